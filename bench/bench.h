@@ -1,0 +1,51 @@
+// The benchmark host's small framework: workloads register themselves and report rows.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "brintal.h"
+
+struct BenchRow {
+    std::string workload;   // what was measured, with its size
+    double gridSeconds = 0;   // the grid's time (median of the repetitions)
+    double gridSpread = 0;    // max - min of the repetitions, 0 for a single run
+    std::string comparison;   // what it is compared with ("" for none)
+    double comparisonSeconds = -1;  // < 0: no comparison
+    double operations = 0;    // messages or cells the grid's time covers, for per-operation costs
+    std::string note;         // figures that are not times (bytes per cell, MB/s, ...)
+};
+
+struct BenchContext {
+    HWND host = nullptr;
+    bool quick = false;     // smaller sizes, for a fast check of the program itself
+    double floorSeconds = 0;  // a bare SendMessage to a window that does nothing
+    void Report(const BenchRow& row);
+    std::vector<BenchRow> rows;
+};
+
+using BenchWorkload = void (*)(BenchContext&);
+struct BenchRegistrar {
+    BenchRegistrar(const char* name, int order, BenchWorkload workload);
+};
+
+// Registers a workload; lower order runs first.
+#define BENCH_WORKLOAD(name, order)                                              \
+    static void name(BenchContext&);                                             \
+    static BenchRegistrar name##Registrar(#name, order, name);                   \
+    static void name(BenchContext& ctx)
+
+double SecondsOf(const std::function<void()>& work);
+// Runs setup (untimed) and work (timed) repeatedly: the median and the spread of the times.
+struct Timing {
+    double median = 0, spread = 0;
+};
+Timing Repeat(int times, const std::function<void()>& setup, const std::function<void()>& work);
+
+// A grid window in the benchmark host, sized like a real one.
+HWND CreateBenchGrid(BenchContext& ctx, int width = 1280, int height = 800);
+size_t PrivateBytes();

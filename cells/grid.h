@@ -1,0 +1,314 @@
+// The per-window grid record CGrid, its cell record GridCell and the default attribute bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
+using Handle = void*;
+
+// One cell of the store. Its size is part of the interface (48 bytes, message 1165).
+struct GridCell {
+    char* CELLTEXT;  // owned NUL-terminated text; null = no text
+    uint8_t CELLTYPE;
+    uint8_t CELLJUSTIFY;
+    uint8_t CELLFCOLOR;
+    uint8_t CELLBCOLOR;
+    uint8_t CELLFONT;
+    uint8_t CELLMARK;
+    uint8_t CELLICON;
+    uint8_t CELLFORMAT;
+    uint8_t CELLEDIT;
+    uint8_t CELLWIDTH;
+    uint8_t CELLPRECISION;
+    uint8_t CELLRESTRICTION;
+    uint64_t CELLDATA;  // the host's, never interpreted
+    uint8_t CELLADVANCE;
+    double CELLDNUM;  // number of a number cell, day serial of a date cell
+};
+static_assert(sizeof(GridCell) == 48, "GridCell is 48 bytes");
+
+// The bytes new and reset cells take their attributes from.
+struct CellDefaults {
+    uint8_t DEFAULTJUSTIFY = 7;
+    uint8_t DEFAULTFONT = 2;
+    uint8_t DEFAULTFCOLOR = 0;
+    uint8_t DEFAULTBCOLOR = 7;
+    uint8_t DEFAULTTYPE = 127;
+    uint8_t DEFAULTICON = 0;
+    uint8_t DEFAULTMARK = 0;
+    uint8_t DEFAULTFORMAT = 4;
+    uint8_t DEFAULTEDIT = 1;
+    uint8_t DEFAULTNUMWIDTH = 0;
+    uint8_t DEFAULTNUMPRECISION = 2;
+    uint8_t DEFAULTRESTRICTION = 0;
+    uint8_t DEFAULTADVANCE = 2;
+};
+
+struct ColumnFlagSet {
+    int32_t ICONSPACE = 0;
+    int32_t Numeric = 1;
+    int32_t Boolean = 1;
+    int32_t Dates = 1;
+};
+
+// Layout of the system date structure exchanged with the date picker.
+struct PickerDateRecord {
+    uint16_t Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
+};
+
+// Slots of CGrid::ChildWindows, in record order.
+enum ChildSlot {
+    SlotToolbarFirst = 0,  // buttons 601..612 in slots 0..11
+    SlotSearchButtonFirst = 12,  // buttons 613..616 in slots 12..15
+    SlotEditPanelBox = 16,
+    SlotSearchBox = 17,
+    SlotDropDown = 18,
+    SlotInPlaceEdit = 19,
+    SlotUnused = 20,
+    SlotVScroll = 21,
+    SlotHScroll = 22,
+    SlotMatchLabel = 23,
+    SlotGridWindow = 24,
+    SlotDatePicker = 25,
+    ChildSlotCount = 26
+};
+
+constexpr int PaletteSize = 128;
+constexpr int DefaultColumnWidth = 60;
+constexpr int SortStackSize = 199;
+constexpr int GridBuildNumber = 41;
+
+class CGrid {
+public:
+    CGrid();
+    virtual ~CGrid();
+    CGrid(const CGrid&) = delete;
+    CGrid& operator=(const CGrid&) = delete;
+
+    // --- cell store ---
+    char* EmptyText = nullptr;
+    GridCell* Cells = nullptr;
+    GridCell* ScratchCell = nullptr;
+    int32_t Capacity = 5;
+    int32_t COLUMNS = 4;
+    int32_t VISIBLECOLUMNS = 4;
+    int32_t ROWS = 0;
+    int32_t LastUsedRow = 0;
+    int32_t ROWAUTOINCREASESIZE = 2000;
+    CellDefaults Defaults;
+    int32_t Modified = 0;
+
+    // --- columns (index 0 unused) ---
+    std::vector<int32_t> COLUMNORDER;
+    std::vector<int32_t> COLUMNWIDTH;
+    std::vector<ColumnFlagSet> ColumnFlags;
+    int32_t FIXEDCOLUMNS = 0;
+    int32_t HOMEROW = 1;
+    int32_t HOMECOLUMN = 1;
+    int32_t SecondarySortColumn = 1;
+    int32_t PendingSecondaryColumn = 0;
+    int32_t LastSortColumn = 0;
+    int32_t SortStack[SortStackSize] = {};
+    int32_t SortStackCount = 0;
+
+    // --- tables ---
+    Handle IconTable[PaletteSize] = {};
+    Handle FontTable[PaletteSize] = {};
+    uint32_t Palette[PaletteSize] = {};
+
+    // --- colours and fonts ---
+    uint8_t GRIDLINECOLOR = 9;
+    uint8_t ROWNUMBERFONT = 0;
+    uint8_t RowNumberTextColor = 0;
+    uint8_t HighlightTextColor = 11;
+    uint8_t HighlightColor = 10;
+    uint8_t ALTERNATEROWCOLOR = 7;
+    uint8_t LOSTFOCUSHIGHLIGHTCOLOR = 0;
+    uint32_t BACKGROUNDCOLOR = 0;
+    Handle BACKGROUNDBITMAP = nullptr;
+    int32_t TINTALPHA = 190;
+    int32_t ALTERNATEROWPERIOD = 2;
+
+    // --- geometry and layout ---
+    int32_t ROWHEIGHT = 22;
+    int32_t GRIDTITLEHEIGHT = 0;
+    int32_t COLUMNTITLEHEIGHT = 0;
+    int32_t EDITPANELHEIGHT = 30;
+    int32_t SEARCHPANELHEIGHT = 55;
+    int32_t TOOLBARHEIGHT = 30;
+    int32_t ABOUTPANELHEIGHT = 30;
+    int32_t DROPDOWNHEIGHT = 220;
+    int32_t LEFTINDENT = 5;
+    int32_t RIGHTINDENT = 5;
+    int32_t ROWNUMBERSWIDTH = 40;
+    int32_t VScrollWidth = 0;
+    int32_t HScrollHeight = 0;
+    int32_t VScrollHeight = 0;
+    int32_t DataHeight = 0;
+    int32_t GridWidth = 0;
+    int32_t PanelStackHeight = 0;
+    int32_t DataTop = 0;
+    int32_t GridBottom = 0;
+    int32_t ClientHeight = 0;
+    int32_t GridRight = 0;
+    int32_t ClientWidth = 0;
+    int32_t TitleExtraHeight = 0;
+    int32_t VisibleRows = 0;
+    int32_t LastVisiblePosition = 0;
+    int32_t FillColumnOn = 0;
+    int32_t FILLCOLUMN = -1;
+    int32_t FillColumnWidth = 0;
+    int32_t STRETCHCOLUMNTITLE = 0;
+    int32_t InvalidRect[4] = {};
+
+    // --- painting bookkeeping ---
+    int32_t PaintedRow = 0;
+    int32_t MergeRunCell = 0;
+    int32_t RowsDrawn = 0;
+    int32_t DrawnRowsBottom = 0;
+    int32_t PaintX = 0;
+    int32_t CursorRect[4] = {};  // left, top, bottom, right
+    int32_t CursorDrawn = 0;
+    int32_t CursorCellIsButton = 0;
+    int32_t ButtonDrawnPressed = 0;
+    int32_t BlinkPhase = 0;
+
+    // --- cursor and selection ---
+    int32_t CursorRow = -1;
+    int32_t CursorColumn = 0;
+    int32_t CURSORCELL = -1;
+    int32_t ReportedCursorCell = 0;
+    int32_t SelectedColumnPosition = 0;
+    int32_t SelectedColumn = 0;
+    int32_t SelectedRow = -1;
+    int32_t LeftNeighbourPosition = 0;
+    int32_t RightNeighbourPosition = 0;
+    int32_t SelectionActive = 0;
+    int32_t SelectionAnchor = 0;
+    int32_t SelectionEnd = 0;
+    int32_t SelectionTop = 0;
+    int32_t SelectionBottom = 0;
+    int32_t SelectionLeft = 0;
+    int32_t SelectionRight = 0;
+    int32_t MultiCellSelection = 0;
+    int32_t CanMoveColumnLeft = 0;
+    int32_t CanMoveColumnRight = 0;
+    int32_t DialogCodeAnswer = 0;
+    int32_t CopyScratch[2] = {};
+
+    // --- mouse ---
+    int32_t AutoScrollDirection = 0;
+    int32_t AutoScrollStep = 0;
+    int32_t PressedButtonCell = -1;
+    int32_t ButtonPressing = 0;
+    int32_t LastDragCell = 0;
+    int32_t ClientMouseX = 0;
+    int32_t ClientMouseY = 0;
+    int32_t BorderGap = 0;
+    int32_t CellDragging = 0;
+    int32_t ColumnDragging = 0;
+    int32_t RowDragging = 0;
+    int32_t ContextMenuOpen = 0;
+    int32_t DragRow = 0;
+    int32_t DragColumn = 0;
+    int32_t MouseZone = 0;
+    int32_t MouseX = 0;
+    int32_t MouseGridY = 0;
+    int32_t MouseRow = 0;
+    int32_t MouseColumn = 0;
+    int32_t ResizeColumn = 0;
+    int32_t LastTitleDoubleClick = 0;
+    int32_t ColumnResizing = 0;
+    int32_t RowResizing = 0;
+    int32_t PointerInCorner = 0;
+
+    // --- editing ---
+    int32_t EditRestriction = 0;
+    int32_t EditedCell = 0;
+    int32_t EditBoxInUse = 0;
+    int32_t DatePickerInUse = 0;
+    int32_t DropDownInUse = 0;
+    int32_t DropDownPlaced = 0;
+    PickerDateRecord PickerDate = {};
+
+    // --- focus ---
+    int32_t HasFocus = 0;
+
+    // --- switches ---
+    int32_t SHOWCURSOR = 1;
+    int32_t GRAYBGONLOSTFOCUS = 0;
+    int32_t SHOWCURSORONLOSTFOCUS = 1;
+    int32_t SHOWEDIT = 0;
+    int32_t SHOWSEARCH = 0;
+    int32_t SHOWTOOLBAR = 1;
+    int32_t SHOWABOUT = 0;
+    int32_t SHOWTITLE = 1;
+    int32_t ALLOWSORTING = 1;
+    int32_t ALLOWCOLUMNREORDERING = 1;
+    int32_t ALLOWCOLUMNRESIZING = 1;
+    int32_t AUTOSIZECOLUMNONEDIT = 1;
+    int32_t ROWNUMBERS = 0;
+    int32_t MERGEROWS = 0;
+    int32_t SHOWCOLUMNTITLES = 1;
+    int32_t HIGHLIGHTCURSORROW = 1;
+    int32_t HIGHLIGHTCURSORROWINFIXEDCOLUMNS = 1;
+    int32_t MARKTEXT = 1;
+    int32_t ENABLETOOLBARTOGGLE = 1;
+    int32_t SHOWGRIDLINES = 1;
+    int32_t ALLOWROWSIZING = 0;
+    int32_t ALLOWEXPORT = 1;
+    int32_t ALLOWPRINT = 1;
+    int32_t SHOWVSCROLL = 0;
+    int32_t SHOWHSCROLL = 0;
+    int32_t AUTOVSCROLL = 1;
+    int32_t AUTOHSCROLL = 1;
+    int32_t CURSORFOLLOWMOUSE = 0;
+    int32_t SORTWARNING = 1;
+    int32_t SORTLIMIT = 5;
+    int32_t SEARCHEACHKEYSTROKE = 1;
+    int32_t CHANGEMARKONCURSOR = 1;
+    int32_t INTERPRETBOOL = 1;
+    int32_t INTERPRETNUMERIC = 1;
+    int32_t INTERPRETDATES = 1;
+    int32_t ALTERNATEROWCOLORS = 0;
+    int32_t SELECTCOLUMNONCLICK = 1;
+    int32_t RAISEDCORNER = 1;
+    int32_t SEARCHGOTOFIRST = 0;
+    int32_t ALLOWCOPY = 1;
+    int32_t ALLOWCUT = 0;
+    int32_t ALLOWPASTE = 0;
+    int32_t ALLOWPASTEADDROWS = 0;
+    int32_t TINTSELECTION = 1;
+    int32_t RightClickMenuAllowed = 0;
+    int32_t PRINTPOINTSIZE = 10;
+
+    // --- search ---
+    int32_t MatchCount = 0;
+    int32_t FirstMatch = 0;
+
+    // --- registers ---
+    int32_t BuildNumber = 0;
+    int32_t TimerStart = 0;
+    int32_t TimerStop = 0;
+    int32_t TimerElapsed = 0;
+    double RangeSum = 0.0;
+    int32_t DateRegister[7] = {};  // serial, year, month, day, weekday, week, day of year
+
+    // --- window system ---
+    Handle ParentWindow = nullptr;
+    uint64_t ControlId = 0;
+    Handle HostInstance = nullptr;
+    Handle ChildWindows[ChildSlotCount] = {};
+    Handle MemoryDC = nullptr;
+    Handle BackBuffer = nullptr;
+    int32_t BackBufferWidth = 0;
+    int32_t BackBufferHeight = 0;
+    std::vector<int32_t> PrintedColumnWidths;
+    std::vector<int32_t> PrintedTitleHeights;
+};
+
+// Fills entries 0..16 of the palette; the four system colours come from the caller.
+void PresetPalette(CGrid& g, uint32_t buttonFace, uint32_t buttonShadow, uint32_t highlight,
+                   uint32_t highlightText, uint32_t tooltipBack, uint32_t tooltipText);

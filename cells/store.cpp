@@ -1,0 +1,179 @@
+// The cell store: cell addressing, growth, text ownership, copy and compaction.
+#include "cells/store.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column) {
+    return static_cast<int32_t>(static_cast<int64_t>(row) * g.COLUMNS + column);
+}
+
+int32_t RowOfCell(const CGrid& g, int32_t index) { return (index - 1) / g.COLUMNS; }
+
+int32_t ColumnOfCell(const CGrid& g, int32_t index) { return (index - 1) % g.COLUMNS + 1; }
+
+bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
+
+void SetDefaultCell(const CGrid& g, GridCell& c) {
+    const CellDefaults& d = g.Defaults;
+    c.CELLTEXT = nullptr;
+    c.CELLTYPE = d.DEFAULTTYPE;
+    c.CELLJUSTIFY = d.DEFAULTJUSTIFY;
+    c.CELLFCOLOR = d.DEFAULTFCOLOR;
+    c.CELLBCOLOR = d.DEFAULTBCOLOR;
+    c.CELLFONT = d.DEFAULTFONT;
+    c.CELLMARK = d.DEFAULTMARK;
+    c.CELLICON = d.DEFAULTICON;
+    c.CELLFORMAT = d.DEFAULTFORMAT;
+    c.CELLEDIT = d.DEFAULTEDIT;
+    c.CELLWIDTH = d.DEFAULTNUMWIDTH;
+    c.CELLPRECISION = d.DEFAULTNUMPRECISION;
+    c.CELLRESTRICTION = d.DEFAULTRESTRICTION;
+    c.CELLDATA = 0;
+    c.CELLADVANCE = d.DEFAULTADVANCE;
+    c.CELLDNUM = 0.0;
+}
+
+static GridCell* AllocateCells(int64_t count) {
+    if (count <= 0 || static_cast<uint64_t>(count) > std::numeric_limits<size_t>::max() / sizeof(GridCell))
+        return nullptr;
+    return static_cast<GridCell*>(std::malloc(static_cast<size_t>(count) * sizeof(GridCell)));
+}
+
+bool EnsureCell(CGrid& g, int64_t a) {
+    const int64_t n = g.Capacity;
+    if (a < n) return a >= 0;
+    const int64_t C = g.COLUMNS;
+    int64_t grown = n + C * g.ROWAUTOINCREASESIZE;
+    if (grown <= a) grown = C * (a / C + 1) + 1;
+    // The capacity and every index are 32-bit: a store that would not fit them is refused.
+    if (grown > std::numeric_limits<int32_t>::max()) return false;
+    GridCell* cells = AllocateCells(grown);
+    if (!cells) return false;
+    std::memcpy(cells, g.Cells, static_cast<size_t>(n) * sizeof(GridCell));
+    for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, cells[i]);
+    std::free(g.Cells);
+    g.Cells = cells;
+    g.Capacity = static_cast<int32_t>(grown);
+    return true;
+}
+
+const char* CellText(const CGrid& g, int64_t index) {
+    if (!IsCellInStore(g, index)) return nullptr;
+    const char* t = g.Cells[index].CELLTEXT;
+    return t ? t : g.EmptyText;
+}
+
+char* DuplicateText(const char* text) {
+    if (!text || !*text) return nullptr;
+    const size_t n = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(std::malloc(n));
+    if (copy) std::memcpy(copy, text, n);
+    return copy;
+}
+
+void ReleaseCellText(GridCell& cell) {
+    std::free(cell.CELLTEXT);
+    cell.CELLTEXT = nullptr;
+}
+
+void RaiseLastUsedRow(CGrid& g, int32_t index) {
+    const int32_t r = index >= 1 ? RowOfCell(g, index) : 0;
+    if (r > g.LastUsedRow) {
+        g.LastUsedRow = r;
+        g.ROWS = r;
+    }
+}
+
+void StoreCellText(CGrid& g, int64_t index, const char* text) {
+    if (index < 0 || !EnsureCell(g, index)) return;
+    GridCell& c = g.Cells[index];
+    // Copy first: the text may be the cell's own.
+    char* copy = DuplicateText(text);
+    ReleaseCellText(c);
+    if (copy) {
+        RaiseLastUsedRow(g, static_cast<int32_t>(index));
+        c.CELLTEXT = copy;
+    }
+    g.Modified = 1;
+}
+
+void ResetCell(CGrid& g, int32_t index) {
+    if (!IsCellInStore(g, index)) return;
+    ReleaseCellText(g.Cells[index]);
+    SetDefaultCell(g, g.Cells[index]);
+}
+
+void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
+    const uint8_t advance = cell.CELLADVANCE;
+    ReleaseCellText(cell);
+    SetDefaultCell(g, cell);
+    cell.CELLADVANCE = advance;
+}
+
+void MoveCellContent(GridCell& to, const GridCell& from) {
+    const uint8_t advance = to.CELLADVANCE;
+    to = from;
+    to.CELLADVANCE = advance;
+}
+
+int32_t FindLastUsedRow(CGrid& g) {
+    int32_t last = 0;
+    for (int32_t i = g.Capacity - 1; i >= 1; --i) {
+        if (g.Cells[i].CELLTYPE != 127) {
+            last = RowOfCell(g, i);
+            break;
+        }
+    }
+    g.LastUsedRow = last;
+    return last;
+}
+
+void CopyCell(CGrid& g, int32_t s, int32_t d) {
+    if (s < 0 || d < 0 || s == d) return;
+    if (!EnsureCell(g, s > d ? s : d)) return;
+    if (g.Cells[s].CELLTEXT) {
+        StoreCellText(g, d, g.Cells[s].CELLTEXT);
+    } else {
+        ReleaseCellText(g.Cells[d]);
+    }
+    char* text = g.Cells[d].CELLTEXT;
+    g.Cells[d] = g.Cells[s];
+    g.Cells[d].CELLTEXT = text;
+}
+
+void CompactStore(CGrid& g) {
+    const int32_t L = FindLastUsedRow(g);
+    const int64_t m = static_cast<int64_t>(g.COLUMNS) * (L + 1) + 1;
+    if (m > g.Capacity) return;  // cannot happen: the last used row is inside the store
+    GridCell* cells = AllocateCells(m);
+    if (!cells) return;
+    std::memcpy(cells, g.Cells, static_cast<size_t>(m) * sizeof(GridCell));
+    for (int64_t i = m; i < g.Capacity; ++i) ReleaseCellText(g.Cells[i]);
+    std::free(g.Cells);
+    g.Cells = cells;
+    g.Capacity = static_cast<int32_t>(m);
+    g.ROWS = L;
+}
+
+bool ReplaceStore(CGrid& g, int32_t count) {
+    GridCell* cells = AllocateCells(count);
+    if (!cells) return false;
+    for (int32_t i = 0; i < count; ++i) SetDefaultCell(g, cells[i]);
+    if (g.Cells) {
+        cells[0] = g.Cells[0];  // the grid title survives with every field
+        g.Cells[0].CELLTEXT = nullptr;
+        ReleaseStore(g);
+    }
+    g.Cells = cells;
+    g.Capacity = count;
+    return true;
+}
+
+void ReleaseStore(CGrid& g) {
+    if (!g.Cells) return;
+    for (int32_t i = 0; i < g.Capacity; ++i) ReleaseCellText(g.Cells[i]);
+    std::free(g.Cells);
+    g.Cells = nullptr;
+}

@@ -1,0 +1,37 @@
+// The cell store: cell addressing, growth, text ownership, copy and compaction.
+#pragma once
+
+#include "cells/grid.h"
+
+int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column);
+int32_t RowOfCell(const CGrid& g, int32_t index);
+int32_t ColumnOfCell(const CGrid& g, int32_t index);
+bool IsCellInStore(const CGrid& g, int64_t index);
+
+// Puts a record into its default state without releasing anything it held.
+void SetDefaultCell(const CGrid& g, GridCell& cell);
+// Makes the index valid; false when the store cannot hold it (the store keeps its old size).
+bool EnsureCell(CGrid& g, int64_t index);
+// The cell's text, EmptyText for a cell without text, null outside the store.
+const char* CellText(const CGrid& g, int64_t index);
+// Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.
+void StoreCellText(CGrid& g, int64_t index, const char* text);
+// Releases a cell's text, leaving none.
+void ReleaseCellText(GridCell& cell);
+// Releases the text and gives every field its default.
+void ResetCell(CGrid& g, int32_t index);
+// Like ResetCell but CELLADVANCE keeps its value (it belongs to the position).
+void ClearCellKeepAdvance(CGrid& g, GridCell& cell);
+// Moves every field but CELLADVANCE (the text pointer moves, the source keeps a stale copy).
+void MoveCellContent(GridCell& to, const GridCell& from);
+int32_t FindLastUsedRow(CGrid& g);
+void CopyCell(CGrid& g, int32_t source, int32_t destination);
+void CompactStore(CGrid& g);
+// Raises LastUsedRow and ROWS to the row of index when it lies beyond them.
+void RaiseLastUsedRow(CGrid& g, int32_t index);
+// Replaces the whole array by count default records (cell 0 kept when keepTitle); false on failure.
+bool ReplaceStore(CGrid& g, int32_t count);
+// Releases every text and the array.
+void ReleaseStore(CGrid& g);
+// A malloc'ed copy of text (null for an empty or null text, or when memory runs out).
+char* DuplicateText(const char* text);

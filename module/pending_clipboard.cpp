@@ -1,0 +1,8 @@
+// Messages of the clipboard and the context menu that answer 0 until they are built.
+#include "module/shell.h"
+
+PENDING_HANDLER(AllowCopy)
+PENDING_HANDLER(AllowCut)
+PENDING_HANDLER(AllowPaste)
+PENDING_HANDLER(AllowPasteAddRows)
+PENDING_HANDLER(ContextMenu)

@@ -1,0 +1,14 @@
+// Messages of the panels and the toolbar that answer 0 until they are built.
+#include "module/shell.h"
+
+PENDING_HANDLER(EnableEditButton)
+PENDING_HANDLER(EnableSearchButton)
+PENDING_HANDLER(ShowToolbar)
+PENDING_HANDLER(ShowEdit)
+PENDING_HANDLER(ShowSearch)
+PENDING_HANDLER(ShowTitle)
+PENDING_HANDLER(EnableMergeButton)
+PENDING_HANDLER(EnableRowNumbersButton)
+PENDING_HANDLER(SetEnableToolbarToggle)
+PENDING_HANDLER(EnableExportButton)
+PENDING_HANDLER(EnablePrintButton)

@@ -1,0 +1,74 @@
+// What the Win32 layer shares: CurrentGrid, the module handle, handler declarations and small helpers.
+#pragma once
+
+#include <windows.h>
+
+#include "brintal.h"
+#include "cells/grid.h"
+
+extern HINSTANCE ModuleInstance;
+extern CGrid* CurrentGrid;
+
+// Standard window messages the grid handles itself, with the name of their handler.
+#define GRID_WINDOW_MESSAGES(X) \
+    X(WM_SIZE, Size) \
+    X(WM_PAINT, Paint) \
+    X(WM_PRINTCLIENT, PrintClient) \
+    X(WM_PRINT, Print) \
+    X(WM_ERASEBKGND, EraseBackground) \
+    X(WM_SETFOCUS, SetFocus) \
+    X(WM_KILLFOCUS, KillFocus) \
+    X(WM_SETTEXT, SetText) \
+    X(WM_GETTEXT, GetText) \
+    X(WM_GETTEXTLENGTH, GetTextLength) \
+    X(WM_KEYDOWN, KeyDown) \
+    X(WM_GETDLGCODE, GetDlgCode) \
+    X(WM_CHAR, Char) \
+    X(WM_NOTIFY, Notify) \
+    X(WM_COMMAND, Command) \
+    X(WM_TIMER, Timer) \
+    X(WM_HSCROLL, HScroll) \
+    X(WM_VSCROLL, VScroll) \
+    X(WM_MOUSEWHEEL, MouseWheel) \
+    X(WM_MOUSEMOVE, MouseMove) \
+    X(WM_LBUTTONDOWN, LButtonDown) \
+    X(WM_LBUTTONUP, LButtonUp) \
+    X(WM_LBUTTONDBLCLK, LButtonDblClk) \
+    X(WM_RBUTTONDOWN, RButtonDown)
+
+// Every handler takes the grid and the raw arguments, and decodes them itself.
+#define DECLARE_GRID_HANDLER(number, name, handler) LRESULT On##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
+BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
+#undef DECLARE_GRID_HANDLER
+#define DECLARE_WINDOW_HANDLER(message, handler) LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
+GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
+#undef DECLARE_WINDOW_HANDLER
+
+LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs);
+LRESULT OnWindowDestroy(CGrid& g);
+
+// A handler of a message whose behaviour is not built yet: it answers 0.
+#define PENDING_HANDLER(handler) \
+    LRESULT On##handler(CGrid&, WPARAM, LPARAM) { return 0; }
+
+inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(g.ChildWindows[SlotGridWindow]); }
+inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(g.ChildWindows[slot]); }
+inline HWND ToolbarButton(const CGrid& g, int id) {
+    return static_cast<HWND>(g.ChildWindows[id - 601]);
+}
+
+// Sends a message to the grid itself; the nested message is handled completely first.
+LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
+LRESULT NotifyParent(CGrid& g, int code);
+// The WM_NOTIFY key record for a key the keyboard handling did not consume.
+void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey);
+
+// Repaint requests: see render/.
+void Layout(CGrid& g);
+void InvalidateBelowTitle(CGrid& g);
+void RefreshGrid(CGrid& g);
+void RefreshRows(CGrid& g);
+// Brings the cursor and the edit panel in line (reports a moved cursor).
+void SyncCursor(CGrid& g);

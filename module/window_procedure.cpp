@@ -1,0 +1,49 @@
+// The one window procedure of every grid: finds the window's grid and routes the message.
+#include <new>
+
+#include "module/shell.h"
+
+CGrid* CurrentGrid = nullptr;
+
+static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
+    CurrentGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
+    CGrid& g = *CurrentGrid;
+    switch (message) {
+    case WM_DESTROY:
+        return OnWindowDestroy(g);
+#define ROUTE_WINDOW_MESSAGE(msg, handler) \
+    case msg:                              \
+        return OnWindow##handler(g, wParam, lParam);
+        GRID_WINDOW_MESSAGES(ROUTE_WINDOW_MESSAGE)
+#undef ROUTE_WINDOW_MESSAGE
+#define ROUTE_GRID_MESSAGE(number, name, handler) \
+    case number:                                  \
+        return On##handler(g, wParam, lParam);
+        BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
+#undef ROUTE_GRID_MESSAGE
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A nested message (sent by a handler to this or another grid) must not leave its grid
+    // current when the interrupted handler goes on.
+    CGrid* interrupted = CurrentGrid;
+    LRESULT result = 0;
+    try {
+        result = RouteMessage(hwnd, message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
+    } catch (...) {
+        // No exception may cross into the window manager.
+    }
+    CurrentGrid = interrupted;
+    return result;
+}
+
+LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendMessageA(GridWindow(g), message, wParam, lParam);
+}

@@ -1,0 +1,76 @@
+# Shared by the project's scripts: package set-up and the private Wine prefix.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# Installs what is missing (as root), or says what to install.
+ensure_packages() {
+    local missing=()
+    command -v cmake >/dev/null || missing+=(cmake)
+    command -v g++ >/dev/null || missing+=(g++)
+    [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+    command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64)
+    command -v wine >/dev/null || missing+=(wine wine64)
+    command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
+    if [ "${1:-}" = "--with-fuzzer" ]; then
+        command -v clang++ >/dev/null || missing+=(clang)
+        if command -v clang++ >/dev/null && ! clang_fuzzer_works; then missing+=(libclang-rt-dev); fi
+    fi
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq >/dev/null
+        # libclang-rt-dev is named by version on older releases.
+        local list=("${missing[@]}")
+        if [[ " ${list[*]} " == *" libclang-rt-dev "* ]] && ! apt-cache show libclang-rt-dev >/dev/null 2>&1; then
+            local v
+            v=$(clang++ --version | sed -n 's/.*version \([0-9]*\).*/\1/p' | head -1)
+            list=("${list[@]/libclang-rt-dev/libclang-rt-$v-dev}")
+        fi
+        apt-get install -y -qq "${list[@]}" >/dev/null
+    else
+        echo "Missing packages; as root run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+clang_fuzzer_works() {
+    local dir
+    dir=$(mktemp -d)
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$dir/f.cpp"
+    clang++ -fsanitize=fuzzer,address "$dir/f.cpp" -o "$dir/f" >/dev/null 2>&1
+    local rc=$?
+    rm -rf "$dir"
+    return $rc
+}
+
+# A private Wine prefix under build/, made once; the graphics driver is "null" or the default.
+wine_prefix() {
+    local prefix=$1 driver=$2
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$prefix/.brintal-ready" ]; then
+        mkdir -p "$prefix"
+        wineboot -i </dev/null >/dev/null 2>&1 || true
+        wineserver -w </dev/null >/dev/null 2>&1 || true
+        if [ "$driver" = null ]; then
+            wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+            wineserver -w </dev/null >/dev/null 2>&1 || true
+        fi
+        touch "$prefix/.brintal-ready"
+    fi
+}
+
+# Keeps one wineserver alive so each program starts fast; its helpers must not hold our pipes.
+start_wine() {
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine wineboot </dev/null >/dev/null 2>&1 || true
+}
+
+stop_wine() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+configure_windows_tree() {
+    cmake -S "$root" -B "$root/build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+}

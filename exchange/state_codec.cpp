@@ -1,0 +1,246 @@
+// The state file's line codec: key lines, splitting read lines, text escapes and number texts.
+#include "exchange/state_codec.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char CrLfFirst = 17;   // CR LF in a cell text is stored as these two bytes
+constexpr char CrLfSecond = 31;
+constexpr char ExactLoneCr = 'r';  // after 17 in key 414: a CR without LF
+
+void AppendKeyStart(std::string& out, int key, const char* name) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%03d_", key);
+    out += head;
+    out += name;
+}
+
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    out += digits;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Position of the first c at or after from, or length when there is none.
+size_t FindFrom(const char* line, size_t length, size_t from, char c) {
+    if (from >= length) return length;
+    const void* hit = std::memchr(line + from, c, length - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - line) : length;
+}
+
+bool RoundTrips(const char* text, double value) {
+    return std::strtod(text, nullptr) == value;
+}
+
+}  // namespace
+
+ByteSink StringSink(std::string& text) {
+    return ByteSink{&text, [](void* context, const char* data, size_t size) {
+                        static_cast<std::string*>(context)->append(data, size);
+                        return true;
+                    }};
+}
+
+void AppendKeyLine(std::string& out, int key, const char* name, int64_t value) {
+    AppendKeyStart(out, key, name);
+    out += '=';
+    AppendNumber(out, value);
+    out += "\r\n";
+}
+
+void AppendIndexedKeyLine(std::string& out, int key, const char* name, int64_t index, int64_t value) {
+    AppendKeyStart(out, key, name);
+    out += '[';
+    AppendNumber(out, index);
+    out += "]=";
+    AppendNumber(out, value);
+    out += "\r\n";
+}
+
+void AppendRawKeyLine(std::string& out, int key, const char* name, const std::string& value) {
+    AppendKeyStart(out, key, name);
+    out += '=';
+    out += value;
+    out += "\r\n";
+}
+
+bool TextNeedsExactEscape(const char* text) {
+    if (!text) return false;
+    for (const char* p = text; *p; ++p) {
+        if (p[0] == '\r' && p[1] != '\n') return true;
+        if (p[0] == CrLfFirst && p[1] == CrLfSecond) return true;
+    }
+    return false;
+}
+
+std::string EscapeCellText(const char* text) {
+    std::string out;
+    if (!text) return out;
+    out.reserve(std::strlen(text));
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\r') {
+            // A lone CR cannot stand in a line; readers of key 413 alone see it as CR LF.
+            out += CrLfFirst;
+            out += CrLfSecond;
+            if (p[1] == '\n') ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+std::string EscapeExactCellText(const char* text) {
+    std::string out;
+    if (!text) return out;
+    out.reserve(std::strlen(text) + 8);
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\r') {
+            out += CrLfFirst;
+            if (p[1] == '\n') {
+                out += CrLfSecond;
+                ++p;
+            } else {
+                out += ExactLoneCr;
+            }
+        } else if (*p == CrLfFirst) {
+            out += CrLfFirst;
+            out += CrLfFirst;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+std::string UnescapeCellText(const char* value, size_t length) {
+    std::string out;
+    out.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        if (value[i] == CrLfFirst && i + 1 < length && value[i + 1] == CrLfSecond) {
+            out += "\r\n";
+            ++i;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+std::string UnescapeExactCellText(const char* value, size_t length) {
+    std::string out;
+    out.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        const char next = i + 1 < length ? value[i + 1] : 0;
+        if (value[i] != CrLfFirst || (next != CrLfSecond && next != ExactLoneCr && next != CrLfFirst)) {
+            out += value[i];  // an unknown escape keeps its bytes
+            continue;
+        }
+        if (next == CrLfSecond) out += "\r\n";
+        else if (next == ExactLoneCr) out += '\r';
+        else out += CrLfFirst;
+        ++i;
+    }
+    return out;
+}
+
+std::string FormatStateNumber(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // Seventeen significant digits always read back the same double; fewer often do. Numbers
+    // below 1 need the leading zeros after the point as well.
+    int first = 6, last = 6 + 17;
+    if (value != 0 && std::fabs(value) < 1) {
+        const int zeros = static_cast<int>(-std::floor(std::log10(std::fabs(value))));
+        if (zeros - 1 > first) first = zeros - 1;
+        last = zeros + 17 > last ? zeros + 17 : last;
+    }
+    char text[1100];
+    for (int decimals = first; decimals <= last; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (RoundTrips(text, value)) return text;
+    }
+    return text;  // the longest form; strtod rounds it to the nearest double
+}
+
+double ParseStateNumber(const char* value, size_t length) {
+    std::string text(value, length);
+    const char* p = text.c_str();
+    while (*p == ' ' || *p == '\t') ++p;
+    if (std::strncmp(p, "nan", 3) == 0) return std::numeric_limits<double>::quiet_NaN();
+    if (std::strncmp(p, "inf", 3) == 0) return std::numeric_limits<double>::infinity();
+    if (std::strncmp(p, "-inf", 4) == 0) return -std::numeric_limits<double>::infinity();
+    return std::strtod(p, nullptr);
+}
+
+int32_t ParseStateInteger(const char* value, size_t length) {
+    size_t i = 0;
+    while (i < length && (value[i] == ' ' || value[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < length && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    int64_t magnitude = 0;
+    const int64_t limit = int64_t{1} << 32;
+    for (; i < length && IsDigit(value[i]); ++i) {
+        if (magnitude < limit) magnitude = magnitude * 10 + (value[i] - '0');
+    }
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (signedValue < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(signedValue);
+}
+
+bool SplitStateLine(const char* line, size_t length, StateLine& out) {
+    if (length <= 5 || !IsDigit(line[0]) || !IsDigit(line[1]) || !IsDigit(line[2]) || line[3] != '_')
+        return false;
+    out.key = (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
+    out.hasIndex = out.key >= 300 && out.key <= 399;
+    if (out.hasIndex) {
+        const size_t bracket = FindFrom(line, length, 4, '[');
+        if (bracket == length) return false;
+        out.index = ParseStateInteger(line + bracket + 1, length - bracket - 1);
+    }
+    const size_t equals = FindFrom(line, length, 4, '=');
+    if (equals + 1 >= length) return false;
+    out.value = line + equals + 1;
+    out.valueLength = length - equals - 1;
+    return true;
+}
+
+void FeedLineBytes(LineAssembler& lines, const char* data, size_t size, LineHandler handler, void* context) {
+    size_t at = 0;
+    if (lines.skipNext && size > 0) {
+        lines.skipNext = false;
+        at = 1;
+    }
+    while (at < size) {
+        const void* cr = std::memchr(data + at, '\r', size - at);
+        if (!cr) {
+            lines.pending.append(data + at, size - at);
+            return;
+        }
+        const size_t end = static_cast<size_t>(static_cast<const char*>(cr) - data);
+        if (lines.pending.empty()) {
+            handler(context, data + at, end - at);
+        } else {
+            lines.pending.append(data + at, end - at);
+            handler(context, lines.pending.data(), lines.pending.size());
+            lines.pending.clear();
+        }
+        // The byte after the CR (the LF of CR LF) is skipped, also when it arrives later.
+        at = end + 2;
+        if (at > size) lines.skipNext = true;
+    }
+}
+
+void FinishLines(LineAssembler& lines, LineHandler handler, void* context) {
+    if (!lines.pending.empty()) handler(context, lines.pending.data(), lines.pending.size());
+    lines.pending.clear();
+    lines.skipNext = false;
+}

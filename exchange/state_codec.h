@@ -1,0 +1,58 @@
+// The state file's line codec: key lines, splitting read lines, text escapes and number texts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Where written bytes go; write answers false when the bytes could not be taken.
+struct ByteSink {
+    void* context = nullptr;
+    bool (*write)(void* context, const char* data, size_t size) = nullptr;
+};
+// A sink that appends to text.
+ByteSink StringSink(std::string& text);
+
+// Appends "NNN_NAME=value" CR LF, or "NNN_NAME[index]=value" CR LF with an index.
+void AppendKeyLine(std::string& out, int key, const char* name, int64_t value);
+void AppendIndexedKeyLine(std::string& out, int key, const char* name, int64_t index, int64_t value);
+void AppendRawKeyLine(std::string& out, int key, const char* name, const std::string& value);
+
+// Cell texts under key 413: CR LF becomes the bytes 17 31, nothing else changes. Texts that this
+// form cannot carry (a lone CR, or the pair 17 31 of their own) additionally travel whole under
+// key 414, whose escape is 17 followed by 31 (CR LF), 'r' (CR) or 17 (the byte 17 itself).
+bool TextNeedsExactEscape(const char* text);
+std::string EscapeCellText(const char* text);
+std::string EscapeExactCellText(const char* text);
+std::string UnescapeCellText(const char* value, size_t length);
+std::string UnescapeExactCellText(const char* value, size_t length);
+
+// Key 412: a plain decimal number with at least six decimals and as many more as are needed to
+// read back the same double; "inf", "-inf" and "nan" for the values that have no decimal form.
+std::string FormatStateNumber(double value);
+double ParseStateNumber(const char* value, size_t length);
+// A signed decimal integer at the start of value (leading blanks, sign); 0 without digits.
+// Values beyond 32 bits saturate.
+int32_t ParseStateInteger(const char* value, size_t length);
+
+// A read line taken apart: key number, the index of keys 300 to 399, and the value after '='.
+struct StateLine {
+    int key = 0;
+    bool hasIndex = false;
+    int32_t index = 0;
+    const char* value = nullptr;
+    size_t valueLength = 0;
+};
+// False for lines the reader ignores: too short, no "ddd_" start, no '=' or nothing after it,
+// an indexed key without '['.
+bool SplitStateLine(const char* line, size_t length, StateLine& out);
+
+// Cuts a byte stream into lines: a line ends at a CR and the byte after the CR is skipped; a last
+// line without CR is a line too. Lines of any length are delivered whole.
+struct LineAssembler {
+    std::string pending;
+    bool skipNext = false;
+};
+using LineHandler = void (*)(void* context, const char* line, size_t length);
+void FeedLineBytes(LineAssembler& lines, const char* data, size_t size, LineHandler handler, void* context);
+void FinishLines(LineAssembler& lines, LineHandler handler, void* context);

@@ -1,0 +1,173 @@
+// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+#include "exchange/state_keys.h"
+
+#include "cells/format.h"
+#include "cells/store.h"
+
+namespace {
+
+// Grid messages that apply some settings (their numbers; the core does not see the public header).
+constexpr uint32_t ShowToolbarMessage = 1036, ShowEditMessage = 1037, ShowSearchMessage = 1038,
+                   ShowTitleMessage = 1047, ShowRowNumbersMessage = 1058, SetMergeRowsMessage = 1063,
+                   SetShowCursorMessage = 1086, EnableExportButtonMessage = 1109,
+                   EnablePrintButtonMessage = 1110;
+
+constexpr SettingField Wide(int32_t CGrid::*member) { return {member, nullptr, nullptr}; }
+constexpr SettingField Narrow(uint8_t CGrid::*member) { return {nullptr, member, nullptr}; }
+constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr, nullptr, member}; }
+
+#define SWITCH_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0, false}
+#define SWITCH_BY_MESSAGE(key, field, message, storeFirst) \
+    {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message, storeFirst}
+#define DEFAULT_BYTE(key, field, limit) \
+    {key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0, false}
+#define WHOLE_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0, false}
+
+const SettingKey Keys[] = {
+    SWITCH_KEY(1, HIGHLIGHTCURSORROW),
+    SWITCH_KEY(2, HIGHLIGHTCURSORROWINFIXEDCOLUMNS),
+    SWITCH_BY_MESSAGE(3, SHOWCURSOR, SetShowCursorMessage, false),
+    SWITCH_BY_MESSAGE(4, SHOWSEARCH, ShowSearchMessage, false),
+    SWITCH_BY_MESSAGE(5, SHOWEDIT, ShowEditMessage, false),
+    SWITCH_BY_MESSAGE(6, SHOWTOOLBAR, ShowToolbarMessage, false),
+    SWITCH_BY_MESSAGE(7, SHOWTITLE, ShowTitleMessage, false),
+    SWITCH_KEY(8, ALLOWSORTING),
+    SWITCH_KEY(9, ALLOWCOLUMNREORDERING),
+    SWITCH_KEY(10, ALLOWCOLUMNRESIZING),
+    SWITCH_KEY(11, AUTOSIZECOLUMNONEDIT),
+    SWITCH_KEY(12, ALTERNATEROWCOLORS),
+    SWITCH_BY_MESSAGE(13, ROWNUMBERS, ShowRowNumbersMessage, false),
+    SWITCH_BY_MESSAGE(14, MERGEROWS, SetMergeRowsMessage, true),
+    SWITCH_KEY(16, ENABLETOOLBARTOGGLE),
+    SWITCH_KEY(17, SHOWGRIDLINES),
+    SWITCH_KEY(18, ALLOWROWSIZING),
+    SWITCH_BY_MESSAGE(19, ALLOWEXPORT, EnableExportButtonMessage, true),
+    SWITCH_BY_MESSAGE(20, ALLOWPRINT, EnablePrintButtonMessage, true),
+    SWITCH_KEY(21, SHOWVSCROLL),
+    SWITCH_KEY(22, SHOWHSCROLL),
+    SWITCH_KEY(23, AUTOVSCROLL),
+    SWITCH_KEY(24, AUTOHSCROLL),
+    SWITCH_KEY(25, CURSORFOLLOWMOUSE),
+    SWITCH_KEY(26, SORTWARNING),
+    SWITCH_KEY(28, SEARCHEACHKEYSTROKE),
+    SWITCH_KEY(29, CHANGEMARKONCURSOR),
+    SWITCH_KEY(30, MARKTEXT),
+    SWITCH_KEY(31, INTERPRETBOOL),
+    SWITCH_KEY(32, INTERPRETNUMERIC),
+    SWITCH_KEY(33, GRAYBGONLOSTFOCUS),
+    SWITCH_KEY(34, SHOWCURSORONLOSTFOCUS),
+    SWITCH_KEY(35, INTERPRETDATES),
+    {101, "ROWAUTOINCREASESIZE", Wide(&CGrid::ROWAUTOINCREASESIZE), SettingRule::AtLeastTwo, 0, 0, false},
+    DEFAULT_BYTE(102, DEFAULTBCOLOR, 127),
+    DEFAULT_BYTE(103, DEFAULTFCOLOR, 127),
+    DEFAULT_BYTE(104, DEFAULTNUMPRECISION, 127),
+    DEFAULT_BYTE(105, DEFAULTNUMWIDTH, 127),
+    DEFAULT_BYTE(106, DEFAULTEDIT, 127),
+    DEFAULT_BYTE(107, DEFAULTJUSTIFY, 11),
+    DEFAULT_BYTE(108, DEFAULTTYPE, 127),
+    DEFAULT_BYTE(109, DEFAULTMARK, 1),
+    DEFAULT_BYTE(110, DEFAULTICON, 127),
+    DEFAULT_BYTE(111, DEFAULTFONT, 127),
+    DEFAULT_BYTE(112, DEFAULTFORMAT, 127),
+    {113, "GRIDLINECOLOR", Narrow(&CGrid::GRIDLINECOLOR), SettingRule::LowByteUpTo, 127, 0, false},
+    {114, "ALTERNATEROWCOLOR", Narrow(&CGrid::ALTERNATEROWCOLOR), SettingRule::LowByte, 0, 0, false},
+    WHOLE_KEY(115, ROWNUMBERSWIDTH),
+    WHOLE_KEY(116, PRINTPOINTSIZE),
+    WHOLE_KEY(117, SORTLIMIT),
+    WHOLE_KEY(118, LEFTINDENT),
+    WHOLE_KEY(119, RIGHTINDENT),
+    WHOLE_KEY(120, GRIDTITLEHEIGHT),
+    WHOLE_KEY(121, COLUMNTITLEHEIGHT),
+};
+
+#undef SWITCH_KEY
+#undef SWITCH_BY_MESSAGE
+#undef DEFAULT_BYTE
+#undef WHOLE_KEY
+
+}  // namespace
+
+const SettingKey* SettingKeys(size_t& count) {
+    count = sizeof Keys / sizeof Keys[0];
+    return Keys;
+}
+
+int32_t ReadSetting(const CGrid& g, const SettingField& field) {
+    if (field.wide) return g.*field.wide;
+    if (field.narrow) return g.*field.narrow;
+    return g.Defaults.*field.defaultByte;
+}
+
+void WriteSetting(CGrid& g, const SettingField& field, int32_t value) {
+    if (field.wide) g.*field.wide = value;
+    else if (field.narrow) g.*field.narrow = static_cast<uint8_t>(value);
+    else g.Defaults.*field.defaultByte = static_cast<uint8_t>(value);
+}
+
+bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
+    switch (key.rule) {
+    case SettingRule::Switch:
+        value = read != 0 ? 1 : 0;
+        return true;
+    case SettingRule::AtLeastTwo:
+        value = read < 2 ? 2 : read;
+        return true;
+    case SettingRule::LowByteUpTo:
+        value = read & 0xFF;
+        return value <= key.limit;
+    case SettingRule::LowByte:
+        value = read & 0xFF;
+        return true;
+    case SettingRule::Whole:
+        value = read;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Per-cell setters until the attribute operations land: family 1 (grow, store in range, Modified).
+void StoreCellByte(CGrid& g, int64_t index, uint8_t GridCell::*field, int value, int highest) {
+    if (index < 0 || !EnsureCell(g, index)) return;
+    if (value >= 0 && value <= highest) g.Cells[index].*field = static_cast<uint8_t>(value);
+    g.Modified = 1;
+}
+
+void ApplyFColor(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLFCOLOR, v, 126); }
+void ApplyBColor(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLBCOLOR, v, 126); }
+void ApplyFont(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLFONT, v, 126); }
+void ApplyIcon(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLICON, v, 126); }
+void ApplyJustify(CGrid& g, int64_t i, int v) {
+    StoreCellByte(g, i, &GridCell::CELLJUSTIFY, v <= 11 ? v : g.Defaults.DEFAULTJUSTIFY, 11);
+}
+// The three mark codes of the search.
+void ApplyMark(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLMARK, v, 2); }
+void ApplyEdit(CGrid& g, int64_t i, int v) {
+    if (v <= 4) StoreCellByte(g, i, &GridCell::CELLEDIT, v, 4);
+}
+void ApplyFormat(CGrid& g, int64_t i, int v) { SetCellFormat(g, i, v); }
+void ApplyWidth(CGrid& g, int64_t i, int v) { SetCellNumWidth(g, i, v); }
+void ApplyPrecision(CGrid& g, int64_t i, int v) { SetCellNumPrecision(g, i, v); }
+
+#define CELL_KEY(key, cell, byte, apply) {key, #cell, &GridCell::cell, &CellDefaults::byte, apply}
+const CellAttributeKey AttributeKeys[] = {
+    CELL_KEY(401, CELLFCOLOR, DEFAULTFCOLOR, ApplyFColor),
+    CELL_KEY(402, CELLBCOLOR, DEFAULTBCOLOR, ApplyBColor),
+    CELL_KEY(403, CELLJUSTIFY, DEFAULTJUSTIFY, ApplyJustify),
+    CELL_KEY(404, CELLFONT, DEFAULTFONT, ApplyFont),
+    CELL_KEY(406, CELLICON, DEFAULTICON, ApplyIcon),
+    CELL_KEY(407, CELLMARK, DEFAULTMARK, ApplyMark),
+    CELL_KEY(408, CELLFORMAT, DEFAULTFORMAT, ApplyFormat),
+    CELL_KEY(409, CELLEDIT, DEFAULTEDIT, ApplyEdit),
+    CELL_KEY(410, CELLWIDTH, DEFAULTNUMWIDTH, ApplyWidth),
+    CELL_KEY(411, CELLPRECISION, DEFAULTNUMPRECISION, ApplyPrecision),
+};
+#undef CELL_KEY
+
+}  // namespace
+
+const CellAttributeKey* CellAttributeKeys(size_t& count) {
+    count = sizeof AttributeKeys / sizeof AttributeKeys[0];
+    return AttributeKeys;
+}

@@ -1,0 +1,51 @@
+// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cells/grid.h"
+
+// How a read value becomes the setting.
+enum class SettingRule : uint8_t {
+    Switch,         // any value other than 0 counts as 1
+    AtLeastTwo,     // values below 2 become 2
+    LowByteUpTo,    // the low byte, stored when it is at most `limit`
+    LowByte,        // the low byte, whatever it is
+    Whole,          // the 32-bit value as it is
+};
+
+// Which grid field a key names: exactly one of the three members is set.
+struct SettingField {
+    int32_t CGrid::*wide = nullptr;
+    uint8_t CGrid::*narrow = nullptr;
+    uint8_t CellDefaults::*defaultByte = nullptr;
+};
+
+struct SettingKey {
+    int key;
+    const char* name;
+    SettingField field;
+    SettingRule rule;
+    int limit;          // for LowByteUpTo
+    uint32_t message;   // the grid message that applies the value, 0 = stored only
+    bool storeFirst;    // stored, then applied through the message as well
+};
+
+const SettingKey* SettingKeys(size_t& count);
+int32_t ReadSetting(const CGrid& g, const SettingField& field);
+void WriteSetting(CGrid& g, const SettingField& field, int32_t value);
+// The value a read line gives the setting; false when the rule refuses it.
+bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value);
+
+// The per-cell attribute lines 401 to 411 (405 and 412 to 414 are written by the cell section
+// itself): written when the cell's byte differs from its default, applied by the per-cell setter.
+struct CellAttributeKey {
+    int key;
+    const char* name;
+    uint8_t GridCell::*cell;
+    uint8_t CellDefaults::*defaultByte;
+    void (*apply)(CGrid& g, int64_t index, int value);
+};
+
+const CellAttributeKey* CellAttributeKeys(size_t& count);

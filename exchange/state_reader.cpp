@@ -1,0 +1,237 @@
+// Reads a state file line by line and applies each line to the grid as it comes.
+#include "exchange/state_reader.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cells/store.h"
+#include "cells/values.h"
+#include "exchange/state_keys.h"
+
+namespace {
+
+constexpr uint32_t SetColumnsMessage = 1051;
+// A file may always address this many cells, and beyond that one cell per byte it holds: a file
+// the writer made holds more than 30 bytes per cell, so only a damaged file meets the bound.
+constexpr int64_t MinimumCellAllowance = int64_t{1} << 20;
+
+const SettingKey* SettingOfKey(int key) {
+    static const SettingKey* byKey[122] = {};
+    static bool filled = false;
+    if (!filled) {
+        size_t count = 0;
+        const SettingKey* keys = SettingKeys(count);
+        for (size_t i = 0; i < count; ++i) byKey[keys[i].key] = &keys[i];
+        filled = true;
+    }
+    return key >= 0 && key < 122 ? byKey[key] : nullptr;
+}
+
+const CellAttributeKey* AttributeOfKey(int key) {
+    size_t count = 0;
+    const CellAttributeKey* keys = CellAttributeKeys(count);
+    for (size_t i = 0; i < count; ++i)
+        if (keys[i].key == key) return &keys[i];
+    return nullptr;
+}
+
+int32_t IntegerOf(const StateLine& line) { return ParseStateInteger(line.value, line.valueLength); }
+
+void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
+    int32_t value = 0;
+    if (!SettingValueFromFile(key, read, value)) return;
+    CGrid& g = *r.grid;
+    if (!key.message || !r.hooks.send || key.storeFirst) WriteSetting(g, key.field, value);
+    if (key.message && r.hooks.send) r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);
+}
+
+// Without a window: the column definition of the columns message, minus its window work.
+void DefineColumnsInPlace(CGrid& g, int32_t n, int32_t visible, int32_t fixed) {
+    const int32_t C = n < 1 ? 1 : n;
+    if (!ReplaceStore(g, C + 1)) return;
+    g.COLUMNS = g.VISIBLECOLUMNS = C;
+    g.ROWS = g.LastUsedRow = 0;
+    g.COLUMNORDER.assign(static_cast<size_t>(C) + 1, 0);
+    for (int32_t p = 1; p <= C; ++p) g.COLUMNORDER[p] = p;
+    g.COLUMNWIDTH.assign(static_cast<size_t>(C) + 1, DefaultColumnWidth);
+    g.COLUMNWIDTH[0] = 0;
+    g.ColumnFlags.assign(static_cast<size_t>(C) + 1, ColumnFlagSet{});
+    g.ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
+    if (visible >= 1 && visible <= C) g.VISIBLECOLUMNS = visible;
+    g.FIXEDCOLUMNS = fixed < 0 ? 0 : (fixed > g.VISIBLECOLUMNS ? g.VISIBLECOLUMNS : fixed);
+    g.HOMECOLUMN = g.FIXEDCOLUMNS + 1;
+    for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k) {
+        char title[16];
+        std::snprintf(title, sizeof title, "-%d-", k);
+        SetCellText(g, k, title);
+        g.Cells[k].CELLJUSTIFY = 10;
+    }
+    g.CURSORCELL = -1;
+    g.Modified = 1;
+}
+
+void DefineColumns(StateReader& r, int32_t fixed) {
+    // The columns message carries the counts in 16 bits each.
+    auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
+    const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
+    if (r.hooks.send)
+        r.hooks.send(r.hooks.context, *r.grid, SetColumnsMessage, columns | (uint64_t{visible} << 16), fixed);
+    else
+        DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
+}
+
+// Room for rows data rows, as the allocation message makes it.
+void ReserveRows(StateReader& r, int32_t rows) {
+    CGrid& g = *r.grid;
+    const int64_t index = (static_cast<int64_t>(rows) + 1) * g.COLUMNS + 1;
+    if (index > g.Capacity && index < r.cellAllowance) EnsureCell(g, index);
+}
+
+// Keeps COLUMNORDER a permutation: the column given moves to the position, the one there takes
+// its old place. A whole saved order read position by position comes out exactly as saved.
+void PlaceColumn(CGrid& g, int32_t position, int32_t column) {
+    const int32_t C = g.COLUMNS;
+    if (position < 1 || position > C || column < 1 || column > C) return;
+    if (static_cast<int32_t>(g.COLUMNORDER.size()) <= C) return;
+    for (int32_t p = 1; p <= C; ++p) {
+        if (g.COLUMNORDER[p] == column) {
+            g.COLUMNORDER[p] = g.COLUMNORDER[position];
+            break;
+        }
+    }
+    g.COLUMNORDER[position] = column;
+}
+
+void ApplyIndexed(StateReader& r, const StateLine& line) {
+    CGrid& g = *r.grid;
+    const int32_t value = IntegerOf(line);
+    const int32_t i = line.index;
+    switch (line.key) {
+    case 300:
+        if (i >= 20 && i < PaletteSize) g.Palette[i] = static_cast<uint32_t>(value);
+        break;
+    case 305:
+        // A negative width would break layout and hit testing; the width message refuses it too.
+        if (i >= 1 && i <= g.COLUMNS && i < static_cast<int32_t>(g.COLUMNWIDTH.size()) && value >= 0)
+            g.COLUMNWIDTH[i] = value;
+        break;
+    case 310:
+        PlaceColumn(g, i, value);
+        break;
+    default:
+        break;
+    }
+}
+
+// The interpretation of a stored text (and the date type) would set the justification; the
+// file says it in key 403 (or, by its absence, that the cell has its current one).
+template <typename Operation>
+void KeepingJustify(CGrid& g, int64_t index, Operation operation) {
+    const uint8_t justify = IsCellInStore(g, index) ? g.Cells[index].CELLJUSTIFY : g.Defaults.DEFAULTJUSTIFY;
+    operation();
+    if (IsCellInStore(g, index)) g.Cells[index].CELLJUSTIFY = justify;
+}
+
+void ApplyCellLine(StateReader& r, const StateLine& line) {
+    CGrid& g = *r.grid;
+    const int64_t cell = r.currentCell;
+    if (cell < 0) return;
+    switch (line.key) {
+    case 405: {
+        const int type = IntegerOf(line) & 0xFF;
+        KeepingJustify(g, cell, [&] { SetCellType(g, cell, type); });
+        break;
+    }
+    case 412:
+        if (!EnsureCell(g, cell)) return;
+        g.Cells[cell].CELLDNUM = ParseStateNumber(line.value, line.valueLength);
+        g.Modified = 1;
+        break;
+    case 413:
+    case 414: {
+        const std::string text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
+                                                 : UnescapeExactCellText(line.value, line.valueLength);
+        KeepingJustify(g, cell, [&] { SetCellText(g, cell, text.c_str()); });
+        break;
+    }
+    default:
+        if (const CellAttributeKey* attribute = AttributeOfKey(line.key))
+            attribute->apply(g, cell, IntegerOf(line) & 0xFF);
+        break;
+    }
+}
+
+void ApplyCursorAndScroll(CGrid& g, int key, int32_t value) {
+    switch (key) {
+    case 501:
+        // A cursor outside the store would be painted from cells that do not exist.
+        g.CURSORCELL = value >= -1 && value < g.Capacity ? value : -1;
+        break;
+    case 502:
+        g.HOMEROW = value < 1 ? 1 : value;
+        break;
+    case 503:
+        g.HOMECOLUMN = value >= 1 && value <= g.VISIBLECOLUMNS ? value : g.FIXEDCOLUMNS + 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void ApplyLineBytes(void* context, const char* text, size_t length) {
+    StateLine line;
+    if (SplitStateLine(text, length, line)) ApplyStateLine(*static_cast<StateReader*>(context), line);
+}
+
+}  // namespace
+
+void ApplyStateLine(StateReader& r, const StateLine& line) {
+    CGrid& g = *r.grid;
+    const int key = line.key;
+    if (key >= 1 && key <= 121) {
+        if (const SettingKey* setting = SettingOfKey(key)) ApplySetting(r, *setting, IntegerOf(line));
+    } else if (key == 201) {
+        r.pendingColumns = IntegerOf(line);
+    } else if (key == 202) {
+        r.pendingVisibleColumns = IntegerOf(line);
+    } else if (key == 203) {
+        DefineColumns(r, IntegerOf(line));
+    } else if (key == 204) {
+        ReserveRows(r, IntegerOf(line));
+    } else if (key == 300 || key == 305 || key == 310) {
+        ApplyIndexed(r, line);
+    } else if (key == 400) {
+        const int32_t index = IntegerOf(line);
+        r.currentCell = index >= 0 && index < r.cellAllowance ? index : -1;
+    } else if (key >= 401 && key <= 414) {
+        ApplyCellLine(r, line);
+    } else if (key >= 501 && key <= 503) {
+        ApplyCursorAndScroll(g, key, IntegerOf(line));
+    }
+}
+
+void BeginStateLoad(StateReader& r, CGrid& g, const StateHooks& hooks, uint64_t sizeHint) {
+    r = StateReader{};
+    r.grid = &g;
+    r.hooks = hooks;
+    // A file without key 201 or 202 keeps the grid's own counts.
+    r.pendingColumns = g.COLUMNS;
+    r.pendingVisibleColumns = g.VISIBLECOLUMNS;
+    int64_t allowance = sizeHint > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int64_t>(sizeHint);
+    if (allowance < MinimumCellAllowance) allowance = MinimumCellAllowance;
+    if (allowance < g.Capacity) allowance = g.Capacity;
+    r.cellAllowance = allowance;
+}
+
+void FeedStateBytes(StateReader& r, const char* data, size_t size) {
+    FeedLineBytes(r.lines, data, size, ApplyLineBytes, &r);
+}
+
+void FinishStateLoad(StateReader& r) { FinishLines(r.lines, ApplyLineBytes, &r); }
+
+void LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks) {
+    StateReader reader;
+    BeginStateLoad(reader, g, hooks, size);
+    FeedStateBytes(reader, data, size);
+    FinishStateLoad(reader);
+}

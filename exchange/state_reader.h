@@ -1,0 +1,37 @@
+// Reads a state file line by line and applies each line to the grid as it comes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cells/grid.h"
+#include "exchange/state_codec.h"
+
+// The window side of loading: settings that the grid applies through its own messages (panels,
+// toolbar, columns). Without it the reader stores those values in the fields itself.
+struct StateHooks {
+    void* context = nullptr;
+    void (*send)(void* context, CGrid& g, uint32_t message, uint64_t wParam, int64_t lParam) = nullptr;
+};
+
+// The reading state of one load: pending column counts and the current cell.
+struct StateReader {
+    CGrid* grid = nullptr;
+    StateHooks hooks;
+    LineAssembler lines;
+    int32_t pendingColumns = 0;
+    int32_t pendingVisibleColumns = 0;
+    int64_t currentCell = -1;  // -1: no current cell, cell lines are dropped
+    int64_t cellAllowance = 0;  // cell indexes the file may address are below this
+};
+
+// sizeHint is the file's size in bytes: it bounds how far the file may grow the store.
+void BeginStateLoad(StateReader& reader, CGrid& g, const StateHooks& hooks, uint64_t sizeHint);
+void FeedStateBytes(StateReader& reader, const char* data, size_t size);
+// Applies a last line without CR LF.
+void FinishStateLoad(StateReader& reader);
+// One split line through the operations of its key.
+void ApplyStateLine(StateReader& reader, const StateLine& line);
+
+// The whole of a file held in memory.
+void LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks = {});

@@ -123,13 +123,14 @@ void ApplyIndexed(StateReader& r, const StateLine& line) {
     }
 }
 
-// The interpretation of a stored text (and the date type) would set the justification; the
-// file says it in key 403 (or, by its absence, that the cell has its current one).
+// The interpretation of a stored text (and the date type) sets the justification; the file
+// gives it in key 403, or by the absence of that line says that it is the default.
 template <typename Operation>
-void KeepingJustify(CGrid& g, int64_t index, Operation operation) {
-    const uint8_t justify = IsCellInStore(g, index) ? g.Cells[index].CELLJUSTIFY : g.Defaults.DEFAULTJUSTIFY;
+void KeepingJustify(StateReader& r, int64_t index, Operation operation) {
     operation();
-    if (IsCellInStore(g, index)) g.Cells[index].CELLJUSTIFY = justify;
+    CGrid& g = *r.grid;
+    if (IsCellInStore(g, index))
+        g.Cells[index].CELLJUSTIFY = static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Defaults.DEFAULTJUSTIFY);
 }
 
 void ApplyCellLine(StateReader& r, const StateLine& line) {
@@ -139,7 +140,7 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     switch (line.key) {
     case 405: {
         const int type = IntegerOf(line) & 0xFF;
-        KeepingJustify(g, cell, [&] { SetCellType(g, cell, type); });
+        KeepingJustify(r, cell, [&] { SetCellType(g, cell, type); });
         break;
     }
     case 412:
@@ -151,12 +152,14 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     case 414: {
         const std::string text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
                                                  : UnescapeExactCellText(line.value, line.valueLength);
-        KeepingJustify(g, cell, [&] { SetCellText(g, cell, text.c_str()); });
+        KeepingJustify(r, cell, [&] { SetCellText(g, cell, text.c_str()); });
         break;
     }
     default:
-        if (const CellAttributeKey* attribute = AttributeOfKey(line.key))
+        if (const CellAttributeKey* attribute = AttributeOfKey(line.key)) {
             attribute->apply(g, cell, IntegerOf(line) & 0xFF);
+            if (line.key == 403 && IsCellInStore(g, cell)) r.cellJustify = g.Cells[cell].CELLJUSTIFY;
+        }
         break;
     }
 }
@@ -203,6 +206,7 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
     } else if (key == 400) {
         const int32_t index = IntegerOf(line);
         r.currentCell = index >= 0 && index < r.cellAllowance ? index : -1;
+        r.cellJustify = -1;
     } else if (key >= 401 && key <= 414) {
         ApplyCellLine(r, line);
     } else if (key >= 501 && key <= 503) {

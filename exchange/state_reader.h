@@ -23,6 +23,7 @@ struct StateReader {
     int32_t pendingVisibleColumns = 0;
     int64_t currentCell = -1;  // -1: no current cell, cell lines are dropped
     int64_t cellAllowance = 0;  // cell indexes the file may address are below this
+    int32_t cellJustify = -1;   // the current cell's 403 value, -1 while it has none
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.

@@ -1,0 +1,82 @@
+// CSV export's file format: quoting, separators, title rows and hidden columns.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cells/store.h"
+#include "exchange/csv.h"
+
+namespace {
+
+struct FieldCase {
+    const char* text;
+    const char* written;
+};
+
+TEST(Csv, FieldsAreQuotedOnlyForCommaQuoteOrLineFeed) {
+    const FieldCase cases[] = {
+        {"plain", "plain"},           {"a, b", "\"a, b\""},        {"5\"", "\"5\"\"\""},
+        {"two\r\nlines", "\"two\nlines\""}, {"lone\rcr", "lone\rcr"}, {"a;b", "a;b"},
+        {"lf\nonly", "\"lf\nonly\""},  {"", ""},                    {"\"", "\"\"\"\""},
+        {"cr\r\n\"q\"", "\"cr\n\"\"q\"\"\""}};
+    for (const FieldCase& c : cases) {
+        std::string out;
+        AppendCsvField(out, c.text);
+        EXPECT_EQ(out, c.written) << c.text;
+    }
+    std::string out;
+    AppendCsvField(out, nullptr);
+    EXPECT_EQ(out, "");
+}
+
+TEST(Csv, LongTextsAreWrittenWhole) {
+    const std::string text(5000, '"');
+    std::string out;
+    AppendCsvField(out, text.c_str());
+    EXPECT_EQ(out.size(), 2 + 2 * text.size());
+}
+
+class CsvGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Two columns, titles Name and Qty, two data rows.
+        g.COLUMNS = g.VISIBLECOLUMNS = 2;
+        g.COLUMNORDER = {0, 1, 2};
+        g.COLUMNWIDTH = {0, 60, 60};
+        ASSERT_TRUE(ReplaceStore(g, 7));
+        const char* texts[] = {nullptr, "Name", "Qty", "Bolt", "5", "Nut", "12"};
+        for (int i = 1; i <= 6; ++i) StoreCellText(g, i, texts[i]);
+    }
+    CGrid g;
+};
+
+TEST_F(CsvGrid, WritesTitlesAndRowsWithCrLf) {
+    EXPECT_EQ(CsvText(g, ',', 0), "Name,Qty\r\nBolt,5\r\nNut,12\r\n");
+    EXPECT_EQ(CsvText(g, ',', 1), "Bolt,5\r\nNut,12\r\n");
+    EXPECT_EQ(CsvText(g, ';', 0), "Name;Qty\r\nBolt;5\r\nNut;12\r\n");
+}
+
+TEST_F(CsvGrid, FollowsTheDisplayOrderAndSkipsZeroWidthColumns) {
+    g.COLUMNORDER = {0, 2, 1};
+    EXPECT_EQ(CsvText(g, ',', 1), "5,Bolt\r\n12,Nut\r\n");
+    g.COLUMNWIDTH[2] = 0;
+    EXPECT_EQ(CsvText(g, ',', 1), "Bolt\r\nNut\r\n");
+    EXPECT_EQ(LastExportedPosition(g), 2);
+    g.COLUMNWIDTH[1] = 0;
+    EXPECT_EQ(LastExportedPosition(g), 0);
+}
+
+TEST_F(CsvGrid, ZeroWidthColumnBetweenVisibleOnesLeavesNoEmptyField) {
+    g.COLUMNS = g.VISIBLECOLUMNS = 3;
+    g.COLUMNORDER = {0, 1, 2, 3};
+    g.COLUMNWIDTH = {0, 60, 0, 60};
+    ASSERT_TRUE(ReplaceStore(g, 10));
+    g.ROWS = g.LastUsedRow = 0;
+    const char* texts[] = {nullptr, "a", "b", "c", "1", "2", "3"};
+    for (int i = 1; i <= 6; ++i) StoreCellText(g, i, texts[i]);
+    EXPECT_EQ(CsvText(g, ',', 0), "a,c\r\n1,3\r\n");
+    g.VISIBLECOLUMNS = 2;  // only the first two positions are shown
+    EXPECT_EQ(CsvText(g, ',', 0), "a\r\n1\r\n");
+}
+
+}  // namespace

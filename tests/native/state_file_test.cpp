@@ -1,0 +1,348 @@
+// The state file's writer and reader on grids without windows: layout, rules and round trips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cells/store.h"
+#include "cells/values.h"
+#include "exchange/state_keys.h"
+#include "exchange/state_reader.h"
+#include "exchange/state_writer.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(at));
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The lines of one cell's section, from its 400 line up to the next 400 or 5xx line.
+std::vector<std::string> CellSection(const std::string& text, int index) {
+    std::vector<std::string> section;
+    bool inside = false;
+    for (const std::string& line : SplitLines(text)) {
+        if (line.rfind("400_", 0) == 0 || line.rfind("5", 0) == 0) inside = line == "400_CELLINDEX=" + std::to_string(index);
+        if (inside) section.push_back(line);
+    }
+    return section;
+}
+
+void Load(CGrid& g, const std::string& text, const StateHooks& hooks = {}) {
+    LoadGridStateBytes(g, text.data(), text.size(), hooks);
+}
+
+// Columns as the columns message makes them, through the reader's own key lines.
+void DefineColumns(CGrid& g, int columns, int visible = 0, int fixed = 0) {
+    Load(g, "201_COLUMNS=" + std::to_string(columns) + "\r\n202_VISIBLECOLUMNS=" +
+                std::to_string(visible ? visible : columns) + "\r\n203_FIXEDCOLUMNS=" + std::to_string(fixed) + "\r\n");
+}
+
+TEST(StateWriter, StartsWithTheHeaderAndEndsWithTheScrollPosition) {
+    CGrid g;
+    const std::string text = GridStateText(g);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    const std::vector<std::string> lines = SplitLines(text);
+    EXPECT_EQ(lines.front(), "[Brintal]");
+    EXPECT_EQ(lines[1], "001_HIGHLIGHTCURSORROW=1");
+    EXPECT_EQ(lines.back(), "503_HOMECOLUMN=1");
+    // Every line ends in CR LF: no other CR or LF is left inside the lines.
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    // Keys come in ascending order, without 015 and 027.
+    int previous = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const int key = std::stoi(lines[i].substr(0, 3));
+        EXPECT_GE(key, previous) << lines[i];
+        if (key < 400 || key > 499) previous = key;
+        EXPECT_NE(key, 15);
+        EXPECT_NE(key, 27);
+    }
+}
+
+TEST(StateWriter, CellSectionCoversTitleAndColumnTitlesOfAnEmptyGrid) {
+    CGrid g;  // 4 columns, no data rows
+    std::vector<std::string> indexes;
+    for (const std::string& line : SplitLines(GridStateText(g)))
+        if (line.rfind("400_", 0) == 0) indexes.push_back(line);
+    EXPECT_EQ(indexes, (std::vector<std::string>{"400_CELLINDEX=0", "400_CELLINDEX=1", "400_CELLINDEX=2",
+                                                 "400_CELLINDEX=3", "400_CELLINDEX=4"}));
+    EXPECT_EQ(CellSection(GridStateText(g), 3), (std::vector<std::string>{"400_CELLINDEX=3", "413_CELLTEXT="}));
+}
+
+TEST(StateWriter, NumberCellsWriteTheirNumberAfterTheText) {
+    CGrid g;
+    SetCellDouble(g, 6, 2.5);
+    EXPECT_EQ(CellSection(GridStateText(g), 6),
+              (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000", "405_CELLTYPE=3"}));
+    g.Defaults.DEFAULTTYPE = 3;
+    EXPECT_EQ(CellSection(GridStateText(g), 6),
+              (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000"}));
+    SetCellDouble(g, 6, 0.1234567);
+    EXPECT_EQ(CellSection(GridStateText(g), 6)[2], "412_CELLDNUM=0.1234567");
+}
+
+TEST(StateWriter, AttributesDifferingFromTheDefaultsAreWritten) {
+    CGrid g;
+    GridCell& c = g.Cells[2];
+    c.CELLFCOLOR = 3;
+    c.CELLMARK = 2;
+    c.CELLPRECISION = 200;  // bytes are written unsigned
+    EXPECT_EQ(CellSection(GridStateText(g), 2),
+              (std::vector<std::string>{"400_CELLINDEX=2", "401_CELLFCOLOR=3", "407_CELLMARK=2",
+                                        "411_CELLPRECISION=200", "413_CELLTEXT="}));
+}
+
+TEST(StateWriter, TextsWithCrTravelOnOneLine) {
+    CGrid g;
+    SetCellText(g, 1, "two\r\nlines");
+    SetCellText(g, 2, "lone\rcr");
+    const std::string text = GridStateText(g);
+    EXPECT_EQ(CellSection(text, 1)[1], "413_CELLTEXT=two\x11\x1flines");
+    const std::vector<std::string> lone = CellSection(text, 2);
+    EXPECT_EQ(lone[1], "413_CELLTEXT=lone\x11\x1f" "cr");
+    EXPECT_EQ(lone[2], "414_CELLTEXTEXACT=lone\x11rcr");
+}
+
+TEST(StateReader, SwitchesCountAnyNonZeroValueAsOn) {
+    CGrid g;
+    g.HIGHLIGHTCURSORROW = 0;
+    g.SORTWARNING = 1;
+    Load(g, "001_ANYNAME=5\r\n026_SORTWARNING=0\r\n");
+    EXPECT_EQ(g.HIGHLIGHTCURSORROW, 1);
+    EXPECT_EQ(g.SORTWARNING, 0);
+}
+
+TEST(StateReader, SettingRulesRefuseOutOfRangeValues) {
+    CGrid g;
+    Load(g, "101_ROWAUTOINCREASESIZE=0\r\n107_DEFAULTJUSTIFY=12\r\n109_DEFAULTMARK=2\r\n102_DEFAULTBCOLOR=258\r\n"
+            "103_DEFAULTFCOLOR=200\r\n114_ALTERNATEROWCOLOR=300\r\n115_ROWNUMBERSWIDTH=-4\r\n");
+    EXPECT_EQ(g.ROWAUTOINCREASESIZE, 2);
+    EXPECT_EQ(g.Defaults.DEFAULTJUSTIFY, 7);
+    EXPECT_EQ(g.Defaults.DEFAULTMARK, 0);
+    EXPECT_EQ(g.Defaults.DEFAULTBCOLOR, 2);  // low byte of 258
+    EXPECT_EQ(g.Defaults.DEFAULTFCOLOR, 0);
+    EXPECT_EQ(g.ALTERNATEROWCOLOR, 44);
+    EXPECT_EQ(g.ROWNUMBERSWIDTH, -4);
+}
+
+TEST(StateReader, IndexedKeysApplyOnlyInsideTheirRanges) {
+    CGrid g;
+    DefineColumns(g, 8);
+    const uint32_t fixedColour = g.Palette[5];
+    Load(g, "300_COLOR[5]=255\r\n300_COLOR[20]=255\r\n300_COLOR[128]=1\r\n305_COLUMNWIDTH[9]=80\r\n"
+            "305_COLUMNWIDTH[8]=81\r\n305_COLUMNWIDTH[2]=-5\r\n300_COLOR[21]=-1\r\n");
+    EXPECT_EQ(g.Palette[5], fixedColour);
+    EXPECT_EQ(g.Palette[20], 255u);
+    EXPECT_EQ(g.Palette[21], 0xFFFFFFFFu);
+    EXPECT_EQ(g.COLUMNWIDTH[8], 81);
+    EXPECT_EQ(g.COLUMNWIDTH[2], DefaultColumnWidth);
+    ASSERT_EQ(g.COLUMNWIDTH.size(), 9u);
+}
+
+TEST(StateReader, ColumnOrderStaysAPermutation) {
+    CGrid g;
+    DefineColumns(g, 4);
+    Load(g, "310_COLUMNORDER[1]=3\r\n310_COLUMNORDER[2]=3\r\n310_COLUMNORDER[3]=9\r\n310_COLUMNORDER[4]=0\r\n");
+    std::vector<int32_t> order(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1, 4}));
+    Load(g, "310_COLUMNORDER[1]=4\r\n310_COLUMNORDER[2]=2\r\n310_COLUMNORDER[3]=1\r\n310_COLUMNORDER[4]=3\r\n");
+    order.assign(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
+    EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 1, 3}));
+}
+
+TEST(StateReader, ColumnDefinitionGoesThroughTheColumnsMessage) {
+    struct Sent {
+        uint32_t message;
+        uint64_t wParam;
+        int64_t lParam;
+    };
+    std::vector<Sent> sent;
+    StateHooks hooks{&sent, [](void* context, CGrid&, uint32_t message, uint64_t wParam, int64_t lParam) {
+                         static_cast<std::vector<Sent>*>(context)->push_back({message, wParam, lParam});
+                     }};
+    CGrid g;
+    g.MERGEROWS = 0;
+    Load(g, "003_SHOWCURSOR=7\r\n014_MERGEROWS=1\r\n201_COLUMNS=8\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS=2\r\n", hooks);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].message, 1086u);
+    EXPECT_EQ(sent[0].wParam, 1u);
+    EXPECT_EQ(sent[1].message, 1063u);
+    EXPECT_EQ(g.MERGEROWS, 1);  // stored first, then applied
+    EXPECT_EQ(sent[2].message, 1051u);
+    EXPECT_EQ(sent[2].wParam, 8u | (3u << 16));
+    EXPECT_EQ(sent[2].lParam, 2);
+}
+
+TEST(StateReader, LastLineWithoutCrLfIsRead) {
+    CGrid g;
+    Load(g, "[Brintal]\r\n502_HOMEROW=3\r\n501_CURSORCELL=2");
+    EXPECT_EQ(g.HOMEROW, 3);
+    EXPECT_EQ(g.CURSORCELL, 2);
+}
+
+TEST(StateReader, CellLinesNeedACurrentCellInsideTheAllowance) {
+    CGrid g;
+    const int32_t capacity = g.Capacity;
+    Load(g, "401_CELLFCOLOR=3\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=3\r\n204_ROWS=2000000000\r\n"
+            "400_CELLINDEX=-1\r\n413_CELLTEXT=x\r\n");
+    EXPECT_EQ(g.Capacity, capacity);
+    for (int i = 0; i < g.Capacity; ++i) EXPECT_EQ(g.Cells[i].CELLFCOLOR, 0) << i;
+    Load(g, "400_CELLINDEX=3\r\n401_CELLFCOLOR=3\r\n413_CELLTEXT=x\r\n");
+    EXPECT_EQ(g.Cells[3].CELLFCOLOR, 3);
+    EXPECT_STREQ(CellText(g, 3), "x");
+}
+
+TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
+    CGrid g;
+    SetCellText(g, 5, "first row");
+    SetCellText(g, 13, "x");
+    SetCellText(g, 13, "");  // row 3 stays counted but empty
+    ASSERT_EQ(g.ROWS, 3);
+    CGrid loaded;
+    Load(loaded, GridStateText(g));
+    EXPECT_EQ(loaded.ROWS, 1);
+    EXPECT_STREQ(CellText(loaded, 5), "first row");
+}
+
+// The interpretation of a loaded text must not overwrite the justification the file gives.
+TEST(StateReader, JustificationSurvivesTheInterpretationOfTexts) {
+    CGrid g;
+    SetCellText(g, 5, "abc");
+    g.Cells[5].CELLJUSTIFY = 7;  // the default: no 403 line
+    SetCellDouble(g, 6, 4);
+    g.Cells[6].CELLJUSTIFY = 4;
+    CGrid loaded;
+    Load(loaded, GridStateText(g));
+    EXPECT_EQ(loaded.Cells[5].CELLJUSTIFY, 7);
+    EXPECT_EQ(loaded.Cells[6].CELLJUSTIFY, 4);
+    EXPECT_EQ(loaded.Cells[6].CELLTYPE, 3);
+}
+
+std::string RandomText(std::mt19937& random) {
+    switch (random() % 6) {
+    case 0:
+        return "";
+    case 1: {
+        std::string t;
+        for (int b = 1; b < 256; ++b) t += static_cast<char>(b);
+        return t;
+    }
+    case 2:
+        return std::string(3000 + random() % 5000, 'L') + "\r\nsecond\rthird\t\x11\x1f";
+    default: {
+        std::string t;
+        const int length = 1 + random() % 40;
+        for (int i = 0; i < length; ++i) t += static_cast<char>(1 + random() % 255);
+        return t;
+    }
+    }
+}
+
+void ExpectSameCells(const CGrid& a, const CGrid& b) {
+    ASSERT_EQ(a.COLUMNS, b.COLUMNS);
+    ASSERT_EQ(a.ROWS, b.ROWS);
+    const int64_t last = static_cast<int64_t>(a.COLUMNS) * (a.ROWS + 1);
+    for (int64_t i = 0; i <= last; ++i) {
+        const GridCell& x = a.Cells[i];
+        const GridCell& y = b.Cells[i];
+        ASSERT_STREQ(CellText(a, i), CellText(b, i)) << i;
+        EXPECT_EQ(x.CELLTYPE, y.CELLTYPE) << i;
+        EXPECT_EQ(x.CELLJUSTIFY, y.CELLJUSTIFY) << i;
+        EXPECT_EQ(x.CELLFCOLOR, y.CELLFCOLOR) << i;
+        EXPECT_EQ(x.CELLBCOLOR, y.CELLBCOLOR) << i;
+        EXPECT_EQ(x.CELLFONT, y.CELLFONT) << i;
+        EXPECT_EQ(x.CELLMARK, y.CELLMARK) << i;
+        EXPECT_EQ(x.CELLICON, y.CELLICON) << i;
+        EXPECT_EQ(x.CELLFORMAT, y.CELLFORMAT) << i;
+        EXPECT_EQ(x.CELLEDIT, y.CELLEDIT) << i;
+        EXPECT_EQ(x.CELLWIDTH, y.CELLWIDTH) << i;
+        EXPECT_EQ(x.CELLPRECISION, y.CELLPRECISION) << i;
+        if (x.CELLTYPE == 3 || x.CELLTYPE == 4) {
+            EXPECT_TRUE(std::memcmp(&x.CELLDNUM, &y.CELLDNUM, sizeof(double)) == 0 ||
+                        (std::isnan(x.CELLDNUM) && std::isnan(y.CELLDNUM)))
+                << i;
+        }
+    }
+}
+
+// Random grids: save, load into a fresh grid, save again: the same bytes and the same cells.
+TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
+    const double numbers[] = {1e300, -0.0, 1e-9, 0.1234567, -42, 3.5, 1e-300, 123456789.125};
+    for (int seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        CGrid g;
+        const int columns = 1 + random() % 6;
+        DefineColumns(g, columns, 1 + random() % columns, random() % 2);
+        g.SHOWGRIDLINES = random() % 2;
+        g.Palette[20 + random() % 100] = random();
+        g.Defaults.DEFAULTBCOLOR = random() % 20;
+        g.COLUMNWIDTH[1 + random() % columns] = random() % 200;
+        const int rows = 1 + random() % 8;
+        for (int64_t i = 0; i <= static_cast<int64_t>(columns) * (rows + 1); ++i) {
+            switch (random() % 4) {
+            case 0:
+                SetCellDouble(g, i, numbers[random() % 8]);
+                break;
+            case 1:
+                SetCellText(g, i, ("2020/0" + std::to_string(1 + random() % 9) + "/15").c_str());
+                break;
+            default:
+                SetCellText(g, i, RandomText(random).c_str());
+                break;
+            }
+            if (!EnsureCell(g, i)) continue;
+            if (random() % 3 == 0 && g.Cells[i].CELLTYPE == 2) SetCellType(g, i, static_cast<int>(random() % 127));
+            size_t count = 0;
+            const CellAttributeKey* keys = CellAttributeKeys(count);
+            for (size_t k = 0; k < count; ++k)
+                if (random() % 3 == 0) keys[k].apply(g, i, static_cast<int>(random() % 5));
+        }
+        SetCellText(g, static_cast<int64_t>(columns) * (rows + 1), "last");  // the last row counts
+        g.CURSORCELL = static_cast<int32_t>(random() % g.Capacity);
+        const std::string first = GridStateText(g);
+        CGrid loaded;
+        Load(loaded, first);
+        ASSERT_EQ(GridStateText(loaded), first) << seed;
+        ExpectSameCells(g, loaded);
+        EXPECT_EQ(loaded.CURSORCELL, g.CURSORCELL);
+        EXPECT_EQ(loaded.VISIBLECOLUMNS, g.VISIBLECOLUMNS);
+        EXPECT_EQ(loaded.COLUMNWIDTH, g.COLUMNWIDTH);
+    }
+}
+
+TEST(StateReader, DamagedFilesChangeOnlyWhatTheirWholeLinesSay) {
+    CGrid g;
+    SetCellText(g, 5, "kept text");
+    SetCellDouble(g, 6, 12.25);
+    const std::string text = GridStateText(g);
+    for (size_t cut = 0; cut < text.size(); cut += 7) {
+        CGrid loaded;
+        Load(loaded, text.substr(0, cut));
+        ASSERT_LE(loaded.ROWS, 1);
+    }
+    std::mt19937 random(3);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(1 + random() % 2000, '\0');
+        for (char& b : bytes) b = static_cast<char>(random());
+        if (round % 2) bytes = text.substr(0, random() % text.size()) + bytes;
+        CGrid loaded;
+        Load(loaded, bytes);
+        ASSERT_GE(loaded.COLUMNS, 1);
+    }
+}
+
+}  // namespace

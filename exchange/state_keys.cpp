@@ -16,33 +16,33 @@ constexpr SettingField Wide(int32_t CGrid::*member) { return {member, nullptr, n
 constexpr SettingField Narrow(uint8_t CGrid::*member) { return {nullptr, member, nullptr}; }
 constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr, nullptr, member}; }
 
-#define SWITCH_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0, false}
-#define SWITCH_BY_MESSAGE(key, field, message, storeFirst) \
-    {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message, storeFirst}
+#define SWITCH_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0}
+#define SWITCH_BY_MESSAGE(key, field, message) \
+    {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message}
 #define DEFAULT_BYTE(key, field, limit) \
-    {key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0, false}
-#define WHOLE_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0, false}
+    {key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0}
+#define WHOLE_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0}
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
     SWITCH_KEY(2, HIGHLIGHTCURSORROWINFIXEDCOLUMNS),
-    SWITCH_BY_MESSAGE(3, SHOWCURSOR, SetShowCursorMessage, false),
-    SWITCH_BY_MESSAGE(4, SHOWSEARCH, ShowSearchMessage, false),
-    SWITCH_BY_MESSAGE(5, SHOWEDIT, ShowEditMessage, false),
-    SWITCH_BY_MESSAGE(6, SHOWTOOLBAR, ShowToolbarMessage, false),
-    SWITCH_BY_MESSAGE(7, SHOWTITLE, ShowTitleMessage, false),
+    SWITCH_BY_MESSAGE(3, SHOWCURSOR, SetShowCursorMessage),
+    SWITCH_BY_MESSAGE(4, SHOWSEARCH, ShowSearchMessage),
+    SWITCH_BY_MESSAGE(5, SHOWEDIT, ShowEditMessage),
+    SWITCH_BY_MESSAGE(6, SHOWTOOLBAR, ShowToolbarMessage),
+    SWITCH_BY_MESSAGE(7, SHOWTITLE, ShowTitleMessage),
     SWITCH_KEY(8, ALLOWSORTING),
     SWITCH_KEY(9, ALLOWCOLUMNREORDERING),
     SWITCH_KEY(10, ALLOWCOLUMNRESIZING),
     SWITCH_KEY(11, AUTOSIZECOLUMNONEDIT),
     SWITCH_KEY(12, ALTERNATEROWCOLORS),
-    SWITCH_BY_MESSAGE(13, ROWNUMBERS, ShowRowNumbersMessage, false),
-    SWITCH_BY_MESSAGE(14, MERGEROWS, SetMergeRowsMessage, true),
+    SWITCH_BY_MESSAGE(13, ROWNUMBERS, ShowRowNumbersMessage),
+    SWITCH_BY_MESSAGE(14, MERGEROWS, SetMergeRowsMessage),
     SWITCH_KEY(16, ENABLETOOLBARTOGGLE),
     SWITCH_KEY(17, SHOWGRIDLINES),
     SWITCH_KEY(18, ALLOWROWSIZING),
-    SWITCH_BY_MESSAGE(19, ALLOWEXPORT, EnableExportButtonMessage, true),
-    SWITCH_BY_MESSAGE(20, ALLOWPRINT, EnablePrintButtonMessage, true),
+    SWITCH_BY_MESSAGE(19, ALLOWEXPORT, EnableExportButtonMessage),
+    SWITCH_BY_MESSAGE(20, ALLOWPRINT, EnablePrintButtonMessage),
     SWITCH_KEY(21, SHOWVSCROLL),
     SWITCH_KEY(22, SHOWHSCROLL),
     SWITCH_KEY(23, AUTOVSCROLL),
@@ -57,7 +57,7 @@ const SettingKey Keys[] = {
     SWITCH_KEY(33, GRAYBGONLOSTFOCUS),
     SWITCH_KEY(34, SHOWCURSORONLOSTFOCUS),
     SWITCH_KEY(35, INTERPRETDATES),
-    {101, "ROWAUTOINCREASESIZE", Wide(&CGrid::ROWAUTOINCREASESIZE), SettingRule::AtLeastTwo, 0, 0, false},
+    {101, "ROWAUTOINCREASESIZE", Wide(&CGrid::ROWAUTOINCREASESIZE), SettingRule::AtLeastTwo, 0, 0},
     DEFAULT_BYTE(102, DEFAULTBCOLOR, 127),
     DEFAULT_BYTE(103, DEFAULTFCOLOR, 127),
     DEFAULT_BYTE(104, DEFAULTNUMPRECISION, 127),
@@ -69,8 +69,8 @@ const SettingKey Keys[] = {
     DEFAULT_BYTE(110, DEFAULTICON, 127),
     DEFAULT_BYTE(111, DEFAULTFONT, 127),
     DEFAULT_BYTE(112, DEFAULTFORMAT, 127),
-    {113, "GRIDLINECOLOR", Narrow(&CGrid::GRIDLINECOLOR), SettingRule::LowByteUpTo, 127, 0, false},
-    {114, "ALTERNATEROWCOLOR", Narrow(&CGrid::ALTERNATEROWCOLOR), SettingRule::LowByte, 0, 0, false},
+    {113, "GRIDLINECOLOR", Narrow(&CGrid::GRIDLINECOLOR), SettingRule::LowByteUpTo, 127, 0},
+    {114, "ALTERNATEROWCOLOR", Narrow(&CGrid::ALTERNATEROWCOLOR), SettingRule::LowByte, 0, 0},
     WHOLE_KEY(115, ROWNUMBERSWIDTH),
     WHOLE_KEY(116, PRINTPOINTSIZE),
     WHOLE_KEY(117, SORTLIMIT),

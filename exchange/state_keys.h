@@ -28,8 +28,7 @@ struct SettingKey {
     SettingField field;
     SettingRule rule;
     int limit;          // for LowByteUpTo
-    uint32_t message;   // the grid message that applies the value, 0 = stored only
-    bool storeFirst;    // stored, then applied through the message as well
+    uint32_t message;   // the grid message that also applies the value, 0 = stored only
 };
 
 const SettingKey* SettingKeys(size_t& count);

@@ -41,7 +41,9 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     int32_t value = 0;
     if (!SettingValueFromFile(key, read, value)) return;
     CGrid& g = *r.grid;
-    if (!key.message || !r.hooks.send || key.storeFirst) WriteSetting(g, key.field, value);
+    // The field is set in every case: the message sets the same value, and where the message
+    // only arrives with a later part of the control the value is still kept.
+    WriteSetting(g, key.field, value);
     if (key.message && r.hooks.send) r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);
 }
 

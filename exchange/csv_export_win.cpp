@@ -1,0 +1,83 @@
+// CSV export to a file: the save dialog, the warning boxes and message 1115.
+#include "module/shell.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <string>
+
+#include "exchange/csv.h"
+#include "exchange/csv_export.h"
+
+namespace {
+
+// Shared by all grids of the process: the dialog starts from the name chosen last.
+char ExportFileName[512];
+
+void WarnExport(CGrid& g, const std::string& text) {
+    MessageBoxA(GridWindow(g), text.c_str(), "Export error", MB_OK | MB_ICONWARNING);
+}
+
+bool ChooseExportFile(CGrid& g) {
+    char filter[] = "CSV|*.CSV||";
+    for (char& c : filter)
+        if (c == '|') c = '\0';
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GridWindow(g);
+    dialog.lpstrFilter = filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = ExportFileName;
+    dialog.nMaxFile = sizeof ExportFileName;
+    dialog.lpstrInitialDir = "c:\\";
+    dialog.lpstrTitle = "Export data";
+    dialog.lpstrDefExt = "CSV";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXTENSIONDIFFERENT;
+    return GetSaveFileNameA(&dialog) != 0;
+}
+
+bool WriteToStream(void* context, const char* data, size_t size) {
+    return std::fwrite(data, 1, size, static_cast<FILE*>(context)) == size;
+}
+
+}  // namespace
+
+int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
+    if (g.VISIBLECOLUMNS < 1 || g.ROWS < 1 || LastExportedPosition(g) == 0) {
+        WarnExport(g, "Nothing to export");
+        return 0;
+    }
+    const char separator = (flags & ExportUseSeparator) ? static_cast<char>(flags & 0xFF) : ',';
+    const int32_t firstRow = (flags & ExportSkipTitles) ? 1 : 0;
+    std::string name;
+    if (flags & ExportToNamedFile) {
+        name = fileName ? fileName : "";
+    } else {
+        if (!ChooseExportFile(g)) return 0;
+        name = ExportFileName;
+    }
+    FILE* file = std::fopen(name.c_str(), "wb");
+    if (!file) {
+        WarnExport(g, "Couldn't open " + name + " for write.");
+        return 0;
+    }
+    const bool written = WriteCsvRows(g, separator, firstRow, ByteSink{file, WriteToStream});
+    // A full disk must not end in "Export Complete".
+    if (std::fclose(file) != 0 || !written) {
+        WarnExport(g, "Couldn't write " + name + ".");
+        return 0;
+    }
+    return 1;
+}
+
+void ShowExportComplete(CGrid& g) {
+    MessageBoxA(GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
+}
+
+LRESULT OnExportCsv(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    const uint32_t flags = static_cast<uint32_t>(wParam);
+    // A private copy: the caller's text may change while the dialog runs its message loop.
+    const std::string fileName = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (ExportCsv(g, flags, fileName.c_str()) == 1 && !(flags & ExportQuietly)) ShowExportComplete(g);
+    return 0;
+}

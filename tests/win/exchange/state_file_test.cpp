@@ -1,0 +1,245 @@
+// The state file through messages 1196 and 1197: round trips, replacing files, damaged files.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dialogs.h"
+#include "host.h"
+
+namespace {
+
+class StateFile : public GridTest {
+protected:
+    void Save(HWND window, const std::string& path) const {
+        SendMessageA(window, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    }
+    void Load(HWND window, const std::string& path) const {
+        SendMessageA(window, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    }
+    HWND SecondGrid() {
+        return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, host,
+                               reinterpret_cast<HMENU>(43), GetModuleHandleA(nullptr), nullptr);
+    }
+    ScratchFolder folder;
+};
+
+LRESULT To(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageA(window, message, wParam, lParam);
+}
+
+std::string TextOfCell(HWND window, int index) {
+    const LRESULT n = To(window, BRM_GETCELLTEXTLENGTH, index);
+    std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    To(window, BRM_GETCELLTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+double NumberOfCell(HWND window, int index) {
+    double value = 0;
+    To(window, BRM_GETCELLDOUBLE, index, reinterpret_cast<LPARAM>(&value));
+    return value;
+}
+
+// Every getter a host has, for two grids side by side.
+void ExpectSameGrid(HWND a, HWND b) {
+    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETCURSORCELL, BRM_GETHOMEROW,
+                        BRM_GETROWAUTOINCREASESIZE})
+        EXPECT_EQ(To(a, getter), To(b, getter)) << getter;
+    const int columns = static_cast<int>(To(a, BRM_GETCOLUMNS));
+    std::vector<int32_t> orderA(columns), orderB(columns);
+    To(a, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderA.data()));
+    To(b, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderB.data()));
+    EXPECT_EQ(orderA, orderB);
+    for (int c = 1; c <= columns; ++c) EXPECT_EQ(To(a, BRM_GETCOLUMNWIDTH, c), To(b, BRM_GETCOLUMNWIDTH, c)) << c;
+    for (int i = 0; i < 128; ++i) EXPECT_EQ(To(a, BRM_GETCOLOR, i), To(b, BRM_GETCOLOR, i)) << i;
+    const int last = columns * (static_cast<int>(To(a, BRM_GETROWS)) + 1);
+    for (int i = 0; i <= last; ++i) {
+        ASSERT_EQ(TextOfCell(a, i), TextOfCell(b, i)) << i;
+        for (UINT getter : {BRM_GETCELLTYPE, BRM_GETCELLJUSTIFY, BRM_GETCELLFCOLOR, BRM_GETCELLBCOLOR, BRM_GETCELLFONT,
+                            BRM_GETCELLMARK, BRM_GETCELLICON, BRM_GETCELLEDIT, BRM_GETCELLFORMAT})
+            EXPECT_EQ(To(a, getter, i), To(b, getter, i)) << "cell " << i << " getter " << getter;
+        const double x = NumberOfCell(a, i), y = NumberOfCell(b, i);
+        if (To(a, BRM_GETCELLTYPE, i) == 3)
+            EXPECT_TRUE(std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y))) << i;
+    }
+}
+
+std::string RandomText(std::mt19937& random) {
+    std::string t;
+    switch (random() % 5) {
+    case 0:
+        for (int b = 1; b < 256; ++b) t += static_cast<char>(b);
+        return t;
+    case 1:
+        return std::string(2000 + random() % 3000, 'w') + "\r\nline two\rlone\tTAB\x11\x1f" "end";
+    case 2:
+        return "2021/0" + std::to_string(1 + random() % 9) + "/1" + std::to_string(random() % 10);
+    default:
+        for (int i = 1 + random() % 30; i > 0; --i) t += static_cast<char>(1 + random() % 255);
+        return t;
+    }
+}
+
+// A random grid built the way a host builds one, through messages only.
+void FillRandomGrid(HWND window, std::mt19937& random) {
+    const int columns = 1 + random() % 6;
+    const int visible = 1 + random() % columns;
+    To(window, BRM_SETCOLUMNS, MAKEWPARAM(columns, visible), random() % 2);
+    const int rows = 1 + random() % 6;
+    const double numbers[] = {1e300, -0.0, 1e-9, 0.1234567, -1e-300, 42, 7.25, std::nan(""), HUGE_VAL};
+    for (int i = 0; i <= columns * (rows + 1); ++i) {
+        if (random() % 3 == 0) {
+            double d = numbers[random() % 9];
+            To(window, BRM_SETCELLDOUBLE, i, reinterpret_cast<LPARAM>(&d));
+        } else {
+            const std::string text = RandomText(random);
+            To(window, BRM_SETCELLTEXT, i, reinterpret_cast<LPARAM>(text.c_str()));
+            if (random() % 3 == 0 && To(window, BRM_GETCELLTYPE, i) == 2) To(window, BRM_SETCELLTYPE, i, random() % 127);
+        }
+        if (random() % 2) To(window, BRM_SETCELLFCOLOR, i, random() % 127);
+        if (random() % 2) To(window, BRM_SETCELLBCOLOR, i, random() % 127);
+        if (random() % 2) To(window, BRM_SETCELLJUSTIFY, i, random() % 12);
+        if (random() % 3 == 0) To(window, BRM_SETCELLFONT, i, random() % 12);
+        if (random() % 3 == 0) To(window, BRM_SETCELLICON, i, random() % 5);
+        if (random() % 3 == 0) To(window, BRM_MARKCELL, i);
+        if (random() % 3 == 0) To(window, BRM_SETCELLEDIT, i, random() % 5);
+        if (random() % 3 == 0) To(window, BRM_SETCELLFORMAT, i, random() % 6);
+        if (random() % 3 == 0) To(window, BRM_SETCELLNUMPRECISION, i, random() % 8);
+        if (random() % 3 == 0) To(window, BRM_SETCELLNUMWIDTH, i, random() % 12);
+    }
+    const std::string last = "last row";
+    To(window, BRM_SETCELLTEXT, columns * (rows + 1), reinterpret_cast<LPARAM>(last.c_str()));
+    if (random() % 2) To(window, BRM_SETCOLUMNMARK, 1 + random() % columns, 2);
+    To(window, BRM_SETCOLOR, 20 + random() % 108, random());
+    To(window, BRM_SETCOLUMNWIDTH, 1 + random() % columns, random() % 150);
+    std::vector<int32_t> order(visible);
+    for (int p = 0; p < visible; ++p) order[p] = p + 1;
+    std::shuffle(order.begin(), order.end(), random);
+    To(window, BRM_SETCOLUMNORDER, order.size(), reinterpret_cast<LPARAM>(order.data()));
+    To(window, BRM_SETCURSORCELL, columns + 1 + random() % (columns * rows));
+    To(window, BRM_SETSHOWGRIDLINES, random() % 2);
+    To(window, BRM_SETALLOWSORTING, random() % 2);
+}
+
+TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
+    ASSERT_TRUE(CreateGrid());
+    for (int seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        FillRandomGrid(grid, random);
+        const std::string first = folder.Path("first.brs"), second = folder.Path("second.brs");
+        Save(grid, first);
+        HWND other = SecondGrid();
+        ASSERT_TRUE(other);
+        Load(other, first);
+        Save(other, second);
+        const std::string bytes = ReadWholeFile(first);
+        ASSERT_GT(bytes.size(), 100u);
+        ASSERT_TRUE(bytes == ReadWholeFile(second)) << "seed " << seed;
+        ExpectSameGrid(grid, other);
+        DestroyWindow(other);
+    }
+}
+
+TEST_F(StateFile, SavedFileStartsWithTheHeaderAndEndsWithCrLf) {
+    ASSERT_TRUE(CreateGrid());
+    Save(grid, folder.Path("a.brs"));
+    const std::string bytes = ReadWholeFile(folder.Path("a.brs"));
+    EXPECT_EQ(bytes.rfind("[Brintal]\r\n001_HIGHLIGHTCURSORROW=", 0), 0u);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_NE(bytes.find("\r\n503_HOMECOLUMN="), std::string::npos);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"a.brs"});  // no temporary file is left
+}
+
+TEST_F(StateFile, LongTextsAndTextsWithLoneCrComeBackWhole) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string texts[] = {std::string(100000, 'x') + "\r\n" + std::string(5000, 'y'), "one\rtwo\r\r\n",
+                                 std::string("\x11\x1f\x11") + "\x1f"};
+    for (int i = 0; i < 3; ++i) Send(BRM_SETCELLTEXT, 6 + i, reinterpret_cast<LPARAM>(texts[i].c_str()));
+    Save(grid, folder.Path("long.brs"));
+    HWND other = SecondGrid();
+    Load(other, folder.Path("long.brs"));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(TextOfCell(other, 6 + i) == texts[i]) << i;
+}
+
+TEST_F(StateFile, AFailedSaveLeavesTheOldFileAsItWas) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("kept.brs");
+    WriteWholeFile(path, "old contents");
+    // Held open without sharing, the old file cannot be replaced.
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Save(grid, path);
+    CloseHandle(held);
+    EXPECT_EQ(ReadWholeFile(path), "old contents");
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"kept.brs"});
+    Save(grid, path);
+    EXPECT_EQ(ReadWholeFile(path).rfind("[Brintal]", 0), 0u);
+}
+
+TEST_F(StateFile, NamesThatCannotBeUsedChangeNothing) {
+    ASSERT_TRUE(CreateGrid());
+    Send(BRM_SETCOLOR, 20, 0x123456);
+    const std::string longName = folder.Path(std::string(300, 'n') + ".brs");
+    Save(grid, longName);
+    EXPECT_TRUE(folder.Files().empty());
+    Send(BRM_SAVESTATE, 0, 0);
+    Send(BRM_LOADSTATE, 0, 0);
+    Load(grid, longName);
+    Load(grid, folder.Path("missing.brs"));
+    Save(grid, folder.Path("no such folder\\x.brs"));
+    EXPECT_EQ(Send(BRM_GETCOLOR, 20), 0x123456);
+    EXPECT_EQ(Send(BRM_GETCOLUMNS), 5);
+}
+
+TEST_F(StateFile, DamagedFilesChangeOnlyWhatTheirValidLinesSay) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("damaged.brs");
+    WriteWholeFile(path, "");
+    Load(grid, path);
+    EXPECT_EQ(Send(BRM_GETCOLUMNS), 5);
+    std::mt19937 random(5);
+    std::string binary(200000, '\0');
+    for (char& b : binary) b = static_cast<char>(random());
+    WriteWholeFile(path, binary + "\r\n300_COLOR[21]=654321");
+    Load(grid, path);
+    EXPECT_EQ(Send(BRM_GETCOLOR, 21), 654321);
+    EXPECT_GE(Send(BRM_GETCOLUMNS), 1);
+    // A saved grid cut in the middle of its cell section keeps the cells before the cut.
+    const std::string text = "five";
+    Send(BRM_SETCELLTEXT, 6, reinterpret_cast<LPARAM>(text.c_str()));
+    Save(grid, path);
+    std::string bytes = ReadWholeFile(path);
+    WriteWholeFile(path, bytes.substr(0, bytes.find("400_CELLINDEX=7")));
+    HWND other = SecondGrid();
+    Load(other, path);
+    EXPECT_EQ(TextOfCell(other, 6), "five");
+    EXPECT_EQ(To(other, BRM_GETROWS), 1);
+}
+
+TEST_F(StateFile, AnEnormousFileLoadsWithoutGrowingTheGrid) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("huge.brs");
+    {
+        std::string chunk;
+        for (int i = 0; i < 1000; ++i) chunk += "999_JUNK=" + std::string(90, 'j') + "\r\n";
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        for (int i = 0; i < 1000; ++i) WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
+        const std::string tail = std::string(1000000, 'z') + "\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=4\r\n"
+                                 "204_ROWS=2000000000\r\n300_COLOR[22]=777";
+        WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    const LRESULT capacity = Send(BRM_GETCAPACITY);
+    Load(grid, path);
+    EXPECT_EQ(Send(BRM_GETCOLOR, 22), 777);
+    EXPECT_EQ(Send(BRM_GETCAPACITY), capacity);
+}
+
+}  // namespace

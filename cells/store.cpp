@@ -45,13 +45,17 @@ bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
     const int64_t C = g.COLUMNS;
+    const int64_t smallest = C * (a / C + 1) + 1;
     int64_t grown = n + C * g.ROWAUTOINCREASESIZE;
-    if (grown <= a) grown = C * (a / C + 1) + 1;
-    // The capacity and every index are 32-bit: a store that would not fit them is refused.
-    if (grown > std::numeric_limits<int32_t>::max()) return false;
+    if (grown <= a) grown = smallest;
+    // The capacity and every index are 32-bit: a store that would not fit them is refused. When a
+    // whole growth step does not fit (or cannot be allocated) the store grows just enough.
+    if (smallest > std::numeric_limits<int32_t>::max()) return false;
+    if (grown > std::numeric_limits<int32_t>::max()) grown = smallest;
     GridCell* cells = AllocateCells(grown);
+    if (!cells && grown != smallest) cells = AllocateCells(grown = smallest);
     if (!cells) return false;
-    std::memcpy(cells, g.Cells, static_cast<size_t>(n) * sizeof(GridCell));
+    if (n > 0) std::memcpy(cells, g.Cells, static_cast<size_t>(n) * sizeof(GridCell));
     for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, cells[i]);
     std::free(g.Cells);
     g.Cells = cells;

@@ -1,7 +1,6 @@
 // The benchmark host: runs every registered workload and prints a markdown table and JSON.
 #include "bench.h"
 
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>

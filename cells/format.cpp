@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "cells/store.h"
@@ -36,21 +35,6 @@ std::string FormatNumber(double value, int width, int precision, bool percent) {
     if (percent) digits += '%';
     if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
     return digits;
-}
-
-std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout) {
-    // Every field is a 32-bit int and every name at most nine letters: 64 bytes always suffice.
-    char text[64];
-    const int y = year, m = month, d = day;
-    switch (layout) {
-        case 0: std::snprintf(text, sizeof text, "%04d/%02d/%02d", y, m, d); break;
-        case 2: std::snprintf(text, sizeof text, "%d/%d/%04d", m, d, y); break;
-        case 3: std::snprintf(text, sizeof text, "%s %d, %04d", MonthAbbreviation(month), d, y); break;
-        case 4: std::snprintf(text, sizeof text, "%s %d, %04d", MonthName(month), d, y); break;
-        case 5: std::snprintf(text, sizeof text, "%02d-%s-%04d", d, MonthAbbreviation(month), y); break;
-        default: std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y); break;
-    }
-    return text;
 }
 
 int32_t SerialOfNumber(double number) {

@@ -114,8 +114,10 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
     if (columnTitle && !*text) {
         // Column titles are never left without text.
         if (!EnsureCell(g, index)) return;
-        StoreCellText(g, index, " ");
-        g.Cells[index].CELLTYPE = 2;
+        GridCell& title = g.Cells[index];
+        ReleaseCellText(title);
+        title.CELLTEXT = DuplicateText(" ");
+        title.CELLTYPE = 2;
         return;
     }
     if (index < 0 || !EnsureCell(g, index)) return;

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "cells/store.h"
@@ -11,12 +10,15 @@
 
 namespace {
 
-// to_chars has no padding, so the width is applied after the digits are known.
+// to_chars has no padding, so the width is applied after the digits are known. Typical numbers
+// fit the first, local attempt; longer ones (up to 309 integer digits and 255 decimals) grow.
 std::string FixedDigits(double value, int precision) {
-    // 309 integer digits, sign, point and the decimals always fit; grow anyway rather than truncate.
+    char local[64];
+    auto r = std::to_chars(local, local + sizeof local, value, std::chars_format::fixed, precision);
+    if (r.ec == std::errc()) return std::string(local, r.ptr);
     std::string text(static_cast<size_t>(precision) + 320, '\0');
     for (;;) {
-        const auto r = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed, precision);
+        r = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed, precision);
         if (r.ec == std::errc()) {
             text.resize(static_cast<size_t>(r.ptr - &text[0]));
             return text;
@@ -36,21 +38,6 @@ std::string FormatNumber(double value, int width, int precision, bool percent) {
     if (percent) digits += '%';
     if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
     return digits;
-}
-
-std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout) {
-    // Every field is a 32-bit int and every name at most nine letters: 64 bytes always suffice.
-    char text[64];
-    const int y = year, m = month, d = day;
-    switch (layout) {
-        case 0: std::snprintf(text, sizeof text, "%04d/%02d/%02d", y, m, d); break;
-        case 2: std::snprintf(text, sizeof text, "%d/%d/%04d", m, d, y); break;
-        case 3: std::snprintf(text, sizeof text, "%s %d, %04d", MonthAbbreviation(month), d, y); break;
-        case 4: std::snprintf(text, sizeof text, "%s %d, %04d", MonthName(month), d, y); break;
-        case 5: std::snprintf(text, sizeof text, "%02d-%s-%04d", d, MonthAbbreviation(month), y); break;
-        default: std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y); break;
-    }
-    return text;
 }
 
 int32_t SerialOfNumber(double number) {

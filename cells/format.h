@@ -12,8 +12,6 @@ constexpr int MaxCellFieldValue = 126;  // largest format, width and precision a
 // "%*.*f" (or "%*.*f%%" of value x 100 when percent) for any double, width and precision,
 // independent of the locale and identical on every platform.
 std::string FormatNumber(double value, int width, int precision, bool percent);
-// One of the six date layouts (format codes and date text styles); any other code is layout 1.
-std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout);
 // The serial of a date cell: its number truncated toward zero, kept inside 32 bits.
 int32_t SerialOfNumber(double number);
 

@@ -114,8 +114,10 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
     if (columnTitle && !*text) {
         // Column titles are never left without text.
         if (!EnsureCell(g, index)) return;
-        StoreCellText(g, index, " ");
-        g.Cells[index].CELLTYPE = 2;
+        GridCell& title = g.Cells[index];
+        ReleaseCellText(title);
+        title.CELLTEXT = DuplicateText(" ");
+        title.CELLTYPE = 2;
         return;
     }
     if (index < 0 || !EnsureCell(g, index)) return;
@@ -201,4 +203,27 @@ void SumRange(CGrid& g, int64_t a, int64_t b) {
             if (IsCellInStore(g, i) && g.Cells[i].CELLTYPE == 3) g.RangeSum += g.Cells[i].CELLDNUM;
         }
     }
+}
+
+namespace {
+
+CellRun EveryDataCell(const CGrid& g) {
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, 1};
+}
+
+}  // namespace
+
+CellRun ColumnDataCells(const CGrid& g, int64_t column) {
+    if (g.ROWS < 1 || column < 0 || column > g.COLUMNS) return CellRun{};
+    if (column == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + column, g.ROWS * C + column, C};
+}
+
+CellRun RowDataCells(const CGrid& g, int64_t row) {
+    if (g.ROWS < 1 || row < 0 || row > g.ROWS) return CellRun{};
+    if (row == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{row * C + 1, row * C + C, 1};
 }

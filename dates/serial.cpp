@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -144,4 +145,19 @@ const char* WeekdayName(int64_t code) { return code >= 0 && code <= 6 ? WeekdayN
 
 const char* WeekdayAbbreviation(int64_t code) {
     return code >= 0 && code <= 6 ? WeekdayAbbreviations[code] : nullptr;
+}
+
+std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout) {
+    // Every field is a 32-bit int and every name at most nine letters: 64 bytes always suffice.
+    char text[64];
+    const int y = year, m = month, d = day;
+    switch (layout) {
+        case 0: std::snprintf(text, sizeof text, "%04d/%02d/%02d", y, m, d); break;
+        case 2: std::snprintf(text, sizeof text, "%d/%d/%04d", m, d, y); break;
+        case 3: std::snprintf(text, sizeof text, "%s %d, %04d", MonthAbbreviation(month), d, y); break;
+        case 4: std::snprintf(text, sizeof text, "%s %d, %04d", MonthName(month), d, y); break;
+        case 5: std::snprintf(text, sizeof text, "%02d-%s-%04d", d, MonthAbbreviation(month), y); break;
+        default: std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y); break;
+    }
+    return text;
 }

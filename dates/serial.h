@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int32_t FirstValidSerial = 55792;   // 1 October 1752
 constexpr int32_t LastValidSerial = 3068037;  // 31 December 9999
@@ -40,3 +41,8 @@ const char* MonthAbbreviation(int32_t month);
 // Weekday code 0..6; null for any other code.
 const char* WeekdayName(int64_t code);
 const char* WeekdayAbbreviation(int64_t code);
+
+// One of the six date layouts of the date format codes and date text styles:
+// 0 "%04d/%02d/%02d", 2 "%d/%d/%04d", 3 "Jan 5, 2020", 4 "January 5, 2020", 5 "05-Jan-2020";
+// 1 and every other code "%02d/%02d/%04d".
+std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout);

@@ -1,6 +1,7 @@
 // The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
 #include "exchange/state_keys.h"
 
+#include "cells/attributes.h"
 #include "cells/format.h"
 #include "cells/store.h"
 
@@ -127,24 +128,17 @@ bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
 
 namespace {
 
-// Per-cell setters until the attribute operations land: family 1 (grow, store in range, Modified).
-void StoreCellByte(CGrid& g, int64_t index, uint8_t GridCell::*field, int value, int highest) {
-    if (index < 0 || !EnsureCell(g, index)) return;
-    if (value >= 0 && value <= highest) g.Cells[index].*field = static_cast<uint8_t>(value);
+void ApplyFColor(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrFColor, i, v); }
+void ApplyBColor(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrBColor, i, v); }
+void ApplyFont(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrFont, i, v); }
+void ApplyIcon(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrIcon, i, v); }
+void ApplyJustify(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrJustify, i, v); }
+void ApplyEdit(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrEdit, i, v); }
+// The mark message can only set 1; a file restores any of the three mark codes of the search.
+void ApplyMark(CGrid& g, int64_t i, int v) {
+    if (i < 0 || !EnsureCell(g, i)) return;
+    if (v >= 0 && v <= 2) g.Cells[i].CELLMARK = static_cast<uint8_t>(v);
     g.Modified = 1;
-}
-
-void ApplyFColor(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLFCOLOR, v, 126); }
-void ApplyBColor(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLBCOLOR, v, 126); }
-void ApplyFont(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLFONT, v, 126); }
-void ApplyIcon(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLICON, v, 126); }
-void ApplyJustify(CGrid& g, int64_t i, int v) {
-    StoreCellByte(g, i, &GridCell::CELLJUSTIFY, v <= 11 ? v : g.Defaults.DEFAULTJUSTIFY, 11);
-}
-// The three mark codes of the search.
-void ApplyMark(CGrid& g, int64_t i, int v) { StoreCellByte(g, i, &GridCell::CELLMARK, v, 2); }
-void ApplyEdit(CGrid& g, int64_t i, int v) {
-    if (v <= 4) StoreCellByte(g, i, &GridCell::CELLEDIT, v, 4);
 }
 void ApplyFormat(CGrid& g, int64_t i, int v) { SetCellFormat(g, i, v); }
 void ApplyWidth(CGrid& g, int64_t i, int v) { SetCellNumWidth(g, i, v); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "cells/values.h"
 #include "exchange/state_keys.h"
 
@@ -48,28 +49,11 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
 }
 
 // Without a window: the column definition of the columns message, minus its window work.
-void DefineColumnsInPlace(CGrid& g, int32_t n, int32_t visible, int32_t fixed) {
-    const int32_t C = n < 1 ? 1 : n;
-    if (!ReplaceStore(g, C + 1)) return;
-    g.COLUMNS = g.VISIBLECOLUMNS = C;
-    g.ROWS = g.LastUsedRow = 0;
-    g.COLUMNORDER.assign(static_cast<size_t>(C) + 1, 0);
-    for (int32_t p = 1; p <= C; ++p) g.COLUMNORDER[p] = p;
-    g.COLUMNWIDTH.assign(static_cast<size_t>(C) + 1, DefaultColumnWidth);
-    g.COLUMNWIDTH[0] = 0;
-    g.ColumnFlags.assign(static_cast<size_t>(C) + 1, ColumnFlagSet{});
-    g.ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
-    if (visible >= 1 && visible <= C) g.VISIBLECOLUMNS = visible;
-    g.FIXEDCOLUMNS = fixed < 0 ? 0 : (fixed > g.VISIBLECOLUMNS ? g.VISIBLECOLUMNS : fixed);
-    g.HOMECOLUMN = g.FIXEDCOLUMNS + 1;
-    for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k) {
-        char title[16];
-        std::snprintf(title, sizeof title, "-%d-", k);
-        SetCellText(g, k, title);
-        g.Cells[k].CELLJUSTIFY = 10;
-    }
+void DefineColumnsInPlace(CGrid& g, int32_t columns, int32_t visible, int32_t fixed) {
+    if (!ShapeColumns(g, columns, visible, fixed)) return;
+    ClearDataCells(g, true);
     g.CURSORCELL = -1;
-    g.Modified = 1;
+    ResetColumnFlags(g);
 }
 
 void DefineColumns(StateReader& r, int32_t fixed) {

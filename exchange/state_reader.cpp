@@ -56,6 +56,16 @@ void DefineColumnsInPlace(CGrid& g, int32_t columns, int32_t visible, int32_t fi
     ResetColumnFlags(g);
 }
 
+// The columns message keeps the grid title with every field; the file's cell section then
+// describes the title like every other cell, giving only the attributes that differ from the
+// defaults. The title's attributes therefore start from the defaults too.
+void ResetTitleAttributes(CGrid& g) {
+    if (!IsCellInStore(g, 0)) return;
+    size_t count = 0;
+    const CellAttributeKey* keys = CellAttributeKeys(count);
+    for (size_t i = 0; i < count; ++i) g.Cells[0].*keys[i].cell = g.Defaults.*keys[i].defaultByte;
+}
+
 void DefineColumns(StateReader& r, int32_t fixed) {
     // The columns message carries the counts in 16 bits each.
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
@@ -64,6 +74,7 @@ void DefineColumns(StateReader& r, int32_t fixed) {
         r.hooks.send(r.hooks.context, *r.grid, SetColumnsMessage, columns | (uint64_t{visible} << 16), fixed);
     else
         DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
+    ResetTitleAttributes(*r.grid);
 }
 
 // Room for rows data rows, as the allocation message makes it.

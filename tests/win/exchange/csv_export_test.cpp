@@ -16,6 +16,7 @@ protected:
         GridTest::SetUp();
         ASSERT_TRUE(CreateGrid());
         Send(BRM_SETCOLUMNS, 2);
+        Send(BRM_SETCOLUMNINTERPRETNUMERIC, 2, 0);  // the quantities stay as typed
         const char* texts[] = {nullptr, "Name", "Qty", "Bolt", "5", "Nut", "12"};
         for (int i = 1; i <= 6; ++i) SendText(BRM_SETCELLTEXT, i, texts[i]);
     }

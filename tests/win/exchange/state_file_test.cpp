@@ -1,6 +1,7 @@
 // The state file through messages 1196 and 1197: round trips, replacing files, damaged files.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -23,7 +24,14 @@ protected:
         return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, host,
                                reinterpret_cast<HMENU>(43), GetModuleHandleA(nullptr), nullptr);
     }
+    void TearDown() override {
+        // Loading and saving never report anything to the user.
+        for (const SeenDialog& box : boxes.Seen())
+            ADD_FAILURE() << "unexpected box " << box.caption << ": " << (box.texts.empty() ? "" : box.texts[0]);
+        GridTest::TearDown();
+    }
     ScratchFolder folder;
+    DialogWatcher boxes;
 };
 
 LRESULT To(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -31,7 +39,8 @@ LRESULT To(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 std::string TextOfCell(HWND window, int index) {
-    const LRESULT n = To(window, BRM_GETCELLTEXTLENGTH, index);
+    // The length message answers 0 for the grid title; the window text has its length.
+    const LRESULT n = index == 0 ? To(window, WM_GETTEXTLENGTH) : To(window, BRM_GETCELLTEXTLENGTH, index);
     std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
     To(window, BRM_GETCELLTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
     text.resize(std::strlen(text.c_str()));
@@ -42,6 +51,23 @@ double NumberOfCell(HWND window, int index) {
     double value = 0;
     To(window, BRM_GETCELLDOUBLE, index, reinterpret_cast<LPARAM>(&value));
     return value;
+}
+
+// The line where two saved files first differ, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const size_t start = at > 120 ? at - 120 : 0;
+    auto shown = [&](const std::string& s) {
+        std::string out;
+        for (char c : s.substr(start, 200)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+            out += (c >= 32 && c < 127) ? std::string(1, c) : std::string(code);
+        }
+        return out;
+    };
+    return "\nfirst:  " + shown(a) + "\nsecond: " + shown(b);
 }
 
 // Every getter a host has, for two grids side by side.
@@ -127,7 +153,7 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
 
 TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
     ASSERT_TRUE(CreateGrid());
-    for (int seed = 1; seed <= 6; ++seed) {
+    for (int seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         FillRandomGrid(grid, random);
         const std::string first = folder.Path("first.brs"), second = folder.Path("second.brs");
@@ -138,7 +164,8 @@ TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
         Save(other, second);
         const std::string bytes = ReadWholeFile(first);
         ASSERT_GT(bytes.size(), 100u);
-        ASSERT_TRUE(bytes == ReadWholeFile(second)) << "seed " << seed;
+        const std::string again = ReadWholeFile(second);
+        ASSERT_TRUE(bytes == again) << "seed " << seed << ": " << FirstDifference(bytes, again);
         ExpectSameGrid(grid, other);
         DestroyWindow(other);
     }

@@ -1,11 +1,13 @@
 // The state file's line codec: key lines, splitting read lines, text escapes and number texts.
 #include "exchange/state_codec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -14,16 +16,16 @@ constexpr char CrLfSecond = 31;
 constexpr char ExactLoneCr = 'r';  // after 17 in key 414: a CR without LF
 
 void AppendKeyStart(std::string& out, int key, const char* name) {
-    char head[16];
-    std::snprintf(head, sizeof head, "%03d_", key);
-    out += head;
+    const char head[4] = {static_cast<char>('0' + key / 100 % 10), static_cast<char>('0' + key / 10 % 10),
+                          static_cast<char>('0' + key % 10), '_'};
+    out.append(head, 4);
     out += name;
 }
 
 void AppendNumber(std::string& out, int64_t value) {
     char digits[24];
-    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-    out += digits;
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -33,10 +35,6 @@ size_t FindFrom(const char* line, size_t length, size_t from, char c) {
     if (from >= length) return length;
     const void* hit = std::memchr(line + from, c, length - from);
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - line) : length;
-}
-
-bool RoundTrips(const char* text, double value) {
-    return std::strtod(text, nullptr) == value;
 }
 
 }  // namespace
@@ -71,6 +69,14 @@ void AppendRawKeyLine(std::string& out, int key, const char* name, const std::st
     out += "\r\n";
 }
 
+void AppendTextKeyLine(std::string& out, int key, const char* name, const char* text, bool exact) {
+    AppendKeyStart(out, key, name);
+    out += '=';
+    if (exact) AppendExactEscapedCellText(out, text);
+    else AppendEscapedCellText(out, text);
+    out += "\r\n";
+}
+
 bool TextNeedsExactEscape(const char* text) {
     if (!text) return false;
     for (const char* p = text; *p; ++p) {
@@ -80,10 +86,8 @@ bool TextNeedsExactEscape(const char* text) {
     return false;
 }
 
-std::string EscapeCellText(const char* text) {
-    std::string out;
-    if (!text) return out;
-    out.reserve(std::strlen(text));
+void AppendEscapedCellText(std::string& out, const char* text) {
+    if (!text) return;
     for (const char* p = text; *p; ++p) {
         if (*p == '\r') {
             // A lone CR cannot stand in a line; readers of key 413 alone see it as CR LF.
@@ -94,13 +98,10 @@ std::string EscapeCellText(const char* text) {
             out += *p;
         }
     }
-    return out;
 }
 
-std::string EscapeExactCellText(const char* text) {
-    std::string out;
-    if (!text) return out;
-    out.reserve(std::strlen(text) + 8);
+void AppendExactEscapedCellText(std::string& out, const char* text) {
+    if (!text) return;
     for (const char* p = text; *p; ++p) {
         if (*p == '\r') {
             out += CrLfFirst;
@@ -117,7 +118,6 @@ std::string EscapeExactCellText(const char* text) {
             out += *p;
         }
     }
-    return out;
 }
 
 std::string UnescapeCellText(const char* value, size_t length) {
@@ -154,30 +154,31 @@ std::string UnescapeExactCellText(const char* value, size_t length) {
 std::string FormatStateNumber(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // Seventeen significant digits always read back the same double; fewer often do. Numbers
-    // below 1 need the leading zeros after the point as well.
-    int first = 6, last = 6 + 17;
-    if (value != 0 && std::fabs(value) < 1) {
-        const int zeros = static_cast<int>(-std::floor(std::log10(std::fabs(value))));
-        if (zeros - 1 > first) first = zeros - 1;
-        last = zeros + 17 > last ? zeros + 17 : last;
+    // The shortest fixed-point text that reads back as the same double, then padded to six
+    // decimals as "%f" writes them.
+    char text[512];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string out(text, end.ptr);
+    size_t point = out.find('.');
+    if (point == std::string::npos) {
+        point = out.size();
+        out += '.';
     }
-    char text[1100];
-    for (int decimals = first; decimals <= last; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        if (RoundTrips(text, value)) return text;
-    }
-    return text;  // the longest form; strtod rounds it to the nearest double
+    if (out.size() - point - 1 < 6) out.append(6 - (out.size() - point - 1), '0');
+    return out;
 }
 
 double ParseStateNumber(const char* value, size_t length) {
-    std::string text(value, length);
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    if (std::strncmp(p, "nan", 3) == 0) return std::numeric_limits<double>::quiet_NaN();
-    if (std::strncmp(p, "inf", 3) == 0) return std::numeric_limits<double>::infinity();
-    if (std::strncmp(p, "-inf", 4) == 0) return -std::numeric_limits<double>::infinity();
-    return std::strtod(p, nullptr);
+    const char* p = value;
+    const char* end = value + length;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    if (p < end && *p == '+') ++p;
+    double number = 0;
+    const std::from_chars_result read = std::from_chars(p, end, number);
+    if (read.ec == std::errc()) return number;
+    // Out of range or not a number at all: the C library's answer (infinity, 0).
+    const std::string text(p, end);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 int32_t ParseStateInteger(const char* value, size_t length) {

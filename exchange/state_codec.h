@@ -22,8 +22,10 @@ void AppendRawKeyLine(std::string& out, int key, const char* name, const std::st
 // form cannot carry (a lone CR, or the pair 17 31 of their own) additionally travel whole under
 // key 414, whose escape is 17 followed by 31 (CR LF), 'r' (CR) or 17 (the byte 17 itself).
 bool TextNeedsExactEscape(const char* text);
-std::string EscapeCellText(const char* text);
-std::string EscapeExactCellText(const char* text);
+void AppendEscapedCellText(std::string& out, const char* text);
+void AppendExactEscapedCellText(std::string& out, const char* text);
+// A key line whose value is a cell text in the form of key 413 or, with exact, of key 414.
+void AppendTextKeyLine(std::string& out, int key, const char* name, const char* text, bool exact);
 std::string UnescapeCellText(const char* value, size_t length);
 std::string UnescapeExactCellText(const char* value, size_t length);
 

@@ -49,9 +49,9 @@ void WriteCell(const CGrid& g, int32_t index, const GridCell& c, std::string& ou
         const uint8_t value = c.*keys[i].cell;
         if (value != g.Defaults.*keys[i].defaultByte) AppendKeyLine(out, keys[i].key, keys[i].name, value);
     }
-    AppendRawKeyLine(out, 413, "CELLTEXT", EscapeCellText(c.CELLTEXT));
+    AppendTextKeyLine(out, 413, "CELLTEXT", c.CELLTEXT, false);
     // Texts the 413 form would change travel whole as well; readers that know only 413 skip it.
-    if (TextNeedsExactEscape(c.CELLTEXT)) AppendRawKeyLine(out, 414, "CELLTEXTEXACT", EscapeExactCellText(c.CELLTEXT));
+    if (TextNeedsExactEscape(c.CELLTEXT)) AppendTextKeyLine(out, 414, "CELLTEXTEXACT", c.CELLTEXT, true);
     if (c.CELLTYPE == 3) AppendRawKeyLine(out, 412, "CELLDNUM", FormatStateNumber(c.CELLDNUM));
     if (c.CELLTYPE != g.Defaults.DEFAULTTYPE) AppendKeyLine(out, 405, "CELLTYPE", c.CELLTYPE);
 }

@@ -68,6 +68,18 @@ TEST(StateCodec, IntegersAreSignedDecimalsThatSaturate) {
     for (const auto& c : cases) EXPECT_EQ(ParseStateInteger(c.first, std::strlen(c.first)), c.second) << c.first;
 }
 
+std::string EscapeCellText(const char* text) {
+    std::string out;
+    AppendEscapedCellText(out, text);
+    return out;
+}
+
+std::string EscapeExactCellText(const char* text) {
+    std::string out;
+    AppendExactEscapedCellText(out, text);
+    return out;
+}
+
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string s;
     for (int b : bytes) s += static_cast<char>(b);

@@ -1,0 +1,130 @@
+// State file save and load and CSV export of a large grid, next to plain buffered file I/O.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+
+namespace {
+
+constexpr int Columns = 10;
+
+std::string TemporaryPath(const char* name) {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    return std::string(folder) + name;
+}
+
+// A grid of rows x 10: words, numbers with decimals, texts with commas and quotes, dates.
+HWND FilledGrid(BenchContext& ctx, int rows) {
+    HWND grid = CreateBenchGrid(ctx);
+    SendMessageA(grid, BRM_SETCOLUMNS, Columns, 0);
+    SendMessageA(grid, BRM_ALLOCATEROWS, rows, 0);
+    char text[64];
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= Columns; ++c) {
+            switch (c % 5) {
+            case 0: std::snprintf(text, sizeof text, "item %d", r * 31 + c); break;
+            case 1: std::snprintf(text, sizeof text, "%d.%02d", r * 7 % 100000, (r + c) % 100); break;
+            case 2: std::snprintf(text, sizeof text, "Smith, \"J\" %d", r); break;
+            case 3: std::snprintf(text, sizeof text, "20%02d/%02d/%02d", r % 50, r % 12 + 1, c + 10); break;
+            default: std::snprintf(text, sizeof text, "%d", r * c); break;
+            }
+            SendMessageA(grid, BRM_SETCELLTEXT, r * Columns + c, reinterpret_cast<LPARAM>(text));
+        }
+    }
+    return grid;
+}
+
+size_t FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<size_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The limit: the same number of bytes written and read with the C library's buffered streams.
+double PlainWrite(const std::string& path, size_t bytes) {
+    const std::vector<char> block(64 * 1024, 'x');
+    return Repeat(3, [] {}, [&] {
+               FILE* f = std::fopen(path.c_str(), "wb");
+               for (size_t done = 0; done < bytes; done += block.size())
+                   std::fwrite(block.data(), 1, bytes - done < block.size() ? bytes - done : block.size(), f);
+               std::fclose(f);
+           }).median;
+}
+
+double PlainRead(const std::string& path) {
+    std::vector<char> block(64 * 1024);
+    return Repeat(3, [] {}, [&] {
+               FILE* f = std::fopen(path.c_str(), "rb");
+               while (std::fread(block.data(), 1, block.size(), f) == block.size()) {
+               }
+               std::fclose(f);
+           }).median;
+}
+
+std::string Rate(size_t bytes, double seconds, double plainSeconds) {
+    char note[128];
+    std::snprintf(note, sizeof note, "%.1f MB, %.1f MB/s (plain I/O %.1f MB/s)", bytes / 1e6, bytes / 1e6 / seconds,
+                  bytes / 1e6 / plainSeconds);
+    return note;
+}
+
+double LoadSeconds(BenchContext& ctx, const std::string& path) {
+    HWND target = nullptr;
+    const Timing t = Repeat(3, [&] {
+        if (target) DestroyWindow(target);
+        target = CreateBenchGrid(ctx);
+    }, [&] { SendMessageA(target, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    DestroyWindow(target);
+    return t.median;
+}
+
+}  // namespace
+
+BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
+    const int rows = ctx.quick ? 10000 : 100000;
+    const double cells = double(rows) * Columns;
+    HWND grid = FilledGrid(ctx, rows);
+    const std::string path = TemporaryPath("brintal-bench-state.brs"), plain = TemporaryPath("brintal-bench-plain.bin");
+    const Timing save = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    const size_t bytes = FileSize(path);
+    const double plainWrite = PlainWrite(plain, bytes);
+    ctx.Report({"state save " + std::to_string(rows) + " x 10", save.median, save.spread, "fwrite of the same bytes",
+                plainWrite, cells, Rate(bytes, save.median, plainWrite)});
+
+    const double load = LoadSeconds(ctx, path);
+    const double plainRead = PlainRead(plain);
+    ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0, "fread of the same bytes", plainRead, cells,
+                Rate(bytes, load, plainRead)});
+
+    // Half the rows: a reader that is linear in the cells takes about half the time.
+    const std::string half = TemporaryPath("brintal-bench-half.brs");
+    HWND smaller = FilledGrid(ctx, rows / 2);
+    SendMessageA(smaller, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(half.c_str()));
+    DestroyWindow(smaller);
+    const double halfLoad = LoadSeconds(ctx, half);
+    char note[96];
+    std::snprintf(note, sizeof note, "full size takes %.2f x the time of half size (2.0 = linear)", load / halfLoad);
+    ctx.Report({"state load " + std::to_string(rows / 2) + " x 10", halfLoad, 0, "", -1, cells / 2, note});
+
+    DestroyWindow(grid);
+    DeleteFileA(path.c_str());
+    DeleteFileA(half.c_str());
+    DeleteFileA(plain.c_str());
+}
+
+BENCH_WORKLOAD(CsvExportLarge, 71) {
+    const int rows = ctx.quick ? 10000 : 100000;
+    HWND grid = FilledGrid(ctx, rows);
+    const std::string path = TemporaryPath("brintal-bench-export.csv"), plain = TemporaryPath("brintal-bench-plain.bin");
+    const WPARAM toFileQuietly = (1 << 16) | (1 << 18);
+    const Timing t = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_EXPORTCSV, toFileQuietly, reinterpret_cast<LPARAM>(path.c_str())); });
+    const size_t bytes = FileSize(path);
+    const double plainWrite = PlainWrite(plain, bytes);
+    ctx.Report({"CSV export " + std::to_string(rows) + " x 10", t.median, t.spread, "fwrite of the same bytes", plainWrite,
+                double(rows) * Columns, Rate(bytes, t.median, plainWrite)});
+    DestroyWindow(grid);
+    DeleteFileA(path.c_str());
+    DeleteFileA(plain.c_str());
+}

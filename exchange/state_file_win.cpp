@@ -62,9 +62,15 @@ void ReadStateFrom(CGrid& g, HANDLE file) {
     GetFileSizeEx(file, &size);
     StateReader reader;
     BeginStateLoad(reader, g, StateHooks{nullptr, SendWhileLoading}, static_cast<uint64_t>(size.QuadPart));
-    std::vector<char> buffer(ReadChunk);
-    DWORD got = 0;
-    while (ReadFile(file, buffer.data(), ReadChunk, &got, nullptr) && got > 0) FeedStateBytes(reader, buffer.data(), got);
+    try {
+        std::vector<char> buffer(ReadChunk);
+        DWORD got = 0;
+        while (ReadFile(file, buffer.data(), ReadChunk, &got, nullptr) && got > 0)
+            FeedStateBytes(reader, buffer.data(), got);
+    } catch (...) {
+        AbandonStateLoad(reader);
+        throw;
+    }
     FinishStateLoad(reader);
 }
 

@@ -12,9 +12,14 @@
 namespace {
 
 constexpr uint32_t SetColumnsMessage = 1051;
-// A file may always address this many cells, and beyond that one cell per byte it holds: a file
-// the writer made holds more than 30 bytes per cell, so only a damaged file meets the bound.
+// A file may always address this many cells, and beyond that one cell per 16 bytes it holds: the
+// writer spends at least 32 bytes on every cell, so only a damaged file meets the bound.
 constexpr int64_t MinimumCellAllowance = int64_t{1} << 20;
+constexpr uint64_t BytesPerAllowedCell = 16;
+constexpr uint32_t RowAutoIncreaseKey = 101;
+// While loading, the store grows only as far as the file's cells need: the row count of key 204
+// sizes it once, and a growth step from the file (key 101) cannot make one cell cost gigabytes.
+constexpr int32_t LoadingRowStep = 2;
 
 const SettingKey* SettingOfKey(int key) {
     static const SettingKey* byKey[122] = {};
@@ -188,7 +193,10 @@ void ApplyLineBytes(void* context, const char* text, size_t length) {
 void ApplyStateLine(StateReader& r, const StateLine& line) {
     CGrid& g = *r.grid;
     const int key = line.key;
-    if (key >= 1 && key <= 121) {
+    if (key == RowAutoIncreaseKey) {
+        int32_t step = 0;
+        if (SettingValueFromFile(*SettingOfKey(key), IntegerOf(line), step)) r.rowStep = step;
+    } else if (key >= 1 && key <= 121) {
         if (const SettingKey* setting = SettingOfKey(key)) ApplySetting(r, *setting, IntegerOf(line));
     } else if (key == 201) {
         r.pendingColumns = IntegerOf(line);
@@ -218,17 +226,27 @@ void BeginStateLoad(StateReader& r, CGrid& g, const StateHooks& hooks, uint64_t 
     // A file without key 201 or 202 keeps the grid's own counts.
     r.pendingColumns = g.COLUMNS;
     r.pendingVisibleColumns = g.VISIBLECOLUMNS;
-    int64_t allowance = sizeHint > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int64_t>(sizeHint);
+    const uint64_t cells = sizeHint / BytesPerAllowedCell;
+    int64_t allowance = cells > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int64_t>(cells);
     if (allowance < MinimumCellAllowance) allowance = MinimumCellAllowance;
     if (allowance < g.Capacity) allowance = g.Capacity;
     r.cellAllowance = allowance;
+    r.rowStep = g.ROWAUTOINCREASESIZE;
+    g.ROWAUTOINCREASESIZE = LoadingRowStep;
 }
 
 void FeedStateBytes(StateReader& r, const char* data, size_t size) {
     FeedLineBytes(r.lines, data, size, ApplyLineBytes, &r);
 }
 
-void FinishStateLoad(StateReader& r) { FinishLines(r.lines, ApplyLineBytes, &r); }
+void FinishStateLoad(StateReader& r) {
+    FinishLines(r.lines, ApplyLineBytes, &r);
+    AbandonStateLoad(r);
+}
+
+void AbandonStateLoad(StateReader& r) {
+    if (r.grid) r.grid->ROWAUTOINCREASESIZE = r.rowStep;
+}
 
 void LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks) {
     StateReader reader;

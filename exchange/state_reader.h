@@ -24,13 +24,16 @@ struct StateReader {
     int64_t currentCell = -1;  // -1: no current cell, cell lines are dropped
     int64_t cellAllowance = 0;  // cell indexes the file may address are below this
     int32_t cellJustify = -1;   // the current cell's 403 value, -1 while it has none
+    int32_t rowStep = 0;        // ROWAUTOINCREASESIZE once the load ends (key 101 sets it)
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.
 void BeginStateLoad(StateReader& reader, CGrid& g, const StateHooks& hooks, uint64_t sizeHint);
 void FeedStateBytes(StateReader& reader, const char* data, size_t size);
-// Applies a last line without CR LF.
+// Applies a last line without CR LF and gives the grid its growth step back.
 void FinishStateLoad(StateReader& reader);
+// Ends a load that stopped part way (out of memory): the grid gets its growth step back.
+void AbandonStateLoad(StateReader& reader);
 // One split line through the operations of its key.
 void ApplyStateLine(StateReader& reader, const StateLine& line);
 

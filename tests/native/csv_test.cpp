@@ -80,3 +80,14 @@ TEST_F(CsvGrid, ZeroWidthColumnBetweenVisibleOnesLeavesNoEmptyField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CsvGrid, AWriteThatFailsIsReported) {
+    const ByteSink refusing{nullptr, [](void*, const char*, size_t) { return false; }};
+    EXPECT_FALSE(WriteCsvRows(g, ',', 0, refusing));
+    std::string text;
+    EXPECT_TRUE(WriteCsvRows(g, ',', 0, StringSink(text)));
+}
+
+}  // namespace

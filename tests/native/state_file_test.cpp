@@ -206,6 +206,15 @@ TEST(StateReader, CellLinesNeedACurrentCellInsideTheAllowance) {
     EXPECT_STREQ(CellText(g, 3), "x");
 }
 
+// A growth step from the file applies once the load is over; the file's cells size the store.
+TEST(StateReader, GrowthStepOfTheFileWaitsForTheEndOfTheLoad) {
+    CGrid g;
+    Load(g, "101_ROWAUTOINCREASESIZE=100000000\r\n400_CELLINDEX=13\r\n413_CELLTEXT=x\r\n");
+    EXPECT_EQ(g.ROWAUTOINCREASESIZE, 100000000);
+    EXPECT_LT(g.Capacity, 100);
+    EXPECT_STREQ(CellText(g, 13), "x");
+}
+
 TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
     CGrid g;
     SetCellText(g, 5, "first row");
@@ -312,7 +321,7 @@ TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
                 if (random() % 3 == 0) keys[k].apply(g, i, static_cast<int>(random() % 5));
         }
         SetCellText(g, static_cast<int64_t>(columns) * (rows + 1), "last");  // the last row counts
-        g.CURSORCELL = static_cast<int32_t>(random() % g.Capacity);
+        g.CURSORCELL = static_cast<int32_t>(random() % (columns * (rows + 1) + 1));
         const std::string first = GridStateText(g);
         CGrid loaded;
         Load(loaded, first);

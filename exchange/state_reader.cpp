@@ -80,6 +80,7 @@ void DefineColumns(StateReader& r, int32_t fixed) {
     else
         DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
     ResetTitleAttributes(*r.grid);
+    r.positionOfColumn.clear();  // the columns are new
 }
 
 // Room for rows data rows, as the allocation message makes it.
@@ -91,17 +92,27 @@ void ReserveRows(StateReader& r, int32_t rows) {
 
 // Keeps COLUMNORDER a permutation: the column given moves to the position, the one there takes
 // its old place. A whole saved order read position by position comes out exactly as saved.
-void PlaceColumn(CGrid& g, int32_t position, int32_t column) {
+void PlaceColumn(StateReader& r, int32_t position, int32_t column) {
+    CGrid& g = *r.grid;
     const int32_t C = g.COLUMNS;
     if (position < 1 || position > C || column < 1 || column > C) return;
     if (static_cast<int32_t>(g.COLUMNORDER.size()) <= C) return;
-    for (int32_t p = 1; p <= C; ++p) {
-        if (g.COLUMNORDER[p] == column) {
-            g.COLUMNORDER[p] = g.COLUMNORDER[position];
-            break;
+    std::vector<int32_t>& where = r.positionOfColumn;
+    if (static_cast<int32_t>(where.size()) != C + 1) {
+        where.assign(static_cast<size_t>(C) + 1, 0);
+        for (int32_t p = 1; p <= C; ++p) {
+            const int32_t c = g.COLUMNORDER[p];
+            if (c >= 1 && c <= C) where[c] = p;
         }
     }
+    const int32_t from = where[column];
+    const int32_t displaced = g.COLUMNORDER[position];
+    if (from >= 1) {
+        g.COLUMNORDER[from] = displaced;
+        if (displaced >= 1 && displaced <= C) where[displaced] = from;
+    }
     g.COLUMNORDER[position] = column;
+    where[column] = position;
 }
 
 void ApplyIndexed(StateReader& r, const StateLine& line) {
@@ -118,7 +129,7 @@ void ApplyIndexed(StateReader& r, const StateLine& line) {
             g.COLUMNWIDTH[i] = value;
         break;
     case 310:
-        PlaceColumn(g, i, value);
+        PlaceColumn(r, i, value);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "cells/grid.h"
 #include "exchange/state_codec.h"
@@ -25,6 +26,7 @@ struct StateReader {
     int64_t cellAllowance = 0;  // cell indexes the file may address are below this
     int32_t cellJustify = -1;   // the current cell's 403 value, -1 while it has none
     int32_t rowStep = 0;        // ROWAUTOINCREASESIZE once the load ends (key 101 sets it)
+    std::vector<int32_t> positionOfColumn;  // inverse of COLUMNORDER, empty until key 310 needs it
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.

@@ -215,6 +215,21 @@ TEST(StateReader, GrowthStepOfTheFileWaitsForTheEndOfTheLoad) {
     EXPECT_STREQ(CellText(g, 13), "x");
 }
 
+// The type line is left out for the default type; the text's interpretation then decides.
+TEST(StateReader, CellsOfTheDefaultTypeFollowTheInterpretationWhenRead) {
+    CGrid g;
+    g.Defaults.DEFAULTTYPE = 2;
+    g.ColumnFlags[2].Numeric = 0;
+    SetCellText(g, 6, "42");  // column 2: stays a text
+    ASSERT_EQ(g.Cells[6].CELLTYPE, 2);
+    const std::string text = GridStateText(g);
+    EXPECT_EQ(CellSection(text, 6), (std::vector<std::string>{"400_CELLINDEX=6", "403_CELLJUSTIFY=1", "413_CELLTEXT=42"}));
+    CGrid loaded;
+    Load(loaded, text);
+    EXPECT_EQ(loaded.Cells[6].CELLTYPE, 3);
+    EXPECT_STREQ(CellText(loaded, 6), "42.00");
+}
+
 TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
     CGrid g;
     SetCellText(g, 5, "first row");

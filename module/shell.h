@@ -70,5 +70,11 @@ void Layout(CGrid& g);
 void InvalidateBelowTitle(CGrid& g);
 void RefreshGrid(CGrid& g);
 void RefreshRows(CGrid& g);
+// Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
+int SyncHorizontalScrollBar(CGrid& g);
+// Column auto-sizing (render/autosize.cpp) and the line measure it shares with printing.
+int WidestLine(HDC dc, const char* text);
+void AutoSizeColumn(CGrid& g, int32_t column);
+void WidenColumnToFit(CGrid& g, int32_t column);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);

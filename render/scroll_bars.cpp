@@ -1,0 +1,25 @@
+// The scroll bars: horizontal range from the scrolling columns, placement, and the corner between them.
+#include "render/render.h"
+
+int SyncHorizontalScrollBar(CGrid& g) {
+    int scrolling = 0, thumb = 0;
+    for (int32_t p = g.FIXEDCOLUMNS + 1; p <= g.VISIBLECOLUMNS; ++p) {
+        if (WidthAtPosition(g, p) <= 0) continue;
+        ++scrolling;
+        if (p == g.HOMECOLUMN) thumb = scrolling;
+    }
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 1, scrolling, 1, thumb, 0};
+    SetScrollInfo(ChildWindow(g, SlotHScroll), SB_CTL, &si, TRUE);
+    return scrolling;
+}
+
+void PlaceScrollBars(CGrid& g) {
+    MoveWindow(ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth, g.VScrollHeight, TRUE);
+    MoveWindow(ChildWindow(g, SlotHScroll), 0, g.GridBottom, g.GridRight, g.HScrollHeight, TRUE);
+}
+
+void PaintScrollCorner(CGrid& g, HDC dc) {
+    const int left = g.ClientWidth - g.VScrollWidth, top = g.ClientHeight - g.HScrollHeight;
+    if (g.VScrollWidth <= 0 || g.HScrollHeight <= 0) return;  // the square exists only between two bars
+    FillSolid(dc, left, top, g.ClientWidth, g.ClientHeight, g.Palette[8]);
+}

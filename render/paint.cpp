@@ -5,9 +5,20 @@
 
 namespace {
 
+// Until the toolbar, edit, search and about panels have painters, a shown panel is a bare face.
+void PaintPanelFaces(const CGrid& g, HDC dc) {
+    int32_t top = g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0;
+    const int32_t heights[] = {g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0, g.SHOWEDIT ? g.EDITPANELHEIGHT : 0,
+                               g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0, g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0};
+    for (int32_t h : heights) {
+        PanelFace(dc, 0, top, g.ClientWidth, top + h);
+        top += h;
+    }
+}
+
 void PaintPanels(CGrid& g, HDC dc) {
     if (g.SHOWTITLE) PaintGridTitle(g, dc);
-    // The toolbar, edit, search and about panels paint with their commands.
+    PaintPanelFaces(g, dc);
 }
 
 void PaintColumns(CGrid& g, HDC dc) {

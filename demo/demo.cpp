@@ -44,7 +44,9 @@ void FillGrid() {
     };
     for (const Order& o : orders) {
         const int first = static_cast<int>(Send(BRM_APPENDROW));
-        const char* values[] = {o.region, o.product, o.units, o.price, o.share, o.shipped, o.inStock, "Reorder"};
+        char order[16];
+        wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
+        const char* values[] = {o.region, o.product, o.units, o.price, o.share, o.shipped, o.inStock, order};
         for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
     }
     Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);
@@ -52,6 +54,7 @@ void FillGrid() {
     Send(BRM_SETCOLUMNJUSTIFY, InStock, BRJ_CENTERMIDDLE);
     Send(BRM_SETCOLUMNFORMAT, Share, 1);  // percent
     Send(BRM_SETCOLUMNNUMPRECISION, Share, 0);
+    Send(BRM_SETCOLUMNNUMPRECISION, Units, 0);
     Send(BRM_SETCOLUMNFORMAT, Shipped, 5);  // 05-Jan-2020
     Send(BRM_SETCOLUMNBCOLOR, Region, 22);
     Send(BRM_SETCOLUMNFONT, Region, 3);
@@ -70,7 +73,6 @@ void FillGrid() {
     Send(BRM_SETCELLFONT, 0, 5);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
-    Send(BRM_SETCOLUMNWIDTH, Action, 80);
     Send(BRM_REFRESH);
 }
 

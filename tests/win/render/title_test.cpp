@@ -40,8 +40,8 @@ TEST_F(GridTitle, GrowsToEveryLineAndShrinksOnlyForANewWindowText) {
     SetWindowTextA(grid, "First line\nSecond line");
     const int twoLines = Measured("First line\nSecond line", 0x8A04);
     EXPECT_EQ(PanelHeight(), twoLines + 5);
-    SetText(0, "Short");
-    EXPECT_EQ(PanelHeight(), twoLines + 5) << "a shorter title keeps the panel";
+    Send(BRM_SETCELLJUSTIFY, 0, 0);  // one line now fits, but the panel keeps its height
+    EXPECT_EQ(PanelHeight(), twoLines + 5);
     SetWindowTextA(grid, "Short");
     EXPECT_EQ(PanelHeight(), OneLine("Short") + 5);
 }

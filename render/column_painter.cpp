@@ -56,20 +56,25 @@ void PaintDataCells(CGrid& g, HDC dc, int32_t k, int32_t c, int32_t x, int32_t w
     }
 }
 
-void PaintRightFiller(CGrid& g, HDC dc, int32_t x) {
+// The filler right of the column. Each next column paints over it and lays its own filler, so only
+// the strip under the next column (seen through transparent cells) is drawn; the last column's reaches
+// the grid's right edge.
+void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth) {
     if (x >= g.GridRight || g.Defaults.DEFAULTBCOLOR == 17) return;
+    int32_t right = g.GridRight;
+    if (nextWidth >= 0 && x + nextWidth - 1 < right) right = x + nextWidth - 1;
     const COLORREF colour =
         !g.HasFocus && g.GRAYBGONLOSTFOCUS ? Blend(g, g.BACKGROUNDCOLOR, false) : g.BACKGROUNDCOLOR;
     const int32_t pitch = RowPitch(g);
     for (int32_t i = 1; i <= g.RowsDrawn; ++i) {
         const int32_t top = g.DataTop + (i - 1) * pitch + 1;
-        FillSolid(dc, x - 1, top, g.GridRight, top + g.ROWHEIGHT, colour);
+        FillSolid(dc, x - 1, top, right, top + g.ROWHEIGHT, colour);
     }
 }
 
 }  // namespace
 
-void PaintColumn(CGrid& g, HDC dc, int32_t k) {
+void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
     const int32_t c = ColumnAtPosition(g, k);
     const int32_t w = WidthOfColumn(g, c);
     if (g.Defaults.DEFAULTBCOLOR == 17) g.TINTSELECTION = 0;  // a tint needs a colour to start from
@@ -82,5 +87,5 @@ void PaintColumn(CGrid& g, HDC dc, int32_t k) {
     g.PaintX = x + (w > 0 ? w : 0);
     if (g.SHOWGRIDLINES)
         FillSolid(dc, g.PaintX - 2, g.DataTop, g.PaintX - 1, g.DrawnRowsBottom, PaletteColor(g, g.GRIDLINECOLOR));
-    PaintRightFiller(g, dc, g.PaintX);
+    PaintRightFiller(g, dc, g.PaintX, nextWidth);
 }

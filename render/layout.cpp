@@ -26,11 +26,6 @@ int32_t LastVisiblePosition(const CGrid& g) {
     return p - 1;
 }
 
-void SyncVerticalScrollBar(const CGrid& g) {
-    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, g.ROWS > 0 ? 1 : 0, g.ROWS,
-                     static_cast<UINT>(g.VisibleRows), g.HOMEROW, 0};
-    SetScrollInfo(ChildWindow(g, SlotVScroll), SB_CTL, &si, TRUE);
-}
 
 void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL erase) {
     g.InvalidRect[0] = left;
@@ -70,7 +65,7 @@ void Layout(CGrid& g) {
     g.ClientWidth = W;
     g.ClientHeight = H;
     g.LastVisiblePosition = LastVisiblePosition(g);
-    SyncVerticalScrollBar(g);
+    SetBar(ChildWindow(g, SlotVScroll), g.ROWS > 0 ? 1 : 0, g.ROWS, g.VisibleRows, g.HOMEROW);
 }
 
 void InvalidateBelowTitle(CGrid& g) {

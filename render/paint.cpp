@@ -1,6 +1,8 @@
 // WM_PAINT and WM_PRINTCLIENT: every paint step into the back buffer, then the copy to the target.
 #include "render/render.h"
 
+#include <vector>
+
 #include "cells/store.h"
 
 namespace {
@@ -21,10 +23,14 @@ void PaintPanels(CGrid& g, HDC dc) {
     PaintPanelFaces(g, dc);
 }
 
+// The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
 void PaintColumns(CGrid& g, HDC dc) {
+    std::vector<int32_t> positions;
+    for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) positions.push_back(p);
+    for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) positions.push_back(p);
     g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
-    for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) PaintColumn(g, dc, p);
-    for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) PaintColumn(g, dc, p);
+    for (size_t i = 0; i < positions.size(); ++i)
+        PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {

@@ -48,6 +48,9 @@ inline LRESULT SwitchAndRefreshRows(CGrid& g, int32_t& setting, WPARAM wParam) {
     return 0;
 }
 
+// Sets a scroll bar's range, page and position, redrawn only when they change.
+void SetBar(HWND bar, int minimum, int maximum, int page, int position);
+
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);
 
@@ -57,7 +60,8 @@ void PaintGridTitle(CGrid& g, HDC dc);
 void PaintRowNumbers(CGrid& g, HDC dc);
 void PaintBackground(CGrid& g, HDC dc);
 void PaintRowLines(CGrid& g, HDC dc);
-void PaintColumn(CGrid& g, HDC dc, int32_t position);
+// nextWidth: the width of the column painted next, -1 for the last one.
+void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth);
 void PaintCursorFrame(CGrid& g, HDC dc);
 void PlaceScrollBars(CGrid& g);
 void PlaceEditors(CGrid& g);

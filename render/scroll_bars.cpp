@@ -1,6 +1,16 @@
 // The scroll bars: horizontal range from the scrolling columns, placement, and the corner between them.
 #include "render/render.h"
 
+// Sets and redraws a bar only when one of its values changes: every layout sets both bars.
+void SetBar(HWND bar, int minimum, int maximum, int page, int position) {
+    SCROLLINFO now = {sizeof(now), SIF_ALL, 0, 0, 0, 0, 0};
+    if (GetScrollInfo(bar, SB_CTL, &now) && now.nMin == minimum && now.nMax == maximum &&
+        now.nPage == static_cast<UINT>(page) && now.nPos == position)
+        return;
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
+    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+}
+
 int SyncHorizontalScrollBar(CGrid& g) {
     int scrolling = 0, thumb = 0;
     for (int32_t p = g.FIXEDCOLUMNS + 1; p <= g.VISIBLECOLUMNS; ++p) {
@@ -8,8 +18,7 @@ int SyncHorizontalScrollBar(CGrid& g) {
         ++scrolling;
         if (p == g.HOMECOLUMN) thumb = scrolling;
     }
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 1, scrolling, 1, thumb, 0};
-    SetScrollInfo(ChildWindow(g, SlotHScroll), SB_CTL, &si, TRUE);
+    SetBar(ChildWindow(g, SlotHScroll), 1, scrolling, 1, thumb);
     return scrolling;
 }
 

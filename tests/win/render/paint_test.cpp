@@ -303,4 +303,102 @@ TEST_F(Painting, TitleRowKeepsItsHeightWithOneVisibleRow) {
     EXPECT_EQ(Send(BRM_GETVISIBLEROWS), 1);
 }
 
+TEST_F(Painting, EditorInUseCoversTheCursorCellAndHidesItsText) {
+    MakeTable(3);
+    SetText(Cell(2, 2), "WWWW");
+    Send(BRM_SETCELLFCOLOR, Cell(2, 2), TextIndex);
+    Send(BRM_SETSHOWCURSOR, 0);
+    PutCursor(2, 2, false);
+    Record().EditBoxInUse = 1;
+    const Capture c = Paint();
+    EXPECT_EQ(CountColour(c, ColumnLeft(2), RowTop(2), ColumnLeft(3) - 1, RowTop(3) - 1, TextColour), 0);
+    HWND edit = GetDlgItem(grid, 702);
+    EXPECT_TRUE(IsWindowVisible(edit));
+    RECT rc;
+    GetWindowRect(edit, &rc);
+    MapWindowPoints(nullptr, grid, reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, ColumnLeft(2));
+    EXPECT_EQ(rc.top, RowTop(2));
+    EXPECT_EQ(rc.right - rc.left, 60);
+    EXPECT_EQ(rc.bottom - rc.top, 22);
+    Record().EditBoxInUse = 0;
+    Paint();
+    EXPECT_FALSE(IsWindowVisible(edit));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(grid, 750)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(grid, 888)));
+}
+
+TEST_F(Painting, ShowingAVisitedMarkClearsIt) {
+    MakeTable(2);
+    PutCursor(1, 1, false);
+    Send(BRM_MARKCELL, Cell(1, 1));
+    Send(BRM_MARKCELL, Cell(2, 1));
+    Paint();
+    EXPECT_EQ(Send(BRM_GETCELLMARK, Cell(1, 1)), 1) << "a capture is no visit";
+    InvalidateRect(grid, nullptr, FALSE);
+    UpdateWindow(grid);
+    EXPECT_EQ(Send(BRM_GETCELLMARK, Cell(1, 1)), 0);
+    EXPECT_EQ(Send(BRM_GETCELLMARK, Cell(2, 1)), 1);
+}
+
+TEST_F(Painting, ColourSettingsTakeTheirValuesAsDocumented) {
+    MakeTable(3);
+    Send(BRM_SETSHOWCURSOR, 0);
+    Send(BRM_SETBACKGROUNDCOLOR, OtherIndex);
+    Send(BRM_SETCOLOR, OtherIndex, RGB(1, 2, 3));  // the colour was copied
+    Send(BRM_SETALTERNATEROWCOLORS, 1, CellIndex);  // a period of 1 counts as 2
+    Capture c = Paint();
+    EXPECT_EQ(c.At(5, c.height - 5), OtherColour);
+    EXPECT_EQ(CellPixel(c, 1, 1), RGB(255, 255, 255));
+    EXPECT_EQ(CellPixel(c, 2, 1), CellColour);
+    Send(BRM_SETBACKGROUNDCOLOR, 128);
+    EXPECT_EQ(Paint().At(5, c.height - 5), Palette(8));
+
+    Send(BRM_SETALTERNATEROWCOLORS, 2, 128);  // a colour beyond the palette switches them off
+    Send(BRM_SETCOLUMNBCOLOR, 0, CellIndex);
+    Send(BRM_SETTINTCOLOR, 0, RGB(0, 0, 0));
+    Send(BRM_SETTINTALPHA, 0, 300);
+    PutCursor(2, 3);
+    c = Paint();
+    EXPECT_EQ(CellPixel(c, 2, 1), RGB(GetRValue(CellColour) * 255 / 256, GetGValue(CellColour) * 255 / 256,
+                                      GetBValue(CellColour) * 255 / 256))
+        << "the weight is limited to 255";
+    Send(BRM_SETTINTALPHA, 0, -4);
+    EXPECT_EQ(CellPixel(Paint(), 2, 1), RGB(0, 0, 0));
+}
+
+TEST_F(Painting, HighlightAfterLosingTheFocusTakesTheChosenColour) {
+    MakeTable(3);
+    Send(BRM_SETTINTSELECTION, 0);
+    Send(BRM_SETSHOWCURSOR, 0);
+    Send(BRM_SETLOSTFOCUSHIGHLIGHTCOLOR, OtherIndex);
+    Send(BRM_SETLOSTFOCUSHIGHLIGHTCOLOR, 200);  // ignored
+    PutCursor(2, 3);
+    SetFocus(grid);
+    if (GetFocus() != grid) GTEST_SKIP() << "this desktop gives no keyboard focus";
+    EXPECT_EQ(CellPixel(Paint(), 2, 1), Palette(10));
+    SetFocus(host);
+    EXPECT_EQ(CellPixel(Paint(), 2, 1), OtherColour);
+}
+
+TEST_F(Painting, ButtonCursorGetsAFocusRectangleAndKeepsItsTextColour) {
+    MakeTable(2);
+    Send(BRM_SETCOLUMNTYPE, 2, 5);
+    Send(BRM_SETTINTSELECTION, 0);
+    SetText(Cell(1, 2), "WWWW");
+    Send(BRM_SETCELLTYPE, Cell(1, 2), 5);
+    Send(BRM_SETCELLFCOLOR, Cell(1, 2), TextIndex);
+    SetText(Cell(1, 3), "WWWW");
+    Send(BRM_SETCELLFCOLOR, Cell(1, 3), TextIndex);
+    PutCursor(1, 2);
+    const Capture c = Paint();
+    EXPECT_GT(CountColour(c, ColumnLeft(2), RowTop(1), ColumnLeft(3) - 1, RowTop(2) - 1, TextColour), 0);
+    EXPECT_EQ(CountColour(c, ColumnLeft(3), RowTop(1), ColumnLeft(4) - 1, RowTop(2) - 1, TextColour), 0)
+        << "a highlighted text cell takes the highlight text colour";
+    int dotted = 0;  // the focus rectangle leaves a dotted line two pixels inside the face
+    for (int x = ColumnLeft(2) + 4; x < ColumnLeft(2) + 50; ++x)
+        dotted += c.At(x, RowTop(1) + 2) != GetSysColor(COLOR_BTNFACE);
+    EXPECT_GT(dotted, 5);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // The column painter: a column's title, its data cells (merged where asked), grid line and right filler.
+#include <algorithm>
+
 #include "render/cells.h"
 
 #include "cells/store.h"
@@ -76,7 +78,8 @@ void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth) {
 
 void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
     const int32_t c = ColumnAtPosition(g, k);
-    const int32_t w = WidthOfColumn(g, c);
+    // Beyond the client area nothing shows; the limit keeps the edges inside 32 bits.
+    const int32_t w = std::min(WidthOfColumn(g, c), int32_t{1} << 24);
     if (g.Defaults.DEFAULTBCOLOR == 17) g.TINTSELECTION = 0;  // a tint needs a colour to start from
     g.MergeRunCell = -1;
     const int32_t x = g.PaintX;

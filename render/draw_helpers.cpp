@@ -18,9 +18,9 @@ bool HasIconSpace(const CGrid& g, int32_t c) {
 }
 
 int32_t TotalColumnWidth(const CGrid& g) {
-    int32_t total = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    int64_t total = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
     for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c) total += WidthOfColumn(g, c);
-    return total;
+    return total < INT32_MAX ? static_cast<int32_t>(total) : INT32_MAX;  // host widths may be huge
 }
 
 const GridCell& CellOrDefault(const CGrid& g, int64_t index, GridCell& scratch) {

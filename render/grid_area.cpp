@@ -23,10 +23,10 @@ int32_t RowNumbersWidth(const CGrid& g, HDC dc) {
 
 // The right edge of the last column the paint draws.
 int32_t DrawnColumnsRight(const CGrid& g) {
-    int32_t x = g.ROWNUMBERSWIDTH;
+    int64_t x = g.ROWNUMBERSWIDTH;
     for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) x += WidthAtPosition(g, p);
     for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) x += WidthAtPosition(g, p);
-    return x;
+    return x < g.ClientWidth ? static_cast<int32_t>(x) : g.ClientWidth;  // nothing is drawn beyond the client
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool HorizontalBarNeeded(CGrid& g, int32_t provisionalRight) {
 
 // The last display position at least partly visible; the fixed columns are not walked.
 int32_t LastVisiblePosition(const CGrid& g) {
-    int32_t x = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    int64_t x = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
     int32_t p = g.HOMECOLUMN;
     while (x <= g.GridRight && p <= g.VISIBLECOLUMNS) {
         const int32_t w = WidthAtPosition(g, p);

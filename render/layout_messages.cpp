@@ -11,8 +11,12 @@ void TickToolbarButton(const CGrid& g, int id, bool ticked) {
 
 }  // namespace
 
+// Rows taller than any screen are cut to 32767 pixels so the row pitch cannot overflow.
+constexpr int32_t TallestRow = 32767;
+
 LRESULT OnSetRowHeight(CGrid& g, WPARAM wParam, LPARAM) {
-    g.ROWHEIGHT = Signed(wParam) >= 1 ? Signed(wParam) : 1;
+    const int32_t h = Signed(wParam);
+    g.ROWHEIGHT = h < 1 ? 1 : (h > TallestRow ? TallestRow : h);
     InvalidateBelowTitle(g);
     return 0;
 }

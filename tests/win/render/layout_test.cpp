@@ -126,6 +126,16 @@ TEST_F(Layout, HomeColumnBeyondTheFirstShowsTheBarEvenWhenAllFits) {
     EXPECT_EQ(BarThickness(902, false), GetSystemMetrics(SM_CYHSCROLL));
 }
 
+TEST_F(Layout, HugeColumnWidthsNeedTheBarAndStillPaint) {
+    MakeTable(3);
+    for (int c = 1; c <= 5; ++c) Send(BRM_SETCOLUMNWIDTH, c, 0x7FFFFFFF);
+    Send(BRM_SETCOLUMNBCOLOR, 1, CellIndex);
+    const Capture c = Paint();
+    EXPECT_EQ(BarThickness(902, false), GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_EQ(CellPixel(c, 2, 1), CellColour);
+    EXPECT_EQ(c.At(300, RowMiddle(2)), CellColour) << "the first column covers the grid";
+}
+
 TEST_F(Layout, RowHeightIsAtLeastOne) {
     MakeTable(0);
     for (WPARAM h : {WPARAM(0), static_cast<WPARAM>(-5)}) {
@@ -134,6 +144,10 @@ TEST_F(Layout, RowHeightIsAtLeastOne) {
     }
     Send(BRM_SETROWHEIGHT, 17);
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), 17);
+    Send(BRM_SETROWHEIGHT, 0x7FFFFFFF);
+    EXPECT_EQ(Send(BRM_GETROWHEIGHT), 32767) << "the row pitch stays inside 32 bits";
+    Paint();
+    EXPECT_EQ(Send(BRM_GETVISIBLEROWS), 1);
 }
 
 TEST_F(Layout, FillColumnTakesTheFreeWidth) {

@@ -10,12 +10,15 @@
 
 namespace {
 
-// to_chars has no padding, so the width is applied after the digits are known.
+// to_chars has no padding, so the width is applied after the digits are known. Typical numbers
+// fit the first, local attempt; longer ones (up to 309 integer digits and 255 decimals) grow.
 std::string FixedDigits(double value, int precision) {
-    // 309 integer digits, sign, point and the decimals always fit; grow anyway rather than truncate.
+    char local[64];
+    auto r = std::to_chars(local, local + sizeof local, value, std::chars_format::fixed, precision);
+    if (r.ec == std::errc()) return std::string(local, r.ptr);
     std::string text(static_cast<size_t>(precision) + 320, '\0');
     for (;;) {
-        const auto r = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed, precision);
+        r = std::to_chars(&text[0], &text[0] + text.size(), value, std::chars_format::fixed, precision);
         if (r.ec == std::errc()) {
             text.resize(static_cast<size_t>(r.ptr - &text[0]));
             return text;

@@ -208,3 +208,28 @@ TEST_F(Layout, SettersKeepTheirValuesUntilThePaint) {
 }
 
 }  // namespace
+
+namespace {
+
+class BackBuffer : public RenderTest {};
+
+TEST_F(BackBuffer, IsKeptWhileTheSizeStaysAndRenewedOnResize) {
+    MakeTable(3);
+    Paint();
+    void* first = Record().BackBuffer;
+    ASSERT_NE(first, nullptr);
+    Record().DropDownPlaced = 1;
+    InvalidateRect(grid, nullptr, FALSE);
+    UpdateWindow(grid);
+    EXPECT_EQ(Record().BackBuffer, first);
+    EXPECT_EQ(Record().DropDownPlaced, 1) << "a repaint leaves an open list where it is";
+    MoveWindow(grid, 0, 0, 300, 200, TRUE);
+    EXPECT_NE(Record().BackBuffer, first);
+    EXPECT_EQ(Record().DropDownPlaced, 0);
+    EXPECT_EQ(GetObjectType(first), 0u) << "the old buffer is deleted";
+    const Capture c = Paint();
+    EXPECT_EQ(c.width, 300);
+    EXPECT_EQ(c.At(30, 23), LineColour);
+}
+
+}  // namespace

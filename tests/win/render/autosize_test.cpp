@@ -62,10 +62,10 @@ TEST_F(AutoSize, IconsWidenByTheRowHeight) {
     Send(BRM_SETCELLICON, Cell(2, 1), 1);
     const int wide = TextWidth("wide text here", 2), icon = TextWidth("icon", 2);
     Send(BRM_AUTOSIZECOLUMN, 1);
-    EXPECT_EQ(Width(1), std::max(wide, icon + 22) + 10);
+    EXPECT_EQ(Width(1), (std::max)(wide, icon + 22) + 10);
     Send(BRM_SETCOLUMNICONSPACE, 1, 1);
     Send(BRM_AUTOSIZECOLUMN, 1);
-    EXPECT_EQ(Width(1), std::max(wide, icon) + 10 + 22) << "icon room is added once";
+    EXPECT_EQ(Width(1), (std::max)(wide, icon) + 10 + 22) << "icon room is added once";
 }
 
 TEST_F(AutoSize, AllColumnsThenTheFillColumnTakesTheRest) {

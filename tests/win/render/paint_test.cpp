@@ -259,7 +259,7 @@ TEST_F(Painting, RowNumberWidthGrowsWithTheDigits) {
     GetTextMetricsA(dc, &tm);
     SelectObject(dc, old);
     DeleteDC(dc);
-    auto expected = [&](int digits) { return std::max(30, static_cast<int>(digits * tm.tmAveCharWidth * 1.2)); };
+    auto expected = [&](int digits) { return (std::max)(30, static_cast<int>(digits * tm.tmAveCharWidth * 1.2)); };
     EXPECT_EQ(Send(BRM_GETROWNUMBERSWIDTH), expected(2));
     Send(BRM_APPENDROW);
     Paint();

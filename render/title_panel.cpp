@@ -24,6 +24,20 @@ void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
 
 }  // namespace
 
+bool MeasureGridTitle(CGrid& g) {
+    GridCell scratch;
+    const GridCell& title = CellOrDefault(g, 0, scratch);
+    RECT client = {};
+    GetClientRect(GridWindow(g), &client);
+    const int32_t before = g.GRIDTITLEHEIGHT;
+    HDC dc = GetDC(GridWindow(g));
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
+    FitTitleHeight(g, dc, title, client.right);
+    SelectObject(dc, previous);
+    ReleaseDC(GridWindow(g), dc);
+    return g.GRIDTITLEHEIGHT != before;
+}
+
 void PaintGridTitle(CGrid& g, HDC dc) {
     GridCell scratch;
     const GridCell& title = CellOrDefault(g, 0, scratch);

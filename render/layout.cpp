@@ -32,8 +32,21 @@ void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL era
     g.InvalidRect[1] = top;
     g.InvalidRect[2] = right;
     g.InvalidRect[3] = bottom;
+    // Every structural message asks for a repaint; while an earlier request that covers this one
+    // is still waiting for WM_PAINT, asking the window manager again only costs time.
+    const int32_t* p = g.PendingInvalid;
+    if (g.PaintPending && left >= p[0] && top >= p[1] && right <= p[2] && bottom <= p[3] &&
+        (!erase || g.PendingInvalidErases))
+        return;
     RECT rc = {left, top, right, bottom};
     InvalidateRect(GridWindow(g), &rc, erase);
+    const bool first = !g.PaintPending;
+    g.PendingInvalid[0] = first || left < p[0] ? left : p[0];
+    g.PendingInvalid[1] = first || top < p[1] ? top : p[1];
+    g.PendingInvalid[2] = first || right > p[2] ? right : p[2];
+    g.PendingInvalid[3] = first || bottom > p[3] ? bottom : p[3];
+    g.PendingInvalidErases = (first ? 0 : g.PendingInvalidErases) | (erase ? 1 : 0);
+    g.PaintPending = 1;
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void PaintGrid(CGrid& g, HDC target) {
 LRESULT OnWindowPaint(CGrid& g, WPARAM, LPARAM) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(GridWindow(g), &ps);
+    g.PaintPending = 0;
     PaintGrid(g, dc);
     EndPaint(GridWindow(g), &ps);
     ClearVisitedMark(g);

@@ -22,6 +22,7 @@ bool RenewBackBuffer(CGrid& g) {
 }  // namespace
 
 LRESULT OnWindowSize(CGrid& g, WPARAM, LPARAM) {
+    g.PaintPending = 0;  // the window manager clips what was invalid to the new size
     Layout(g);
     // The drop-down list is placed afresh only when the geometry changed; an open list keeps its choice.
     if (RenewBackBuffer(g)) g.DropDownPlaced = 0;

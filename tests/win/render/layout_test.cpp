@@ -181,7 +181,7 @@ TEST_F(Layout, RefreshRequestsInvalidateTheirAreas) {
     ASSERT_TRUE(GetUpdateRect(grid, &rc, FALSE));
     EXPECT_EQ(rc.top, 0);
     EXPECT_EQ(rc.right, 400);
-    ValidateRect(grid, nullptr);
+    UpdateWindow(grid);  // the paint takes the request
 
     Record().DropDownInUse = 1;  // an open list is not painted over
     Send(BRM_SETSHOWVSCROLL, 0);

@@ -167,6 +167,7 @@ public:
     int32_t PendingInvalid[4] = {};
     int32_t PendingInvalidErases = 0;
     int32_t PaintPending = 0;
+    int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;

@@ -78,7 +78,7 @@ void Layout(CGrid& g) {
     g.ClientWidth = W;
     g.ClientHeight = H;
     g.LastVisiblePosition = LastVisiblePosition(g);
-    SetBar(ChildWindow(g, SlotVScroll), g.ROWS > 0 ? 1 : 0, g.ROWS, g.VisibleRows, g.HOMEROW);
+    SetBar(g, SlotVScroll, g.ROWS > 0 ? 1 : 0, g.ROWS, g.VisibleRows, g.HOMEROW);
 }
 
 void InvalidateBelowTitle(CGrid& g) {

@@ -66,6 +66,7 @@ void PaintGrid(CGrid& g, HDC target) {
     if (g.CursorDrawn && g.SHOWCURSOR && (g.HasFocus || g.SHOWCURSORONLOSTFOCUS)) PaintCursorFrame(g, dc);
     SelectObject(dc, font);
     PlaceScrollBars(g);
+    RedrawChangedScrollBars(g);
     PlaceEditors(g);
     CopyToTarget(g, target);
     PaintScrollCorner(g, target);

@@ -48,8 +48,9 @@ inline LRESULT SwitchAndRefreshRows(CGrid& g, int32_t& setting, WPARAM wParam) {
     return 0;
 }
 
-// Sets a scroll bar's range, page and position, redrawn only when they change.
-void SetBar(HWND bar, int minimum, int maximum, int page, int position);
+// Sets a scroll bar's range, page and position; a bar whose values changed is redrawn by the next paint.
+void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position);
+void RedrawChangedScrollBars(CGrid& g);
 
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);

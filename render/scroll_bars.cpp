@@ -2,13 +2,23 @@
 #include "render/render.h"
 
 // Sets and redraws a bar only when one of its values changes: every layout sets both bars.
-void SetBar(HWND bar, int minimum, int maximum, int page, int position) {
+void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position) {
+    HWND bar = ChildWindow(g, slot);
     SCROLLINFO now = {sizeof(now), SIF_ALL, 0, 0, 0, 0, 0};
     if (GetScrollInfo(bar, SB_CTL, &now) && now.nMin == minimum && now.nMax == maximum &&
         now.nPage == static_cast<UINT>(page) && now.nPos == position)
         return;
+    // The values change at once; the bar is redrawn with the next paint, once however many
+    // messages changed it before.
     SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
-    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+    SetScrollInfo(bar, SB_CTL, &si, FALSE);
+    g.ScrollBarsToRedraw |= 1 << (slot == SlotVScroll ? 0 : 1);
+}
+
+void RedrawChangedScrollBars(CGrid& g) {
+    if (g.ScrollBarsToRedraw & 1) InvalidateRect(ChildWindow(g, SlotVScroll), nullptr, TRUE);
+    if (g.ScrollBarsToRedraw & 2) InvalidateRect(ChildWindow(g, SlotHScroll), nullptr, TRUE);
+    g.ScrollBarsToRedraw = 0;
 }
 
 int SyncHorizontalScrollBar(CGrid& g) {
@@ -18,7 +28,7 @@ int SyncHorizontalScrollBar(CGrid& g) {
         ++scrolling;
         if (p == g.HOMECOLUMN) thumb = scrolling;
     }
-    SetBar(ChildWindow(g, SlotHScroll), 1, scrolling, 1, thumb);
+    SetBar(g, SlotHScroll, 1, scrolling, 1, thumb);
     return scrolling;
 }
 

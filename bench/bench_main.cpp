@@ -1,7 +1,6 @@
 // The benchmark host: runs every registered workload and prints a markdown table and JSON.
 #include "bench.h"
 
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,11 +126,20 @@ HWND CreateBenchGrid(BenchContext& ctx, int width, int height) {
                            reinterpret_cast<HMENU>(1), GetModuleHandleA(nullptr), nullptr);
 }
 
+// Bytes in live heap blocks of every heap of the process: what the controls hold, whatever the
+// heaps keep committed from earlier work.
 size_t PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX pmc = {};
-    pmc.cb = sizeof(pmc);
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
-    return pmc.PrivateUsage;
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(256, heaps);
+    size_t total = 0;
+    for (DWORD i = 0; i < count && i < 256; ++i) {
+        if (!HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData + entry.cbOverhead;
+        HeapUnlock(heaps[i]);
+    }
+    return total;
 }
 
 int main(int argc, char** argv) {

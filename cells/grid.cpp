@@ -16,6 +16,7 @@ CGrid::CGrid()
         for (int32_t i = 0; i < Capacity; ++i) SetDefaultCell(*this, Cells[i]);
     } else {
         Capacity = 0;
+        CellsReserved = 0;
     }
 }
 

@@ -92,6 +92,7 @@ public:
     GridCell* Cells = nullptr;
     GridCell* ScratchCell = nullptr;
     int32_t Capacity = 5;
+    int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
     int32_t COLUMNS = 4;
     int32_t VISIBLECOLUMNS = 4;
     int32_t ROWS = 0;

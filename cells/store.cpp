@@ -41,20 +41,39 @@ static GridCell* AllocateCells(int64_t count) {
     return static_cast<GridCell*>(std::malloc(static_cast<size_t>(count) * sizeof(GridCell)));
 }
 
+// The records behind the store grow geometrically, so that growing Capacity one step at a time
+// costs amortised constant time per cell; Capacity itself follows the growth steps exactly.
+static bool ReserveCells(CGrid& g, int64_t needed) {
+    if (needed <= g.CellsReserved) return true;
+    int64_t reserve = g.CellsReserved + g.CellsReserved / 2;
+    if (reserve < needed) reserve = needed;
+    if (reserve > std::numeric_limits<int32_t>::max()) reserve = std::numeric_limits<int32_t>::max();
+    GridCell* cells = AllocateCells(reserve);
+    if (!cells && reserve != needed) cells = AllocateCells(reserve = needed);
+    if (!cells) return false;
+    if (g.Capacity > 0) std::memcpy(cells, g.Cells, static_cast<size_t>(g.Capacity) * sizeof(GridCell));
+    std::free(g.Cells);
+    g.Cells = cells;
+    g.CellsReserved = reserve;
+    return true;
+}
+
 bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
     const int64_t C = g.COLUMNS;
+    const int64_t smallest = C * (a / C + 1) + 1;
     int64_t grown = n + C * g.ROWAUTOINCREASESIZE;
-    if (grown <= a) grown = C * (a / C + 1) + 1;
-    // The capacity and every index are 32-bit: a store that would not fit them is refused.
-    if (grown > std::numeric_limits<int32_t>::max()) return false;
-    GridCell* cells = AllocateCells(grown);
-    if (!cells) return false;
-    std::memcpy(cells, g.Cells, static_cast<size_t>(n) * sizeof(GridCell));
-    for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, cells[i]);
-    std::free(g.Cells);
-    g.Cells = cells;
+    if (grown <= a) grown = smallest;
+    // The capacity and every index are 32-bit: a store that would not fit them is refused. When a
+    // whole growth step does not fit (or cannot be allocated) the store grows just enough.
+    if (smallest > std::numeric_limits<int32_t>::max()) return false;
+    if (grown > std::numeric_limits<int32_t>::max()) grown = smallest;
+    if (!ReserveCells(g, grown)) {
+        if (grown == smallest || !ReserveCells(g, smallest)) return false;
+        grown = smallest;
+    }
+    for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, g.Cells[i]);
     g.Capacity = static_cast<int32_t>(grown);
     return true;
 }
@@ -154,6 +173,7 @@ void CompactStore(CGrid& g) {
     std::free(g.Cells);
     g.Cells = cells;
     g.Capacity = static_cast<int32_t>(m);
+    g.CellsReserved = m;
     g.ROWS = L;
 }
 
@@ -168,6 +188,7 @@ bool ReplaceStore(CGrid& g, int32_t count) {
     }
     g.Cells = cells;
     g.Capacity = count;
+    g.CellsReserved = count;
     return true;
 }
 
@@ -176,4 +197,5 @@ void ReleaseStore(CGrid& g) {
     for (int32_t i = 0; i < g.Capacity; ++i) ReleaseCellText(g.Cells[i]);
     std::free(g.Cells);
     g.Cells = nullptr;
+    g.CellsReserved = 0;
 }

@@ -57,6 +57,10 @@ inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(g.ChildWindows[id - 601]);
 }
 
+// Message arguments that carry a signed number (cell index, row, column, count).
+inline int64_t SignedArgument(WPARAM w) { return static_cast<int64_t>(static_cast<INT_PTR>(w)); }
+inline int64_t SignedArgument(LPARAM l) { return static_cast<int64_t>(l); }
+
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -70,5 +74,9 @@ void Layout(CGrid& g);
 void InvalidateBelowTitle(CGrid& g);
 void RefreshGrid(CGrid& g);
 void RefreshRows(CGrid& g);
+// The repaint after a structural change: below the title while the about panel shows, else the grid.
+void RefreshAfterStructureChange(CGrid& g);
+// Closes any editor that is open without storing its text.
+void AbandonEdit(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);

@@ -177,9 +177,9 @@ TEST_F(Creation, SetTextReplacesTheTitleButNotTheSystemCopy) {
 
 TEST_F(Creation, StopTimerWithoutStartCountsFromCreation) {
     ASSERT_TRUE(CreateGrid());
-    Sleep(30);
+    Sleep(120);
     const LRESULT elapsed = Send(BRM_STOPTIMER);
-    EXPECT_GE(elapsed, 20);
+    EXPECT_GE(elapsed, 60);  // the tick count is coarse
     EXPECT_LT(elapsed, 60000);
     EXPECT_EQ(Send(BRM_STARTTIMER), 1);
     EXPECT_LT(Send(BRM_STOPTIMER), elapsed + 1000);

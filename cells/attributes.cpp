@@ -1,0 +1,90 @@
+// Cell attributes: one table of members drives the per-cell, column, row, default and getter families.
+#include "cells/attributes.h"
+
+#include "cells/store.h"
+
+namespace {
+
+constexpr RangeRule None{LowByte, -1, false};
+
+// clang-format off
+const AttributeMember Members[CellAttributeCount] = {
+    // field            default byte                        cell rule           max  column                    row                        title  def  outside
+    {&GridCell::CELLJUSTIFY,     &CellDefaults::DEFAULTJUSTIFY,     DefaultOutOfRange,  11,  {LowByte, 11, true},       {WholeArgument, 11, true},  false, 11,  -1},
+    {&GridCell::CELLFCOLOR,      &CellDefaults::DEFAULTFCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, true,  127, -1},
+    {&GridCell::CELLBCOLOR,      &CellDefaults::DEFAULTBCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLFONT,        &CellDefaults::DEFAULTFONT,        RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLICON,        &CellDefaults::DEFAULTICON,        RefuseOutOfRange,   126, {WholeArgument, 127, true},{WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLMARK,        &CellDefaults::DEFAULTMARK,        StoreOne,           1,   {WholeArgument, 2, false}, {WholeArgument, 2, false},  false, 1,   -1},
+    {&GridCell::CELLEDIT,        &CellDefaults::DEFAULTEDIT,        CheckBeforeGrowing, 4,   {WholeArgument, 4, false}, {WholeArgument, 4, false},  false, 127, 127},
+    {&GridCell::CELLRESTRICTION, &CellDefaults::DEFAULTRESTRICTION, RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
+    {&GridCell::CELLADVANCE,     &CellDefaults::DEFAULTADVANCE,     RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
+    {&GridCell::CELLTYPE,        &CellDefaults::DEFAULTTYPE,        NoCellSetter,       -1,  None,                      None,                       false, 127, -1},
+};
+// clang-format on
+
+int64_t ValueOf(AttributeArgument argument, int64_t raw) { return argument == LowByte ? (raw & 0xFF) : raw; }
+
+bool InRange(int64_t value, int32_t max) { return value >= 0 && value <= max; }
+
+// Gives the value to the cells first..last (inclusive) and sets Modified when the member says so.
+void StoreInRun(CGrid& g, const AttributeMember& m, bool setsModified, int64_t first, int64_t last, uint8_t value) {
+    for (int64_t i = first; i <= last && i < g.Capacity; ++i) g.Cells[i].*m.field = value;
+    if (setsModified) g.Modified = 1;
+}
+
+}  // namespace
+
+const AttributeMember& AttributeOf(CellAttribute a) { return Members[a]; }
+
+void SetCellAttribute(CGrid& g, CellAttribute a, int64_t index, int64_t argument) {
+    const AttributeMember& m = Members[a];
+    const int64_t value = m.cellRule == StoreOne ? 1 : (argument & 0xFF);
+    if (m.cellRule == NoCellSetter || index < 0) return;
+    if (m.cellRule == CheckBeforeGrowing && !InRange(value, m.cellMax)) return;
+    if (!EnsureCell(g, index)) return;
+    GridCell& cell = g.Cells[index];
+    if (InRange(value, m.cellMax))
+        cell.*m.field = static_cast<uint8_t>(value);
+    else if (m.cellRule == DefaultOutOfRange)
+        cell.*m.field = g.Defaults.*m.defaultByte;
+    g.Modified = 1;
+}
+
+void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) {
+    const AttributeMember& m = Members[a];
+    const int64_t value = ValueOf(m.column.argument, argument);
+    const int64_t C = g.COLUMNS;
+    if (!InRange(value, m.column.max) || g.ROWS == 0 || k < 0 || k > C) return;
+    const int64_t end = (static_cast<int64_t>(g.ROWS) + 1) * C;
+    if (k == 0) {
+        StoreInRun(g, m, m.column.setsModified, C + 1, end, static_cast<uint8_t>(value));
+        return;
+    }
+    for (int64_t i = C + k; i <= end; i += C) g.Cells[i].*m.field = static_cast<uint8_t>(value);
+    if (m.column.setsModified) g.Modified = 1;
+}
+
+void SetRowAttribute(CGrid& g, CellAttribute a, int64_t r, int64_t argument) {
+    const AttributeMember& m = Members[a];
+    const int64_t value = ValueOf(m.row.argument, argument);
+    const int64_t C = g.COLUMNS;
+    if (!InRange(value, m.row.max) || r < 0 || r > g.ROWS) return;
+    const auto v = static_cast<uint8_t>(value);
+    if (r == 0 && m.rowZeroIsTitleRow) return StoreInRun(g, m, m.row.setsModified, 1, C, v);
+    if (g.ROWS == 0) return;
+    if (r == 0) return StoreInRun(g, m, m.row.setsModified, C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, v);
+    StoreInRun(g, m, m.row.setsModified, r * C + 1, r * C + C, v);
+}
+
+void SetDefaultAttribute(CGrid& g, CellAttribute a, uint64_t argument) {
+    const AttributeMember& m = Members[a];
+    const int64_t value = static_cast<int64_t>(argument & 0xFF);
+    if (InRange(value, m.defaultMax)) g.Defaults.*m.defaultByte = static_cast<uint8_t>(value);
+}
+
+int32_t GetCellAttribute(const CGrid& g, CellAttribute a, int64_t index) {
+    const AttributeMember& m = Members[a];
+    if (!IsCellInStore(g, index)) return m.answerOutsideStore >= 0 ? m.answerOutsideStore : g.Defaults.*m.defaultByte;
+    return g.Cells[index].*m.field;
+}

@@ -1,0 +1,25 @@
+// Rows and columns: the column arrays, the column rebuild and the row operations.
+#pragma once
+
+#include "cells/grid.h"
+
+// Discards every cell but the grid title and gives the grid n columns (at least 1) and no rows.
+// False when the new store cannot be allocated: the grid then keeps its old shape.
+bool RebuildColumns(CGrid& g, int64_t n);
+// The shape part of setting the columns: rebuild, visible and fixed columns, default titles.
+bool ShapeColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed);
+// Every column interprets numbers, booleans and dates and has no icon space.
+void ResetColumnFlags(CGrid& g);
+// Empties every data cell (CELLADVANCE stays); with resetRows the row count follows the content.
+void ClearDataCells(CGrid& g, bool resetRows);
+// Adds one row at the end; false when the store cannot hold it.
+bool AppendRow(CGrid& g);
+// Inserts an empty row before row r (1..ROWS); false when nothing was inserted.
+bool InsertRow(CGrid& g, int64_t r);
+// Removes row r (1..ROWS); false when r is outside the rows.
+bool DeleteRow(CGrid& g, int64_t r);
+
+// Column order: COLUMNORDER[1..count] = order when the entries are distinct columns 1..C.
+bool SetColumnOrder(CGrid& g, const int32_t* order, int64_t count);
+// The display position of a column, -1 outside 1..C or when it has none.
+int32_t ColumnPosition(const CGrid& g, int64_t column);

@@ -1,26 +1,7 @@
-// Moving whole rows: the scratch row every sort appends and the row exchange through it.
+// Moving whole rows: the exchange through the scratch row.
 #include "sort/exchange.h"
 
 #include "cells/store.h"
-
-bool AppendScratchRow(CGrid& g) {
-    const int64_t last = (static_cast<int64_t>(g.ROWS) + 2) * g.COLUMNS;
-    if (!EnsureCell(g, last)) return false;
-    ReleaseCellText(g.Cells[last]);
-    g.ROWS += 1;
-    g.LastUsedRow = g.ROWS;
-    g.Modified = 1;
-    return true;
-}
-
-void RemoveScratchRow(CGrid& g) {
-    if (g.ROWS < 1) return;
-    const int32_t first = CellIndexOf(g, g.ROWS, 1);
-    for (int32_t i = first; i < first + g.COLUMNS; ++i) ClearCellKeepAdvance(g, g.Cells[i]);
-    g.ROWS -= 1;
-    g.LastUsedRow = g.ROWS;
-    g.Modified = 1;
-}
 
 void ExchangeRows(CGrid& g, int32_t a, int32_t b) {
     const int32_t z = g.ROWS;

@@ -2,6 +2,7 @@
 #include "sort/quicksort.h"
 
 #include "sort/compare.h"
+#include "cells/structure.h"
 #include "sort/exchange.h"
 #include "sort/selection_sort.h"
 #include "sort/sort_stack.h"
@@ -53,7 +54,7 @@ RowRanges PartitionRows(CGrid& g, int32_t low, int32_t high, int32_t p, int32_t 
 void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
     if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
     const int32_t rows = g.ROWS;
-    if (!AppendScratchRow(g)) return;
+    if (!AppendRow(g)) return;
     g.SortStackCount = 0;
     PushSortRange(g, 1, rows);
     while (SortStackDepth(g) > 0) {
@@ -76,5 +77,5 @@ void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
             PushSortRange(g, r.low1, r.high1);
         }
     }
-    RemoveScratchRow(g);
+    DeleteRow(g, g.ROWS);
 }

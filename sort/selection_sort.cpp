@@ -2,6 +2,7 @@
 #include "sort/selection_sort.h"
 
 #include "sort/compare.h"
+#include "cells/structure.h"
 #include "sort/exchange.h"
 
 static bool IsSortColumn(const CGrid& g, int32_t column) { return column >= 1 && column <= g.COLUMNS; }
@@ -24,7 +25,7 @@ void SortSmallRange(CGrid& g, int32_t low, int32_t high, int32_t column, bool as
 void SelectionSortRows(CGrid& g, int32_t column, bool ascending) {
     if (!IsSortColumn(g, column) || g.ROWS <= 1) return;
     const int32_t rows = g.ROWS;
-    if (!AppendScratchRow(g)) return;
+    if (!AppendRow(g)) return;
     SortSmallRange(g, 1, rows, column, ascending);
-    RemoveScratchRow(g);
+    DeleteRow(g, g.ROWS);
 }

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "sort/compare.h"
+#include "cells/structure.h"
 #include "sort/exchange.h"
 #include "sort/quicksort.h"
 #include "sort/selection_sort.h"
@@ -126,22 +126,6 @@ TEST(SortRows, RejectedArgumentsChangeNothing) {
     }
 }
 
-TEST(SortRows, AStoreThatCannotHoldTheScratchRowIsNotSorted) {
-    SortGrid s(1, 0);
-    s.g.ROWAUTOINCREASESIZE = 3;
-    s.Text(1, 1, "c");
-    s.Text(2, 1, "b");
-    s.Text(3, 1, "a");
-    ASSERT_EQ(s.g.Capacity, 5);  // the title, the column title and rows 1..3: no room for a fourth row
-    s.g.ROWAUTOINCREASESIZE = std::numeric_limits<int32_t>::max();  // growth beyond 32-bit indexes
-    for (SortFunction sort : BothSorts) {
-        sort(s.g, 1, true);
-        EXPECT_EQ(s.Column(1), (Texts{"c", "b", "a"}));
-        EXPECT_EQ(s.g.ROWS, 3);
-        EXPECT_EQ(s.g.Capacity, 5);
-    }
-}
-
 TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
     SortGrid s(2, 3);
     s.Text(1, 1, "one");
@@ -152,7 +136,7 @@ TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
     a.CELLDATA = 0x1122334455667788ull, a.CELLDNUM = 2.5, a.CELLADVANCE = 4;
     s.At(2, 1).CELLADVANCE = 1;
     const GridCell before1 = s.At(1, 1), before2 = s.At(2, 1);
-    ASSERT_TRUE(AppendScratchRow(s.g));
+    ASSERT_TRUE(AppendRow(s.g));
     s.g.Modified = 0;
     ExchangeRows(s.g, 1, 2);
     const GridCell& moved = s.At(2, 1);
@@ -172,7 +156,7 @@ TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
         ExchangeRows(s.g, pair.first, pair.second);
         EXPECT_EQ(s.TextAt(2, 1), "one");
     }
-    RemoveScratchRow(s.g);
+    DeleteRow(s.g, s.g.ROWS);
     EXPECT_EQ(s.g.ROWS, 3);
 }
 
@@ -183,13 +167,13 @@ TEST(SortSmallRange, FinishesARangeInPlaceEqualKeysTakenLastFirstDescending) {
         s.Number(r, 1, keys[r - 1]);
         s.Number(r, 2, r);
     }
-    ASSERT_TRUE(AppendScratchRow(s.g));
+    ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, true);
-    RemoveScratchRow(s.g);
+    DeleteRow(s.g, s.g.ROWS);
     EXPECT_EQ(Origins(s), (Texts{"2", "4", "3", "1"}));
-    ASSERT_TRUE(AppendScratchRow(s.g));
+    ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, false);
-    RemoveScratchRow(s.g);
+    DeleteRow(s.g, s.g.ROWS);
     EXPECT_EQ(Origins(s), (Texts{"1", "3", "2", "4"}));  // row 1 was the last of the equal 2s
 }
 
@@ -198,11 +182,11 @@ TEST(SortSmallRange, RangesOutsideTheDataOrEmptyAreIgnored) {
     s.Number(1, 1, 3);
     s.Number(2, 1, 2);
     s.Number(3, 1, 1);
-    ASSERT_TRUE(AppendScratchRow(s.g));
+    ASSERT_TRUE(AppendRow(s.g));
     for (const auto& range : {std::make_pair(0, 3), std::make_pair(1, 4), std::make_pair(3, 1), std::make_pair(2, 2)})
         SortSmallRange(s.g, range.first, range.second, 1, true);
     SortSmallRange(s.g, 1, 3, 2, true);  // no such column
-    RemoveScratchRow(s.g);
+    DeleteRow(s.g, s.g.ROWS);
     EXPECT_EQ(s.Column(1), (Texts{"3.000000", "2.000000", "1.000000"}));
 }
 

@@ -1,22 +1,229 @@
-// Cell values: the interpreting text store, types and integers.
+// Cell values: the interpreting text store, types, integers, doubles, comparison and the range sum.
 #include "cells/values.h"
 
-#include "cells/store.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
 
-// Interpretation arrives with the value formatting; until then every text is plain text.
-void SetCellText(CGrid& g, int64_t index, const char* text) {
-    if (index < 0 || !EnsureCell(g, index)) return;
-    StoreCellText(g, index, text);
-    if (text && *text) g.Cells[index].CELLTYPE = 2;
+#include "cells/format.h"
+#include "cells/store.h"
+#include "dates/interpret.h"
+#include "dates/serial.h"
+
+namespace {
+
+constexpr uint8_t JustifyLeftMiddle = 1;
+constexpr uint8_t JustifyRightMiddle = 7;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text a date cell shows, or "Invalid Date" for a serial outside October 1752 .. 9999.
+std::string CheckedDateText(const GridCell& cell) {
+    return IsValidSerial(SerialOfNumber(cell.CELLDNUM)) ? DateText(cell) : "Invalid Date";
+}
+
+}  // namespace
+
+bool IsNumericText(const char* text) {
+    if (!text || !*text) return false;
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    bool point = false;
+    for (; *p; ++p) {
+        if (*p == '.' && !point) {
+            point = true;
+        } else if (!IsDigit(*p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+BooleanText BooleanOfText(const char* text) {
+    if (!text) return BooleanText::None;
+    const size_t n = std::strlen(text);
+    if (n != 4 && n != 5) return BooleanText::None;
+    char upper[6] = {};
+    for (size_t i = 0; i < n; ++i) upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? text[i] - 'a' + 'A' : text[i];
+    if (std::strcmp(upper, "TRUE") == 0) return BooleanText::True;
+    if (std::strcmp(upper, "FALSE") == 0) return BooleanText::False;
+    return BooleanText::None;
+}
+
+double NumberOfText(const char* text) {
+    if (!text) return 0.0;
+    const char* p = text[0] == '+' ? text + 1 : text;
+    const char* end = p + std::strlen(p);
+    double value = 0.0;
+    const auto r = std::from_chars(p, end, value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // As the C conversion does: too large gives infinity, too small gives zero.
+        const bool negative = *p == '-';
+        const char* digits = negative ? p + 1 : p;
+        while (*digits == '0') ++digits;
+        const bool large = IsDigit(*digits);
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+        if (negative) value = -value;
+    } else if (r.ec != std::errc()) {
+        value = 0.0;  // a lone sign or point
+    }
+    return value;
+}
+
+int32_t TruncateToInt32(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+double CellNumber(const CGrid& g, int64_t index) { return IsCellInStore(g, index) ? g.Cells[index].CELLDNUM : 0.0; }
+
+int CompareTexts(const char* a, const char* b) {
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(a ? a : "");
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+    for (; *x && *x == *y; ++x, ++y) {
+    }
+    return *x < *y ? -1 : (*x > *y ? 1 : 0);
+}
+
+ColumnFlagSet InterpretationOf(const CGrid& g, int64_t index) {
+    if (index < 1 || g.COLUMNS < 1) return ColumnFlagSet{0, 0, 0, 0};
+    const int64_t column = (index - 1) % g.COLUMNS + 1;
+    if (column >= static_cast<int64_t>(g.ColumnFlags.size())) return ColumnFlagSet{};
+    return g.ColumnFlags[static_cast<size_t>(column)];
 }
 
 void SetCellType(CGrid& g, int64_t index, int type) {
-    if (index < 0 || !EnsureCell(g, index) || type > 126) return;
-    g.Cells[index].CELLTYPE = static_cast<uint8_t>(type);
+    if (index < 0 || !EnsureCell(g, index)) return;
+    if (type < 0 || type > MaxCellFieldValue) return;
+    GridCell& c = g.Cells[index];
+    c.CELLTYPE = static_cast<uint8_t>(type);
+    if (type == 3) RenderNumber(g, index);
+    if (type == 4) {
+        StoreCellText(g, index, CheckedDateText(c).c_str());
+        c.CELLJUSTIFY = JustifyRightMiddle;
+    }
+    g.Modified = 1;
+}
+
+void SetCellText(CGrid& g, int64_t index, const char* text) {
+    if (!text) text = "";
+    const bool columnTitle = index >= 1 && index <= g.COLUMNS;
+    if (columnTitle && !*text) {
+        // Column titles are never left without text.
+        if (!EnsureCell(g, index)) return;
+        GridCell& title = g.Cells[index];
+        ReleaseCellText(title);
+        title.CELLTEXT = DuplicateText(" ");
+        title.CELLTYPE = 2;
+        return;
+    }
+    if (index < 0 || !EnsureCell(g, index)) return;
+
+    const ColumnFlagSet flags = InterpretationOf(g, index);
+    if (index >= 1) {
+        g.INTERPRETNUMERIC = flags.Numeric;
+        g.INTERPRETDATES = flags.Dates;
+        g.INTERPRETBOOL = flags.Boolean;
+    }
+    // The three tests exclude each other, so the later ones run only when the earlier fail.
+    const bool numeric = flags.Numeric && IsNumericText(text);
+    const BooleanText boolean = !numeric && flags.Boolean ? BooleanOfText(text) : BooleanText::None;
+    const int32_t serial = !numeric && boolean == BooleanText::None && flags.Dates ? InterpretDateText(text) : 0;
+    const double number = numeric ? NumberOfText(text) : 0.0;
+    const bool dataCell = index > g.COLUMNS;
+
+    GridCell& c = g.Cells[index];
+    if (!*text) {
+        ReleaseCellText(c);
+        g.Modified = 1;
+        return;
+    }
+    RaiseLastUsedRow(g, static_cast<int32_t>(index));
+    if (numeric || serial) {
+        // The rendered text replaces the stored one at once; the given text is never kept.
+        ReleaseCellText(c);
+        c.CELLDNUM = numeric ? number : serial;
+        if (numeric) {
+            SetCellType(g, index, 3);
+            if (dataCell) c.CELLJUSTIFY = JustifyRightMiddle;
+        } else {
+            SetCellType(g, index, 4);  // right-middle, titles too
+        }
+    } else {
+        char* copy = DuplicateText(text);  // before the release: text may be the cell's own
+        ReleaseCellText(c);
+        c.CELLTEXT = copy;
+        c.CELLTYPE = boolean == BooleanText::True ? 1 : (boolean == BooleanText::False ? 0 : 2);
+        if (dataCell) c.CELLJUSTIFY = JustifyLeftMiddle;
+    }
     g.Modified = 1;
 }
 
 void SetCellInteger(CGrid& g, int64_t index, int32_t value) {
     if (index < 0 || !EnsureCell(g, index)) return;
     g.Cells[index].CELLDNUM = value;
+    g.Cells[index].CELLPRECISION = 0;
+    // The plain decimal text, without the field width: blanks would make it fail the number
+    // test; the width applies when the number is rendered.
+    char text[16];
+    const auto r = std::to_chars(text, text + sizeof text - 1, value);
+    *r.ptr = '\0';
+    SetCellText(g, index, text);
+    g.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+    g.Modified = 1;
+}
+
+void SetCellDouble(CGrid& g, int64_t index, double value) {
+    if (index < 0 || !EnsureCell(g, index)) return;
+    g.Cells[index].CELLDNUM = value;
+    g.Modified = 1;
+    SetCellType(g, index, 3);
+    g.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+}
+
+void SumRange(CGrid& g, int64_t a, int64_t b) {
+    g.RangeSum = 0.0;
+    const int64_t C = g.COLUMNS;
+    if (C < 1) return;
+    auto rowOf = [C](int64_t i) { return i >= 1 ? (i - 1) / C : -1; };
+    auto columnOf = [C](int64_t i) { return i >= 1 ? (i - 1) % C + 1 : -1; };
+    const int64_t r1 = rowOf(a), r2 = rowOf(b), c1 = columnOf(a), c2 = columnOf(b);
+    // Only rows and columns that can name a cell of the store are visited.
+    const int64_t lastRow = (static_cast<int64_t>(g.Capacity) - 1) / C - 1;
+    const int64_t top = std::max<int64_t>(std::min(r1, r2), 0);
+    const int64_t bottom = std::min<int64_t>(std::max(r1, r2), lastRow);
+    const int64_t left = std::max<int64_t>(std::min(c1, c2), 1);
+    const int64_t right = std::max(c1, c2);
+    for (int64_t r = top; r <= bottom; ++r) {
+        for (int64_t col = left; col <= right; ++col) {
+            const int64_t i = r * C + col;
+            if (IsCellInStore(g, i) && g.Cells[i].CELLTYPE == 3) g.RangeSum += g.Cells[i].CELLDNUM;
+        }
+    }
+}
+
+namespace {
+
+CellRun EveryDataCell(const CGrid& g) {
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, 1};
+}
+
+}  // namespace
+
+CellRun ColumnDataCells(const CGrid& g, int64_t column) {
+    if (g.ROWS < 1 || column < 0 || column > g.COLUMNS) return CellRun{};
+    if (column == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + column, g.ROWS * C + column, C};
+}
+
+CellRun RowDataCells(const CGrid& g, int64_t row) {
+    if (g.ROWS < 1 || row < 0 || row > g.ROWS) return CellRun{};
+    if (row == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{row * C + 1, row * C + C, 1};
 }

@@ -1,0 +1,225 @@
+// Messages of cell values and display formats: texts, types, numbers, formats and the range sum.
+#include <cstring>
+
+#include "cells/format.h"
+#include "cells/store.h"
+#include "cells/values.h"
+#include "module/shell.h"
+
+namespace {
+
+int64_t IndexArg(WPARAM wParam) { return static_cast<int64_t>(wParam); }
+const char* TextArg(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
+int LowByte(LPARAM value) { return static_cast<int>(value & 0xFF); }
+
+using CellSetter = void (*)(CGrid&, int64_t, int);
+
+// Row and column variants: walk the run when the value is in range, then mark the grid modified.
+LRESULT ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, CellSetter set) {
+    if (value < 0 || value > limit || run.first > run.last) return 0;
+    for (int64_t i = run.first; i <= run.last; i += run.step) set(g, i, static_cast<int>(value));
+    g.Modified = 1;
+    return 0;
+}
+
+LRESULT ApplyToColumn(CGrid& g, WPARAM column, int64_t value, int64_t limit, CellSetter set) {
+    return ApplyToRun(g, ColumnDataCells(g, static_cast<int64_t>(column)), value, limit, set);
+}
+
+LRESULT ApplyToRow(CGrid& g, WPARAM row, int64_t value, int64_t limit, CellSetter set) {
+    return ApplyToRun(g, RowDataCells(g, static_cast<int64_t>(row)), value, limit, set);
+}
+
+LRESULT SetDefaultByte(CGrid& g, WPARAM value, uint8_t& field) {
+    const WPARAM v = value & 0xFF;
+    if (v <= 127) {
+        field = static_cast<uint8_t>(v);
+        g.Modified = 1;
+    }
+    return 0;
+}
+
+LRESULT SetInterpretFlag(CGrid& g, WPARAM column, LPARAM flag, int32_t ColumnFlagSet::*member) {
+    if (column >= 1 && column <= static_cast<WPARAM>(g.COLUMNS) && column < g.ColumnFlags.size())
+        g.ColumnFlags[column].*member = flag != 0 ? 1 : 0;
+    return 0;
+}
+
+LRESULT CopyTextOut(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    char* buffer = reinterpret_cast<char*>(lParam);
+    if (!buffer) return 0;
+    const char* text = CellText(g, IndexArg(wParam));
+    if (!text) text = "";
+    std::memcpy(buffer, text, std::strlen(text) + 1);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT OnSetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    const int64_t index = IndexArg(wParam);
+    SetCellText(g, index, TextArg(lParam));
+    if (index == 0 && g.SHOWTITLE) {
+        g.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again
+        InvalidateRect(GridWindow(g), nullptr, TRUE);
+    }
+    return 0;
+}
+
+LRESULT OnGetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextOut(g, wParam, lParam); }
+
+LRESULT OnCopyCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextOut(g, wParam, lParam); }
+
+LRESULT OnGetCellTextLength(CGrid& g, WPARAM wParam, LPARAM) {
+    const int64_t index = IndexArg(wParam);
+    if (index < 1 || !IsCellInStore(g, index)) return 0;
+    return static_cast<LRESULT>(std::strlen(CellText(g, index)));
+}
+
+LRESULT OnCompareCells(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return CompareTexts(CellText(g, IndexArg(wParam)), CellText(g, static_cast<int64_t>(lParam)));
+}
+
+LRESULT OnCompareCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return CompareTexts(CellText(g, IndexArg(wParam)), TextArg(lParam));
+}
+
+LRESULT OnSetCellType(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    SetCellType(g, IndexArg(wParam), LowByte(lParam));
+    return 0;
+}
+
+LRESULT OnSetColumnType(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToColumn(g, wParam, LowByte(lParam), MaxCellFieldValue, SetCellType);
+}
+
+LRESULT OnSetRowType(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToRow(g, wParam, lParam, MaxCellFieldValue, SetCellType);
+}
+
+LRESULT OnGetCellType(CGrid& g, WPARAM wParam, LPARAM) {
+    const int64_t index = IndexArg(wParam);
+    return IsCellInStore(g, index) ? g.Cells[index].CELLTYPE : g.Defaults.DEFAULTTYPE;
+}
+
+LRESULT OnSetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    const int64_t index = IndexArg(wParam);
+    const void* value = reinterpret_cast<const void*>(lParam);
+    if (IsBadReadPtr(value, sizeof(double))) {
+        SetCellText(g, index, "<Error lParam not double*>");
+        SetCellType(g, index, 2);
+        return 0;
+    }
+    double number;
+    std::memcpy(&number, value, sizeof number);
+    SetCellDouble(g, index, number);
+    return 0;
+}
+
+LRESULT OnSetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    const int64_t index = IndexArg(wParam);
+    const void* value = reinterpret_cast<const void*>(lParam);
+    if (IsBadReadPtr(value, sizeof(int32_t))) {
+        SetCellText(g, index, "<Error lParam not int*>");
+        SetCellType(g, index, 2);
+        return 0;
+    }
+    int32_t number;
+    std::memcpy(&number, value, sizeof number);
+    SetCellInteger(g, index, number);
+    return 0;
+}
+
+LRESULT OnGetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    void* out = reinterpret_cast<void*>(lParam);
+    if (IsBadWritePtr(out, sizeof(double))) {
+        MessageBeep(0);
+        return 0;
+    }
+    const double number = CellNumber(g, IndexArg(wParam));
+    std::memcpy(out, &number, sizeof number);
+    return 0;
+}
+
+LRESULT OnGetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    void* out = reinterpret_cast<void*>(lParam);
+    if (IsBadWritePtr(out, sizeof(int32_t))) {
+        MessageBeep(0);
+        return 0;
+    }
+    const int64_t index = IndexArg(wParam);
+    const int32_t number = IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
+    std::memcpy(out, &number, sizeof number);
+    return 0;
+}
+
+LRESULT OnGetCellIntValue(CGrid& g, WPARAM wParam, LPARAM) {
+    const int64_t index = IndexArg(wParam);
+    return IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
+}
+
+LRESULT OnSumRange(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    // Corner indexes are 32-bit, as every cell index.
+    SumRange(g, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+    return 0;
+}
+
+LRESULT OnSetColumnInterpretNumeric(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Numeric);
+}
+
+LRESULT OnSetColumnInterpretBool(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Boolean);
+}
+
+LRESULT OnSetColumnInterpretDates(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Dates);
+}
+
+LRESULT OnSetCellFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    SetCellFormat(g, IndexArg(wParam), LowByte(lParam));
+    return 0;
+}
+
+LRESULT OnSetColumnFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellFormat);
+}
+
+LRESULT OnGetCellFormat(CGrid& g, WPARAM wParam, LPARAM) {
+    const int64_t index = IndexArg(wParam);
+    return IsCellInStore(g, index) ? g.Cells[index].CELLFORMAT : g.Defaults.DEFAULTFORMAT;
+}
+
+LRESULT OnSetCellNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    SetCellNumWidth(g, IndexArg(wParam), LowByte(lParam));
+    return 0;
+}
+
+LRESULT OnSetColumnNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellNumWidth);
+}
+
+LRESULT OnSetRowNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToRow(g, wParam, LowByte(lParam), 127, SetCellNumWidth);
+}
+
+LRESULT OnSetCellNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    SetCellNumPrecision(g, IndexArg(wParam), LowByte(lParam));
+    return 0;
+}
+
+LRESULT OnSetColumnNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellNumPrecision);
+}
+
+LRESULT OnSetRowNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    return ApplyToRow(g, wParam, LowByte(lParam), 127, SetCellNumPrecision);
+}
+
+LRESULT OnSetDefaultNumWidth(CGrid& g, WPARAM wParam, LPARAM) {
+    return SetDefaultByte(g, wParam, g.Defaults.DEFAULTNUMWIDTH);
+}
+
+LRESULT OnSetDefaultNumPrecision(CGrid& g, WPARAM wParam, LPARAM) {
+    return SetDefaultByte(g, wParam, g.Defaults.DEFAULTNUMPRECISION);
+}

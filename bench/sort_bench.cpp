@@ -28,6 +28,9 @@ const PatternInfo Patterns[] = {
     // A sparse sheet: many equal keys and an empty secondary column, whose ties never settle.
     {Pattern::DuplicatesEmptySecondary, "duplicates, empty secondary", true},
 };
+// Reversed keys and duplicates over an empty secondary column once made a partition that moved
+// its pivot with every exchange split off a row or two at a time: 13.5 s and 1.74 s for 100,000
+// text rows, 94 and 82 times their 10,000-row figures. Those rows guard against its return.
 
 constexpr int KeyColumn = 1, SecondaryColumn = 2, Columns = 3;
 

@@ -3,6 +3,8 @@
 
 namespace {
 
+using Strings = std::vector<std::string>;
+
 class SortMessages : public GridTest {
 protected:
     void SetUp() override {
@@ -35,7 +37,7 @@ protected:
             if (note.code == BRN_SORTED && note.window == grid) ++n;
         return n;
     }
-    using Labels_ = std::vector<std::string>;
+
 };
 
 TEST_F(SortMessages, AscendingOrdersFalseTrueNumbersTextsEmpty) {
@@ -45,7 +47,7 @@ TEST_F(SortMessages, AscendingOrdersFalseTrueNumbersTextsEmpty) {
     record.Clear();
     EXPECT_EQ(Send(BRM_SORTASCENDING, 1, 0), 0);
     PumpMessages();
-    EXPECT_EQ(Labels(), (Labels_{"r4", "r1", "r3", "r6", "r2", "r5"}));
+    EXPECT_EQ(Labels(), (Strings{"r4", "r1", "r3", "r6", "r2", "r5"}));
     EXPECT_EQ(SortedNotifications(), 1);
     EXPECT_EQ(GetFocus(), grid);
     EXPECT_EQ(Send(BRM_GETROWS), 6);
@@ -56,29 +58,29 @@ TEST_F(SortMessages, DescendingReversesTheOrder) {
     Fill({"TRUE", "b", "3", "FALSE", "", "A"});
     Send(BRM_SORTDESCENDING, 1, 0);
     PumpMessages();
-    EXPECT_EQ(Labels(), (Labels_{"r5", "r2", "r6", "r3", "r1", "r4"}));
+    EXPECT_EQ(Labels(), (Strings{"r5", "r2", "r6", "r3", "r1", "r4"}));
     EXPECT_EQ(SortedNotifications(), 1);
 }
 
 TEST_F(SortMessages, DatesSortAmongNumbersByTheirDay) {
     Fill({"200000", "2020-12-25", "3", "1900-01-01", "x"});
     Send(BRM_SORTASCENDING, 1, 0);
-    EXPECT_EQ(Labels(), (Labels_{"r3", "r4", "r2", "r1", "r5"}));
+    EXPECT_EQ(Labels(), (Strings{"r3", "r4", "r2", "r1", "r5"}));
 }
 
 TEST_F(SortMessages, LParamNamesTheSecondaryColumnForTextsEqualButForCase) {
     Fill({"abc", "ABC", "Abc", "b", "aBC"}, {"3", "1", "2", "0", "4"});
     Send(BRM_SORTASCENDING, 1, 2);
-    EXPECT_EQ(Labels(), (Labels_{"r2", "r3", "r1", "r5", "r4"}));
+    EXPECT_EQ(Labels(), (Strings{"r2", "r3", "r1", "r5", "r4"}));
     Send(BRM_SORTDESCENDING, 1, 2);
-    EXPECT_EQ(Labels(), (Labels_{"r4", "r5", "r1", "r3", "r2"}));
+    EXPECT_EQ(Labels(), (Strings{"r4", "r5", "r1", "r3", "r2"}));
 }
 
 TEST_F(SortMessages, SecondaryColumnZeroMeansNoSecondaryKey) {
     Fill({"b", "a", "b", "a"}, {"", "", "", ""});
     Send(BRM_SORTASCENDING, 1, 0);
     PumpMessages();
-    const Labels_ got = Labels();
+    const Strings got = Labels();
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(CellText(Index(1, 1)), "a");
     EXPECT_EQ(CellText(Index(2, 1)), "a");
@@ -94,7 +96,7 @@ TEST_F(SortMessages, RefusedArgumentsDoNothingAndSendNoNotification) {
         for (UINT message : {BRM_SORTASCENDING, BRM_SORTDESCENDING}) {
             EXPECT_EQ(Send(message, args.first, args.second), 0);
             PumpMessages();
-            EXPECT_EQ(Labels(), (Labels_{"r1", "r2", "r3"})) << args.first << ", " << args.second;
+            EXPECT_EQ(Labels(), (Strings{"r1", "r2", "r3"})) << args.first << ", " << args.second;
         }
     }
     EXPECT_EQ(SortedNotifications(), 0);
@@ -117,7 +119,7 @@ TEST_F(SortMessages, AttributesTravelWithTheRowAdvanceStaysWithThePosition) {
     Send(BRM_SETCELLADVANCE, Index(1, 1), 4);
     Send(BRM_SETCELLADVANCE, Index(2, 1), 1);
     Send(BRM_SORTASCENDING, 1, 0);
-    EXPECT_EQ(Labels(), (Labels_{"r2", "r1"}));
+    EXPECT_EQ(Labels(), (Strings{"r2", "r1"}));
     EXPECT_EQ(Send(BRM_GETCELLFCOLOR, Index(2, 1)), 5);
     EXPECT_EQ(Send(BRM_GETCELLDATA, Index(2, 3)), 0x77);
     EXPECT_EQ(Send(BRM_GETCELLADVANCE, Index(1, 1)), 4);
@@ -128,7 +130,7 @@ TEST_F(SortMessages, TheSortingSwitchGovernsTheUserNotTheHost) {
     Fill({"b", "a"});
     EXPECT_EQ(Send(BRM_SETALLOWSORTING, 0), 0);
     Send(BRM_SORTASCENDING, 1, 0);
-    EXPECT_EQ(Labels(), (Labels_{"r2", "r1"}));
+    EXPECT_EQ(Labels(), (Strings{"r2", "r1"}));
     EXPECT_EQ(Send(BRM_SETALLOWSORTING, 1), 0);
 }
 

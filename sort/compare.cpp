@@ -48,7 +48,12 @@ SortKey KeyOf(const CGrid& g, int64_t index) {
 int CompareNumbers(double a, double b) { return a < b ? -1 : (a == b ? 0 : 1); }
 
 // The tie rules on the secondary cells, first match decides; literal, so not an order.
-RowOrder CompareSecondary(const SortKey& a, const SortKey& b) {
+// Returns the result and whether the swapped cells give the opposite answer.
+struct Tie {
+    int result;
+    bool ordered;
+};
+Tie CompareSecondary(const SortKey& a, const SortKey& b) {
     if (a.cls == ClassFalse) return {-1, b.cls != ClassFalse};
     if (b.cls == ClassFalse) return {1, true};
     if (a.cls == ClassTrue) return {-1, b.cls != ClassTrue};
@@ -70,25 +75,41 @@ RowOrder CompareSecondary(const SortKey& a, const SortKey& b) {
     return {-1, false};  // a is other, b is a number, a text or other: -1 either way round
 }
 
+RowOrder Decided(int result) { return {result, result, true}; }
+
+RowOrder BreakTie(const CGrid& g, int32_t a, int32_t b) {
+    // Secondary column 0 would read the last cell of the row above: it means no secondary key.
+    const int32_t s = g.SecondarySortColumn;
+    const int64_t C = g.COLUMNS;
+    Tie t = {0, true};
+    if (s >= 1 && s <= g.COLUMNS) t = CompareSecondary(KeyOf(g, a * C + s), KeyOf(g, b * C + s));
+    const int order = t.ordered ? t.result : 0;
+    return {t.result, order, t.ordered};
+}
+
 }  // namespace
 
 RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column) {
     const int64_t C = g.COLUMNS;
     const SortKey x = KeyOf(g, a * C + column), y = KeyOf(g, b * C + column);
-    if (x.cls != ClassOther && y.cls != ClassOther && x.cls != y.cls) return {x.cls < y.cls ? -1 : 1, true};
-    if (x.cls == ClassOther || y.cls == ClassOther) return {-1, false};
+    if (x.cls != ClassOther && y.cls != ClassOther && x.cls != y.cls) return Decided(x.cls < y.cls ? -1 : 1);
+    if (x.cls == ClassOther || y.cls == ClassOther) return {-1, 0, false};
     if (x.cls == ClassText) {
         const int r = CompareTextsNoCase(x.text, y.text);
-        if (r != 0) return {r, true};
+        if (r != 0) return Decided(r);
     } else if (x.cls == ClassNumber) {
-        if (std::isnan(x.number) || std::isnan(y.number)) return {-1, false};
+        const bool nanX = std::isnan(x.number), nanY = std::isnan(y.number);
+        // The rules answer -1 for any NaN; the sort puts NaN below every number, NaNs together.
+        if (nanX != nanY) return {-1, nanX ? -1 : 1, true};
+        if (nanX) {
+            RowOrder o = BreakTie(g, a, b);
+            o.result = -1;
+            return o;
+        }
         const int r = CompareNumbers(x.number, y.number);
-        if (r != 0) return {r, true};
+        if (r != 0) return Decided(r);
     }
-    // Secondary column 0 would read the last cell of the row above: it means no secondary key.
-    const int32_t s = g.SecondarySortColumn;
-    if (s < 1 || s > g.COLUMNS) return {0, true};
-    return CompareSecondary(KeyOf(g, a * C + s), KeyOf(g, b * C + s));
+    return BreakTie(g, a, b);
 }
 
 int CompareRows(const CGrid& g, int32_t a, int32_t b, int32_t column) {

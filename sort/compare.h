@@ -10,11 +10,14 @@ SortClass SortClassOf(uint8_t cellType);
 // Case-insensitive for A-Z only, every other byte by its unsigned value: -1, 0 or 1.
 int CompareTextsNoCase(const char* a, const char* b);
 
-// A comparison with the knowledge whether it orders the pair: ordered is false when the rules
-// answer the same nonzero result with the rows swapped (NaN, class other, two false, two true or
-// two empty secondary cells), so the pair has no place relative to each other.
+// A comparison as the sort uses it. result is the rules' answer taken literally. order is the
+// place the sort gives the pair, which is result except for NaN keys, taken below every number
+// and equal to each other. ordered is false for a pair the rules cannot place (they give the same
+// nonzero answer either way round: class other, two false, two true or two empty secondary
+// cells, a NaN secondary); order is then 0.
 struct RowOrder {
     int result;
+    int order;
     bool ordered;
 };
 RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column);

@@ -18,13 +18,12 @@ int32_t MedianOfThree(const CGrid& g, int32_t low, int32_t high, int32_t column,
     return cmp(low, high) >= 0 ? low : (cmp(high, m) < 0 ? high : m);
 }
 
-// The partition's view of two rows: the comparison turned for the direction, and 0 for a pair
-// the rules cannot order (the same answer either way round), which therefore stops the scan
-// from both sides like an equal key and keeps the split balanced.
+// The partition's view of two rows: their order turned for the direction; 0 for a pair the
+// rules cannot place, which therefore stops the scans from both sides like an equal key and
+// keeps the split balanced.
 static int PartitionOrder(const CGrid& g, int32_t a, int32_t b, int32_t column, bool ascending) {
-    const RowOrder o = CompareRowsOrdered(g, a, b, column);
-    if (!o.ordered) return 0;
-    return ascending ? o.result : -o.result;
+    const int order = CompareRowsOrdered(g, a, b, column).order;
+    return ascending ? order : -order;
 }
 
 // Two indexes close in from both ends, stopping at rows on the wrong side of the pivot or equal

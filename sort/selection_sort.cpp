@@ -13,10 +13,10 @@ void SortSmallRange(CGrid& g, int32_t low, int32_t high, int32_t column, bool as
     for (int32_t i = low; i < high; ++i) {
         int32_t best = i;
         for (int32_t j = i + 1; j <= high; ++j) {
-            // A pair the rules cannot order (the same answer either way round) never changes the
-            // choice, so such a row cannot carry a larger one past a smaller one.
+            // A pair the rules cannot place never changes the choice, so such a row cannot carry
+            // a larger one past a smaller one.
             const RowOrder o = CompareRowsOrdered(g, best, j, column);
-            if (o.ordered && (ascending ? o.result == 1 : o.result <= 0)) best = j;
+            if (o.ordered && (ascending ? o.order == 1 : o.order <= 0)) best = j;
         }
         if (best != i) ExchangeRows(g, best, i);
     }

@@ -80,7 +80,7 @@ TEST(CompareRows, NumbersAndDatesShareOneScale) {
 TEST(CompareRows, NaNComparesBelowEveryNumber) {
     for (double v : {-std::numeric_limits<double>::infinity(), -1e300, 0.0, 7.0, NaN})
         EXPECT_EQ(CompareCells(Num(NaN), Num(v), Num(1), Num(1)), -1) << v;
-    // Taken literally the rule also puts every number below NaN: the pair has no order.
+    // Taken literally the rule also puts every number below NaN.
     EXPECT_EQ(CompareCells(Num(7), Num(NaN), Num(1), Num(1)), -1);
 }
 
@@ -126,8 +126,9 @@ TEST(CompareRows, AMissingTextCountsAsTheEmptyText) {
     EXPECT_EQ(CompareRows(s.g, 1, 2, 1), -1);
 }
 
-// The ordered flag must say exactly whether swapping the rows reverses the answer.
-TEST(CompareRows, OrderedFlagMatchesTheReversedComparison) {
+// The sort's order is antisymmetric; it is the literal answer wherever that is consistent, and
+// it leaves out exactly the pairs the rules cannot place.
+TEST(CompareRows, OrderIsTheLiteralAnswerWhereverThatIsConsistent) {
     const Content all[] = {False, True, Empty, Other, Num(1), Num(2), Num(NaN), Txt("a"), Txt("A"), Txt("b"),
                            {4, "d", 1}, {5, "b", 0}};
     for (const Content& a : all)
@@ -142,9 +143,18 @@ TEST(CompareRows, OrderedFlagMatchesTheReversedComparison) {
                     s.g.SecondarySortColumn = 2;
                     const RowOrder ab = CompareRowsOrdered(s.g, 1, 2, 1);
                     const RowOrder ba = CompareRowsOrdered(s.g, 2, 1, 1);
-                    ASSERT_EQ(ab.ordered, ab.result == -ba.result)
-                        << a.type << " " << b.type << " " << a2.type << " " << b2.type;
+                    SCOPED_TRACE(testing::Message() << a.type << " " << b.type << " " << a2.type << " " << b2.type);
+                    ASSERT_EQ(ab.result, CompareRows(s.g, 1, 2, 1));
+                    ASSERT_EQ(ab.order, -ba.order);
                     ASSERT_EQ(ab.ordered, ba.ordered);
+                    if (!ab.ordered) ASSERT_EQ(ab.order, 0);
+                    const bool nanKey = std::isnan(s.At(1, 1).CELLDNUM) || std::isnan(s.At(2, 1).CELLDNUM);
+                    if (ab.result == -ba.result) {
+                        ASSERT_TRUE(ab.ordered);
+                        ASSERT_EQ(ab.order, ab.result);
+                    } else {
+                        ASSERT_TRUE(!ab.ordered || nanKey);
+                    }
                 }
 }
 

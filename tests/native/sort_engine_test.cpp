@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "sort/compare.h"
 #include "cells/structure.h"
@@ -66,6 +67,25 @@ TEST(SortRows, DatesSortAmongNumbersAndButtonsAmongTexts) {
         EXPECT_EQ(s.TextAt(6, 1), "m");
         EXPECT_EQ(s.At(6, 1).CELLTYPE, 5);
         EXPECT_EQ(s.TextAt(7, 1), "z");
+    }
+}
+
+TEST(SortRows, NaNSortsBelowEveryNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double keys[] = {3, nan, -1e300, 7, nan, 0, -5, 2, nan};
+    for (SortFunction sort : BothSorts) {
+        for (bool ascending : {true, false}) {
+            SortGrid s(1, 9);
+            for (int r = 1; r <= 9; ++r) s.Number(r, 1, keys[r - 1]);
+            sort(s.g, 1, ascending);
+            std::vector<double> got;
+            for (int r = 1; r <= 9; ++r) got.push_back(s.At(r, 1).CELLDNUM);
+            const int nanFirst = ascending ? 0 : 6;
+            for (int k = 0; k < 9; ++k) EXPECT_EQ(std::isnan(got[k]), k >= nanFirst && k < nanFirst + 3) << k;
+            std::vector<double> numbers(got.begin() + (ascending ? 3 : 0), got.begin() + (ascending ? 9 : 6));
+            const std::vector<double> up{-1e300, -5, 0, 2, 3, 7};
+            EXPECT_EQ(numbers, ascending ? up : std::vector<double>(up.rbegin(), up.rend()));
+        }
     }
 }
 

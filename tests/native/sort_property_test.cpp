@@ -31,7 +31,7 @@ public:
     void FillCell(SortGrid& s, int row, int column, bool consistentOnly) {
         static const char* texts[] = {"a", "A", "b", "B", "ab", "aB", "z", "", "\xE9", "["};
         static const double numbers[] = {-1, 0, 0.5, 2, 2, 1e9, -0.0};
-        const int kinds = consistentOnly ? 5 : 9;  // the first five kinds are ordered among each other
+        const int kinds = consistentOnly ? 7 : 9;  // the first seven kinds can be placed among each other
         GridCell& c = s.At(row, column);
         switch (Pick(kinds)) {
         case 0: s.Text(row, column, texts[Pick(10)]); break;
@@ -42,7 +42,7 @@ public:
         case 5: s.Empty(row, column); break;
         case 6: s.Number(row, column, std::numeric_limits<double>::quiet_NaN()); break;
         case 7: s.Typed(row, column, 6 + Pick(121), "odd", 1); break;
-        default: s.Text(row, column, texts[Pick(10)]); c.CELLTYPE = 2; break;
+        default: s.Typed(row, column, 5, "", 0.0); break;  // a button without text
         }
         // Attributes that must travel with the cell.
         c.CELLFCOLOR = static_cast<uint8_t>(Pick(128));
@@ -102,8 +102,20 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
         ASSERT_EQ(after, before) << "a row was changed or split";
         ASSERT_EQ(Advances(s), advances) << "CELLADVANCE moved";
         for (int r = 1; r < rows; ++r) {
-            const RowOrder o = CompareRowsOrdered(s.g, r, r + 1, column);
-            if (o.ordered) ASSERT_TRUE(ascending ? o.result <= 0 : o.result >= 0) << "rows " << r << ", " << r + 1;
+            const int forward = CompareRows(s.g, r, r + 1, column), back = CompareRows(s.g, r + 1, r, column);
+            if (forward == -back) ASSERT_TRUE(ascending ? forward <= 0 : forward >= 0) << "rows " << r << ", " << r + 1;
+        }
+        // NaN keys come before every other number ascending, after them descending, unless a key
+        // of a type outside the order (which no rule can place) stands between them.
+        bool seenNumber = false, seenNaN = false, other = false;
+        for (int r = 1; r <= rows; ++r) other = other || SortClassOf(s.At(r, column).CELLTYPE) == ClassOther;
+        for (int r = 1; r <= rows && !other; ++r) {
+            const GridCell& k = s.At(r, column);
+            if (SortClassOf(k.CELLTYPE) != ClassNumber) continue;
+            const bool nan = std::isnan(k.CELLDNUM);
+            ASSERT_FALSE(nan && (ascending ? seenNumber : false)) << "NaN after a number, row " << r;
+            ASSERT_FALSE(!nan && !ascending && seenNaN) << "number after a NaN, row " << r;
+            (nan ? seenNaN : seenNumber) = true;
         }
     }
 }
@@ -114,7 +126,8 @@ TEST(SortProperty, MixedRandomGridsSortWherePairsAreOrderedAndRowsStayWhole) {
     for (const SortCase& sc : Sorts) CheckRandomGrids(sc, false, 400);
 }
 
-// Where every pair of rows is ordered, the quicksort's key sequence is that of a reference sort.
+// Where every pair of rows can be placed (NaN keys included), the quicksort's key sequence is
+// that of a reference sort by the same order.
 std::string KeyText(SortGrid& s, int row) {
     const GridCell& c = s.At(row, 1);
     const SortClass k = SortClassOf(c.CELLTYPE);
@@ -134,7 +147,7 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
         const int rows = 2 + rand.Pick(400);
         SortGrid s(2, rows);
         for (int r = 1; r <= rows; ++r) {
-            rand.FillCell(s, r, 1, true);  // no NaN, no empty and no other types
+            rand.FillCell(s, r, 1, true);  // no types outside the order
             s.Number(r, 2, rand.Pick(5));  // a secondary key with ties of its own
         }
         s.g.SecondarySortColumn = 2;
@@ -142,7 +155,7 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
         std::vector<int> order;
         for (int r = 1; r <= rows; ++r) order.push_back(r);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int c = CompareRows(s.g, a, b, 1);
+            const int c = CompareRowsOrdered(s.g, a, b, 1).order;
             return ascending ? c < 0 : c > 0;
         });
         std::vector<std::string> expected, got;

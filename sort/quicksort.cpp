@@ -1,8 +1,8 @@
-// The quicksort of rows: median of three, moving-pivot partition and the explicit stack.
+// The quicksort of rows: median of three, the partition and the explicit stack.
 #include "sort/quicksort.h"
 
-#include "sort/compare.h"
 #include "cells/structure.h"
+#include "sort/compare.h"
 #include "sort/exchange.h"
 #include "sort/selection_sort.h"
 #include "sort/sort_stack.h"

@@ -1,4 +1,4 @@
-// The quicksort of rows: median of three, moving-pivot partition and the explicit stack.
+// The quicksort of rows: median of three, the partition and the explicit stack.
 #pragma once
 
 #include "cells/grid.h"

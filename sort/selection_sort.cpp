@@ -1,8 +1,8 @@
 // Selection sort of rows: the finish of small quicksort ranges and the toolbar's sort.
 #include "sort/selection_sort.h"
 
-#include "sort/compare.h"
 #include "cells/structure.h"
+#include "sort/compare.h"
 #include "sort/exchange.h"
 
 static bool IsSortColumn(const CGrid& g, int32_t column) { return column >= 1 && column <= g.COLUMNS; }

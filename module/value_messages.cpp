@@ -85,10 +85,8 @@ LRESULT WriteHostValue(LPARAM lParam, T value) {
 LRESULT OnSetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const int64_t index = IndexArg(wParam);
     SetCellText(g, index, TextArg(lParam));
-    if (index == 0 && g.SHOWTITLE) {
-        g.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again
-        InvalidateRect(GridWindow(g), nullptr, TRUE);
-    }
+    // A taller title moves everything below it.
+    if (index == 0 && g.SHOWTITLE && MeasureGridTitle(g)) InvalidateRect(GridWindow(g), nullptr, TRUE);
     return 0;
 }
 

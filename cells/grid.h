@@ -163,6 +163,11 @@ public:
     int32_t FillColumnWidth = 0;
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t InvalidRect[4] = {};
+    // What has been invalidated since the last paint: asking again for the same area is skipped.
+    int32_t PendingInvalid[4] = {};
+    int32_t PendingInvalidErases = 0;
+    int32_t PaintPending = 0;
+    int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;

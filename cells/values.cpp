@@ -47,7 +47,8 @@ BooleanText BooleanOfText(const char* text) {
     const size_t n = std::strlen(text);
     if (n != 4 && n != 5) return BooleanText::None;
     char upper[6] = {};
-    for (size_t i = 0; i < n; ++i) upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? text[i] - 'a' + 'A' : text[i];
+    for (size_t i = 0; i < n; ++i)
+        upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
     if (std::strcmp(upper, "TRUE") == 0) return BooleanText::True;
     if (std::strcmp(upper, "FALSE") == 0) return BooleanText::False;
     return BooleanText::None;

@@ -17,24 +17,62 @@ LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinterpret_cast<LPARAM>(text)); }
 
-// Fills the grid through messages only, as any host would.
+// Fills the grid through messages only, as any host would: a small order book with a fixed
+// region column (merged), numbers in two formats, dates, check boxes, a button column and row numbers.
 void FillGrid() {
-    Send(BRM_SETCOLUMNS, MAKEWPARAM(5, 5), 0);
-    const char* titles[] = {"Product", "Units", "Price", "Shipped", "In stock"};
-    for (int c = 1; c <= 5; ++c) SetText(c, titles[c - 1]);
-    const char* rows[][5] = {
-        {"Anchor bolts", "1200", "0.35", "2026-03-14", "TRUE"},
-        {"Brass hinges", "340", "2.90", "2026-04-02", "FALSE"},
-        {"Copper wire", "75", "18.25", "2026-04-19", "TRUE"},
-        {"Deck screws", "5000", "0.08", "2026-05-07", "TRUE"},
-        {"Epoxy resin", "42", "24.99", "2026-06-21", "FALSE"},
+    enum { Region = 1, Product, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
+    const char* titles[] = {"Region", "Product", "Units", "Unit price", "Share", "Shipped", "In stock", "Order"};
+    for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
+    Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
+    Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));    // low stock
+    Send(BRM_SETCOLOR, 22, RGB(255, 244, 214));  // region column
+    Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));     // large orders
+    Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
+    struct Order {
+        const char *region, *product, *units, *price, *share, *shipped, *inStock;
     };
-    for (const auto& row : rows) {
-        const LRESULT first = Send(BRM_APPENDROW);
-        for (int c = 0; c < 5; ++c) SetText(static_cast<int>(first) + c, row[c]);
+    const Order orders[] = {
+        {"North", "Anchor bolts", "1200", "0.35", "0.18", "2026/03/14", "TRUE"},
+        {"North", "Brass hinges", "340", "2.90", "0.05", "2026/04/02", "FALSE"},
+        {"North", "Copper wire", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
+        {"South", "Deck screws", "5000", "0.08", "0.41", "2026/05/07", "TRUE"},
+        {"South", "Epoxy resin", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
+        {"South", "Fence posts", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
+        {"West", "Gate latches", "96", "6.75", "0.02", "2026/07/11", "TRUE"},
+        {"West", "Hex nuts", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
+    };
+    for (const Order& o : orders) {
+        const int first = static_cast<int>(Send(BRM_APPENDROW));
+        char order[16];
+        wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
+        const char* values[] = {o.region, o.product, o.units, o.price, o.share, o.shipped, o.inStock, order};
+        for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
     }
-    Send(BRM_SETCOLUMNWIDTH, 1, 140);
-    Send(BRM_SETCOLUMNWIDTH, 4, 150);
+    Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);
+    Send(BRM_SETCOLUMNJUSTIFY, Action, BRJ_CENTERMIDDLE);
+    Send(BRM_SETCOLUMNJUSTIFY, InStock, BRJ_CENTERMIDDLE);
+    Send(BRM_SETCOLUMNFORMAT, Share, 1);  // percent
+    Send(BRM_SETCOLUMNNUMPRECISION, Share, 0);
+    Send(BRM_SETCOLUMNNUMPRECISION, Units, 0);
+    Send(BRM_SETCOLUMNFORMAT, Shipped, 5);  // 05-Jan-2020
+    Send(BRM_SETCOLUMNBCOLOR, Region, 22);
+    Send(BRM_SETCOLUMNFONT, Region, 3);
+    Send(BRM_SETCOLUMNJUSTIFY, Region, BRJ_CENTERMIDDLE);
+    const int columns = Columns;
+    Send(BRM_SETCELLFCOLOR, 2 * columns + Units, 21);  // 340 brass hinges: low stock
+    Send(BRM_SETCELLICON, 5 * columns + Product, 1);   // epoxy resin: a warning
+    Send(BRM_SETCELLFCOLOR, 5 * columns + Units, 21);
+    Send(BRM_SETCELLFCOLOR, 4 * columns + Units, 23);
+    Send(BRM_SETCELLFCOLOR, 8 * columns + Units, 23);
+    Send(BRM_SETCOLUMNICONSPACE, Product, 1);
+    Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
+    Send(BRM_SETALTERNATEROWCOLORS, 2, 20);
+    Send(BRM_SETMERGEROWS, 1);
+    Send(BRM_SHOWROWNUMBERS, 1);
+    Send(BRM_SETCELLFONT, 0, 5);
+    Send(BRM_AUTOSIZEALLCOLUMNS);
+    Send(BRM_SETCOLUMNWIDTH, Region, 70);
     Send(BRM_REFRESH);
 }
 

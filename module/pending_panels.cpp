@@ -3,10 +3,6 @@
 
 PENDING_HANDLER(EnableEditButton)
 PENDING_HANDLER(EnableSearchButton)
-PENDING_HANDLER(ShowToolbar)
-PENDING_HANDLER(ShowEdit)
-PENDING_HANDLER(ShowSearch)
-PENDING_HANDLER(ShowTitle)
 PENDING_HANDLER(EnableMergeButton)
 PENDING_HANDLER(EnableRowNumbersButton)
 PENDING_HANDLER(SetEnableToolbarToggle)

@@ -74,9 +74,17 @@ void Layout(CGrid& g);
 void InvalidateBelowTitle(CGrid& g);
 void RefreshGrid(CGrid& g);
 void RefreshRows(CGrid& g);
+// Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
+int SyncHorizontalScrollBar(CGrid& g);
+// Column auto-sizing (render/autosize.cpp) and the line measure it shares with printing.
+int WidestLine(HDC dc, const char* text);
+void AutoSizeColumn(CGrid& g, int32_t column);
+void WidenColumnToFit(CGrid& g, int32_t column);
 // The repaint after a structural change: below the title while the about panel shows, else the grid.
 void RefreshAfterStructureChange(CGrid& g);
 // Closes any editor that is open without storing its text.
 void AbandonEdit(CGrid& g);
+// Measures the grid title as the next paint would; true when its height changed.
+bool MeasureGridTitle(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);

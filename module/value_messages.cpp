@@ -54,15 +54,39 @@ LRESULT CopyTextOut(CGrid& g, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// A number from the host's pointer; a pointer that cannot be read turns the cell into a text
+// cell naming the error instead.
+template <typename T>
+bool ReadHostValue(CGrid& g, int64_t index, LPARAM lParam, const char* error, T& value) {
+    const void* source = reinterpret_cast<const void*>(lParam);
+    if (IsBadReadPtr(source, sizeof(T))) {
+        SetCellText(g, index, error);
+        SetCellType(g, index, 2);
+        return false;
+    }
+    std::memcpy(&value, source, sizeof(T));
+    return true;
+}
+
+// A number to the host's pointer; a pointer that cannot be written only beeps.
+template <typename T>
+LRESULT WriteHostValue(LPARAM lParam, T value) {
+    void* target = reinterpret_cast<void*>(lParam);
+    if (IsBadWritePtr(target, sizeof(T))) {
+        MessageBeep(0);
+        return 0;
+    }
+    std::memcpy(target, &value, sizeof(T));
+    return 0;
+}
+
 }  // namespace
 
 LRESULT OnSetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const int64_t index = IndexArg(wParam);
     SetCellText(g, index, TextArg(lParam));
-    if (index == 0 && g.SHOWTITLE) {
-        g.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again
-        InvalidateRect(GridWindow(g), nullptr, TRUE);
-    }
+    // A taller title moves everything below it.
+    if (index == 0 && g.SHOWTITLE && MeasureGridTitle(g)) InvalidateRect(GridWindow(g), nullptr, TRUE);
     return 0;
 }
 
@@ -103,54 +127,26 @@ LRESULT OnGetCellType(CGrid& g, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnSetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = IndexArg(wParam);
-    const void* value = reinterpret_cast<const void*>(lParam);
-    if (IsBadReadPtr(value, sizeof(double))) {
-        SetCellText(g, index, "<Error lParam not double*>");
-        SetCellType(g, index, 2);
-        return 0;
-    }
     double number;
-    std::memcpy(&number, value, sizeof number);
-    SetCellDouble(g, index, number);
+    if (ReadHostValue(g, IndexArg(wParam), lParam, "<Error lParam not double*>", number))
+        SetCellDouble(g, IndexArg(wParam), number);
     return 0;
 }
 
 LRESULT OnSetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = IndexArg(wParam);
-    const void* value = reinterpret_cast<const void*>(lParam);
-    if (IsBadReadPtr(value, sizeof(int32_t))) {
-        SetCellText(g, index, "<Error lParam not int*>");
-        SetCellType(g, index, 2);
-        return 0;
-    }
     int32_t number;
-    std::memcpy(&number, value, sizeof number);
-    SetCellInteger(g, index, number);
+    if (ReadHostValue(g, IndexArg(wParam), lParam, "<Error lParam not int*>", number))
+        SetCellInteger(g, IndexArg(wParam), number);
     return 0;
 }
 
 LRESULT OnGetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    void* out = reinterpret_cast<void*>(lParam);
-    if (IsBadWritePtr(out, sizeof(double))) {
-        MessageBeep(0);
-        return 0;
-    }
-    const double number = CellNumber(g, IndexArg(wParam));
-    std::memcpy(out, &number, sizeof number);
-    return 0;
+    return WriteHostValue(lParam, CellNumber(g, IndexArg(wParam)));
 }
 
 LRESULT OnGetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    void* out = reinterpret_cast<void*>(lParam);
-    if (IsBadWritePtr(out, sizeof(int32_t))) {
-        MessageBeep(0);
-        return 0;
-    }
     const int64_t index = IndexArg(wParam);
-    const int32_t number = IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
-    std::memcpy(out, &number, sizeof number);
-    return 0;
+    return WriteHostValue(lParam, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
 }
 
 LRESULT OnGetCellIntValue(CGrid& g, WPARAM wParam, LPARAM) {

@@ -1,35 +1,98 @@
-// Painting of the grid into the back buffer and onto the window.
-#include "module/shell.h"
+// WM_PAINT and WM_PRINTCLIENT: every paint step into the back buffer, then the copy to the target.
+#include "render/render.h"
 
-static void PaintInto(CGrid& g, HDC dc) {
-    RECT rc;
-    GetClientRect(GridWindow(g), &rc);
-    HBRUSH background = CreateSolidBrush(g.BACKGROUNDCOLOR);
-    FillRect(dc, &rc, background);
-    DeleteObject(background);
+#include <vector>
+
+#include "cells/store.h"
+
+namespace {
+
+// Until the toolbar, edit, search and about panels have painters, a shown panel is a bare face.
+void PaintPanelFaces(const CGrid& g, HDC dc) {
+    int32_t top = g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0;
+    const int32_t heights[] = {g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0, g.SHOWEDIT ? g.EDITPANELHEIGHT : 0,
+                               g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0, g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0};
+    for (int32_t h : heights) {
+        PanelFace(dc, 0, top, g.ClientWidth, top + h);
+        top += h;
+    }
 }
+
+void PaintPanels(CGrid& g, HDC dc) {
+    if (g.SHOWTITLE) PaintGridTitle(g, dc);
+    PaintPanelFaces(g, dc);
+}
+
+// The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
+void PaintColumns(CGrid& g, HDC dc) {
+    std::vector<int32_t> positions;
+    for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) positions.push_back(p);
+    for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) positions.push_back(p);
+    g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
+    for (size_t i = 0; i < positions.size(); ++i)
+        PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
+}
+
+void CopyToTarget(const CGrid& g, HDC target) {
+    HDC memory = static_cast<HDC>(g.MemoryDC);
+    BitBlt(target, 0, 0, g.ClientWidth, g.PanelStackHeight, memory, 0, 0, SRCCOPY);
+    BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight, memory,
+           0, g.PanelStackHeight, SRCCOPY);
+}
+
+// A visited mark-1 cell loses its mark once the cursor has shown it.
+void ClearVisitedMark(CGrid& g) {
+    if (!g.CHANGEMARKONCURSOR || !IsCellInStore(g, g.CURSORCELL) || !g.Cells) return;
+    GridCell& cell = g.Cells[g.CURSORCELL];
+    if (cell.CELLMARK == 1) cell.CELLMARK = 0;
+}
+
+// The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.
+void PaintGrid(CGrid& g, HDC target) {
+    SendSelf(g, WM_SIZE, 0, 0);
+    HDC dc = static_cast<HDC>(g.MemoryDC);
+    if (!dc || !g.BackBuffer) return;
+    g.CursorDrawn = 0;
+    AlignSelectionRect(g);
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    PaintPanels(g, dc);
+    Layout(g);
+    PaintRowNumbers(g, dc);
+    PaintBackground(g, dc);
+    PaintRowLines(g, dc);
+    if (g.ROWNUMBERS) PaintRowNumbers(g, dc);
+    PaintColumns(g, dc);
+    if (g.CursorDrawn && g.SHOWCURSOR && (g.HasFocus || g.SHOWCURSORONLOSTFOCUS)) PaintCursorFrame(g, dc);
+    SelectObject(dc, font);
+    PlaceScrollBars(g);
+    RedrawChangedScrollBars(g);
+    PlaceEditors(g);
+    CopyToTarget(g, target);
+    PaintScrollCorner(g, target);
+}
+
+}  // namespace
 
 LRESULT OnWindowPaint(CGrid& g, WPARAM, LPARAM) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(GridWindow(g), &ps);
-    PaintInto(g, dc);
+    g.PaintPending = 0;
+    PaintGrid(g, dc);
     EndPaint(GridWindow(g), &ps);
+    ClearVisitedMark(g);
     return 0;
 }
 
 LRESULT OnWindowPrintClient(CGrid& g, WPARAM wParam, LPARAM) {
-    PaintInto(g, reinterpret_cast<HDC>(wParam));
+    if (wParam) PaintGrid(g, reinterpret_cast<HDC>(wParam));
     return 0;
 }
 
 LRESULT OnWindowPrint(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (lParam & PRF_CLIENT) PaintInto(g, reinterpret_cast<HDC>(wParam));
+    if ((lParam & PRF_CLIENT) && wParam) PaintGrid(g, reinterpret_cast<HDC>(wParam));
     return 0;
 }
 
+// The paint covers the whole client area: erasing first would only flicker.
 LRESULT OnWindowEraseBackground(CGrid&, WPARAM, LPARAM) { return 1; }
-
-LRESULT OnWindowSize(CGrid& g, WPARAM, LPARAM) {
-    Layout(g);
-    return 0;
-}

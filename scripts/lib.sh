@@ -62,7 +62,8 @@ wine_prefix() {
 
 # Keeps one wineserver alive so each program starts fast; its helpers must not hold our pipes.
 start_wine() {
-    wineserver -p </dev/null >/dev/null 2>&1
+    # An already running server for this prefix is fine: it serves the tests as well.
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wine wineboot </dev/null >/dev/null 2>&1 || true
 }
 

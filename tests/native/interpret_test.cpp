@@ -1,7 +1,9 @@
 // Interpretation of free date text: the templates, their fields, year completion and rejections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dates/interpret.h"
 #include "dates/serial.h"

@@ -99,9 +99,10 @@ TEST_F(StoreMessages, CopyAndCompact) {
     EXPECT_EQ(Send(BRM_GETROWS), 5);
     Send(BRM_COPYCELL, 8, 26);  // a cell without text takes the text away
     EXPECT_EQ(CellText(26), "");
-    Send(BRM_COMPACT);
-    EXPECT_EQ(Send(BRM_GETROWS), 5);  // cell 26 still has a type
-    EXPECT_EQ(Send(BRM_GETCAPACITY), 6 * 5 + 1);
+    Send(BRM_COMPACT);  // cell 26 took the untyped state of cell 8: row 3 is the last in use
+    EXPECT_EQ(Send(BRM_GETROWS), 3);
+    EXPECT_EQ(Send(BRM_GETCAPACITY), 4 * 5 + 1);
+    EXPECT_EQ(CellText(16), "x3");
 }
 
 TEST_F(StoreMessages, SetColumnsReadsCountsFromBothWordsAndTheFixedColumnsFromLParam) {

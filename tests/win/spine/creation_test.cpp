@@ -119,7 +119,8 @@ TEST_F(Creation, MakesEveryChildWindowWithItsIdClassAndStyle) {
         GetClassNameA(child, cls, sizeof cls);
         EXPECT_STRCASEEQ(cls, c.cls) << c.id;
         // The window manager may add state bits (an edit box's own scroll styles); ours must be there.
-        const DWORD wanted = c.style & ~(WS_VSCROLL | WS_HSCROLL);  // a combo box hands its bar to its list
+        DWORD wanted = c.style & ~(WS_VSCROLL | WS_HSCROLL);  // a combo box hands its bar to its list
+        if (c.id >= 601 && c.id <= 612) wanted &= ~WS_VISIBLE;  // created shown, then hidden with the toolbar
         EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE)) & wanted, wanted) << c.id;
     }
     EXPECT_EQ(SendMessageA(GetDlgItem(grid, 613), BM_GETCHECK, 0, 0), BST_CHECKED);

@@ -1,0 +1,42 @@
+// Showing and hiding the toolbar, the edit panel and the search panel with their child windows.
+#include "module/shell.h"
+
+namespace {
+
+void ShowSlot(const CGrid& g, int slot, bool show) {
+    if (HWND w = ChildWindow(g, slot)) ShowWindow(w, show ? SW_SHOW : SW_HIDE);
+}
+
+void Tick(const CGrid& g, int buttonId, bool ticked) {
+    SendMessageA(ToolbarButton(g, buttonId), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The toolbar buttons that the toolbar shows; 603 to 607 are never placed.
+bool ShownOnToolbar(int buttonId) { return buttonId <= 602 || buttonId >= 608; }
+
+}  // namespace
+
+LRESULT OnShowToolbar(CGrid& g, WPARAM wParam, LPARAM) {
+    g.SHOWTOOLBAR = wParam == 1;
+    for (int id = 601; id <= 612; ++id) ShowSlot(g, id - 601, g.SHOWTOOLBAR && ShownOnToolbar(id));
+    InvalidateBelowTitle(g);
+    return 0;
+}
+
+LRESULT OnShowEdit(CGrid& g, WPARAM wParam, LPARAM) {
+    g.SHOWEDIT = wParam == 1;
+    Tick(g, 601, g.SHOWEDIT);
+    ShowSlot(g, SlotEditPanelBox, g.SHOWEDIT);
+    InvalidateBelowTitle(g);
+    return 0;
+}
+
+LRESULT OnShowSearch(CGrid& g, WPARAM wParam, LPARAM) {
+    g.SHOWSEARCH = wParam == 1;
+    Tick(g, 602, g.SHOWSEARCH);
+    const int controls[] = {SlotSearchBox, SlotMatchLabel, SlotSearchButtonFirst, SlotSearchButtonFirst + 1,
+                            SlotSearchButtonFirst + 2, SlotSearchButtonFirst + 3};
+    for (int slot : controls) ShowSlot(g, slot, g.SHOWSEARCH);
+    InvalidateBelowTitle(g);
+    return 0;
+}

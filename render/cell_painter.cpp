@@ -1,0 +1,79 @@
+// One data cell: background, icon, and the content its type asks for (check box, text or button).
+#include "render/cells.h"
+
+namespace {
+
+bool EditorCovers(const CGrid& g, int64_t index) {
+    return index == g.CURSORCELL && (g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse);
+}
+
+void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
+    if (!HasText(cell)) return;
+    DrawTextA(dc, cell.CELLTEXT, -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
+}
+
+void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
+    g.CursorDrawn = 1;
+    g.CursorRect[0] = a.left;
+    g.CursorRect[1] = a.top;
+    g.CursorRect[2] = a.bottom;
+    g.CursorRect[3] = a.right;
+    g.CursorCellIsButton = cell.CELLTYPE == 5;
+}
+
+void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span) {
+    if (g.MERGEROWS && span > 1) {
+        DrawCellText(dc, cell, rc);
+        return;
+    }
+    switch (cell.CELLTYPE) {
+    case 0:
+    case 1: {
+        RECT box = {rc.left, rc.top + 2, rc.right, rc.bottom};
+        DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (cell.CELLTYPE == 1 ? DFCS_CHECKED : 0));
+        break;
+    }
+    case 2:
+    case 3:
+    case 4:
+        if (!EditorCovers(g, index)) DrawCellText(dc, cell, rc);
+        break;
+    case 5: {
+        const bool pushed = index == g.CURSORCELL && g.ButtonDrawnPressed;
+        PanelFace(dc, rc.left - g.LEFTINDENT, rc.top, rc.right + g.RIGHTINDENT, rc.bottom,
+                  pushed ? DFCS_PUSHED : 0);
+        if (pushed) rc.top += 2;
+        DrawCellText(dc, cell, rc);
+        break;
+    }
+    default:
+        break;  // no content to show
+    }
+}
+
+}  // namespace
+
+void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t position, const CellArea& a) {
+    GridCell scratch;
+    const GridCell& cell = CellOrDefault(g, index, scratch);
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, cell.CELLFONT));
+    const CellColours colours = ColoursOfCell(g, cell, row, position);
+    if (index == g.CURSORCELL) NoteCursorCell(g, cell, a);
+    SetTextColor(dc, colours.text);
+    if (!(cell.CELLBCOLOR == 17 && colours.transparentAllowed))
+        FillSolid(dc, a.left, g.SHOWGRIDLINES ? a.top : a.top - 1, a.right, a.bottom, colours.back);
+    RECT rc = {a.left, a.top, a.right, a.bottom};
+    const int32_t rh = g.ROWHEIGHT;
+    const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
+    if (cell.CELLICON != 0) {
+        const int32_t y = g.MERGEROWS ? a.top + ((a.bottom - a.top) / 2 - rh / 2) : a.top;
+        DrawIcon(g, dc, cell.CELLICON, a.left + 2, y + 2, rh - 4);
+        rc.left += rh;
+    } else if (iconSpace) {
+        rc.left += rh;
+    }
+    rc.left += g.LEFTINDENT;
+    rc.right -= g.RIGHTINDENT;
+    DrawContent(g, dc, cell, index, rc, a.span);
+    SelectObject(dc, previous);
+}

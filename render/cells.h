@@ -1,0 +1,26 @@
+// The data-cell painter's parts: colour rules, merged rows and the drawing of one cell.
+#pragma once
+
+#include "render/render.h"
+
+struct CellColours {
+    COLORREF text;
+    COLORREF back;
+    bool transparentAllowed;
+};
+
+// The colour rules in their order: own colours, alternate rows, greying, cursor row, selection, marks.
+CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int32_t row, int32_t position);
+
+// Whether two vertically neighbouring cells may be drawn as one.
+bool CellsMerge(const GridCell& upper, const GridCell& lower);
+// Whether row continues the merged block of the row above at display position.
+bool ContinuesMergedBlock(const CGrid& g, int32_t row, int32_t position, const GridCell& above,
+                          const GridCell& cell);
+
+// The area a data cell occupies (a merged block spans several rows).
+struct CellArea {
+    int32_t left, top, right, bottom;
+    int32_t span;
+};
+void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t position, const CellArea& area);

@@ -1,0 +1,71 @@
+// Small drawing and lookup helpers shared by the painters: columns, cells, fonts, colours, faces.
+#include "render/render.h"
+
+#include "cells/store.h"
+
+int32_t ColumnAtPosition(const CGrid& g, int32_t p) {
+    if (p < 1 || p >= static_cast<int32_t>(g.COLUMNORDER.size())) return 0;
+    const int32_t c = g.COLUMNORDER[p];
+    return c >= 1 && c < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? c : 0;
+}
+
+int32_t WidthOfColumn(const CGrid& g, int32_t c) {
+    return c >= 1 && c < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[c] : 0;
+}
+
+bool HasIconSpace(const CGrid& g, int32_t c) {
+    return c >= 1 && c < static_cast<int32_t>(g.ColumnFlags.size()) && g.ColumnFlags[c].ICONSPACE != 0;
+}
+
+int32_t TotalColumnWidth(const CGrid& g) {
+    int64_t total = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c) total += WidthOfColumn(g, c);
+    return total < INT32_MAX ? static_cast<int32_t>(total) : INT32_MAX;  // host widths may be huge
+}
+
+const GridCell& CellOrDefault(const CGrid& g, int64_t index, GridCell& scratch) {
+    if (IsCellInStore(g, index) && g.Cells) return g.Cells[index];
+    SetDefaultCell(g, scratch);
+    return scratch;
+}
+
+UINT JustifyFlags(int code) {
+    static const UINT flags[12] = {0x8A20, 0x8A24, 0x8A28, 0x8A21, 0x8A25, 0x8A29,
+                                   0x8A22, 0x8A26, 0x8A2A, 0x8A04, 0x8A05, 0x8A06};
+    return code >= 0 && code < 12 ? flags[code] : 0x8A26;
+}
+
+HGDIOBJ GridFont(const CGrid& g, int index) {
+    Handle font = index >= 0 && index < PaletteSize ? g.FontTable[index] : nullptr;
+    return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
+}
+
+static int BlendByte(int c, int base, int alpha) {
+    const int v = base + alpha * (c - base) / 256;
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+COLORREF Blend(const CGrid& g, COLORREF c, bool towardTint) {
+    const COLORREF b = towardTint ? g.Palette[10] : 0;
+    const int a = g.TINTALPHA;
+    return RGB(BlendByte(GetRValue(c), GetRValue(b), a), BlendByte(GetGValue(c), GetGValue(b), a),
+               BlendByte(GetBValue(c), GetBValue(b), a));
+}
+
+void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+    if (right <= left || bottom <= top) return;
+    RECT rc = {left, top, right, bottom};
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState) {
+    if (right <= left || bottom <= top) return;
+    RECT rc = {left, top, right, bottom};
+    DrawFrameControl(dc, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | extraState);
+}
+
+void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size) {
+    if (icon <= 0 || icon >= PaletteSize || !g.IconTable[icon] || size <= 0) return;
+    DrawIconEx(dc, x, y, static_cast<HICON>(g.IconTable[icon]), size, size, 0, nullptr, DI_NORMAL);
+}

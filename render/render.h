@@ -1,0 +1,69 @@
+// What the painters of render/ share: geometry helpers, colours, text flags and the paint steps.
+#pragma once
+
+#include "module/shell.h"
+
+// Pixels one data row takes: the row and the grid line below it.
+inline int32_t RowPitch(const CGrid& g) { return g.ROWHEIGHT + 1; }
+
+// The column shown at display position p; 0 when p or its entry lies outside the columns.
+int32_t ColumnAtPosition(const CGrid& g, int32_t p);
+// The width of a column number, 0 for a column outside the arrays.
+int32_t WidthOfColumn(const CGrid& g, int32_t c);
+inline int32_t WidthAtPosition(const CGrid& g, int32_t p) { return WidthOfColumn(g, ColumnAtPosition(g, p)); }
+// The column's ICONSPACE flag; false for a column outside the arrays.
+bool HasIconSpace(const CGrid& g, int32_t c);
+// Sum of the widths of columns 1..VISIBLECOLUMNS, plus the row-number column when shown.
+int32_t TotalColumnWidth(const CGrid& g);
+
+// The cell at index, or a record in the default state for an index outside the store.
+const GridCell& CellOrDefault(const CGrid& g, int64_t index, GridCell& scratch);
+inline bool HasText(const GridCell& c) { return c.CELLTEXT && c.CELLTEXT[0]; }
+
+// Text-drawing flags of a justify code.
+UINT JustifyFlags(int code);
+// A grid font by index; the system font stands in for an empty slot.
+HGDIOBJ GridFont(const CGrid& g, int index);
+// A colour index's value; entries beyond the table read as black.
+inline COLORREF PaletteColor(const CGrid& g, int index) {
+    return index >= 0 && index < PaletteSize ? g.Palette[index] : 0;
+}
+// Weighs c by TINTALPHA against black or against the tint colour (palette entry 10).
+COLORREF Blend(const CGrid& g, COLORREF c, bool towardTint);
+
+void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
+// A push-button face, the surface of every panel, title and button cell.
+void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState = 0);
+void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size);
+
+// Switch messages: the setting becomes (wParam = 1), then the named repaint.
+inline LRESULT SwitchAndRefreshGrid(CGrid& g, int32_t& setting, WPARAM wParam) {
+    setting = wParam == 1;
+    RefreshGrid(g);
+    return 0;
+}
+inline LRESULT SwitchAndRefreshRows(CGrid& g, int32_t& setting, WPARAM wParam) {
+    setting = wParam == 1;
+    RefreshRows(g);
+    return 0;
+}
+
+// Sets a scroll bar's range, page and position; a bar whose values changed is redrawn by the next paint.
+void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position);
+void RedrawChangedScrollBars(CGrid& g);
+
+// Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
+void StretchFillColumn(CGrid& g);
+
+// Paint steps, in the order the paint runs them.
+void AlignSelectionRect(CGrid& g);
+void PaintGridTitle(CGrid& g, HDC dc);
+void PaintRowNumbers(CGrid& g, HDC dc);
+void PaintBackground(CGrid& g, HDC dc);
+void PaintRowLines(CGrid& g, HDC dc);
+// nextWidth: the width of the column painted next, -1 for the last one.
+void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth);
+void PaintCursorFrame(CGrid& g, HDC dc);
+void PlaceScrollBars(CGrid& g);
+void PlaceEditors(CGrid& g);
+void PaintScrollCorner(CGrid& g, HDC dc);

@@ -1,0 +1,35 @@
+// WM_SIZE: layout, the back buffer sized to the client area, and the fill-column stretch.
+#include "render/render.h"
+
+namespace {
+
+// A new bitmap only when the client size changed: paints send WM_SIZE every time.
+bool RenewBackBuffer(CGrid& g) {
+    const int w = g.ClientWidth > 0 ? g.ClientWidth : 1, h = g.ClientHeight > 0 ? g.ClientHeight : 1;
+    if (g.BackBuffer && w == g.BackBufferWidth && h == g.BackBufferHeight) return false;
+    HDC screen = GetDC(GridWindow(g));
+    HBITMAP fresh = CreateCompatibleBitmap(screen, w, h);
+    ReleaseDC(GridWindow(g), screen);
+    if (!fresh) return false;  // keep painting into the old buffer
+    HGDIOBJ previous = SelectObject(static_cast<HDC>(g.MemoryDC), fresh);
+    if (g.BackBuffer) DeleteObject(previous);
+    g.BackBuffer = fresh;
+    g.BackBufferWidth = w;
+    g.BackBufferHeight = h;
+    return true;
+}
+
+}  // namespace
+
+LRESULT OnWindowSize(CGrid& g, WPARAM, LPARAM) {
+    g.PaintPending = 0;  // the window manager clips what was invalid to the new size
+    Layout(g);
+    // The drop-down list is placed afresh only when the geometry changed; an open list keeps its choice.
+    if (RenewBackBuffer(g)) g.DropDownPlaced = 0;
+    if (g.FillColumnOn && g.FILLCOLUMN >= 1 && g.FILLCOLUMN <= g.COLUMNS &&
+        g.FILLCOLUMN < static_cast<int32_t>(g.COLUMNWIDTH.size())) {
+        g.COLUMNWIDTH[g.FILLCOLUMN] = g.FillColumnWidth;
+        StretchFillColumn(g);
+    }
+    return 0;
+}

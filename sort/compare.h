@@ -1,0 +1,27 @@
+// The row comparison of the sort engine: type classes, case-insensitive texts and the tie rules.
+#pragma once
+
+#include "cells/grid.h"
+
+// Sort classes of a cell type, in their order; Other stands outside the order.
+enum SortClass : uint8_t { ClassFalse, ClassTrue, ClassNumber, ClassText, ClassEmpty, ClassOther };
+
+SortClass SortClassOf(uint8_t cellType);
+// Case-insensitive for A-Z only, every other byte by its unsigned value: -1, 0 or 1.
+int CompareTextsNoCase(const char* a, const char* b);
+
+// A comparison as the sort uses it. result is the rules' answer taken literally. order is the
+// place the sort gives the pair, which is result except for NaN keys, taken below every number
+// and equal to each other. ordered is false for a pair the rules cannot place (they give the same
+// nonzero answer either way round: class other, two false, two true or two empty secondary
+// cells, a NaN secondary); order is then 0.
+struct RowOrder {
+    int result;
+    int order;
+    bool ordered;
+};
+RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column);
+
+// -1, 0 or 1 for rows a and b by the sort column, ties broken by g.SecondarySortColumn.
+// A secondary column of 0 (or one outside the columns) means no secondary key: ties compare 0.
+int CompareRows(const CGrid& g, int32_t a, int32_t b, int32_t column);

@@ -1,0 +1,25 @@
+// The quicksort's explicit stack of pending row ranges, held in the grid record.
+#include "sort/sort_stack.h"
+
+void (*SortStackOverflowAlert)() = nullptr;
+
+static bool Overflow() {
+    if (SortStackOverflowAlert) SortStackOverflowAlert();
+    return false;
+}
+
+bool PushSortStack(CGrid& g, int32_t v) {
+    if (g.SortStackCount >= SortStackSize) return Overflow();
+    g.SortStack[g.SortStackCount++] = v;
+    return true;
+}
+
+int32_t PopSortStack(CGrid& g) { return g.SortStackCount > 0 ? g.SortStack[--g.SortStackCount] : -1; }
+
+int32_t SortStackDepth(const CGrid& g) { return g.SortStackCount; }
+
+bool PushSortRange(CGrid& g, int32_t low, int32_t high) {
+    if (g.SortStackCount > SortStackSize - 2) return Overflow();
+    PushSortStack(g, low);
+    return PushSortStack(g, high);
+}

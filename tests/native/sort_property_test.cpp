@@ -1,0 +1,169 @@
+// Sorting random grids: mixed types, duplicates, empty cells and NaN keep every row whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "sort/compare.h"
+#include "sort/quicksort.h"
+#include "sort/selection_sort.h"
+#include "sort_grid.h"
+
+namespace {
+
+// Everything of a cell but CELLADVANCE, as one comparable text.
+std::string Fingerprint(const GridCell& c) {
+    std::string s = c.CELLTEXT ? c.CELLTEXT : "";
+    s += '|';
+    s.append(reinterpret_cast<const char*>(&c.CELLTYPE), 12);
+    s.append(reinterpret_cast<const char*>(&c.CELLDATA), sizeof c.CELLDATA);
+    s.append(reinterpret_cast<const char*>(&c.CELLDNUM), sizeof c.CELLDNUM);
+    return s;
+}
+
+class RandomGrid {
+public:
+    explicit RandomGrid(uint32_t seed) : rng(seed) {}
+
+    // Cell contents drawn from a small pool so that duplicates are common.
+    void FillCell(SortGrid& s, int row, int column, bool consistentOnly) {
+        static const char* texts[] = {"a", "A", "b", "B", "ab", "aB", "z", "", "\xE9", "["};
+        static const double numbers[] = {-1, 0, 0.5, 2, 2, 1e9, -0.0};
+        const int kinds = consistentOnly ? 7 : 9;  // the first seven kinds can be placed among each other
+        GridCell& c = s.At(row, column);
+        switch (Pick(kinds)) {
+        case 0: s.Text(row, column, texts[Pick(10)]); break;
+        case 1: s.Number(row, column, numbers[Pick(7)]); break;
+        case 2: s.Date(row, column, 150000 + Pick(4)); break;
+        case 3: s.Button(row, column, texts[Pick(10)]); break;
+        case 4: s.Bool(row, column, Pick(2) == 1); break;
+        case 5: s.Empty(row, column); break;
+        case 6: s.Number(row, column, std::numeric_limits<double>::quiet_NaN()); break;
+        case 7: s.Typed(row, column, 6 + Pick(121), "odd", 1); break;
+        default: s.Typed(row, column, 5, "", 0.0); break;  // a button without text
+        }
+        // Attributes that must travel with the cell.
+        c.CELLFCOLOR = static_cast<uint8_t>(Pick(128));
+        c.CELLDATA = rng();
+        c.CELLADVANCE = static_cast<uint8_t>(Pick(5));
+    }
+    int Pick(int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); }
+
+    std::mt19937 rng;
+};
+
+std::vector<std::string> RowPrints(SortGrid& s) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= s.g.ROWS; ++r) {
+        std::string row;
+        for (int c = 1; c <= s.g.COLUMNS; ++c) row += Fingerprint(s.At(r, c)) + '\n';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> Advances(SortGrid& s) {
+    std::vector<int> out;
+    for (int i = 0; i < s.g.Capacity; ++i) out.push_back(s.g.Cells[i].CELLADVANCE);
+    return out;
+}
+
+struct SortCase {
+    const char* name;
+    void (*sort)(CGrid&, int32_t, bool);
+    int maxRows;
+};
+
+void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
+    RandomGrid rand(consistentOnly ? 1234u : 98765u);
+    for (int n = 0; n < grids; ++n) {
+        const int rows = rand.Pick(sc.maxRows + 1);
+        const int columns = 1 + rand.Pick(4);
+        SortGrid s(columns, rows);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c) rand.FillCell(s, r, c, consistentOnly);
+        const int column = 1 + rand.Pick(columns);
+        s.g.SecondarySortColumn = rand.Pick(columns + 1);  // 0: no secondary key
+        const bool ascending = rand.Pick(2) == 0;
+        std::vector<std::string> before = RowPrints(s);
+        const std::vector<int> advances = Advances(s);
+
+        sc.sort(s.g, column, ascending);
+
+        SCOPED_TRACE(testing::Message() << sc.name << " grid " << n << ": " << rows << " rows, column " << column
+                                        << ", secondary " << s.g.SecondarySortColumn
+                                        << (ascending ? " ascending" : " descending"));
+        ASSERT_EQ(s.g.ROWS, rows);
+        std::vector<std::string> after = RowPrints(s);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        ASSERT_EQ(after, before) << "a row was changed or split";
+        ASSERT_EQ(Advances(s), advances) << "CELLADVANCE moved";
+        for (int r = 1; r < rows; ++r) {
+            const int forward = CompareRows(s.g, r, r + 1, column), back = CompareRows(s.g, r + 1, r, column);
+            if (forward == -back) ASSERT_TRUE(ascending ? forward <= 0 : forward >= 0) << "rows " << r << ", " << r + 1;
+        }
+        // NaN keys come before every other number ascending, after them descending, unless a key
+        // of a type outside the order (which no rule can place) stands between them.
+        bool seenNumber = false, seenNaN = false, other = false;
+        for (int r = 1; r <= rows; ++r) other = other || SortClassOf(s.At(r, column).CELLTYPE) == ClassOther;
+        for (int r = 1; r <= rows && !other; ++r) {
+            const GridCell& k = s.At(r, column);
+            if (SortClassOf(k.CELLTYPE) != ClassNumber) continue;
+            const bool nan = std::isnan(k.CELLDNUM);
+            ASSERT_FALSE(nan && (ascending ? seenNumber : false)) << "NaN after a number, row " << r;
+            ASSERT_FALSE(!nan && !ascending && seenNaN) << "number after a NaN, row " << r;
+            (nan ? seenNaN : seenNumber) = true;
+        }
+    }
+}
+
+const SortCase Sorts[] = {{"quicksort", QuickSortRows, 300}, {"selection sort", SelectionSortRows, 60}};
+
+TEST(SortProperty, MixedRandomGridsSortWherePairsAreOrderedAndRowsStayWhole) {
+    for (const SortCase& sc : Sorts) CheckRandomGrids(sc, false, 400);
+}
+
+// Where every pair of rows can be placed (NaN keys included), the quicksort's key sequence is
+// that of a reference sort by the same order.
+std::string KeyText(SortGrid& s, int row) {
+    const GridCell& c = s.At(row, 1);
+    const SortClass k = SortClassOf(c.CELLTYPE);
+    std::string key = std::to_string(static_cast<int>(k)) + ":";
+    if (k == ClassText) {
+        for (const char* t = c.CELLTEXT ? c.CELLTEXT : ""; *t; ++t)
+            key += static_cast<char>(*t >= 'A' && *t <= 'Z' ? *t + 32 : *t);
+    } else if (k == ClassNumber) {
+        key += std::to_string(c.CELLDNUM == 0 ? 0.0 : c.CELLDNUM);
+    }
+    return key + "/" + std::to_string(s.At(row, 2).CELLDNUM);
+}
+
+TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
+    RandomGrid rand(555u);
+    for (int n = 0; n < 300; ++n) {
+        const int rows = 2 + rand.Pick(400);
+        SortGrid s(2, rows);
+        for (int r = 1; r <= rows; ++r) {
+            rand.FillCell(s, r, 1, true);  // no types outside the order
+            s.Number(r, 2, rand.Pick(5));  // a secondary key with ties of its own
+        }
+        s.g.SecondarySortColumn = 2;
+        const bool ascending = rand.Pick(2) == 0;
+        std::vector<int> order;
+        for (int r = 1; r <= rows; ++r) order.push_back(r);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = CompareRowsOrdered(s.g, a, b, 1).order;
+            return ascending ? c < 0 : c > 0;
+        });
+        std::vector<std::string> expected, got;
+        for (int r : order) expected.push_back(KeyText(s, r));
+        QuickSortRows(s.g, 1, ascending);
+        for (int r = 1; r <= rows; ++r) got.push_back(KeyText(s, r));
+        ASSERT_EQ(got, expected) << "grid " << n << (ascending ? " ascending" : " descending");
+    }
+}
+
+}  // namespace

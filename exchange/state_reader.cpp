@@ -1,7 +1,6 @@
 // Reads a state file line by line and applies each line to the grid as it comes.
 #include "exchange/state_reader.h"
 
-#include <cstdio>
 #include <string>
 
 #include "cells/store.h"

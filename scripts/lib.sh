@@ -47,7 +47,8 @@ clang_fuzzer_works() {
 # A private Wine prefix under build/, made once; the graphics driver is "null" or the default.
 wine_prefix() {
     local prefix=$1 driver=$2
-    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # No debugger: a crashing test program ends at once instead of waiting in winedbg.
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     if [ ! -f "$prefix/.brintal-ready" ]; then
         mkdir -p "$prefix"
         wineboot -i </dev/null >/dev/null 2>&1 || true

@@ -61,7 +61,7 @@ void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) 
         StoreInRun(g, m, m.column.setsModified, C + 1, end, static_cast<uint8_t>(value));
         return;
     }
-    for (int64_t i = C + k; i <= end; i += C) g.Cells[i].*m.field = static_cast<uint8_t>(value);
+    for (int64_t i = C + k; i <= end && i < g.Capacity; i += C) g.Cells[i].*m.field = static_cast<uint8_t>(value);
     if (m.column.setsModified) g.Modified = 1;
 }
 

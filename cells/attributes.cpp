@@ -2,6 +2,7 @@
 #include "cells/attributes.h"
 
 #include "cells/store.h"
+#include "cells/structure.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ int64_t ValueOf(AttributeArgument argument, int64_t raw) { return argument == Lo
 
 bool InRange(int64_t value, int32_t max) { return value >= 0 && value <= max; }
 
-// Gives the value to the cells first..last (inclusive) and sets Modified when the member says so.
-void StoreInRun(CGrid& g, const AttributeMember& m, bool setsModified, int64_t first, int64_t last, uint8_t value) {
-    for (int64_t i = first; i <= last && i < g.Capacity; ++i) g.Cells[i].*m.field = value;
+// Gives the value to the cells of the run and sets Modified when the member says so.
+void StoreInRun(CGrid& g, const AttributeMember& m, const CellRun& run, bool setsModified, uint8_t value) {
+    if (run.first > run.last) return;
+    for (int64_t i = run.first; i <= run.last && i < g.Capacity; i += run.step) g.Cells[i].*m.field = value;
     if (setsModified) g.Modified = 1;
 }
 
@@ -54,27 +56,17 @@ void SetCellAttribute(CGrid& g, CellAttribute a, int64_t index, int64_t argument
 void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) {
     const AttributeMember& m = Members[a];
     const int64_t value = ValueOf(m.column.argument, argument);
-    const int64_t C = g.COLUMNS;
-    if (!InRange(value, m.column.max) || g.ROWS == 0 || k < 0 || k > C) return;
-    const int64_t end = (static_cast<int64_t>(g.ROWS) + 1) * C;
-    if (k == 0) {
-        StoreInRun(g, m, m.column.setsModified, C + 1, end, static_cast<uint8_t>(value));
-        return;
-    }
-    for (int64_t i = C + k; i <= end && i < g.Capacity; i += C) g.Cells[i].*m.field = static_cast<uint8_t>(value);
-    if (m.column.setsModified) g.Modified = 1;
+    if (!InRange(value, m.column.max)) return;
+    StoreInRun(g, m, ColumnDataCells(g, k), m.column.setsModified, static_cast<uint8_t>(value));
 }
 
 void SetRowAttribute(CGrid& g, CellAttribute a, int64_t r, int64_t argument) {
     const AttributeMember& m = Members[a];
     const int64_t value = ValueOf(m.row.argument, argument);
-    const int64_t C = g.COLUMNS;
-    if (!InRange(value, m.row.max) || r < 0 || r > g.ROWS) return;
-    const auto v = static_cast<uint8_t>(value);
-    if (r == 0 && m.rowZeroIsTitleRow) return StoreInRun(g, m, m.row.setsModified, 1, C, v);
-    if (g.ROWS == 0) return;
-    if (r == 0) return StoreInRun(g, m, m.row.setsModified, C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, v);
-    StoreInRun(g, m, m.row.setsModified, r * C + 1, r * C + C, v);
+    if (!InRange(value, m.row.max)) return;
+    const CellRun titles{1, g.COLUMNS, 1};
+    StoreInRun(g, m, r == 0 && m.rowZeroIsTitleRow ? titles : RowDataCells(g, r), m.row.setsModified,
+               static_cast<uint8_t>(value));
 }
 
 void SetDefaultAttribute(CGrid& g, CellAttribute a, uint64_t argument) {

@@ -124,11 +124,15 @@ void ResetCell(CGrid& g, int32_t index) {
     SetDefaultCell(g, g.Cells[index]);
 }
 
-void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
+void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell) {
     const uint8_t advance = cell.CELLADVANCE;
-    ReleaseCellText(cell);
     SetDefaultCell(g, cell);
     cell.CELLADVANCE = advance;
+}
+
+void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
+    ReleaseCellText(cell);
+    SetDefaultKeepingAdvance(g, cell);
 }
 
 void MoveCellContent(GridCell& to, const GridCell& from) {

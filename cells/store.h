@@ -20,6 +20,8 @@ void StoreCellText(CGrid& g, int64_t index, const char* text);
 void ReleaseCellText(GridCell& cell);
 // Releases the text and gives every field its default.
 void ResetCell(CGrid& g, int32_t index);
+// Defaults for a cell whose text has moved away; CELLADVANCE belongs to the position and stays.
+void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell);
 // Like ResetCell but CELLADVANCE keeps its value (it belongs to the position).
 void ClearCellKeepAdvance(CGrid& g, GridCell& cell);
 // Moves every field but CELLADVANCE (the text pointer moves, the source keeps a stale copy).

@@ -16,14 +16,6 @@ int64_t FirstDataCell(const CGrid& g) { return static_cast<int64_t>(g.COLUMNS) +
 // Index one past the last cell of the counted rows.
 int64_t EndOfRows(const CGrid& g) { return (static_cast<int64_t>(g.ROWS) + 1) * g.COLUMNS + 1; }
 
-// A cell whose content has moved away (or was released) takes the defaults; its position keeps
-// CELLADVANCE.
-void DefaultKeepingAdvance(const CGrid& g, GridCell& cell) {
-    const uint8_t advance = cell.CELLADVANCE;
-    SetDefaultCell(g, cell);
-    cell.CELLADVANCE = advance;
-}
-
 }  // namespace
 
 bool RebuildColumns(CGrid& g, int64_t n) {
@@ -89,7 +81,7 @@ bool InsertRow(CGrid& g, int64_t r) {
     for (int64_t i = oldEnd; i < oldEnd + C; ++i) ReleaseCellText(g.Cells[i]);
     const int64_t first = r * C + 1;
     for (int64_t i = oldEnd - 1; i >= first; --i) MoveCellContent(g.Cells[i + C], g.Cells[i]);
-    for (int64_t i = first; i < first + C; ++i) DefaultKeepingAdvance(g, g.Cells[i]);
+    for (int64_t i = first; i < first + C; ++i) SetDefaultKeepingAdvance(g, g.Cells[i]);
     g.Modified = 1;
     return true;
 }
@@ -102,7 +94,7 @@ bool DeleteRow(CGrid& g, int64_t r) {
     const int64_t end = EndOfRows(g);
     for (int64_t i = first; i + C < end; ++i) MoveCellContent(g.Cells[i], g.Cells[i + C]);
     // The row that fell off the end: its texts now belong to the row above it (or were released).
-    for (int64_t i = end - C; i < end; ++i) DefaultKeepingAdvance(g, g.Cells[i]);
+    for (int64_t i = end - C; i < end; ++i) SetDefaultKeepingAdvance(g, g.Cells[i]);
     g.ROWS -= 1;
     g.LastUsedRow = g.ROWS;
     g.Modified = 1;
@@ -140,4 +132,27 @@ int32_t ColumnPosition(const CGrid& g, int64_t column) {
     for (int32_t p = 1; p <= g.COLUMNS; ++p)
         if (g.COLUMNORDER[p] == column) return p;
     return -1;
+}
+
+namespace {
+
+CellRun EveryDataCell(const CGrid& g) {
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, 1};
+}
+
+}  // namespace
+
+CellRun ColumnDataCells(const CGrid& g, int64_t column) {
+    if (g.ROWS < 1 || column < 0 || column > g.COLUMNS) return CellRun{};
+    if (column == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{C + column, g.ROWS * C + column, C};
+}
+
+CellRun RowDataCells(const CGrid& g, int64_t row) {
+    if (g.ROWS < 1 || row < 0 || row > g.ROWS) return CellRun{};
+    if (row == 0) return EveryDataCell(g);
+    const int64_t C = g.COLUMNS;
+    return CellRun{row * C + 1, row * C + C, 1};
 }

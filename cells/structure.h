@@ -23,3 +23,11 @@ bool DeleteRow(CGrid& g, int64_t r);
 bool SetColumnOrder(CGrid& g, const int32_t* order, int64_t count);
 // The display position of a column, -1 outside 1..C or when it has none.
 int32_t ColumnPosition(const CGrid& g, int64_t column);
+
+// The data cells a column or row setter walks: column k (every data cell for 0) or row r
+// (every data row for 0). Empty when the grid has no rows or the number is out of range.
+struct CellRun {
+    int64_t first = 1, last = 0, step = 1;
+};
+CellRun ColumnDataCells(const CGrid& g, int64_t column);
+CellRun RowDataCells(const CGrid& g, int64_t row);

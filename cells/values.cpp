@@ -206,25 +206,3 @@ void SumRange(CGrid& g, int64_t a, int64_t b) {
     }
 }
 
-namespace {
-
-CellRun EveryDataCell(const CGrid& g) {
-    const int64_t C = g.COLUMNS;
-    return CellRun{C + 1, (static_cast<int64_t>(g.ROWS) + 1) * C, 1};
-}
-
-}  // namespace
-
-CellRun ColumnDataCells(const CGrid& g, int64_t column) {
-    if (g.ROWS < 1 || column < 0 || column > g.COLUMNS) return CellRun{};
-    if (column == 0) return EveryDataCell(g);
-    const int64_t C = g.COLUMNS;
-    return CellRun{C + column, g.ROWS * C + column, C};
-}
-
-CellRun RowDataCells(const CGrid& g, int64_t row) {
-    if (g.ROWS < 1 || row < 0 || row > g.ROWS) return CellRun{};
-    if (row == 0) return EveryDataCell(g);
-    const int64_t C = g.COLUMNS;
-    return CellRun{row * C + 1, row * C + C, 1};
-}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cells/grid.h"
+#include "cells/structure.h"
 
 // Stores text into a cell, interpreting it as a number, boolean or date by the column's switches.
 void SetCellText(CGrid& g, int64_t index, const char* text);
@@ -36,10 +37,3 @@ void SumRange(CGrid& g, int64_t a, int64_t b);
 // The interpretation switches of the column a cell belongs to (all off for the grid title).
 ColumnFlagSet InterpretationOf(const CGrid& g, int64_t index);
 
-// The data cells a column or row setter walks: column k (every data cell for 0) or row r
-// (every data row for 0). Empty when the grid has no rows or the number is out of range.
-struct CellRun {
-    int64_t first = 1, last = 0, step = 1;
-};
-CellRun ColumnDataCells(const CGrid& g, int64_t column);
-CellRun RowDataCells(const CGrid& g, int64_t row);

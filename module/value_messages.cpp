@@ -8,7 +8,6 @@
 
 namespace {
 
-int64_t IndexArg(WPARAM wParam) { return static_cast<int64_t>(wParam); }
 const char* TextArg(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
 int LowByte(LPARAM value) { return static_cast<int>(value & 0xFF); }
 
@@ -23,11 +22,11 @@ LRESULT ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, C
 }
 
 LRESULT ApplyToColumn(CGrid& g, WPARAM column, int64_t value, int64_t limit, CellSetter set) {
-    return ApplyToRun(g, ColumnDataCells(g, static_cast<int64_t>(column)), value, limit, set);
+    return ApplyToRun(g, ColumnDataCells(g, SignedArgument(column)), value, limit, set);
 }
 
 LRESULT ApplyToRow(CGrid& g, WPARAM row, int64_t value, int64_t limit, CellSetter set) {
-    return ApplyToRun(g, RowDataCells(g, static_cast<int64_t>(row)), value, limit, set);
+    return ApplyToRun(g, RowDataCells(g, SignedArgument(row)), value, limit, set);
 }
 
 LRESULT SetDefaultByte(CGrid& g, WPARAM value, uint8_t& field) {
@@ -48,7 +47,7 @@ LRESULT SetInterpretFlag(CGrid& g, WPARAM column, LPARAM flag, int32_t ColumnFla
 LRESULT CopyTextOut(CGrid& g, WPARAM wParam, LPARAM lParam) {
     char* buffer = reinterpret_cast<char*>(lParam);
     if (!buffer) return 0;
-    const char* text = CellText(g, IndexArg(wParam));
+    const char* text = CellText(g, SignedArgument(wParam));
     if (!text) text = "";
     std::memcpy(buffer, text, std::strlen(text) + 1);
     return 0;
@@ -83,7 +82,7 @@ LRESULT WriteHostValue(LPARAM lParam, T value) {
 }  // namespace
 
 LRESULT OnSetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     SetCellText(g, index, TextArg(lParam));
     // A taller title moves everything below it.
     if (index == 0 && g.SHOWTITLE && MeasureGridTitle(g)) InvalidateRect(GridWindow(g), nullptr, TRUE);
@@ -95,21 +94,21 @@ LRESULT OnGetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextO
 LRESULT OnCopyCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextOut(g, wParam, lParam); }
 
 LRESULT OnGetCellTextLength(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     if (index < 1 || !IsCellInStore(g, index)) return 0;
     return static_cast<LRESULT>(std::strlen(CellText(g, index)));
 }
 
 LRESULT OnCompareCells(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return CompareTexts(CellText(g, IndexArg(wParam)), CellText(g, static_cast<int64_t>(lParam)));
+    return CompareTexts(CellText(g, SignedArgument(wParam)), CellText(g, static_cast<int64_t>(lParam)));
 }
 
 LRESULT OnCompareCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return CompareTexts(CellText(g, IndexArg(wParam)), TextArg(lParam));
+    return CompareTexts(CellText(g, SignedArgument(wParam)), TextArg(lParam));
 }
 
 LRESULT OnSetCellType(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellType(g, IndexArg(wParam), LowByte(lParam));
+    SetCellType(g, SignedArgument(wParam), LowByte(lParam));
     return 0;
 }
 
@@ -122,35 +121,35 @@ LRESULT OnSetRowType(CGrid& g, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnGetCellType(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     return IsCellInStore(g, index) ? g.Cells[index].CELLTYPE : g.Defaults.DEFAULTTYPE;
 }
 
 LRESULT OnSetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
     double number;
-    if (ReadHostValue(g, IndexArg(wParam), lParam, "<Error lParam not double*>", number))
-        SetCellDouble(g, IndexArg(wParam), number);
+    if (ReadHostValue(g, SignedArgument(wParam), lParam, "<Error lParam not double*>", number))
+        SetCellDouble(g, SignedArgument(wParam), number);
     return 0;
 }
 
 LRESULT OnSetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
     int32_t number;
-    if (ReadHostValue(g, IndexArg(wParam), lParam, "<Error lParam not int*>", number))
-        SetCellInteger(g, IndexArg(wParam), number);
+    if (ReadHostValue(g, SignedArgument(wParam), lParam, "<Error lParam not int*>", number))
+        SetCellInteger(g, SignedArgument(wParam), number);
     return 0;
 }
 
 LRESULT OnGetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return WriteHostValue(lParam, CellNumber(g, IndexArg(wParam)));
+    return WriteHostValue(lParam, CellNumber(g, SignedArgument(wParam)));
 }
 
 LRESULT OnGetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     return WriteHostValue(lParam, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
 }
 
 LRESULT OnGetCellIntValue(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     return IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
 }
 
@@ -173,7 +172,7 @@ LRESULT OnSetColumnInterpretDates(CGrid& g, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnSetCellFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellFormat(g, IndexArg(wParam), LowByte(lParam));
+    SetCellFormat(g, SignedArgument(wParam), LowByte(lParam));
     return 0;
 }
 
@@ -182,12 +181,12 @@ LRESULT OnSetColumnFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnGetCellFormat(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = IndexArg(wParam);
+    const int64_t index = SignedArgument(wParam);
     return IsCellInStore(g, index) ? g.Cells[index].CELLFORMAT : g.Defaults.DEFAULTFORMAT;
 }
 
 LRESULT OnSetCellNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellNumWidth(g, IndexArg(wParam), LowByte(lParam));
+    SetCellNumWidth(g, SignedArgument(wParam), LowByte(lParam));
     return 0;
 }
 
@@ -200,7 +199,7 @@ LRESULT OnSetRowNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnSetCellNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellNumPrecision(g, IndexArg(wParam), LowByte(lParam));
+    SetCellNumPrecision(g, SignedArgument(wParam), LowByte(lParam));
     return 0;
 }
 

@@ -10,7 +10,7 @@
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
 using Handle = void*;
 
-// One cell of the store. Its size is part of the interface (48 bytes, message 1165).
+// One cell of the store. Its size is part of the interface (48 bytes, BRM_GETCELLRECORDSIZE).
 struct GridCell {
     char* CELLTEXT;  // owned NUL-terminated text; null = no text
     uint8_t CELLTYPE;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "brintal.h"
+#include "wrappers_check.h"
 
 /* Every public code is a constant expression of the preprocessor and of the compiler. */
 #if BRINTAL_VERSION_MAJOR < 1 || BRINTAL_VERSION < 0x010000
@@ -28,5 +29,6 @@ int BrintalHeaderCheckC(HWND parent, const BRKEYNOTIFY* key) {
     HWND narrow = CreateWindowExA(0, BRINTAL_CLASSNAMEA, "Grid", WS_CHILD, 0, 0, 10, 10, parent, NULL, NULL, NULL);
     HWND wide = CreateWindowExW(0, BRINTAL_CLASSNAMEW, L"Grid", WS_CHILD, 0, 0, 10, 10, parent, NULL, NULL, NULL);
     const char* version = BRINTAL_VERSION_STRING;
+    BrintalCallEveryWrapper(grid);
     return codes[0] + key->key + (grid != narrow) + (wide != NULL) + version[0];
 }

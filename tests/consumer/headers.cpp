@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "brintal.h"
+#include "wrappers_check.h"
 #if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
 #include "brintal.hpp"
 #endif
@@ -17,6 +18,7 @@ int BrintalHeaderCheckCpp(HWND parent) {
     HWND grid = CreateWindowEx(0, BRINTAL_CLASSNAME, TEXT("Grid"), WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr,
                                nullptr);
     int answer = grid != nullptr;
+    BrintalCallEveryWrapper(grid);
 #if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
     const Brintal::Grid wrapped(grid);
     wrapped.SetColumns(3);

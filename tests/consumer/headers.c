@@ -29,6 +29,5 @@ int BrintalHeaderCheckC(HWND parent, const BRKEYNOTIFY* key) {
     HWND narrow = CreateWindowExA(0, BRINTAL_CLASSNAMEA, "Grid", WS_CHILD, 0, 0, 10, 10, parent, NULL, NULL, NULL);
     HWND wide = CreateWindowExW(0, BRINTAL_CLASSNAMEW, L"Grid", WS_CHILD, 0, 0, 10, 10, parent, NULL, NULL, NULL);
     const char* version = BRINTAL_VERSION_STRING;
-    BrintalCallEveryWrapper(grid);
-    return codes[0] + key->key + (grid != narrow) + (wide != NULL) + version[0];
+    return BrintalCallEveryWrapper(grid) + codes[0] + key->key + (grid != narrow) + (wide != NULL) + version[0];
 }

@@ -18,7 +18,6 @@ int BrintalHeaderCheckCpp(HWND parent) {
     HWND grid = CreateWindowEx(0, BRINTAL_CLASSNAME, TEXT("Grid"), WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr,
                                nullptr);
     int answer = grid != nullptr;
-    BrintalCallEveryWrapper(grid);
 #if __cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
     const Brintal::Grid wrapped(grid);
     wrapped.SetColumns(3);
@@ -27,5 +26,5 @@ int BrintalHeaderCheckCpp(HWND parent) {
     answer += wrapped.CursorCell().has_value();
     answer += wrapped.ExportCsv("out.csv", {';', false});
 #endif
-    return answer;
+    return answer + BrintalCallEveryWrapper(grid);
 }

@@ -1,10 +1,10 @@
-// brintal.hpp - header-only C++17 wrapper of the Brintal grid control: a non-owning Brintal::Grid over a grid window.
+// brintal.hpp - header-only C++17 wrapper of the grid control: a non-owning Brintal::Grid over a window.
 //
 // Every method sends one message through the typed macro of brintal_macros.h, which the message
-// catalogue generates, so a C++ host writes no casts. The wrapper owns nothing: copying a Grid copies the window handle, and the
-// window lives until the host destroys it. Texts are 8-bit text in the ANSI code page, as the
-// control stores them (std::string in, std::string out); use the ...A window functions for
-// titles, or convert wide text with WideCharToMultiByte(CP_ACP, ...) first.
+// catalogue generates, so a C++ host writes no casts. The wrapper owns nothing: copying a Grid copies the
+// window handle, and the window lives until the host destroys it. Texts are 8-bit text in the ANSI code page,
+// as the control stores them (std::string in, std::string out); use the ...A window functions for titles, or
+// convert wide text with WideCharToMultiByte(CP_ACP, ...) first.
 #ifndef BRINTAL_HPP
 #define BRINTAL_HPP
 
@@ -34,7 +34,8 @@ public:
 
     // Creates a grid as a child of parent; an empty Grid when the window could not be made.
     static Grid Create(HWND parent, int id, int x, int y, int width, int height, const char* title = "",
-                       DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP, HINSTANCE instance = nullptr) noexcept {
+                       DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                       HINSTANCE instance = nullptr) noexcept {
         // The control id travels in the menu argument of a child window.
         HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
         return Grid(CreateWindowExA(0, BRINTAL_CLASSNAMEA, title, style, x, y, width, height, parent, menu,
@@ -73,7 +74,9 @@ public:
     int RowOf(Cell cell) const noexcept { return Brintal_GetCellRow(window_, cell); }
     int ColumnOf(Cell cell) const noexcept { return Brintal_GetCellColumn(window_, cell); }
     // Width in pixels of a visible column; 0 hides it.
-    void SetColumnWidth(int column, int pixels) const noexcept { Brintal_SetColumnWidth(window_, column, pixels); }
+    void SetColumnWidth(int column, int pixels) const noexcept {
+        Brintal_SetColumnWidth(window_, column, pixels);
+    }
     int ColumnWidth(int column) const noexcept { return Brintal_GetColumnWidth(window_, column); }
     void AutoSizeColumn(int column) const noexcept { Brintal_AutoSizeColumn(window_, column); }
     void AutoSizeAllColumns() const noexcept { Brintal_AutoSizeAllColumns(window_); }
@@ -85,7 +88,8 @@ public:
     void SetTitle(const std::string& title) const noexcept { SetWindowTextA(window_, title.c_str()); }
     std::string Title() const {
         std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextA(window_, &text[0], static_cast<int>(text.size()))));
+        text.resize(
+            static_cast<std::size_t>(GetWindowTextA(window_, &text[0], static_cast<int>(text.size()))));
         return text;
     }
     // Stores the text, interpreting it as a number, a date or a boolean as the column allows.
@@ -101,7 +105,9 @@ public:
         text.resize(std::char_traits<char>::length(text.c_str()));
         return text;
     }
-    void SetCellDouble(Cell cell, double value) const noexcept { Brintal_SetCellDouble(window_, cell, &value); }
+    void SetCellDouble(Cell cell, double value) const noexcept {
+        Brintal_SetCellDouble(window_, cell, &value);
+    }
     double CellDouble(Cell cell) const noexcept {
         double value = 0.0;
         Brintal_GetCellDouble(window_, cell, &value);
@@ -114,7 +120,9 @@ public:
         return value;
     }
     // The host's own 64 bits per cell; the grid never looks at them.
-    void SetCellData(Cell cell, std::uint64_t data) const noexcept { Brintal_SetCellData(window_, cell, data); }
+    void SetCellData(Cell cell, std::uint64_t data) const noexcept {
+        Brintal_SetCellData(window_, cell, data);
+    }
     std::uint64_t CellData(Cell cell) const noexcept { return Brintal_GetCellData(window_, cell); }
     void SetColumnInterpretNumeric(int column, bool on) const noexcept {
         Brintal_SetColumnInterpretNumeric(window_, column, on);
@@ -134,14 +142,18 @@ public:
     void SetColumnType(int column, int type) const noexcept { Brintal_SetColumnType(window_, column, type); }
     void SetCellFormat(Cell cell, int format) const noexcept { Brintal_SetCellFormat(window_, cell, format); }
     int CellFormat(Cell cell) const noexcept { return Brintal_GetCellFormat(window_, cell); }
-    void SetColumnFormat(int column, int format) const noexcept { Brintal_SetColumnFormat(window_, column, format); }
+    void SetColumnFormat(int column, int format) const noexcept {
+        Brintal_SetColumnFormat(window_, column, format);
+    }
     void SetCellNumPrecision(Cell cell, int decimals) const noexcept {
         Brintal_SetCellNumPrecision(window_, cell, decimals);
     }
     void SetColumnNumPrecision(int column, int decimals) const noexcept {
         Brintal_SetColumnNumPrecision(window_, column, decimals);
     }
-    void SetCellJustify(Cell cell, int justify) const noexcept { Brintal_SetCellJustify(window_, cell, justify); }
+    void SetCellJustify(Cell cell, int justify) const noexcept {
+        Brintal_SetCellJustify(window_, cell, justify);
+    }
     int CellJustify(Cell cell) const noexcept { return Brintal_GetCellJustify(window_, cell); }
     void SetColumnJustify(int column, int justify) const noexcept {
         Brintal_SetColumnJustify(window_, column, justify);
@@ -150,8 +162,12 @@ public:
     int CellFColor(Cell cell) const noexcept { return Brintal_GetCellFColor(window_, cell); }
     void SetCellBColor(Cell cell, int slot) const noexcept { Brintal_SetCellBColor(window_, cell, slot); }
     int CellBColor(Cell cell) const noexcept { return Brintal_GetCellBColor(window_, cell); }
-    void SetColumnFColor(int column, int slot) const noexcept { Brintal_SetColumnFColor(window_, column, slot); }
-    void SetColumnBColor(int column, int slot) const noexcept { Brintal_SetColumnBColor(window_, column, slot); }
+    void SetColumnFColor(int column, int slot) const noexcept {
+        Brintal_SetColumnFColor(window_, column, slot);
+    }
+    void SetColumnBColor(int column, int slot) const noexcept {
+        Brintal_SetColumnBColor(window_, column, slot);
+    }
     void SetCellFont(Cell cell, int slot) const noexcept { Brintal_SetCellFont(window_, cell, slot); }
     int CellFont(Cell cell) const noexcept { return Brintal_GetCellFont(window_, cell); }
     void SetColumnFont(int column, int slot) const noexcept { Brintal_SetColumnFont(window_, column, slot); }
@@ -162,7 +178,9 @@ public:
     void SetCellRestriction(Cell cell, int restriction) const noexcept {
         Brintal_SetCellRestriction(window_, cell, restriction);
     }
-    void SetCellAdvance(Cell cell, int advance) const noexcept { Brintal_SetCellAdvance(window_, cell, advance); }
+    void SetCellAdvance(Cell cell, int advance) const noexcept {
+        Brintal_SetCellAdvance(window_, cell, advance);
+    }
 
     // --- palette, fonts and icons ------------------------------------------------------------
     // Host slots are BRC_FIRSTHOST..BRC_LAST; the preset ones cannot be changed.
@@ -205,8 +223,12 @@ public:
     // The complete state (settings, structure, every cell) to a file and back; false when the
     // file could not be written or read (GetLastError says why). These three read the answer
     // themselves: the grid answers 1 when the file was written or read.
-    bool SaveState(const std::string& path) const noexcept { return Done(Send(BRM_SAVESTATE, 0, Text(path))); }
-    bool LoadState(const std::string& path) const noexcept { return Done(Send(BRM_LOADSTATE, 0, Text(path))); }
+    bool SaveState(const std::string& path) const noexcept {
+        return Done(Send(BRM_SAVESTATE, 0, Text(path)));
+    }
+    bool LoadState(const std::string& path) const noexcept {
+        return Done(Send(BRM_LOADSTATE, 0, Text(path)));
+    }
     // Writes the shown columns to a CSV file without asking and without a closing box.
     bool ExportCsv(const std::string& path, ExportOptions options = {}) const noexcept {
         WPARAM flags = BREX_TOFILE | BREX_QUIET;

@@ -1,4 +1,4 @@
-/* brintal_codes.h - the codes of the grid's interface: notifications, cell types, formats, attribute codes, export flags, palette and font slots. */
+/* brintal_codes.h - notifications and every code the messages take, as tables with their descriptions. */
 #ifndef BRINTAL_CODES_H
 #define BRINTAL_CODES_H
 
@@ -7,6 +7,7 @@
  * it for hosts. Every table lists X(name, value, description) once: the constants are expanded
  * from it, and so is the reference (docs/messages.md).
  */
+/* clang-format off */
 
 /*
  * Notifications, sent to the parent window recorded at creation as WM_COMMAND with
@@ -197,5 +198,7 @@ enum { BRN_KEYCODE = 258 };
 BRINTAL_CODE_TABLES(BRINTAL_DEFINE_CODE_TABLE)
 #undef BRINTAL_DEFINE_CODE_TABLE
 #undef BRINTAL_DEFINE_CODE
+
+/* clang-format on */
 
 #endif /* BRINTAL_CODES_H */

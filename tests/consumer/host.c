@@ -1,4 +1,4 @@
-/* host.c - a tiny C host of the grid control, written from the public header and docs/messages.md alone. */
+/* host.c - a tiny C host of the grid control, written from the public headers and docs/messages.md. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -72,7 +72,8 @@ int main(void) {
 
     DeleteFileA(csvPath);
     Brintal_ExportCsv(grid, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), csvPath);
-    Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n;0.50\r\n") == 0, "the exported file");
+    Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n;0.50\r\n") == 0,
+          "the exported file");
 
     DestroyWindow(parent);
     if (failures == 0) printf("c host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);

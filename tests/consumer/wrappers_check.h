@@ -1,4 +1,4 @@
-/* wrappers_check.h - calls every typed macro of brintal.h once with arguments of the types its kinds name (C and C++). */
+/* wrappers_check.h - calls every typed macro once with arguments of the types its kinds name. */
 #ifndef BRINTAL_WRAPPERS_CHECK_H
 #define BRINTAL_WRAPPERS_CHECK_H
 

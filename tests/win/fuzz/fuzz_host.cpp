@@ -85,7 +85,7 @@ void ModalAnswerer::Watch() {
     }
 }
 
-FuzzHost::FuzzHost() : region_(1 << 20), roomy_(4096) {
+FuzzHost::FuzzHost() : region_(1 << 20), roomy_(8192) {
     font_ = CreateFontA(18, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
     deletedFont_ = CreateFontA(19, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
     DeleteObject(deletedFont_);
@@ -144,7 +144,7 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
     case LParamKind::TextIn: {
         if (step.pointer == PointerVariant::Null) return 0;
         const std::string& text = step.pointer == PointerVariant::SmallAtGuard ? PoolText(1) : PoolText(step.text);
-        if (roomy) {
+        if (roomy && text.size() < roomy_.Size()) {
             std::memcpy(roomy_.Data(), text.c_str(), text.size() + 1);
             expectedLimit_ = roomy_.Size();  // checked as unchanged instead
             return reinterpret_cast<LPARAM>(roomy_.Data());
@@ -210,7 +210,8 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
 }
 
 std::string FuzzHost::CheckBuffers(const MessageEntry& entry, const Step& step) {
-    if (entry.kind == LParamKind::TextIn && step.pointer == PointerVariant::Roomy) {
+    if (entry.kind == LParamKind::TextIn && step.pointer == PointerVariant::Roomy &&
+        PoolText(step.text).size() < roomy_.Size()) {
         const std::string& text = PoolText(step.text);
         if (std::memcmp(roomy_.Data(), text.c_str(), text.size() + 1) != 0) return "the grid changed a text it was given";
         if (roomy_.WrittenPast(text.size() + 1)) return "the grid wrote past a text it was given";

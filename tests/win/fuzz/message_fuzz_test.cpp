@@ -85,7 +85,9 @@ protected:
         if (fault.empty()) fault = host.CheckSanity();
         EndStep();
         ++steps_;
-        if (slow_.Worth(ms)) slow_.Add(ms, what);
+        if (slow_.Worth(ms))
+            slow_.Add(ms, what + " [then " + std::to_string(host.Columns()) + " columns, " + std::to_string(host.Rows()) +
+                              " rows, capacity " + std::to_string(SendMessageA(host.Grid(), BRM_GETCAPACITY, 0, 0)) + "]");
         if (fault.empty()) return true;
         ADD_FAILURE() << fault << "\nafter " << what << "\nrecent steps, oldest first:\n" << RecentSteps();
         return false;
@@ -143,7 +145,8 @@ TEST_F(MessageFuzz, RandomStepsFromFixedSeeds) {
     const uint64_t seeds = EnvironmentNumber("BRINTAL_FUZZ_SEEDS", 4);
     const uint64_t perSeed = EnvironmentNumber("BRINTAL_FUZZ_STEPS", 4000) / (seeds ? seeds : 1);
     const auto start = std::chrono::steady_clock::now();
-    for (uint64_t seed = 1; seed <= seeds; ++seed) {
+    const uint64_t first = EnvironmentNumber("BRINTAL_FUZZ_FIRST_SEED", 1);
+    for (uint64_t seed = first; seed < first + seeds; ++seed) {
         std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull);
         host.ResetGrid();
         for (uint64_t i = 1; i <= perSeed; ++i) {
@@ -151,7 +154,8 @@ TEST_F(MessageFuzz, RandomStepsFromFixedSeeds) {
             if (!Guarded(host, step, "seed " + std::to_string(seed) + " step " + std::to_string(i))) break;
         }
     }
-    std::printf("seeds 1 to %llu, %llu steps each\n", static_cast<unsigned long long>(seeds),
+    std::printf("seeds %llu to %llu, %llu steps each\n", static_cast<unsigned long long>(first),
+                static_cast<unsigned long long>(first + seeds - 1),
                 static_cast<unsigned long long>(perSeed));
     PrintSummary("random phase", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
 }

@@ -48,8 +48,8 @@ bool StillThisGrid(HWND window, const CGrid& g) {
 }  // namespace
 
 LRESULT OnSetPrintPointSize(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t points = SignedArgument(wParam);
-    if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.PRINTPOINTSIZE = static_cast<int32_t>(points);
+    const int32_t points = static_cast<int32_t>(wParam);  // the low 32 bits
+    if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.PRINTPOINTSIZE = points;
     return 0;
 }
 

@@ -121,13 +121,19 @@ void ExpectBands(const std::vector<Band>& bands, const Expected& expected, const
     }
 }
 
+struct BandCase {
+    const char* name;
+    std::vector<PaperColumn> columns;
+    Expected bands;
+};
+
+// Bands on the 2179-pixel page width of A4 at 300 dpi.
+void ExpectBandCases(const std::vector<BandCase>& cases) {
+    for (const BandCase& c : cases) ExpectBands(PlanBands(c.columns, 2179), c.bands, c.name);
+}
+
 TEST(PlanBands, PutAsManyColumnsOnABandAsFitThePageWidth) {
-    struct Case {
-        const char* name;
-        std::vector<PaperColumn> columns;
-        Expected bands;
-    };
-    const Case cases[] = {
+    ExpectBandCases({
         {"any two of three fit", {{1, 900}, {2, 900}, {3, 900}}, {{{1, 0, 900}, {2, 900, 900}}, {{3, 0, 900}}}},
         {"exactly the page width", {{1, 1000}, {2, 1179}}, {{{1, 0, 1000}, {2, 1000, 1179}}}},
         {"one pixel more", {{1, 1000}, {2, 1180}}, {{{1, 0, 1000}}, {{2, 0, 1180}}}},
@@ -135,23 +141,16 @@ TEST(PlanBands, PutAsManyColumnsOnABandAsFitThePageWidth) {
         {"display order is kept", {{3, 100}, {1, 200}, {2, 300}}, {{{3, 0, 100}, {1, 100, 200}, {2, 300, 300}}}},
         {"no columns", {}, {{}}},
         {"only empty columns", {{1, 0}, {2, -4}}, {{}}},
-    };
-    for (const Case& c : cases) ExpectBands(PlanBands(c.columns, 2179), c.bands, c.name);
+    });
 }
 
 TEST(PlanBands, AColumnWiderThanThePageGetsABandOfItsOwnCutAtThePageWidth) {
-    struct Case {
-        const char* name;
-        std::vector<PaperColumn> columns;
-        Expected bands;
-    };
-    const Case cases[] = {
+    ExpectBandCases({
         {"first", {{1, 5000}, {2, 100}, {3, 200}}, {{{1, 0, 2179}}, {{2, 0, 100}, {3, 100, 200}}}},
         {"between two", {{1, 100}, {2, 5000}, {3, 200}}, {{{1, 0, 100}}, {{2, 0, 2179}}, {{3, 0, 200}}}},
         {"two in a row", {{1, 3000}, {2, 3000}}, {{{1, 0, 2179}}, {{2, 0, 2179}}}},
         {"last", {{1, 100}, {2, INT_MAX}}, {{{1, 0, 100}}, {{2, 0, 2179}}}},
-    };
-    for (const Case& c : cases) ExpectBands(PlanBands(c.columns, 2179), c.bands, c.name);
+    });
 }
 
 TEST(PageLabel, NamesThePageAndWithSeveralBandsTheBand) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cells/text_pool.h"
+
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
 using Handle = void*;
 
@@ -89,6 +91,7 @@ public:
 
     // --- cell store ---
     char* EmptyText = nullptr;
+    TextPool Texts;  // every cell text of the store
     GridCell* Cells = nullptr;
     GridCell* ScratchCell = nullptr;
     int32_t Capacity = 5;
@@ -168,6 +171,10 @@ public:
     int32_t PendingInvalidErases = 0;
     int32_t PaintPending = 0;
     int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
+    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
+    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
+    int32_t BarValues[2][4] = {};
+    int32_t BarsGiven = 0;
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;

@@ -46,8 +46,8 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return OnWindow##handler(g, wParam, lParam);
         GRID_WINDOW_MESSAGES(ROUTE_WINDOW_MESSAGE)
 #undef ROUTE_WINDOW_MESSAGE
-#define ROUTE_GRID_MESSAGE(number, name, handler) \
-    case number:                                  \
+#define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
+    case BRM_##name:                                                                  \
         return On##handler(g, wParam, lParam);
         BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
 #undef ROUTE_GRID_MESSAGE
@@ -65,6 +65,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         result = RouteMessage(hwnd, message, wParam, lParam);
     } catch (const std::bad_alloc&) {
         MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // for a host that checks the answer of its message
     } catch (...) {
         // No exception may cross into the window manager.
     }

@@ -1,50 +1,47 @@
-// The message list comes from the public catalogue; the pointer kinds are the fuzz host's own.
+// The message list and the kinds of its arguments come from the public catalogue.
 #include "argument_kinds.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <string>
 
 #include "brintal.h"
 
 namespace {
 
-struct PointerArgument {
-    UINT number;
-    LParamKind kind;
-    int bytes;
-};
+// The size a fixed buffer has by the catalogue's description ("... an 11-byte buffer").
+int DescribedBufferSize(const char* description) {
+    const char* mark = std::strstr(description, "-byte");
+    if (!mark) return 0;
+    const char* digits = mark;
+    while (digits > description && digits[-1] >= '0' && digits[-1] <= '9') --digits;
+    return std::atoi(digits);
+}
 
-// Messages whose lParam is a pointer or a handle, with the sizes their reference gives.
-const PointerArgument PointerArguments[] = {
-    {BRM_SETCELLTEXT, LParamKind::TextIn, 0},          {BRM_COMPARECELLTEXT, LParamKind::TextIn, 0},
-    {BRM_CRC32, LParamKind::TextIn, 0},                {BRM_SETCELLDATE, LParamKind::TextIn, 0},
-    {BRM_GETDATESERIAL, LParamKind::TextIn, 0},        {BRM_SETDATE, LParamKind::TextIn, 0},
-    {BRM_TESTDATE, LParamKind::TextIn, 0},             {BRM_SAVESTATE, LParamKind::TextIn, 0},
-    {BRM_LOADSTATE, LParamKind::TextIn, 0},            {BRM_EXPORTCSV, LParamKind::TextIn, 0},
-    {BRM_MARKMATCHES, LParamKind::TextIn, 0},          {BRM_SETEDITTEXT, LParamKind::TextIn, 0},
-    {BRM_ADDDROPDOWNITEM, LParamKind::TextIn, 0},      {BRM_FORMATDATESERIAL, LParamKind::FixedBufferOut, 11},
-    {BRM_GETTODAY, LParamKind::FixedBufferOut, 11},    {BRM_GETDATETEXT, LParamKind::FixedBufferOut, 19},
-    {BRM_GETWEEKDAYNAME, LParamKind::FixedBufferOut, 10}, {BRM_GETWEEKDAYABBR, LParamKind::FixedBufferOut, 4},
-    {BRM_GETRANGESUM, LParamKind::FixedBufferOut, 8},  {BRM_GETCELLDOUBLE, LParamKind::FixedBufferOut, 8},
-    {BRM_GETCELLINT, LParamKind::FixedBufferOut, 4},   {BRM_SETCELLDOUBLE, LParamKind::FixedValueIn, 8},
-    {BRM_SETCELLINT, LParamKind::FixedValueIn, 4},     {BRM_GETCELLTEXT, LParamKind::CellTextOut, 0},
-    {BRM_COPYCELLTEXT, LParamKind::CellTextOut, 0},    {BRM_GETEDITTEXT, LParamKind::SizedBufferOut, 0},
-    {BRM_SETCOLUMNORDER, LParamKind::IntArrayIn, 0},   {BRM_GETCOLUMNORDER, LParamKind::IntArrayOut, 0},
-    {BRM_SETICON, LParamKind::Handle, 0},              {BRM_SETFONT, LParamKind::Handle, 0},
-    {BRM_SETBACKGROUNDBITMAP, LParamKind::Handle, 0},
-};
+// The fuzz host's way of giving an argument, from the catalogue's kinds of wParam and lParam.
+MessageEntry EntryOf(UINT number, const char* name, const char* wKind, const char* lKind, const char* description) {
+    const std::string w = wKind, l = lKind;
+    MessageEntry m = {number, name, LParamKind::Number, 0};
+    if (l == "TEXT") m.kind = LParamKind::TextIn;
+    else if (l == "HANDLE") m.kind = LParamKind::Handle;
+    else if (l == "INTARRAYIN") m.kind = LParamKind::IntArrayIn;
+    else if (l == "INTARRAYOUT") m.kind = LParamKind::IntArrayOut;
+    else if (l == "DOUBLEIN" || l == "INTIN") m = {number, name, LParamKind::FixedValueIn, l == "DOUBLEIN" ? 8 : 4};
+    else if (l == "DOUBLEOUT" || l == "INTOUT") m = {number, name, LParamKind::FixedBufferOut, l == "DOUBLEOUT" ? 8 : 4};
+    else if (l == "BUFFER" && w == "BUFFERSIZE") m.kind = LParamKind::SizedBufferOut;
+    else if (l == "BUFFER" && w == "CELL") m.kind = LParamKind::CellTextOut;
+    else if (l == "BUFFER") m = {number, name, LParamKind::FixedBufferOut, DescribedBufferSize(description)};
+    return m;
+}
 
 std::vector<MessageEntry> BuildCatalogue() {
     std::vector<MessageEntry> list;
-#define LIST_MESSAGE(number, name, handler) list.push_back({number, "BRM_" #name, LParamKind::Number, 0});
+#define LIST_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
+    list.push_back(EntryOf(number, "BRM_" #name, #wkind, #lkind, text));
     BRINTAL_MESSAGES(LIST_MESSAGE)
 #undef LIST_MESSAGE
-    for (MessageEntry& m : list)
-        for (const PointerArgument& p : PointerArguments)
-            if (p.number == m.number) {
-                m.kind = p.kind;
-                m.bytes = p.bytes;
-            }
     return list;
 }
 

@@ -1,4 +1,4 @@
-// What the fuzz host passes for each message: the catalogue's names and the pointer arguments.
+// What the fuzz host passes for each message, by the kinds the catalogue gives its arguments.
 #pragma once
 
 #include <windows.h>

@@ -17,14 +17,6 @@ struct Place {
     int64_t row, column;
 };
 
-// The position of the first visible column from `from` towards `to` (inclusive), 0 if none.
-int32_t ShownPositionBetween(const CGrid& g, int64_t from, int64_t to) {
-    const int64_t step = from <= to ? 1 : -1;
-    for (int64_t k = from; step > 0 ? k <= to : k >= to; k += step)
-        if (WidthAtPosition(g, k) > 0) return static_cast<int32_t>(k);
-    return 0;
-}
-
 void ScrollToShowPosition(CGrid& g, int32_t position) {
     if (position < g.HOMECOLUMN && position > g.FIXEDCOLUMNS) g.HOMECOLUMN = position;
 }
@@ -64,12 +56,12 @@ int64_t RowAfter(CGrid& g, int direction, int64_t r) {
 int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
     const int32_t p = ColumnPosition(g, column);
     if (direction == NavigateLeft) {
-        const int32_t k = ShownPositionBetween(g, static_cast<int64_t>(p) - 1, 1);
+        const int32_t k = p >= 1 ? ShownPositionDownFrom(g, static_cast<int64_t>(p) - 1, 1) : 0;
         if (k == 0) return column;
         ScrollToShowPosition(g, k);
         return ColumnAtPosition(g, k);
     }
-    const int32_t k = ShownPositionBetween(g, static_cast<int64_t>(p) + 1, g.VISIBLECOLUMNS);
+    const int32_t k = p >= 1 ? ShownPositionUpFrom(g, static_cast<int64_t>(p) + 1, g.VISIBLECOLUMNS) : 0;
     if (k == 0) return column;
     const int32_t to = ColumnAtPosition(g, k);
     // Also a column scrolled out to the left must come into view, not only one to the right.

@@ -17,15 +17,19 @@ int64_t FixedColumnsWidth(const CGrid& g) {
 
 int32_t FirstScrollPosition(const CGrid& g) { return std::max(g.FIXEDCOLUMNS, 0) + 1; }
 
-// The first position from `from` towards `to` (inclusive, either direction) with a visible column.
-int32_t FirstShownPosition(const CGrid& g, int64_t from, int64_t to) {
-    const int64_t step = from <= to ? 1 : -1;
-    for (int64_t k = from; step > 0 ? k <= to : k >= to; k += step)
+}  // namespace
+
+int32_t ShownPositionUpFrom(const CGrid& g, int64_t from, int64_t last) {
+    for (int64_t k = std::max<int64_t>(from, 1); k <= last; ++k)
         if (WidthAtPosition(g, k) > 0) return static_cast<int32_t>(k);
     return 0;
 }
 
-}  // namespace
+int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first) {
+    for (int64_t k = from; k >= std::max<int64_t>(first, 1); --k)
+        if (WidthAtPosition(g, k) > 0) return static_cast<int32_t>(k);
+    return 0;
+}
 
 int32_t HomeColumnToShow(const CGrid& g, int64_t column) {
     const int32_t p = ColumnPosition(g, column);
@@ -56,11 +60,11 @@ int32_t HomeColumnForEnd(const CGrid& g, int64_t column) {
 }
 
 int32_t NextScrollColumn(const CGrid& g) {
-    return FirstShownPosition(g, static_cast<int64_t>(g.HOMECOLUMN) + 1, g.VISIBLECOLUMNS);
+    return ShownPositionUpFrom(g, static_cast<int64_t>(g.HOMECOLUMN) + 1, g.VISIBLECOLUMNS);
 }
 
 int32_t PreviousScrollColumn(const CGrid& g) {
-    return FirstShownPosition(g, static_cast<int64_t>(g.HOMECOLUMN) - 1, FirstScrollPosition(g));
+    return ShownPositionDownFrom(g, static_cast<int64_t>(g.HOMECOLUMN) - 1, FirstScrollPosition(g));
 }
 
 void ScrollColumnFromThumb(CGrid& g, int64_t n) {
@@ -77,11 +81,11 @@ void ScrollColumnFromThumb(CGrid& g, int64_t n) {
 }
 
 int32_t FirstScrollColumn(const CGrid& g) {
-    return ColumnAtPosition(g, FirstShownPosition(g, FirstScrollPosition(g), g.VISIBLECOLUMNS));
+    return ColumnAtPosition(g, ShownPositionUpFrom(g, FirstScrollPosition(g), g.VISIBLECOLUMNS));
 }
 
 int32_t LastScrollColumn(const CGrid& g) {
-    return ColumnAtPosition(g, FirstShownPosition(g, g.VISIBLECOLUMNS, FirstScrollPosition(g)));
+    return ColumnAtPosition(g, ShownPositionDownFrom(g, g.VISIBLECOLUMNS, FirstScrollPosition(g)));
 }
 
 int32_t HomeRowAfter(const CGrid& g, RowScroll step) {

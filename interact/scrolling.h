@@ -22,6 +22,11 @@ void ScrollColumnFromThumb(CGrid& g, int64_t n);
 int32_t FirstScrollColumn(const CGrid& g);
 int32_t LastScrollColumn(const CGrid& g);
 
+// The first display position with a visible column from `from` up to `last`, or down to
+// `first`; 0 if none. Positions below 1 are never returned.
+int32_t ShownPositionUpFrom(const CGrid& g, int64_t from, int64_t last);
+int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first);
+
 // A step of the vertical scroll bar or the wheel.
 enum class RowScroll { LineUp, LineDown, PageUp, PageDown };
 // HOMEROW after the step (the layout keeps it inside the rows).

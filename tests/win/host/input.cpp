@@ -68,3 +68,33 @@ void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers) {
     Send(events);
     PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
 }
+
+namespace {
+
+INPUT MouseEvent(POINT at, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 over the primary screen.
+    in.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return in;
+}
+
+}  // namespace
+
+void DragWithMouse(HWND host, POINT from, POINT to) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(from, 0), MouseEvent(from, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent({(from.x + to.x) / 2, (from.y + to.y) / 2}, 0), MouseEvent(to, 0),
+                      MouseEvent(to, MOUSEEVENTF_LEFTUP)};
+    SendInput(5, events, sizeof(INPUT));
+    // A scroll bar tracks the drag in a loop of its own inside the button-down message.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 300) {
+        PumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    PumpMessages();
+}

@@ -12,3 +12,7 @@ void FocusForInput(HWND host, HWND grid);
 // Presses and releases key with the modifiers held, through the system's input queue, and
 // delivers every message (also the notifications the grid posts) before returning.
 void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
+
+// Presses the left button at screen point from, moves to to and releases it there, through the
+// system's input queue, and delivers every message. The window under from is brought forward.
+void DragWithMouse(HWND host, POINT from, POINT to);

@@ -3,6 +3,7 @@
 #include "cells/store.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
+#include "interact/selection.h"
 #include "module/shell.h"
 
 Modifiers ReadModifiers() {
@@ -26,7 +27,11 @@ void JumpTo(CGrid& g, int64_t row, int64_t column, bool show) {
     if (show) SendSelf(g, BRM_GOTOCELL, static_cast<WPARAM>(cell), 0);
 }
 
-void CollapseSelectionOnCursor(CGrid& g) { g.SelectionAnchor = g.SelectionEnd = g.CURSORCELL; }
+// The rectangle follows at once, so the selection messages answer the new one before a paint.
+void CollapseSelectionOnCursor(CGrid& g) {
+    g.SelectionAnchor = g.SelectionEnd = g.CURSORCELL;
+    UpdateSelectionRect(g);
+}
 
 // Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
 bool JumpToEndRow(CGrid& g, bool first) {
@@ -43,7 +48,9 @@ bool JumpToEndRow(CGrid& g, bool first) {
 void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
     const int32_t column = home ? FirstScrollColumn(g) : LastScrollColumn(g);
     if (g.ROWS < 1 || column == 0) return;
-    const int64_t row = ctrl ? (home ? 1 : g.ROWS) : g.CursorRow;
+    // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
+    // message 1122 would ignore): the cursor state is removed as in line mode.
+    const int64_t row = ctrl ? (home ? 1 : g.ROWS) : InCursorMode(g) ? g.CursorRow : -1;
     JumpTo(g, row, column, ctrl);
     g.HOMECOLUMN = home ? g.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);
     CollapseSelectionOnCursor(g);

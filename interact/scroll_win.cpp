@@ -46,25 +46,14 @@ LRESULT OnWindowHScroll(CGrid& g, WPARAM wParam, LPARAM) {
 
 LRESULT OnWindowVScroll(CGrid& g, WPARAM wParam, LPARAM) {
     SetFocus(GridWindow(g));
-    switch (LOWORD(wParam)) {
-    case SB_LINEUP:
-        ScrollRowsTo(g, HomeRowAfter(g, RowScroll::LineUp));
-        break;
-    case SB_LINEDOWN:
-        ScrollRowsTo(g, HomeRowAfter(g, RowScroll::LineDown));
-        break;
-    case SB_PAGEUP:
-        ScrollRowsTo(g, HomeRowAfter(g, RowScroll::PageUp));
-        break;
-    case SB_PAGEDOWN:
-        ScrollRowsTo(g, HomeRowAfter(g, RowScroll::PageDown));
-        break;
-    case SB_THUMBTRACK:
+    const WORD code = LOWORD(wParam);
+    if (code == SB_THUMBTRACK) {
         ScrollRowsTo(g, HomeRowAtThumb(g, TrackPosition(g, SlotVScroll)));
-        break;
-    default:
-        break;
+        return 0;
     }
+    // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP and SB_PAGEDOWN are 0 to 3; other codes do nothing.
+    const RowScroll steps[] = {RowScroll::LineUp, RowScroll::LineDown, RowScroll::PageUp, RowScroll::PageDown};
+    if (code <= SB_PAGEDOWN) ScrollRowsTo(g, HomeRowAfter(g, steps[code]));
     return 0;
 }
 

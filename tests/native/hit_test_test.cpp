@@ -111,8 +111,18 @@ struct YCase {
     int home, rows, extra, y, row;
 };
 
+// Column titles 20 high (data top 50 below 30 pixels of panels), rows 22 + 1, 10 rows fit.
+void ShapeRows(CGrid& g, const YCase& c) {
+    g.COLUMNTITLEHEIGHT = 20;
+    g.TitleExtraHeight = c.extra;
+    g.DataTop = 50;
+    g.ROWHEIGHT = 22;
+    g.VisibleRows = 10;
+    g.HOMEROW = c.home;
+    g.ROWS = c.rows;
+}
+
 TEST(HitTest, RowAtYCountsFromTheColumnTitleRow) {
-    // Column titles 20 high, rows 22 + 1, 10 rows fit.
     const YCase cases[] = {
         {"above the grid", 1, 5, 0, -1, -1},
         {"title row top", 1, 5, 0, 0, 0},
@@ -129,18 +139,12 @@ TEST(HitTest, RowAtYCountsFromTheColumnTitleRow) {
     };
     for (const YCase& c : cases) {
         NewGrid n;
-        n.g.COLUMNTITLEHEIGHT = 20;
-        n.g.TitleExtraHeight = c.extra;
-        n.g.ROWHEIGHT = 22;
-        n.g.VisibleRows = 10;
-        n.g.HOMEROW = c.home;
-        n.g.ROWS = c.rows;
+        ShapeRows(n.g, c);
         EXPECT_EQ(RowAtY(n.g, c.y), c.row) << c.what;
     }
 }
 
 TEST(HitTest, ClampedRowAtYKeepsToTheRowsShown) {
-    // Data top 50, rows 22 + 1, 10 rows fit.
     const YCase cases[] = {
         {"above the data", 1, 5, 0, 10, 1},
         {"data top", 1, 5, 0, 50, 1},
@@ -153,11 +157,7 @@ TEST(HitTest, ClampedRowAtYKeepsToTheRowsShown) {
     };
     for (const YCase& c : cases) {
         NewGrid n;
-        n.g.DataTop = 50;
-        n.g.ROWHEIGHT = 22;
-        n.g.VisibleRows = 10;
-        n.g.HOMEROW = c.home;
-        n.g.ROWS = c.rows;
+        ShapeRows(n.g, c);
         EXPECT_EQ(ClampedRowAtY(n.g, c.y), c.row) << c.what;
     }
 }

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "cells/text_pool.h"
+#include "include/brintal_version.h"
+
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
 using Handle = void*;
 
-// One cell of the store. Its size is part of the interface (48 bytes, message 1165).
+// One cell of the store. Its size is part of the interface (48 bytes, BRM_GETCELLRECORDSIZE).
 struct GridCell {
     char* CELLTEXT;  // owned NUL-terminated text; null = no text
     uint8_t CELLTYPE;
@@ -78,7 +81,7 @@ enum ChildSlot {
 constexpr int PaletteSize = 128;
 constexpr int DefaultColumnWidth = 60;
 constexpr int SortStackSize = 199;
-constexpr int GridBuildNumber = 41;
+constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
 class CGrid {
 public:
@@ -89,8 +92,8 @@ public:
 
     // --- cell store ---
     char* EmptyText = nullptr;
+    TextPool Texts;  // every cell text of the store
     GridCell* Cells = nullptr;
-    GridCell* ScratchCell = nullptr;
     int32_t Capacity = 5;
     int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
     int32_t COLUMNS = 4;
@@ -168,6 +171,10 @@ public:
     int32_t PendingInvalidErases = 0;
     int32_t PaintPending = 0;
     int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
+    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
+    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
+    int32_t BarValues[2][4] = {};
+    int32_t BarsGiven = 0;
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;

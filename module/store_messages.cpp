@@ -7,7 +7,10 @@ constexpr LRESULT CellRecordSize = sizeof(GridCell);
 }
 
 LRESULT OnAllocateRows(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t needed = (SignedArgument(wParam) + 1) * g.COLUMNS + 1;
+    // A row count whose cells no 32-bit store can index is refused before the size is computed.
+    const int64_t rows = SignedArgument(wParam);
+    if (rows < 0 || rows >= INT32_MAX / g.COLUMNS) return 0;
+    const int64_t needed = (rows + 1) * g.COLUMNS + 1;
     if (needed > g.Capacity) EnsureCell(g, needed);
     return 0;
 }

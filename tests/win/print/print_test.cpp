@@ -194,6 +194,9 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
     const std::set<std::string> beforeCancel = before;
     ASSERT_EQ(seen.size(), 1u);  // the dialog, and no message box after it
     EXPECT_EQ(GetFocus(), grid);
+    // An lParam that is no device context asks with the dialog as well.
+    for (LPARAM notAContext : {LPARAM{0x12345}, LPARAM{-1}, reinterpret_cast<LPARAM>(GetStockObject(WHITE_PEN))})
+        EXPECT_EQ(Print(IDCANCEL, notAContext).size(), 1u) << notAContext;
     // The next job comes out alone: the cancelled one never reached the printer.
     NewToken();
     Print();

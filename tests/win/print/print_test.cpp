@@ -204,6 +204,26 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
     EXPECT_FALSE(printer.AnyNewShows(beforeCancel, cancelled));
 }
 
+TEST_F(Printing, AGridDestroyedWhileTheDialogIsOpenPrintsNothing) {
+    MakeTable({"Item", "Count"}, 3);
+    const std::string lost = token;
+    static HWND doomed;
+    doomed = grid;
+    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        DestroyWindow(doomed);
+    });
+    Print();  // the timer fires inside the dialog's loop, before the watchdog presses OK
+    const std::set<std::string> beforeLoss = before;
+    EXPECT_FALSE(IsWindow(grid));
+    // A new grid prints; nothing came of the destroyed one's job.
+    ASSERT_TRUE(CreateGrid());
+    MakeTable({"Item", "Count"}, 3);
+    Print();
+    ExpectPages(Printed(), {{1, 2}}, RowsPerPageAt10Points);
+    EXPECT_FALSE(printer.AnyNewShows(beforeLoss, lost));
+}
+
 TEST_F(Printing, AFailingPrinterIsReportedAndTheGridStaysAsItWas) {
     MakeTable({"Item", "Count"}, 3);
     const std::string failed = token;

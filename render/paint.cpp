@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cells/store.h"
+#include "interact/selection.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void MeasureAndLayout(CGrid& g, HDC dc) {
 void PaintColumns(CGrid& g, HDC dc) {
     const std::vector<int32_t> positions = PaintedPositions(g);
     g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
-    for (size_t i = 0; i < positions.size(); ++i)
+    // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
+    // than fit, and painting them all would cost time by their number, not by the window.
+    for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i)
         PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
 }
 
@@ -67,7 +70,7 @@ void PaintGrid(CGrid& g, HDC target) {
     HDC dc = static_cast<HDC>(g.MemoryDC);
     if (!dc || !g.BackBuffer) return;
     g.CursorDrawn = 0;
-    AlignSelectionRect(g);
+    UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     MeasureAndLayout(g, dc);

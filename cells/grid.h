@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cells/text_pool.h"
 #include "include/brintal_version.h"
 
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
@@ -89,10 +90,17 @@ public:
     CGrid(const CGrid&) = delete;
     CGrid& operator=(const CGrid&) = delete;
 
+    // --- lifetime ---
+    // Messages of this grid being handled now, nested ones included; the record outlives its
+    // window until the outermost of them returns (a host may destroy the grid inside a
+    // notification or a box the grid waits for).
+    int32_t MessageDepth = 0;
+    bool WindowGone = false;
+
     // --- cell store ---
     char* EmptyText = nullptr;
+    TextPool Texts;  // every cell text of the store
     GridCell* Cells = nullptr;
-    GridCell* ScratchCell = nullptr;
     int32_t Capacity = 5;
     int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
     int32_t COLUMNS = 4;
@@ -170,6 +178,10 @@ public:
     int32_t PendingInvalidErases = 0;
     int32_t PaintPending = 0;
     int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
+    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
+    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
+    int32_t BarValues[2][4] = {};
+    int32_t BarsGiven = 0;
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;
@@ -187,7 +199,7 @@ public:
     int32_t CursorRow = -1;
     int32_t CursorColumn = 0;
     int32_t CURSORCELL = -1;
-    int32_t ReportedCursorCell = 0;
+    int32_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
     int32_t SelectedColumnPosition = 0;
     int32_t SelectedColumn = 0;
     int32_t SelectedRow = -1;

@@ -14,16 +14,21 @@ namespace {
 
 class StateFile : public GridTest {
 protected:
-    void Save(HWND window, const std::string& path) const {
-        SendMessageA(window, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    // The answer of the message; the thread's last error after it is kept in error.
+    LRESULT Save(HWND window, const std::string& path) { return SendName(window, BRM_SAVESTATE, path); }
+    LRESULT Load(HWND window, const std::string& path) { return SendName(window, BRM_LOADSTATE, path); }
+    LRESULT SendName(HWND window, UINT message, const std::string& path) {
+        SetLastError(0xBADC0DE);
+        const LRESULT answer = SendMessageA(window, message, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        error = GetLastError();
+        return answer;
     }
-    void Load(HWND window, const std::string& path) const {
-        SendMessageA(window, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    }
+    // As large as the first grid, so that both lay out the same rows.
     HWND SecondGrid() {
-        return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, host,
+        return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 640, 400, host,
                                reinterpret_cast<HMENU>(43), GetModuleHandleA(nullptr), nullptr);
     }
+    DWORD error = 0;
     void TearDown() override {
         // Loading and saving never report anything to the user.
         for (const SeenDialog& box : boxes.Seen())
@@ -70,11 +75,18 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "\nfirst:  " + shown(a) + "\nsecond: " + shown(b);
 }
 
-// Every getter a host has, for two grids side by side.
+// The first data row shown: the position of the vertical scroll bar.
+int HomeRow(HWND window) {
+    SCROLLINFO si = {sizeof(si), SIF_POS};
+    GetScrollInfo(GetDlgItem(window, 909), SB_CTL, &si);
+    return si.nPos;
+}
+
+// Every getter a host has that answers from the grid's state, for two grids side by side.
 void ExpectSameGrid(HWND a, HWND b) {
-    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETCURSORCELL, BRM_GETHOMEROW,
-                        BRM_GETROWAUTOINCREASESIZE})
+    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETROWAUTOINCREASESIZE})
         EXPECT_EQ(To(a, getter), To(b, getter)) << getter;
+    EXPECT_EQ(HomeRow(a), HomeRow(b));
     const int columns = static_cast<int>(To(a, BRM_GETCOLUMNS));
     std::vector<int32_t> orderA(columns), orderB(columns);
     To(a, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderA.data()));
@@ -115,7 +127,7 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
     const int columns = 1 + random() % 6;
     const int visible = 1 + random() % columns;
     To(window, BRM_SETCOLUMNS, MAKEWPARAM(columns, visible), random() % 2);
-    const int rows = 1 + random() % 6;
+    const int rows = 1 + random() % 40;
     const double numbers[] = {1e300, -0.0, 1e-9, 0.1234567, -1e-300, 42, 7.25, std::nan(""), HUGE_VAL};
     for (int i = 0; i <= columns * (rows + 1); ++i) {
         if (random() % 3 == 0) {
@@ -147,12 +159,15 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
     std::shuffle(order.begin(), order.end(), random);
     To(window, BRM_SETCOLUMNORDER, order.size(), reinterpret_cast<LPARAM>(order.data()));
     To(window, BRM_SETCURSORCELL, columns + 1 + random() % (columns * rows));
+    To(window, BRM_SETROWAUTOINCREASESIZE, 2 + random() % 5000);
+    To(window, BRM_SETHOMEROW, 1 + random() % rows);
     To(window, BRM_SETSHOWGRIDLINES, random() % 2);
     To(window, BRM_SETALLOWSORTING, random() % 2);
 }
 
 TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
     ASSERT_TRUE(CreateGrid());
+    int scrolled = 0, stepped = 0;  // grids whose compared values differ from a new grid's
     for (int seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         FillRandomGrid(grid, random);
@@ -167,8 +182,53 @@ TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
         const std::string again = ReadWholeFile(second);
         ASSERT_TRUE(bytes == again) << "seed " << seed << ": " << FirstDifference(bytes, again);
         ExpectSameGrid(grid, other);
+        scrolled += HomeRow(other) > 1;
+        stepped += To(other, BRM_GETROWAUTOINCREASESIZE) != 2000;
         DestroyWindow(other);
     }
+    EXPECT_GT(scrolled, 2);
+    EXPECT_GT(stepped, 10);
+}
+
+// Save and load answer 1 when the file was written or read, 0 otherwise with the reason in
+// GetLastError.
+TEST_F(StateFile, AnswersWhetherTheFileWasWrittenOrReadAndWhyNot) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string good = folder.Path("good.brs");
+    EXPECT_EQ(Save(grid, good), 1);
+    EXPECT_EQ(Load(grid, good), 1);
+    const std::string longName = folder.Path(std::string(300, 'n') + ".brs");
+    struct Case {
+        const char* what;
+        UINT message;
+        std::string path;
+        DWORD error;  // 0: any error but the one set before
+    } cases[] = {
+        {"load of a missing file", BRM_LOADSTATE, folder.Path("missing.brs"), ERROR_FILE_NOT_FOUND},
+        {"load of a name too long", BRM_LOADSTATE, longName, ERROR_FILENAME_EXCED_RANGE},
+        {"save with a name too long", BRM_SAVESTATE, longName, ERROR_FILENAME_EXCED_RANGE},
+        {"save into a missing folder", BRM_SAVESTATE, folder.Path("no such folder\\x.brs"), 0},
+        {"load of an empty name", BRM_LOADSTATE, "", ERROR_INVALID_NAME},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendName(grid, c.message, c.path), 0) << c.what;
+        if (c.error)
+            EXPECT_EQ(error, c.error) << c.what;
+        else
+            EXPECT_TRUE(error != ERROR_SUCCESS && error != 0xBADC0DE) << c.what << ": " << error;
+    }
+    for (UINT message : {BRM_SAVESTATE, BRM_LOADSTATE}) {
+        SetLastError(0);
+        EXPECT_EQ(SendMessageA(grid, message, 0, 0), 0);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << "no name: " << message;
+    }
+    HANDLE held = CreateFileA(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Save(grid, good), 0) << "the old file cannot be replaced while it is held";
+    EXPECT_TRUE(error != ERROR_SUCCESS && error != 0xBADC0DE) << error;
+    EXPECT_EQ(Load(grid, good), 0) << "nor read";
+    EXPECT_EQ(error, DWORD(ERROR_SHARING_VIOLATION));
+    CloseHandle(held);
 }
 
 TEST_F(StateFile, SavedFileStartsWithTheHeaderAndEndsWithCrLf) {
@@ -180,6 +240,70 @@ TEST_F(StateFile, SavedFileStartsWithTheHeaderAndEndsWithCrLf) {
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_NE(bytes.find("\r\n503_HOMECOLUMN="), std::string::npos);
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"a.brs"});  // no temporary file is left
+}
+
+// The lines of a saved file, without their CR LF.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) break;
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The settings of the file format, in the order they are written (015 and 027 do not exist).
+const char* const SettingKeyNames[] = {
+    "001_HIGHLIGHTCURSORROW", "002_HIGHLIGHTCURSORROWINFIXEDCOLUMNS", "003_SHOWCURSOR", "004_SHOWSEARCH",
+    "005_SHOWEDIT", "006_SHOWTOOLBAR", "007_SHOWTITLE", "008_ALLOWSORTING", "009_ALLOWCOLUMNREORDERING",
+    "010_ALLOWCOLUMNRESIZING", "011_AUTOSIZECOLUMNONEDIT", "012_ALTERNATEROWCOLORS", "013_ROWNUMBERS",
+    "014_MERGEROWS", "016_ENABLETOOLBARTOGGLE", "017_SHOWGRIDLINES", "018_ALLOWROWSIZING", "019_ALLOWEXPORT",
+    "020_ALLOWPRINT", "021_SHOWVSCROLL", "022_SHOWHSCROLL", "023_AUTOVSCROLL", "024_AUTOHSCROLL",
+    "025_CURSORFOLLOWMOUSE", "026_SORTWARNING", "028_SEARCHEACHKEYSTROKE", "029_CHANGEMARKONCURSOR",
+    "030_MARKTEXT", "031_INTERPRETBOOL", "032_INTERPRETNUMERIC", "033_GRAYBGONLOSTFOCUS",
+    "034_SHOWCURSORONLOSTFOCUS", "035_INTERPRETDATES", "101_ROWAUTOINCREASESIZE", "102_DEFAULTBCOLOR",
+    "103_DEFAULTFCOLOR", "104_DEFAULTNUMPRECISION", "105_DEFAULTNUMWIDTH", "106_DEFAULTEDIT",
+    "107_DEFAULTJUSTIFY", "108_DEFAULTTYPE", "109_DEFAULTMARK", "110_DEFAULTICON", "111_DEFAULTFONT",
+    "112_DEFAULTFORMAT", "113_GRIDLINECOLOR", "114_ALTERNATEROWCOLOR", "115_ROWNUMBERSWIDTH",
+    "116_PRINTPOINTSIZE", "117_SORTLIMIT", "118_LEFTINDENT", "119_RIGHTINDENT", "120_GRIDTITLEHEIGHT",
+    "121_COLUMNTITLEHEIGHT", "201_COLUMNS", "202_VISIBLECOLUMNS", "203_FIXEDCOLUMNS", "204_ROWS",
+};
+
+// Every setting is written under its key, and each switch comes back from a file as it was written.
+TEST_F(StateFile, EverySettingKeyIsWrittenAndEverySwitchReadBack) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("keys.brs");
+    ASSERT_EQ(Save(grid, path), 1);
+    std::vector<std::string> lines = LinesOf(ReadWholeFile(path));
+    const size_t count = sizeof SettingKeyNames / sizeof SettingKeyNames[0];
+    ASSERT_GT(lines.size(), count);
+    EXPECT_EQ(lines[0], "[Brintal]");
+    for (size_t k = 0; k < count; ++k)
+        EXPECT_EQ(lines[k + 1].substr(0, lines[k + 1].find('=')), SettingKeyNames[k]) << "line " << k + 1;
+
+    // Each switch of the file the other way round, loaded into a second grid and saved again.
+    std::string flipped = lines[0] + "\r\n";
+    for (size_t k = 1; k < lines.size(); ++k) {
+        std::string line = lines[k];
+        if (line[0] == '0' && line.size() > 2 && (line.back() == '0' || line.back() == '1') && line[line.size() - 2] == '=')
+            line.back() = line.back() == '0' ? '1' : '0';
+        flipped += line + "\r\n";
+    }
+    WriteWholeFile(path, flipped);
+    HWND other = SecondGrid();
+    ASSERT_EQ(Load(other, path), 1);
+    ASSERT_EQ(Save(other, path), 1);
+    const std::vector<std::string> expected = LinesOf(flipped), back = LinesOf(ReadWholeFile(path));
+    ASSERT_GE(back.size(), 35u);
+    for (size_t k = 1; k <= 33; ++k) {
+        // The grid-wide interpretation copies follow every text the file stores after them.
+        const std::string key = expected[k].substr(0, 3);
+        if (key == "031" || key == "032" || key == "035") continue;
+        EXPECT_EQ(back[k], expected[k]);
+    }
+    DestroyWindow(other);
 }
 
 TEST_F(StateFile, LongTextsAndTextsWithLoneCrComeBackWhole) {

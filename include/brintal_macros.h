@@ -656,9 +656,9 @@
 #define Brintal_GetInstanceSize(hwnd) \
     BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETINSTANCESIZE, 0, 0))
 
-/* 1190 BRM_PRINT: Prints the grid */
-#define Brintal_Print(hwnd) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_PRINT, 0, 0))
+/* 1190 BRM_PRINT: Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog */
+#define Brintal_Print(hwnd, handle) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_PRINT, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(HANDLE, (handle)))))
 
 /* 1191 BRM_SETCELLDATA: Stores the host's 64-bit value with a cell in the store */
 #define Brintal_SetCellData(hwnd, cell, data) \

@@ -177,6 +177,8 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
 
 LRESULT OnWindowDestroy(CGrid& g) {
     HWND hwnd = GridWindow(g);
+    EndMouseDrag(g);
+    KillTimer(hwnd, 100);
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
     if (g.MemoryDC) DeleteDC(static_cast<HDC>(g.MemoryDC));
     if (g.BackBuffer) DeleteObject(static_cast<HBITMAP>(g.BackBuffer));

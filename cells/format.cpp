@@ -35,8 +35,9 @@ std::string FormatNumber(double value, int width, int precision, bool percent) {
     precision = Clamp(precision, 0, 255);
     width = Clamp(width, 0, 255);
     std::string digits = FixedDigits(percent ? value * 100.0 : value, precision);
-    if (percent) digits += '%';
+    // The width is the number's field; the percent sign follows it.
     if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+    if (percent) digits += '%';
     return digits;
 }
 

@@ -61,12 +61,14 @@ static bool ReserveCells(CGrid& g, int64_t needed) {
 bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
+    // The capacity and every index are 32-bit: an index no such store can reach is refused before
+    // the sizes below are computed, so that no product can wrap.
+    if (a >= std::numeric_limits<int32_t>::max()) return false;
     const int64_t C = g.COLUMNS;
     const int64_t smallest = C * (a / C + 1) + 1;
     int64_t grown = n + C * g.ROWAUTOINCREASESIZE;
     if (grown <= a) grown = smallest;
-    // The capacity and every index are 32-bit: a store that would not fit them is refused. When a
-    // whole growth step does not fit (or cannot be allocated) the store grows just enough.
+    // When a whole growth step does not fit 32 bits (or cannot be allocated) the store grows just enough.
     if (smallest > std::numeric_limits<int32_t>::max()) return false;
     if (grown > std::numeric_limits<int32_t>::max()) grown = smallest;
     if (!ReserveCells(g, grown)) {

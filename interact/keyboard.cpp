@@ -19,8 +19,7 @@ LRESULT OnWindowKeyDown(CGrid& g, WPARAM wParam, LPARAM) {
     const WPARAM key = LOWORD(wParam);
     if (key == VK_F8 && g.ENABLETOOLBARTOGGLE && !AnyModifierDown()) {
         SendSelf(g, BRM_SHOWTOOLBAR, g.SHOWTOOLBAR ? 0 : 1, 0);
-        NotifyUnconsumedKey(g, key);
-        return 0;
+        return 0;  // consumed: nothing is reported
     }
     const int code = AnyModifierDown() ? 0 : KeyNotificationCode(g, key);
     if (code) NotifyParent(g, code);

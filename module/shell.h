@@ -63,6 +63,16 @@ inline HWND ToolbarButton(const CGrid& g, int id) {
 // Message arguments that carry a signed number (cell index, row, column, count).
 inline int64_t SignedArgument(WPARAM w) { return static_cast<int64_t>(static_cast<INT_PTR>(w)); }
 inline int64_t SignedArgument(LPARAM l) { return static_cast<int64_t>(l); }
+// A count of rows or positions to move by, cut to what a 32-bit position can move, so that adding
+// it to a position cannot wrap.
+inline int64_t BoundedSteps(int64_t n) {
+    constexpr int64_t most = int64_t{1} << 32;
+    return n < -most ? -most : n > most ? most : n;
+}
+// A 64-bit position result kept inside low..high.
+inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
+    return static_cast<int32_t>(p < low ? low : p > high ? high : p);
+}
 
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);

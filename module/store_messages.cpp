@@ -7,7 +7,10 @@ constexpr LRESULT CellRecordSize = sizeof(GridCell);
 }
 
 LRESULT OnAllocateRows(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t needed = (SignedArgument(wParam) + 1) * g.COLUMNS + 1;
+    // A row count whose cells no 32-bit store can index is refused before the size is computed.
+    const int64_t rows = SignedArgument(wParam);
+    if (rows < 0 || rows >= INT32_MAX / g.COLUMNS) return 0;
+    const int64_t needed = (rows + 1) * g.COLUMNS + 1;
     if (needed > g.Capacity) EnsureCell(g, needed);
     return 0;
 }
@@ -29,6 +32,8 @@ LRESULT OnGetCellRecordSize(CGrid&, WPARAM, LPARAM) { return CellRecordSize; }
 LRESULT OnGetCellIndex(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const int64_t row = SignedArgument(wParam), column = SignedArgument(lParam);
     if (column < 1 || column > g.COLUMNS || row < 0) return -1;
+    // An index that would not fit the result names no cell either.
+    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
     return static_cast<LRESULT>(row * g.COLUMNS + column);
 }
 

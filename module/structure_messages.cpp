@@ -129,15 +129,13 @@ LRESULT OnSetHomeRow(CGrid& g, WPARAM wParam, LPARAM) {
 
 LRESULT OnHomeRowDown(CGrid& g, WPARAM wParam, LPARAM) {
     if (static_cast<int64_t>(g.HOMEROW) + g.VisibleRows > g.ROWS) return 0;
-    const int64_t row = g.HOMEROW + SignedArgument(wParam);
-    g.HOMEROW = static_cast<int32_t>(row < 1 ? 1 : row > INT32_MAX ? INT32_MAX : row);
+    g.HOMEROW = ClampPosition(g.HOMEROW + BoundedSteps(SignedArgument(wParam)), 1, INT32_MAX);
     RefreshRows(g);
     return 0;
 }
 
 LRESULT OnHomeColumnRight(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t column = g.HOMECOLUMN + SignedArgument(wParam);
-    g.HOMECOLUMN = static_cast<int32_t>(column > g.VISIBLECOLUMNS ? g.VISIBLECOLUMNS : column < 1 ? 1 : column);
+    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN + BoundedSteps(SignedArgument(wParam)), 1, g.VISIBLECOLUMNS);
     RefreshGrid(g);
     return 0;
 }

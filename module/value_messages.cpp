@@ -154,8 +154,8 @@ LRESULT OnGetCellIntValue(CGrid& g, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnSumRange(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    // Corner indexes are 32-bit, as every cell index.
-    SumRange(g, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+    // Corners beyond the store only bound the walk; they are never cut to 32 bits.
+    SumRange(g, SignedArgument(wParam), SignedArgument(lParam));
     return 0;
 }
 

@@ -49,9 +49,23 @@ void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL era
     g.PaintPending = 1;
 }
 
+// HOMECOLUMN names a scrolling position (FIXEDCOLUMNS + 1 when there is none), whatever set it.
+void KeepHomeColumnInPositions(CGrid& g) {
+    const int32_t first = g.FIXEDCOLUMNS + 1;
+    if (g.HOMECOLUMN > g.VISIBLECOLUMNS) g.HOMECOLUMN = g.VISIBLECOLUMNS;
+    if (g.HOMECOLUMN < first) g.HOMECOLUMN = first;
+}
+
+// HOMEROW is a data row, at least 1, and no lower than the last full page needs.
+void KeepHomeRowInRows(CGrid& g) {
+    if (g.HOMEROW > g.ROWS - g.VisibleRows) g.HOMEROW = g.ROWS - g.VisibleRows + 1;
+    if (g.HOMEROW < 1) g.HOMEROW = 1;
+}
+
 }  // namespace
 
 void Layout(CGrid& g) {
+    KeepHomeColumnInPositions(g);
     RECT rc = {};
     GetClientRect(GridWindow(g), &rc);
     const int32_t W = rc.right, H = rc.bottom;
@@ -64,10 +78,7 @@ void Layout(CGrid& g) {
     if (g.VisibleRows < 1) g.VisibleRows = 1;
     g.VScrollWidth =
         (g.AUTOVSCROLL && g.ROWS > g.VisibleRows) || g.SHOWVSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    if (g.HOMEROW > g.ROWS - g.VisibleRows) {
-        const int32_t last = g.ROWS - g.VisibleRows + 1;
-        g.HOMEROW = last > 1 ? last : 1;
-    }
+    KeepHomeRowInRows(g);
     g.TitleExtraHeight = g.STRETCHCOLUMNTITLE && g.SHOWCOLUMNTITLES
                              ? provisionalDataHeight - g.VisibleRows * RowPitch(g)
                              : 0;

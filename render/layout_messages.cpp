@@ -61,16 +61,15 @@ LRESULT OnSetStretchColumnTitle(CGrid& g, WPARAM wParam, LPARAM) {
     return SwitchAndRefreshGrid(g, g.STRETCHCOLUMNTITLE, wParam);
 }
 
+// A negative count moves the other way; Layout keeps the result inside the rows and positions.
 LRESULT OnHomeRowUp(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t home = static_cast<int64_t>(g.HOMEROW) - Signed(wParam);
-    g.HOMEROW = home >= 1 ? static_cast<int32_t>(home) : 1;
+    g.HOMEROW = ClampPosition(g.HOMEROW - BoundedSteps(SignedArgument(wParam)), 1, INT32_MAX);
     RefreshRows(g);
     return 0;
 }
 
 LRESULT OnHomeColumnLeft(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t home = static_cast<int64_t>(g.HOMECOLUMN) - Signed(wParam);
-    g.HOMECOLUMN = home > g.FIXEDCOLUMNS ? static_cast<int32_t>(home) : g.FIXEDCOLUMNS + 1;
+    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN - BoundedSteps(SignedArgument(wParam)), g.FIXEDCOLUMNS + 1, INT32_MAX);
     RefreshGrid(g);
     return 0;
 }

@@ -28,7 +28,8 @@ TEST(FormatNumber, Cases) {
         {0.1234, 0, 2, false, "0.12"},  {0.1234, 0, 2, true, "12.34%"},  {-3.14159, 8, 1, false, "    -3.1"},
         {2.6, 0, 0, false, "3"},        {1234.5, 0, 2, false, "1234.50"}, {7, 0, 0, true, "700%"},
         {-0.0, 0, 2, false, "-0.00"},   {-0.001, 0, 2, false, "-0.00"},  {5, 3, 0, true, "500%"},
-        {5, 5, 0, true, " 500%"},       {1e15, 0, 0, false, "1000000000000000"},
+        {5, 5, 0, true, "  500%"},      {2.25, 7, 0, true, "    225%"},  {0.5, 4, 1, true, "50.0%"},
+        {-0.5, 8, 2, true, "  -50.00%"}, {5, 4, 0, true, " 500%"},      {1e15, 0, 0, false, "1000000000000000"},
         {0.5, 0, 0, false, "0"},        {1.5, 0, 0, false, "2"},         {42, 2, 0, false, "42"},
         {std::numeric_limits<double>::infinity(), 0, 2, false, "inf"},
         {-std::numeric_limits<double>::infinity(), 6, 2, false, "  -inf"},
@@ -44,7 +45,7 @@ TEST(FormatNumber, WholeTextAtTheLimits) {
     EXPECT_EQ(max.substr(0, 17), "17976931348623157");
     const std::string negative = FormatNumber(-DBL_MAX / 1000, 126, 126, true);
     EXPECT_EQ(negative.size(), 1u + 308 + 1 + 126 + 1);
-    EXPECT_EQ(FormatNumber(-DBL_MAX, 126, 126, true), std::string(121, ' ') + "-inf%");  // x 100 overflows
+    EXPECT_EQ(FormatNumber(-DBL_MAX, 126, 126, true), std::string(122, ' ') + "-inf%");  // x 100 overflows
     const std::string tiny = FormatNumber(DBL_MIN, 0, 126, false);
     EXPECT_EQ(tiny, "0." + std::string(126, '0'));
     EXPECT_EQ(FormatNumber(1, 126, 0, false), std::string(125, ' ') + "1");

@@ -49,7 +49,11 @@ TEST(Store, GrownCellsTakeTheCurrentDefaults) {
 TEST(Store, IndexesBeyondThirtyTwoBitsAreRefusedAndTheStoreStaysUsable) {
     NewGrid n;
     n.Fill(2);
-    for (int64_t index : {int64_t{2147483000}, int64_t{INT32_MAX}, int64_t{INT32_MAX} + 1, int64_t{1} << 40}) {
+    // The last ones lie within one row of the top of the 64-bit range, where sizing a store for
+    // them would wrap.
+    for (int64_t index : {int64_t{2147483000}, int64_t{INT32_MAX}, int64_t{INT32_MAX} + 1, int64_t{1} << 40,
+                          INT64_MAX - 4, INT64_MAX - 1, INT64_MAX}) {
+        EXPECT_FALSE(EnsureCell(n.g, index)) << index;
         StoreCellText(n.g, index, "far");
         EXPECT_EQ(n.g.Capacity, 10006) << index;
     }

@@ -1,4 +1,5 @@
 // The cell store, row and column messages as a host sends them.
+#include <cstdint>
 #include <vector>
 
 #include "host.h"
@@ -63,6 +64,41 @@ TEST_F(StoreMessages, SettersGrowTheStoreAndRefuseWhatCannotFit) {
     Send(BRM_ALLOCATEROWS, 30000);
     EXPECT_GE(Send(BRM_GETALLOCATEDROWS), 30001);
     EXPECT_EQ(Send(BRM_GETROWS), 0);
+}
+
+// Indexes and row counts near the top of the 64-bit range, where the size of a store that could
+// hold them does not fit 64 bits: each is refused, and the store keeps growing normally afterwards.
+TEST_F(StoreMessages, IndexesAndCountsNearTheTopOfSixtyFourBitsAreRefused) {
+    const WPARAM top = WPARAM(INT64_MAX);
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM w;
+        LPARAM l;
+    } cases[] = {
+        {"text at the last index", BRM_SETCELLTEXT, top, reinterpret_cast<LPARAM>("x")},
+        {"text one row below it", BRM_SETCELLTEXT, top - 4, reinterpret_cast<LPARAM>("x")},
+        {"colour at the last index", BRM_SETCELLFCOLOR, top, 3},
+        {"type at the last index", BRM_SETCELLTYPE, top, 3},
+        {"format one row below it", BRM_SETCELLFORMAT, top - 3, 1},
+        {"rows that wrap the size", BRM_ALLOCATEROWS, WPARAM(0x4CCCCCCCCCCCCCCBULL), 0},
+        {"the most rows", BRM_ALLOCATEROWS, top, 0},
+        {"rows of 32-bit count", BRM_ALLOCATEROWS, WPARAM(INT32_MAX), 0},
+        {"copy to the last index", BRM_COPYCELL, 1, LPARAM(INT64_MAX)},
+    };
+    for (const Case& c : cases) {
+        Send(c.message, c.w, c.l);
+        EXPECT_EQ(Send(BRM_GETCAPACITY), 6) << c.what;
+        EXPECT_EQ(Send(BRM_GETROWS), 0) << c.what;
+    }
+    Send(BRM_SETCELLFCOLOR, 2000, 3);
+    EXPECT_EQ(Send(BRM_GETCAPACITY), 10006) << "a whole growth step, as on a fresh grid";
+    SendText(BRM_SETCELLTEXT, 9999, "near");
+    EXPECT_EQ(CellText(9999), "near");
+    EXPECT_EQ(Send(BRM_GETROWS), 1999);
+    EXPECT_EQ(Send(BRM_GETCELLINDEX, top, 1), -1) << "no index fits";
+    EXPECT_EQ(Send(BRM_GETCELLINDEX, top / 5, 3), -1);
+    EXPECT_EQ(Send(BRM_GETCELLINDEX, top / 5 - 1, 3), LRESULT((top / 5 - 1) * 5 + 3));
 }
 
 TEST_F(StoreMessages, ModifiedIsReadAndClearedOnce) {

@@ -67,6 +67,28 @@ TEST_F(Notifications, KeyCodesAndModifiersOnTheirOwn) {
     EXPECT_TRUE(record.keys.empty());
 }
 
+// F8 toggles the toolbar while the toggle is on (as on a new grid); the key is consumed.
+TEST_F(Notifications, F8WithTheToolbarToggleTogglesAndReportsNothing) {
+    ASSERT_TRUE(CreateGrid());
+    auto visibleButtons = [this] {
+        int shown = 0;
+        for (HWND child = GetWindow(grid, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char name[16] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, "Button") == 0 && IsWindowVisible(child)) ++shown;
+        }
+        return shown;
+    };
+    const int before = visibleButtons();
+    record.Clear();
+    PressKey(VK_F8);
+    EXPECT_GT(visibleButtons(), before) << "the toolbar is shown";
+    PressKey(VK_F8);
+    EXPECT_EQ(visibleButtons(), before) << "and hidden again";
+    EXPECT_TRUE(record.notifications.empty());
+    EXPECT_TRUE(record.keys.empty());
+}
+
 TEST(KeyRecordLayout, MatchesTheDocumentedOffsets) {
     EXPECT_EQ(offsetof(BRKEYNOTIFY, hwndFrom), 0u);
     EXPECT_EQ(offsetof(BRKEYNOTIFY, idFrom), 8u);

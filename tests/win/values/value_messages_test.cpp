@@ -255,6 +255,8 @@ TEST_F(ValueMessages, RangeSumCountsNumberCellsOnly) {
     EXPECT_EQ(sum(Cell(1, 1), Cell(3, 5)), 101.5);
     EXPECT_EQ(sum(0, 2147483647), 101.5);
     EXPECT_EQ(sum(WPARAM(-3), -9), 0.0);
+    const WPARAM beyond = (WPARAM(1) << 32) + Cell(1, 1);  // the first corner, were it cut to 32 bits
+    EXPECT_EQ(sum(beyond, LPARAM(beyond)), 0.0);
 }
 
 TEST_F(ValueMessages, Comparisons) {

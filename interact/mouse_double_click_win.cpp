@@ -5,8 +5,6 @@
 
 namespace {
 
-// Editing modes of CELLEDIT.
-constexpr uint8_t EditReadOnly = 0, EditBoolean = 3;
 
 void AutoSizeAtBorder(CGrid& g) {
     g.MouseZone = ZoneOrdinary;
@@ -36,14 +34,16 @@ void StartEditAtCursor(CGrid&) {}
 void ActOnCursorCell(CGrid& g) {
     if (!IsCellInStore(g, g.CURSORCELL) || g.CURSORCELL < 1) return;
     switch (g.Cells[g.CURSORCELL].CELLEDIT) {
-    case EditReadOnly:
-        NotifyParent(g, BRN_READONLYDBLCLK);
+    case BRE_TEXT:
+    case BRE_DROPDOWN:
+    case BRE_DATEPICKER:
+        StartEditAtCursor(g);
         break;
-    case EditBoolean:
+    case BRE_CHECKBOX:
         ToggleBoolean(g, g.CURSORCELL);
         break;
-    default:
-        StartEditAtCursor(g);
+    default:  // read-only, and every mode without an editor
+        NotifyParent(g, BRN_READONLYDBLCLK);
         break;
     }
 }

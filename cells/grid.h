@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "include/brintal_version.h"
+
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
 using Handle = void*;
 
-// One cell of the store. Its size is part of the interface (48 bytes, message 1165).
+// One cell of the store. Its size is part of the interface (48 bytes, BRM_GETCELLRECORDSIZE).
 struct GridCell {
     char* CELLTEXT;  // owned NUL-terminated text; null = no text
     uint8_t CELLTYPE;
@@ -78,7 +80,7 @@ enum ChildSlot {
 constexpr int PaletteSize = 128;
 constexpr int DefaultColumnWidth = 60;
 constexpr int SortStackSize = 199;
-constexpr int GridBuildNumber = 41;
+constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
 class CGrid {
 public:

@@ -1,4 +1,4 @@
-// CSV export to a file: the save dialog, the warning boxes and message 1115.
+// CSV export to a file: the save dialog, the warning boxes and BRM_EXPORTCSV.
 #include "module/shell.h"
 
 #include <commdlg.h>

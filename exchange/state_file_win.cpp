@@ -1,4 +1,4 @@
-// The state file on disk: saving through a temporary file, loading, and messages 1196 and 1197.
+// The state file on disk: saving through a temporary file, loading, and BRM_SAVESTATE and BRM_LOADSTATE.
 #include <string>
 #include <vector>
 

@@ -1,17 +1,13 @@
 // The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
 #include "exchange/state_keys.h"
 
+#include "brintal_messages.h"
+
 #include "cells/attributes.h"
 #include "cells/format.h"
 #include "cells/store.h"
 
 namespace {
-
-// Grid messages that apply some settings (their numbers; the core does not see the public header).
-constexpr uint32_t ShowToolbarMessage = 1036, ShowEditMessage = 1037, ShowSearchMessage = 1038,
-                   ShowTitleMessage = 1047, ShowRowNumbersMessage = 1058, SetMergeRowsMessage = 1063,
-                   SetShowCursorMessage = 1086, EnableExportButtonMessage = 1109,
-                   EnablePrintButtonMessage = 1110;
 
 constexpr SettingField Wide(int32_t CGrid::*member) { return {member, nullptr, nullptr}; }
 constexpr SettingField Narrow(uint8_t CGrid::*member) { return {nullptr, member, nullptr}; }
@@ -27,23 +23,23 @@ constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr,
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
     SWITCH_KEY(2, HIGHLIGHTCURSORROWINFIXEDCOLUMNS),
-    SWITCH_BY_MESSAGE(3, SHOWCURSOR, SetShowCursorMessage),
-    SWITCH_BY_MESSAGE(4, SHOWSEARCH, ShowSearchMessage),
-    SWITCH_BY_MESSAGE(5, SHOWEDIT, ShowEditMessage),
-    SWITCH_BY_MESSAGE(6, SHOWTOOLBAR, ShowToolbarMessage),
-    SWITCH_BY_MESSAGE(7, SHOWTITLE, ShowTitleMessage),
+    SWITCH_BY_MESSAGE(3, SHOWCURSOR, BRM_SETSHOWCURSOR),
+    SWITCH_BY_MESSAGE(4, SHOWSEARCH, BRM_SHOWSEARCH),
+    SWITCH_BY_MESSAGE(5, SHOWEDIT, BRM_SHOWEDIT),
+    SWITCH_BY_MESSAGE(6, SHOWTOOLBAR, BRM_SHOWTOOLBAR),
+    SWITCH_BY_MESSAGE(7, SHOWTITLE, BRM_SHOWTITLE),
     SWITCH_KEY(8, ALLOWSORTING),
     SWITCH_KEY(9, ALLOWCOLUMNREORDERING),
     SWITCH_KEY(10, ALLOWCOLUMNRESIZING),
     SWITCH_KEY(11, AUTOSIZECOLUMNONEDIT),
     SWITCH_KEY(12, ALTERNATEROWCOLORS),
-    SWITCH_BY_MESSAGE(13, ROWNUMBERS, ShowRowNumbersMessage),
-    SWITCH_BY_MESSAGE(14, MERGEROWS, SetMergeRowsMessage),
+    SWITCH_BY_MESSAGE(13, ROWNUMBERS, BRM_SHOWROWNUMBERS),
+    SWITCH_BY_MESSAGE(14, MERGEROWS, BRM_SETMERGEROWS),
     SWITCH_KEY(16, ENABLETOOLBARTOGGLE),
     SWITCH_KEY(17, SHOWGRIDLINES),
     SWITCH_KEY(18, ALLOWROWSIZING),
-    SWITCH_BY_MESSAGE(19, ALLOWEXPORT, EnableExportButtonMessage),
-    SWITCH_BY_MESSAGE(20, ALLOWPRINT, EnablePrintButtonMessage),
+    SWITCH_BY_MESSAGE(19, ALLOWEXPORT, BRM_ENABLEEXPORTBUTTON),
+    SWITCH_BY_MESSAGE(20, ALLOWPRINT, BRM_ENABLEPRINTBUTTON),
     SWITCH_KEY(21, SHOWVSCROLL),
     SWITCH_KEY(22, SHOWHSCROLL),
     SWITCH_KEY(23, AUTOVSCROLL),

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "brintal_messages.h"
+
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "cells/values.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t SetColumnsMessage = 1051;
 // A file may always address this many cells, and beyond that one cell per 16 bytes it holds: the
 // writer spends at least 32 bytes on every cell, so only a damaged file meets the bound.
 constexpr int64_t MinimumCellAllowance = int64_t{1} << 20;
@@ -75,7 +76,7 @@ void DefineColumns(StateReader& r, int32_t fixed) {
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
     const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
     if (r.hooks.send)
-        r.hooks.send(r.hooks.context, *r.grid, SetColumnsMessage, columns | (uint64_t{visible} << 16), fixed);
+        r.hooks.send(r.hooks.context, *r.grid, BRM_SETCOLUMNS, columns | (uint64_t{visible} << 16), fixed);
     else
         DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
     ResetTitleAttributes(*r.grid);

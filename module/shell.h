@@ -40,7 +40,7 @@ extern CGrid* CurrentGrid;
     X(WM_CANCELMODE, CancelMode)
 
 // Every handler takes the grid and the raw arguments, and decodes them itself.
-#define DECLARE_GRID_HANDLER(number, name, handler) LRESULT On##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
+#define DECLARE_GRID_HANDLER(number, name, handler, folder, wkind, lkind, answer, text) LRESULT On##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
 BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
 #undef DECLARE_GRID_HANDLER
 #define DECLARE_WINDOW_HANDLER(message, handler) LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);

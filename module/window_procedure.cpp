@@ -18,8 +18,8 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return OnWindow##handler(g, wParam, lParam);
         GRID_WINDOW_MESSAGES(ROUTE_WINDOW_MESSAGE)
 #undef ROUTE_WINDOW_MESSAGE
-#define ROUTE_GRID_MESSAGE(number, name, handler) \
-    case number:                                  \
+#define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
+    case BRM_##name:                                                                  \
         return On##handler(g, wParam, lParam);
         BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
 #undef ROUTE_GRID_MESSAGE

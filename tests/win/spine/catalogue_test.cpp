@@ -10,7 +10,7 @@ struct Entry {
     const char* name;
 };
 
-#define CATALOGUE_ENTRY(number, name, handler) {number, #name},
+#define CATALOGUE_ENTRY(number, name, handler, folder, wkind, lkind, answer, text) {number, #name},
 const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 

@@ -7,6 +7,11 @@ int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column);
 int32_t RowOfCell(const CGrid& g, int32_t index);
 int32_t ColumnOfCell(const CGrid& g, int32_t index);
 bool IsCellInStore(const CGrid& g, int64_t index);
+// The addressing a host sees: row x C + column, -1 for a column outside 1..C or a negative row;
+// the row (index - 1) div C and the column (index - 1) mod C + 1 of an index, -1 for one below 1.
+int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column);
+int64_t RowOfIndex(const CGrid& g, int64_t index);
+int64_t ColumnOfIndex(const CGrid& g, int64_t index);
 
 // Puts a record into its default state without releasing anything it held.
 void SetDefaultCell(const CGrid& g, GridCell& cell);
@@ -17,7 +22,7 @@ const char* CellText(const CGrid& g, int64_t index);
 // Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.
 void StoreCellText(CGrid& g, int64_t index, const char* text);
 // Releases a cell's text, leaving none.
-void ReleaseCellText(GridCell& cell);
+void ReleaseCellText(CGrid& g, GridCell& cell);
 // Releases the text and gives every field its default.
 void ResetCell(CGrid& g, int32_t index);
 // Defaults for a cell whose text has moved away; CELLADVANCE belongs to the position and stays.
@@ -35,5 +40,6 @@ void RaiseLastUsedRow(CGrid& g, int32_t index);
 bool ReplaceStore(CGrid& g, int32_t count);
 // Releases every text and the array.
 void ReleaseStore(CGrid& g);
-// A malloc'ed copy of text (null for an empty or null text, or when memory runs out).
-char* DuplicateText(const char* text);
+// The grid's own copy of text for a cell (null for an empty or null text, or when memory runs
+// out); ReleaseCellText gives it back.
+char* DuplicateText(CGrid& g, const char* text);

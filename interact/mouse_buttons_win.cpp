@@ -2,6 +2,8 @@
 #include "cells/store.h"
 #include "interact/hit_test.h"
 #include "interact/mouse.h"
+#include "interact/scrolling.h"
+#include "interact/selection.h"
 #include "render/render.h"
 
 namespace {
@@ -97,6 +99,15 @@ void PressButtonCellAtCursor(CGrid& g) {
     g.ButtonPressing = 1;
 }
 
+// Whole-line selections end; the clicked cell is the selection and the start of a cell drag.
+void StartCellDrag(CGrid& g, int32_t clicked) {
+    DeselectColumn(g);
+    DeselectRow(g);
+    g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
+    SetSelection(g, clicked, clicked, 1);
+    StartDrag(g, g.CellDragging);
+}
+
 // The clicked cell becomes the cursor, the selection and the start of a drag.
 void PressCell(CGrid& g) {
     g.DropDownInUse = 0;
@@ -106,11 +117,7 @@ void PressCell(CGrid& g) {
         g.CURSORCELL = clicked;
         g.CursorRow = g.MouseRow;
         g.CursorColumn = g.MouseColumn;
-        DeselectColumn(g);
-        DeselectRow(g);
-        g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
-        SetSelection(g, clicked, clicked, 1);
-        StartDrag(g, g.CellDragging);
+        StartCellDrag(g, clicked);
         PressButtonCellAtCursor(g);
     } else if (g.MouseColumn >= 1 && clicked >= 0) {
         // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
@@ -119,11 +126,7 @@ void PressCell(CGrid& g) {
             if (moved >= 0) g.CURSORCELL = moved;
         }
         g.CursorRow = g.MouseRow;
-        DeselectColumn(g);
-        DeselectRow(g);
-        g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
-        SetSelection(g, clicked, clicked, 1);
-        StartDrag(g, g.CellDragging);
+        StartCellDrag(g, clicked);
     }
     NotifyParent(g, BRN_CELLCLICK);
     SyncCursor(g);

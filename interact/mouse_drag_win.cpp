@@ -1,5 +1,6 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
 #include "interact/mouse.h"
+#include "interact/selection.h"
 #include "render/render.h"
 
 namespace {

@@ -52,7 +52,7 @@ HCURSOR ZoneCursor(int zone) {
     case ZoneRowGrip:
         return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(113));
     default:
-        return LoadCursorA(nullptr, MAKEINTRESOURCEA(IDC_ARROW));
+        return LoadCursor(nullptr, IDC_ARROW);
     }
 }
 

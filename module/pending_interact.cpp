@@ -1,27 +1,9 @@
-// Messages of hit testing, cursor, selection, mouse and editing that answer 0 until they are built.
+// Messages of the mouse and of editing that answer 0 until they are built.
 #include "module/shell.h"
 
-PENDING_HANDLER(SetAllowColumnReordering)
-PENDING_HANDLER(SelectColumn)
-PENDING_HANDLER(SelectRow)
-PENDING_HANDLER(GetCursorCell)
 PENDING_HANDLER(GetEditCell)
-PENDING_HANDLER(GotoCell)
 PENDING_HANDLER(GetEditText)
 PENDING_HANDLER(SetEditText)
-PENDING_HANDLER(GetMouseRow)
-PENDING_HANDLER(GetMouseColumn)
-PENDING_HANDLER(SetCursorCell)
-PENDING_HANDLER(GetHomeRow)
 PENDING_HANDLER(SetAutoSizeColumnOnEdit)
 PENDING_HANDLER(ResetDropDown)
 PENDING_HANDLER(AddDropDownItem)
-PENDING_HANDLER(GetCursorRow)
-PENDING_HANDLER(GetCursorColumn)
-PENDING_HANDLER(GetSelectedRow)
-PENDING_HANDLER(GetSelectedColumn)
-PENDING_HANDLER(GetSelectionTop)
-PENDING_HANDLER(GetSelectionBottom)
-PENDING_HANDLER(GetSelectionLeft)
-PENDING_HANDLER(GetSelectionRight)
-PENDING_HANDLER(GetSelectionActive)

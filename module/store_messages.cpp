@@ -30,21 +30,15 @@ LRESULT OnGetAllocatedRows(CGrid& g, WPARAM, LPARAM) { return g.Capacity / g.COL
 LRESULT OnGetCellRecordSize(CGrid&, WPARAM, LPARAM) { return CellRecordSize; }
 
 LRESULT OnGetCellIndex(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t row = SignedArgument(wParam), column = SignedArgument(lParam);
-    if (column < 1 || column > g.COLUMNS || row < 0) return -1;
-    // An index that would not fit the result names no cell either.
-    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
-    return static_cast<LRESULT>(row * g.COLUMNS + column);
+    return static_cast<LRESULT>(CellIndexAt(g, SignedArgument(wParam), SignedArgument(lParam)));
 }
 
 LRESULT OnGetCellRow(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
-    return index <= 0 ? -1 : static_cast<LRESULT>((index - 1) / g.COLUMNS);
+    return static_cast<LRESULT>(RowOfIndex(g, SignedArgument(wParam)));
 }
 
 LRESULT OnGetCellColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
-    return index <= 0 ? -1 : static_cast<LRESULT>((index - 1) % g.COLUMNS + 1);
+    return static_cast<LRESULT>(ColumnOfIndex(g, SignedArgument(wParam)));
 }
 
 LRESULT OnCopyCell(CGrid& g, WPARAM wParam, LPARAM lParam) {

@@ -99,7 +99,7 @@ LRESULT OnGetColumnOrder(CGrid& g, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-LRESULT OnGetColumnPosition(CGrid& g, WPARAM wParam, LPARAM) { return ColumnPosition(g, SignedArgument(wParam)); }
+LRESULT OnGetColumnPosition(CGrid& g, WPARAM wParam, LPARAM) { return PositionOfColumn(g, SignedArgument(wParam)); }
 
 LRESULT OnGetPositionColumn(CGrid& g, WPARAM wParam, LPARAM) {
     const int64_t position = SignedArgument(wParam);

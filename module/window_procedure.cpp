@@ -5,13 +5,41 @@
 
 CGrid* CurrentGrid = nullptr;
 
+namespace {
+
+// The window whose record was read last, and that record. A host filling a grid sends it one
+// message after another, and reading the user-data slot costs almost half a bare message. The
+// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh.
+HWND LastWindow = nullptr;
+CGrid* LastGrid = nullptr;
+
+CGrid* GridOfWindow(HWND hwnd) {
+    if (hwnd != LastWindow || !LastGrid) {
+        LastGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        LastWindow = hwnd;
+    }
+    return LastGrid;
+}
+
+void ForgetLastWindow() {
+    LastWindow = nullptr;
+    LastGrid = nullptr;
+}
+
+}  // namespace
+
 static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
-    CurrentGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (message == WM_CREATE) {
+        ForgetLastWindow();
+        return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
+    }
+    if (message == WM_NCDESTROY) ForgetLastWindow();
+    CurrentGrid = GridOfWindow(hwnd);
     if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
     CGrid& g = *CurrentGrid;
     switch (message) {
     case WM_DESTROY:
+        ForgetLastWindow();
         return OnWindowDestroy(g);
 #define ROUTE_WINDOW_MESSAGE(msg, handler) \
     case msg:                              \
@@ -37,6 +65,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         result = RouteMessage(hwnd, message, wParam, lParam);
     } catch (const std::bad_alloc&) {
         MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // for a host that checks the answer of its message
     } catch (...) {
         // No exception may cross into the window manager.
     }

@@ -88,7 +88,7 @@ TEST_F(AutoScrollTest, ScrollStopsAtTheLastRowAndWhenThePointerComesBack) {
 TEST_F(AutoScrollTest, LineDragsScrollAlongTheirLinesOnly) {
     MakeGrid(Rows);
     ShowRowNumbers();
-    MoveTo(20, RowMiddle(2));
+    MoveTo(10, RowMiddle(2));
     Press();
     MoveTo(-20, GridHeight + 100);  // below and left of the grid
     EXPECT_EQ(NextHomeRow(), 22);

@@ -72,9 +72,9 @@ protected:
         case Where::ColumnTitle:
             return {ColumnMiddle(position), TitleMiddle()};
         case Where::RowNumber:
-            return {20, RowMiddle(row)};
+            return {10, RowMiddle(row)};
         case Where::Corner:
-            return {20, TitleMiddle()};
+            return {10, TitleMiddle()};
         case Where::RightOfColumns:
             return {ColumnMiddle(6), RowMiddle(row)};
         }
@@ -111,7 +111,6 @@ TEST_F(ClickTest, EachCaseMovesCursorAndSelectionAndReports) {
         EXPECT_EQ(CodesText(Reported()), CodesText(c.codes));
         EXPECT_EQ(GetCapture(), nullptr) << "a click leaves the mouse free";
         DestroyWindow(grid);
-        rowNumbers = false;
     }
 }
 
@@ -191,7 +190,7 @@ TEST_F(ClickTest, HotZonesShowTheirPointers) {
     EXPECT_EQ(GetCursor(), LoadCursorA(brintal, MAKEINTRESOURCEA(111))) << "column border";
     MoveTo(BorderX(2) + 3, TitleMiddle());
     EXPECT_EQ(GetCursor(), LoadCursorA(brintal, MAKEINTRESOURCEA(112))) << "border of the hidden column";
-    MoveTo(20, TitleMiddle());
+    MoveTo(10, TitleMiddle());
     EXPECT_EQ(GetCursor(), LoadCursorA(brintal, MAKEINTRESOURCEA(113))) << "row-height grip";
     MoveTo(ColumnMiddle(1), RowMiddle(2));
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW)) << "a cell";

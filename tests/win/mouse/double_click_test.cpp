@@ -14,7 +14,7 @@ protected:
         const char* distinct[] = {"pear", "apple", "kiwi", "fig"};
         const char* tied[] = {"pear", "apple", "Pear", "fig"};
         const char* const* first = ties ? tied : distinct;
-        const char* third[] = {"1", "9", "2", "5"};
+        const char* third[] = {"a", "z", "b", "m"};
         for (int r = 1; r <= 4; ++r) {
             SetText(Cell(r, 1), first[r - 1]);
             SetText(Cell(r, 3), third[r - 1]);
@@ -65,7 +65,7 @@ TEST_F(DoubleClickTest, RightClickedTitleBreaksTheTies) {
     RightClick(ColumnMiddle(3), TitleMiddle());
     DoubleClick(ColumnMiddle(1), TitleMiddle());
     EXPECT_EQ(Column(1), "apple fig pear Pear");
-    EXPECT_EQ(Column(3), "9 5 1 2");
+    EXPECT_EQ(Column(3), "z m a b");
 }
 
 TEST_F(DoubleClickTest, HostAnswerStopsTheSort) {
@@ -110,7 +110,8 @@ struct CellCase {
 const CellCase CellCases[] = {
     {"read-only cell", 0, BRE_READONLY, "seven", 2, "seven", {BRN_READONLYDBLCLK}},
     {"mode without an editor", 0, 9, "seven", 2, "seven", {BRN_READONLYDBLCLK}},
-    {"fixed column", 1, BRE_READONLY, "seven", 1, "seven", {BRN_FIXEDDBLCLK, BRN_TITLEDBLCLK}},
+    // 19 is posted before 2 is sent: the parent handles the sent one first.
+    {"fixed column", 1, BRE_READONLY, "seven", 1, "seven", {BRN_TITLEDBLCLK, BRN_FIXEDDBLCLK}},
     {"check box false", 0, BRE_CHECKBOX, "FALSE", 2, "TRUE", {BRN_CELLCHANGED}},
     {"check box true", 0, BRE_CHECKBOX, "TRUE", 2, "FALSE", {BRN_CELLCHANGED}},
     {"check box on a text", 0, BRE_CHECKBOX, "seven", 2, "seven", {}},

@@ -51,9 +51,9 @@ TEST_F(DragTest, TitleDragSelectsWholeColumns) {
 TEST_F(DragTest, RowNumberDragSelectsWholeRows) {
     MakeGrid(Rows);
     ShowRowNumbers();
-    MoveTo(20, RowMiddle(2));
+    MoveTo(10, RowMiddle(2));
     Press();
-    MoveTo(20, RowMiddle(5));
+    MoveTo(10, RowMiddle(5));
     EXPECT_EQ(CurrentSelection(), (Selection{2, 5, 1, 5, 1}));
     MoveTo(ColumnMiddle(2), RowMiddle(4));  // the column does not matter
     EXPECT_EQ(CurrentSelection(), (Selection{2, 4, 1, 5, 1}));
@@ -145,14 +145,14 @@ TEST_F(DragTest, RowGripDragSetsTheRowHeightWithinItsLimits) {
     ShowRowNumbers();
     Send(BRM_SETALLOWROWSIZING, 1);
     const int start = TitleMiddle();
-    MoveTo(20, start);
+    MoveTo(10, start);
     Press();
     EXPECT_EQ(GetCapture(), grid);
-    MoveTo(20, start + 10);
+    MoveTo(10, start + 10);
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), Pitch - 1 + 10);
-    MoveTo(20, start - 14);
+    MoveTo(10, start - 14);
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), Pitch - 1 - 14);
-    MoveTo(20, -60);  // above the window
+    MoveTo(10, -60);  // above the window
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), 2);
     MoveTo(-50, start + 250);
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), (GridHeight - TitleHeight) / 2);
@@ -163,11 +163,42 @@ TEST_F(DragTest, RowGripDragSetsTheRowHeightWithinItsLimits) {
 TEST_F(DragTest, RowSizingSwitchedOffLeavesTheHeight) {
     MakeGrid(Rows);
     ShowRowNumbers();
-    MoveTo(20, TitleMiddle());
+    MoveTo(10, TitleMiddle());
     Press();
-    MoveTo(20, TitleMiddle() + 30);
+    MoveTo(10, TitleMiddle() + 30);
     Release();
     EXPECT_EQ(Send(BRM_GETROWHEIGHT), Pitch - 1);
+}
+
+// The corner above the row numbers has no column border, whatever the pointer passed before.
+TEST_F(DragTest, CornerPressAfterABorderStartsNoResize) {
+    MakeGrid(Rows);
+    ShowRowNumbers();
+    MoveTo(BorderX(1) - 3, TitleMiddle());
+    MoveTo(10, TitleMiddle());
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+    Press();
+    MoveTo(70, TitleMiddle());
+    Release();
+    EXPECT_EQ(Width(1), ColumnWidth);
+    EXPECT_EQ(Send(BRM_GETROWNUMBERSWIDTH), rowNumbersWidth);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Each drag starts from its own first end: a row drag that reaches the cell where an earlier
+// cell drag ended still grows the selection.
+TEST_F(DragTest, RowDragAfterACellDragFollowsFromItsOwnStart) {
+    MakeGrid(Rows);
+    ShowRowNumbers();
+    MoveTo(ColumnMiddle(3), RowMiddle(2));
+    Press();
+    MoveTo(ColumnMiddle(5), RowMiddle(4));
+    Release();
+    MoveTo(10, RowMiddle(2));
+    Press();
+    MoveTo(10, RowMiddle(4));
+    EXPECT_EQ(CurrentSelection(), (Selection{2, 4, 1, 5, 1}));
+    Release();
 }
 
 // Losing the mouse in the middle of a drag ends it: no capture, no further extension.
@@ -257,7 +288,7 @@ TEST_F(DragTest, AllColumnsHiddenDragsWithoutHarm) {
     for (int c = 1; c <= 5; ++c) Send(BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), 0);
     Send(BRM_REFRESH);
     Settle();
-    MoveTo(20, RowMiddle(2));
+    MoveTo(10, RowMiddle(2));
     Press();
     MoveTo(200, GridHeight + 60);
     Pump(350);

@@ -53,6 +53,7 @@ void MouseTest::TearDown() {
 }
 
 void MouseTest::MakeGrid(int rows, int columns, int fixed) {
+    rowNumbersWidth = 0;
     ASSERT_TRUE(CreateGrid("", 42, GridWidth, GridHeight));
     MoveWindow(grid, GridLeft, GridTop, GridWidth, GridHeight, TRUE);
     Send(BRM_SHOWTITLE, 0);
@@ -72,6 +73,13 @@ void MouseTest::MakeGrid(int rows, int columns, int fixed) {
     UpdateWindow(grid);
     Settle();
     record.Clear();
+}
+
+void MouseTest::ShowRowNumbers() {
+    Send(BRM_SHOWROWNUMBERS, 1);
+    UpdateWindow(grid);
+    rowNumbersWidth = static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH));
+    ASSERT_GT(rowNumbersWidth, 20);
 }
 
 void MouseTest::MoveTo(int x, int y) {

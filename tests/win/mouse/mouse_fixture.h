@@ -30,19 +30,17 @@ protected:
     // Creates the grid with rows rows of text "r<row>c<column>", brings the host to the front
     // and focuses the grid; the notifications of the set-up are forgotten.
     void MakeGrid(int rows, int columns = 5, int fixed = 0);
-    void ShowRowNumbers() {
-        Send(BRM_SHOWROWNUMBERS, 1);
-        rowNumbers = true;
-    }
+    // The row-number column takes the width the paint gives it.
+    void ShowRowNumbers();
     int Columns() const { return static_cast<int>(Send(BRM_GETCOLUMNS)); }
     int Cell(int row, int column) const { return row * Columns() + column; }
     void SetText(int index, const char* text) const { SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(index), text); }
 
     // Client coordinates of the grid.
-    int CellsLeft() const { return rowNumbers ? 40 : 0; }
+    int CellsLeft() const { return rowNumbersWidth; }
     int ColumnMiddle(int position) const { return CellsLeft() + (position - 1) * ColumnWidth + 30; }
     // The right border pixel of the column at a display position (all columns 60 wide).
-    int BorderX(int position) const { return CellsLeft() + position * ColumnWidth - (rowNumbers ? 1 : 0); }
+    int BorderX(int position) const { return CellsLeft() + position * ColumnWidth - (rowNumbersWidth ? 1 : 0); }
     int RowMiddle(int row) const { return TitleHeight + (row - 1) * Pitch + 11; }
     static int TitleMiddle() { return TitleHeight / 2; }
 
@@ -67,6 +65,6 @@ protected:
     int Width(int column) const { return static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))); }
     Selection CurrentSelection() const;
 
-    bool rowNumbers = false;
+    int rowNumbersWidth = 0;
     bool shiftDown = false;
 };

@@ -177,6 +177,9 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
 
 LRESULT OnWindowDestroy(CGrid& g) {
     HWND hwnd = GridWindow(g);
+    // From here on nothing the window receives (the capture released just below sends one)
+    // reaches the record being taken apart.
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     EndMouseDrag(g);
     KillTimer(hwnd, 100);
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
@@ -186,6 +189,5 @@ LRESULT OnWindowDestroy(CGrid& g) {
         if (g.FontTable[i]) DeleteObject(static_cast<HFONT>(g.FontTable[i]));
     delete &g;
     CurrentGrid = nullptr;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     return 0;
 }

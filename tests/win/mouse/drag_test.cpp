@@ -109,33 +109,38 @@ TEST_F(DragTest, ColumnResizingSwitchedOffSelectsTheColumnInstead) {
     EXPECT_EQ(CurrentSelection(), (Selection{1, Rows, 2, 3, 1}));
 }
 
-// Just right of the border of a hidden column, a press drags that column open.
-TEST_F(DragTest, HiddenColumnBorderDragRevealsIt) {
-    MakeGrid(Rows);
-    Send(BRM_SETCOLUMNWIDTH, 3, 0);
-    Send(BRM_REFRESH);
-    Settle();
-    const int start = BorderX(2) + 3;
-    MoveTo(start, TitleMiddle());
-    Press();
-    MoveTo(start + 30, TitleMiddle());
-    Release();
-    EXPECT_EQ(Width(3), 30);
-    EXPECT_EQ(Width(2), ColumnWidth);
-    EXPECT_EQ(Width(4), ColumnWidth);
-}
+// Just right of the border at a hidden column (7 pixels; 8 beyond the last border) a press drags
+// the hidden column open; just left of it, the visible column resizes.
+struct RevealCase {
+    int hidden;      // the hidden column
+    int offset;      // pixels right of the border left of it (negative: left of it)
+    int drag;        // pixels dragged right
+    int hiddenWidth;  // afterwards
+    int leftWidth;    // of the column left of the border
+};
+constexpr int Wide = 60;  // every column before the drag
+const RevealCase RevealCases[] = {
+    {3, 3, 30, 30, Wide},  {3, 1, 20, 20, Wide},      {3, 7, 25, 25, Wide},
+    {3, 8, 25, 0, Wide},   {3, -2, 25, 0, Wide + 25}, {5, 5, 40, 40, Wide},
+    {5, 8, 20, 20, Wide},  {5, 9, 20, 0, Wide},
+};
 
-TEST_F(DragTest, HiddenLastColumnOpensRightOfTheLastBorder) {
-    MakeGrid(Rows);
-    Send(BRM_SETCOLUMNWIDTH, 5, 0);
-    Send(BRM_REFRESH);
-    Settle();
-    const int start = BorderX(4) + 5;
-    MoveTo(start, TitleMiddle());
-    Press();
-    MoveTo(start + 40, TitleMiddle());
-    Release();
-    EXPECT_EQ(Width(5), 40);
+TEST_F(DragTest, HiddenColumnBorderDragRevealsIt) {
+    for (const RevealCase& c : RevealCases) {
+        SCOPED_TRACE("hidden column " + std::to_string(c.hidden) + ", " + std::to_string(c.offset) + " px");
+        MakeGrid(Rows);
+        Send(BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c.hidden), 0);
+        Send(BRM_REFRESH);
+        Settle();
+        const int start = BorderX(c.hidden - 1) + c.offset;
+        MoveTo(start, TitleMiddle());
+        Press();
+        MoveTo(start + c.drag, TitleMiddle());
+        Release();
+        EXPECT_EQ(Width(c.hidden), c.hiddenWidth);
+        EXPECT_EQ(Width(c.hidden - 1), c.leftWidth);
+        DestroyWindow(grid);
+    }
 }
 
 // The grip above the row numbers drags the row height: at least 2, at most half the data area,

@@ -30,6 +30,7 @@ void RemoveCursor(CGrid& g) {
     g.SelectedRow = g.SelectedColumn = -1;
     g.MouseRow = -1;
     g.ButtonPressing = g.ButtonDrawnPressed = 0;
+    g.PressedButtonCell = -1;
     g.DropDownInUse = 0;
     g.CellDragging = g.RowDragging = g.ColumnDragging = g.ColumnResizing = g.RowResizing = 0;
     KillTimer(GridWindow(g), 50);

@@ -150,12 +150,6 @@ void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
     SetDefaultKeepingAdvance(g, cell);
 }
 
-void MoveCellContent(GridCell& to, const GridCell& from) {
-    const uint8_t advance = to.CELLADVANCE;
-    to = from;
-    to.CELLADVANCE = advance;
-}
-
 int32_t FindLastUsedRow(CGrid& g) {
     int32_t last = 0;
     for (int32_t i = g.Capacity - 1; i >= 1; --i) {

@@ -30,7 +30,11 @@ void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell);
 // Like ResetCell but CELLADVANCE keeps its value (it belongs to the position).
 void ClearCellKeepAdvance(CGrid& g, GridCell& cell);
 // Moves every field but CELLADVANCE (the text pointer moves, the source keeps a stale copy).
-void MoveCellContent(GridCell& to, const GridCell& from);
+inline void MoveCellContent(GridCell& to, const GridCell& from) {
+    const uint8_t advance = to.CELLADVANCE;
+    to = from;
+    to.CELLADVANCE = advance;
+}
 int32_t FindLastUsedRow(CGrid& g);
 void CopyCell(CGrid& g, int32_t source, int32_t destination);
 void CompactStore(CGrid& g);

@@ -72,6 +72,7 @@ double SplitOnly(const std::string& path, int64_t& checksum) {
                checksum = 0;
                FILE* f = std::fopen(path.c_str(), "rb");
                std::vector<char> text;
+               text.reserve(FileSize(path));
                std::vector<char> block(1 << 20);
                size_t got = 0;
                while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) text.insert(text.end(), block.data(), block.data() + got);

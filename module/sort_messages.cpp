@@ -12,18 +12,22 @@ LRESULT SortByColumn(CGrid& g, WPARAM wParam, LPARAM lParam, bool ascending) {
     const bool columnOk = wParam >= 1 && wParam <= static_cast<WPARAM>(g.COLUMNS);
     const bool secondaryOk = lParam >= 0 && lParam <= g.COLUMNS;
     if (!columnOk || !secondaryOk || g.ROWS < 2) return 0;
-    g.SecondarySortColumn = static_cast<int32_t>(lParam);
-    SortStackOverflowAlert = ShowSortStackOverflow;
-    SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    SetFocus(GridWindow(g));
-    QuickSortRows(g, static_cast<int32_t>(wParam), ascending);
-    NotifyParent(g, BRN_SORTED);
-    SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    RefreshRows(g);
+    SortRowsByColumn(g, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam), ascending);
     return 0;
 }
 
 }  // namespace
+
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
+    g.SecondarySortColumn = secondary;
+    SortStackOverflowAlert = ShowSortStackOverflow;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    SetFocus(GridWindow(g));
+    QuickSortRows(g, column, ascending);
+    NotifyParent(g, BRN_SORTED);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    RefreshRows(g);
+}
 
 LRESULT OnSortAscending(CGrid& g, WPARAM wParam, LPARAM lParam) { return SortByColumn(g, wParam, lParam, true); }
 

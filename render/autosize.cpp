@@ -83,7 +83,10 @@ LRESULT OnAutoSizeColumn(CGrid& g, WPARAM wParam, LPARAM) {
 }
 
 LRESULT OnAutoSizeAllColumns(CGrid& g, WPARAM, LPARAM) {
-    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c) AutoSizeColumn(g, c);
+    // One refresh after all the widths: a refresh per column would cost the square of the columns.
+    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c)
+        SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), FittingWidth(g, c));
+    SendSelf(g, BRM_REFRESH, 0, 0);
     if (g.FillColumnOn && g.FILLCOLUMN >= 1 && g.FILLCOLUMN <= g.COLUMNS) {
         g.FillColumnWidth = WidthOfColumn(g, g.FILLCOLUMN);
         StretchFillColumn(g);

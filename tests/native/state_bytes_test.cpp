@@ -1,4 +1,4 @@
-// The state file's bytes pinned: a grid with every kind of cell, written whole and in pieces.
+// The bytes of the state file and the CSV export pinned: a grid with every kind of cell.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "cells/store.h"
 #include "cells/values.h"
+#include "exchange/csv.h"
 #include "exchange/state_writer.h"
 #include "tests/native/grid_fixture.h"
 
@@ -91,6 +92,18 @@ TEST(StateWriterBytes, ASinkTakingSmallPiecesGetsTheSameBytes) {
                                              }}));
     EXPECT_EQ(pieces, GridStateText(n.g));
     EXPECT_GE(calls, 2u);  // the big text makes the writer hand its bytes over more than once
+}
+
+TEST(CsvBytes, AGridOfEveryKindExportsTheSameBytes) {
+    NewGrid n(7);
+    FillEveryKind(n.g);
+    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);  // a check box without text
+    n.g.COLUMNWIDTH[4] = 0;                        // a hidden column
+    const std::string text = CsvText(n.g, ',', 0);
+    // The bytes the export gave before its fields were put straight into its block.
+    EXPECT_EQ(text.size(), size_t{3166280});
+    EXPECT_EQ(Fnv1a(text), uint64_t{8957045254762656306u});
+    EXPECT_EQ(Fnv1a(CsvText(n.g, ';', 1)), uint64_t{9017030632286672590u});
 }
 
 }  // namespace

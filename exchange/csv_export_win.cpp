@@ -74,10 +74,8 @@ void ShowExportComplete(CGrid& g) {
     MessageBoxA(GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
 }
 
-LRESULT OnExportCsv(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const uint32_t flags = static_cast<uint32_t>(wParam);
+void OnExportCsv(CGrid& g, uint32_t flags, const char* name) {
     // A private copy: the caller's text may change while the dialog runs its message loop.
-    const std::string fileName = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    const std::string fileName = name ? name : "";
     if (ExportCsv(g, flags, fileName.c_str()) == 1 && !(flags & ExportQuietly)) ShowExportComplete(g);
-    return 0;
 }

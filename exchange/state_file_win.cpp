@@ -74,13 +74,11 @@ void ReadStateFrom(CGrid& g, HANDLE file) {
     FinishStateLoad(reader);
 }
 
-LRESULT WithWaitCursor(CGrid& g, LPARAM lParam, int (*operation)(CGrid&, const char*)) {
-    const char* fileName = reinterpret_cast<const char*>(lParam);
-    if (!fileName) return 0;
+void WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
+    if (!fileName) return;
     SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
     operation(g, fileName);
     SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
-    return 0;
 }
 
 }  // namespace
@@ -111,6 +109,6 @@ int LoadGridState(CGrid& g, const char* fileName) {
     return 1;
 }
 
-LRESULT OnSaveState(CGrid& g, WPARAM, LPARAM lParam) { return WithWaitCursor(g, lParam, SaveGridState); }
+void OnSaveState(CGrid& g, Unused, const char* fileName) { WithWaitCursor(g, fileName, SaveGridState); }
 
-LRESULT OnLoadState(CGrid& g, WPARAM, LPARAM lParam) { return WithWaitCursor(g, lParam, LoadGridState); }
+void OnLoadState(CGrid& g, Unused, const char* fileName) { WithWaitCursor(g, fileName, LoadGridState); }

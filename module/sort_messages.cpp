@@ -7,30 +7,26 @@ namespace {
 
 void ShowSortStackOverflow() { MessageBoxA(nullptr, "Sort stack overflow", "Error", MB_OK); }
 
-LRESULT SortByColumn(CGrid& g, WPARAM wParam, LPARAM lParam, bool ascending) {
+void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).
-    const bool columnOk = wParam >= 1 && wParam <= static_cast<WPARAM>(g.COLUMNS);
-    const bool secondaryOk = lParam >= 0 && lParam <= g.COLUMNS;
-    if (!columnOk || !secondaryOk || g.ROWS < 2) return 0;
-    g.SecondarySortColumn = static_cast<int32_t>(lParam);
+    const bool columnOk = column >= 1 && column <= g.COLUMNS;
+    const bool secondaryOk = secondary >= 0 && secondary <= g.COLUMNS;
+    if (!columnOk || !secondaryOk || g.ROWS < 2) return;
+    g.SecondarySortColumn = static_cast<int32_t>(secondary);
     SortStackOverflowAlert = ShowSortStackOverflow;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
-    QuickSortRows(g, static_cast<int32_t>(wParam), ascending);
+    QuickSortRows(g, static_cast<int32_t>(column), ascending);
     NotifyParent(g, BRN_SORTED);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     RefreshRows(g);
-    return 0;
 }
 
 }  // namespace
 
-LRESULT OnSortAscending(CGrid& g, WPARAM wParam, LPARAM lParam) { return SortByColumn(g, wParam, lParam, true); }
+void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, true); }
 
-LRESULT OnSortDescending(CGrid& g, WPARAM wParam, LPARAM lParam) { return SortByColumn(g, wParam, lParam, false); }
+void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, false); }
 
-LRESULT OnSetAllowSorting(CGrid& g, WPARAM wParam, LPARAM) {
-    // The toolbar's sort buttons read it at the next column selection.
-    g.ALLOWSORTING = wParam == 1;
-    return 0;
-}
+// The toolbar's sort buttons read it at the next column selection.
+void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.ALLOWSORTING = on; }

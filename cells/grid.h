@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "include/brintal_version.h"
+
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
 using Handle = void*;
 
@@ -78,7 +80,7 @@ enum ChildSlot {
 constexpr int PaletteSize = 128;
 constexpr int DefaultColumnWidth = 60;
 constexpr int SortStackSize = 199;
-constexpr int GridBuildNumber = 41;
+constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
 class CGrid {
 public:

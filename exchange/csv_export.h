@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
+#include "brintal.h"
 #include "cells/grid.h"
 
-// Flags of the export message, in its wParam.
-constexpr uint32_t ExportSeparatorMask = 0xFFFF;
-constexpr uint32_t ExportToNamedFile = 1u << 16;
-constexpr uint32_t ExportUseSeparator = 1u << 17;
-constexpr uint32_t ExportQuietly = 1u << 18;
-constexpr uint32_t ExportSkipTitles = 1u << 19;
+// Flags of the export message, in its wParam: the public header's values.
+constexpr uint32_t ExportSeparatorMask = BREX_SEPARATORMASK;
+constexpr uint32_t ExportToNamedFile = BREX_TOFILE;
+constexpr uint32_t ExportUseSeparator = BREX_SEPARATOR;
+constexpr uint32_t ExportQuietly = BREX_QUIET;
+constexpr uint32_t ExportSkipTitles = BREX_NOTITLES;
 
 // 1 when the file was written; 0 when nothing was exported, the dialog was cancelled or the file
 // could not be opened or written.

@@ -10,6 +10,6 @@ void RegisterGridClass() {
     wc.lpfnWndProc = GridWindowProc;
     wc.cbWndExtra = 8;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    wc.lpszClassName = BRINTAL_CLASSNAME;
+    wc.lpszClassName = BRINTAL_CLASSNAMEA;
     RegisterClassExA(&wc);  // a failed registration is ignored
 }

@@ -1,0 +1,83 @@
+// host.cpp - a tiny C++ host of the grid control (a UNICODE program), written from brintal.hpp and docs/messages.md alone.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "brintal.hpp"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::printf("c++ host: FAILED %s\n", what);
+        ++failures;
+    }
+}
+
+std::string ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int main() {
+    if (!Brintal::Load()) {
+        std::printf("c++ host: FAILED brintal.dll did not load\n");
+        return 1;
+    }
+    HWND parent = CreateWindowEx(0, TEXT("STATIC"), TEXT("C++ host"), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr,
+                                 nullptr, GetModuleHandle(nullptr), nullptr);
+
+    // A UNICODE program names the class with BRINTAL_CLASSNAME like any system class; the
+    // wide window name arrives as the grid's 8-bit title.
+    HWND wide = CreateWindowEx(0, BRINTAL_CLASSNAME, TEXT("Wide title"), WS_CHILD, 0, 0, 200, 100, parent, nullptr,
+                               GetModuleHandle(nullptr), nullptr);
+    Check(wide != nullptr, "a grid made with the UNICODE class name");
+    Check(Brintal::Grid(wide).Title() == "Wide title", "the wide title as 8-bit text");
+
+    const Brintal::Grid grid = Brintal::Grid::Create(parent, 100, 10, 10, 600, 400, "Orders");
+    Check(static_cast<bool>(grid), "the grid window is created");
+    grid.SetColumns(3);
+    grid.SetCellText(1, "Item");
+    grid.SetCellText(2, "Qty");
+    grid.SetCellText(3, "Due");
+    const Brintal::Grid::Cell first = grid.AppendRow();
+    grid.SetCellText(first, std::string("Anchor bolts"));
+    grid.SetCellText(first + 1, "1200");
+    grid.SetCellText(first + 2, "2020-01-05");
+    grid.SetCellFormat(first + 2, BRF_DDMMMYYYY);
+    grid.SetCellDouble(grid.AppendRow() + 1, 2.5);
+    grid.Refresh();
+
+    Check(grid.Rows() == 2 && grid.Columns() == 3, "two rows of three columns");
+    Check(grid.CellText(first) == "Anchor bolts", "a text read back");
+    Check(grid.CellType(first + 1) == BRCT_NUMBER && grid.CellInt(first + 1) == 1200, "a number read back");
+    Check(grid.CellType(first + 2) == BRCT_DATE && grid.CellText(first + 2) == "05-Jan-2020", "a date in its format");
+    Check(grid.CellDouble(first + 4) == 2.5 && grid.CellText(first + 4) == "2.50", "a double");
+    Check(grid.CellAt(2, 2) == first + 4 && !grid.CellAt(1, 4), "cell addresses");
+
+    grid.SortDescending(2);
+    Check(grid.CellText(first) == "Anchor bolts", "sorted by quantity, descending");
+
+    const char* csv = "consumer_cpp.csv";
+    DeleteFileA(csv);
+    grid.ExportCsv(csv, {'\t', false});
+    Check(ReadFile(csv) == "Anchor bolts\t1200.00\t05-Jan-2020\r\n\t2.50\t\r\n", "the exported file");
+
+    const char* state = "consumer_cpp.state";
+    grid.SaveState(state);
+    grid.Clear();
+    Check(grid.Rows() == 0, "cleared");
+    grid.LoadState(state);
+    Check(grid.Rows() == 2 && grid.CellText(first + 2) == "05-Jan-2020", "the state loaded again");
+
+    DestroyWindow(parent);
+    if (failures == 0) std::printf("c++ host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);
+    return failures == 0 ? 0 : 1;
+}

@@ -22,7 +22,6 @@ CGrid::CGrid()
 
 CGrid::~CGrid() {
     ReleaseStore(*this);
-    std::free(ScratchCell);
     std::free(EmptyText);
 }
 

@@ -92,7 +92,6 @@ public:
     // --- cell store ---
     char* EmptyText = nullptr;
     GridCell* Cells = nullptr;
-    GridCell* ScratchCell = nullptr;
     int32_t Capacity = 5;
     int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
     int32_t COLUMNS = 4;

@@ -79,6 +79,8 @@ int32_t TruncateToInt32(double value) {
     return static_cast<int32_t>(value);
 }
 
+const char* BooleanWord(int type) { return type == 0 ? "FALSE" : type == 1 ? "TRUE" : nullptr; }
+
 double CellNumber(const CGrid& g, int64_t index) { return IsCellInStore(g, index) ? g.Cells[index].CELLDNUM : 0.0; }
 
 int CompareTexts(const char* a, const char* b) {

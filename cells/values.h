@@ -19,6 +19,9 @@ void SetCellDouble(CGrid& g, int64_t index, double value);
 enum class BooleanText { None, False, True };
 bool IsNumericText(const char* text);
 BooleanText BooleanOfText(const char* text);
+// The word a boolean type stands for when a cell's text is wanted elsewhere: "FALSE" for type 0,
+// "TRUE" for type 1, null for every other type.
+const char* BooleanWord(int type);
 // The value of a numeric text, locale-free; a lone sign or point gives 0.0.
 double NumberOfText(const char* text);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cells/store.h"
+#include "cells/values.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ int32_t ColumnAtPosition(const CGrid& g, int32_t position) {
 bool IsExported(const CGrid& g, int32_t position) {
     const int32_t column = ColumnAtPosition(g, position);
     return column >= 1 && column < static_cast<int32_t>(g.COLUMNWIDTH.size()) && g.COLUMNWIDTH[column] > 0;
+}
+
+// A boolean cell without text (a check box) is written as the word it stands for; every other
+// cell as its text.
+const char* ExportedText(const CGrid& g, int64_t index) {
+    const char* text = CellText(g, index);
+    if (text && !*text) {
+        const char* word = BooleanWord(g.Cells[index].CELLTYPE);
+        if (word) return word;
+    }
+    return text;
 }
 
 }  // namespace
@@ -50,7 +62,7 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     for (int32_t row = firstRow; row <= g.ROWS; ++row) {
         for (int32_t p = 1; p <= last; ++p) {
             if (!IsExported(g, p)) continue;
-            AppendCsvField(buffer, CellText(g, CellIndexOf(g, row, ColumnAtPosition(g, p))));
+            AppendCsvField(buffer, ExportedText(g, CellIndexOf(g, row, ColumnAtPosition(g, p))));
             if (p < last) buffer += separator;
         }
         buffer += "\r\n";

@@ -14,8 +14,12 @@ namespace {
 // Shared by all grids of the process: the dialog starts from the name chosen last.
 char ExportFileName[512];
 
-void WarnExport(CGrid& g, const std::string& text) {
+// The box keeps the error that the host reads once the message has answered 0.
+void WarnExport(CGrid& g, const std::string& text, DWORD fallback) {
+    DWORD error = GetLastError();
+    if (error == ERROR_SUCCESS) error = fallback;
     MessageBoxA(GridWindow(g), text.c_str(), "Export error", MB_OK | MB_ICONWARNING);
+    SetLastError(error);
 }
 
 bool ChooseExportFile(CGrid& g) {
@@ -44,7 +48,8 @@ bool WriteToStream(void* context, const char* data, size_t size) {
 
 int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
     if (g.VISIBLECOLUMNS < 1 || g.ROWS < 1 || LastExportedPosition(g) == 0) {
-        WarnExport(g, "Nothing to export");
+        SetLastError(ERROR_NO_DATA);
+        WarnExport(g, "Nothing to export", ERROR_NO_DATA);
         return 0;
     }
     const char separator = (flags & ExportUseSeparator) ? static_cast<char>(flags & 0xFF) : ',';
@@ -53,18 +58,22 @@ int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
     if (flags & ExportToNamedFile) {
         name = fileName ? fileName : "";
     } else {
-        if (!ChooseExportFile(g)) return 0;
+        if (!ChooseExportFile(g)) {
+            SetLastError(CommDlgExtendedError() == 0 ? ERROR_CANCELLED : ERROR_INVALID_PARAMETER);
+            return 0;
+        }
         name = ExportFileName;
     }
+    SetLastError(ERROR_SUCCESS);
     FILE* file = std::fopen(name.c_str(), "wb");
     if (!file) {
-        WarnExport(g, "Couldn't open " + name + " for write.");
+        WarnExport(g, "Couldn't open " + name + " for write.", ERROR_OPEN_FAILED);
         return 0;
     }
     const bool written = WriteCsvRows(g, separator, firstRow, ByteSink{file, WriteToStream});
     // A full disk must not end in "Export Complete".
     if (std::fclose(file) != 0 || !written) {
-        WarnExport(g, "Couldn't write " + name + ".");
+        WarnExport(g, "Couldn't write " + name + ".", ERROR_WRITE_FAULT);
         return 0;
     }
     return 1;
@@ -74,8 +83,11 @@ void ShowExportComplete(CGrid& g) {
     MessageBoxA(GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
 }
 
-void OnExportCsv(CGrid& g, uint32_t flags, const char* name) {
+int64_t OnExportCsv(CGrid& g, uint32_t flags, const char* name) {
     // A private copy: the caller's text may change while the dialog runs its message loop.
     const std::string fileName = name ? name : "";
-    if (ExportCsv(g, flags, fileName.c_str()) == 1 && !(flags & ExportQuietly)) ShowExportComplete(g);
+    // 1 when the file was written; 0 with GetLastError set when not.
+    const int exported = ExportCsv(g, flags, fileName.c_str());
+    if (exported == 1 && !(flags & ExportQuietly)) ShowExportComplete(g);
+    return exported;
 }

@@ -3,7 +3,9 @@
 
 #include "cells/grid.h"
 
-// 1 when the file was written completely (the old file is replaced only then), 0 otherwise.
+// 1 when the file was written completely (the old file is replaced only then), 0 otherwise with
+// GetLastError telling why.
 int SaveGridState(CGrid& g, const char* fileName);
-// 1 when the file was read, 0 when it could not be opened (the grid is then unchanged).
+// 1 when the file was read to its end; 0 with GetLastError set when it could not be opened (the
+// grid is then unchanged) or read (what was read has been applied).
 int LoadGridState(CGrid& g, const char* fileName);

@@ -14,9 +14,27 @@ constexpr DWORD ReadChunk = 1 << 20;
 // The ANSI file functions take names below MAX_PATH; longer names are refused whole rather
 // than cut to a different file.
 bool IsUsableFileName(const char* name) {
-    if (!name || !*name) return false;
+    if (!name || !*name) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
     for (size_t i = 0; i < MAX_PATH; ++i)
         if (!name[i]) return true;
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return false;
+}
+
+// Runs a clean-up step without losing the error of the failure that made it necessary.
+template <typename Step>
+void KeepingLastError(Step step) {
+    const DWORD error = GetLastError();
+    step();
+    SetLastError(error);
+}
+
+// A failure that left no system error (a refused write, memory) still answers with one.
+bool Failed(DWORD fallback) {
+    if (GetLastError() == ERROR_SUCCESS) SetLastError(fallback);
     return false;
 }
 
@@ -43,42 +61,61 @@ std::string FolderOf(const char* name) {
 bool WriteStateTo(const CGrid& g, const char* temporary) {
     HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
+    SetLastError(ERROR_SUCCESS);
     bool written = false;
     try {
-        written = WriteGridState(g, ByteSink{file, WriteToFile});
+        written = WriteGridState(g, ByteSink{file, WriteToFile}) && FlushFileBuffers(file);
     } catch (...) {
-        written = false;  // out of memory: the old file stays as it was
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // the old file stays as it was
     }
-    written = FlushFileBuffers(file) && written;
-    return CloseHandle(file) && written;
+    if (!written) {
+        Failed(ERROR_WRITE_FAULT);
+        KeepingLastError([file] { CloseHandle(file); });
+        return false;
+    }
+    return CloseHandle(file) != 0;
 }
 
 void SendWhileLoading(void*, CGrid& g, uint32_t message, uint64_t wParam, int64_t lParam) {
     SendSelf(g, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
 }
 
-void ReadStateFrom(CGrid& g, HANDLE file) {
+// False when the file could not be read to its end (what was read has been applied).
+bool ReadStateFrom(CGrid& g, HANDLE file) {
     LARGE_INTEGER size = {};
     GetFileSizeEx(file, &size);
     StateReader reader;
     BeginStateLoad(reader, g, StateHooks{nullptr, SendWhileLoading}, static_cast<uint64_t>(size.QuadPart));
+    bool read = true;
     try {
         std::vector<char> buffer(ReadChunk);
-        DWORD got = 0;
-        while (ReadFile(file, buffer.data(), ReadChunk, &got, nullptr) && got > 0)
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(file, buffer.data(), ReadChunk, &got, nullptr)) {
+                read = false;
+                break;
+            }
+            if (got == 0) break;
             FeedStateBytes(reader, buffer.data(), got);
+        }
     } catch (...) {
         AbandonStateLoad(reader);
         throw;
     }
-    FinishStateLoad(reader);
+    KeepingLastError([&reader] { FinishStateLoad(reader); });
+    return read;
 }
 
-void WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
-    if (!fileName) return;
+// The operation's answer: 1 when the file was written or read, 0 with GetLastError set when not.
+int64_t WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
+    if (!fileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
     SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
-    operation(g, fileName);
-    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    const int done = operation(g, fileName);
+    KeepingLastError([] { SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW))); });
+    return done;
 }
 
 }  // namespace
@@ -90,7 +127,7 @@ int SaveGridState(CGrid& g, const char* fileName) {
     if (!GetTempFileNameA(FolderOf(fileName).c_str(), "brs", 0, temporary)) return 0;
     const bool saved = WriteStateTo(g, temporary) &&
                        MoveFileExA(temporary, fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!saved) DeleteFileA(temporary);
+    if (!saved) KeepingLastError([&temporary] { DeleteFileA(temporary); });
     return saved ? 1 : 0;
 }
 
@@ -98,17 +135,20 @@ int LoadGridState(CGrid& g, const char* fileName) {
     if (!IsUsableFileName(fileName)) return 0;
     HANDLE file = CreateFileA(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 0;
+    bool read = false;
     try {
-        ReadStateFrom(g, file);
+        read = ReadStateFrom(g, file);
     } catch (...) {
         CloseHandle(file);
         throw;
     }
-    CloseHandle(file);
-    SendSelf(g, BRM_REFRESH, 0, 0);
-    return 1;
+    KeepingLastError([&g, file] {
+        CloseHandle(file);
+        SendSelf(g, BRM_REFRESH, 0, 0);
+    });
+    return read ? 1 : 0;
 }
 
-void OnSaveState(CGrid& g, Unused, const char* fileName) { WithWaitCursor(g, fileName, SaveGridState); }
+int64_t OnSaveState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, SaveGridState); }
 
-void OnLoadState(CGrid& g, Unused, const char* fileName) { WithWaitCursor(g, fileName, LoadGridState); }
+int64_t OnLoadState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, LoadGridState); }

@@ -57,6 +57,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         result = RouteMessage(hwnd, message, wParam, lParam);
     } catch (const std::bad_alloc&) {
         MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // for a host that checks the answer of its message
     } catch (...) {
         // No exception may cross into the window manager.
     }

@@ -1,5 +1,6 @@
 // The column painter: a column's title, its data cells (merged where asked), grid line and right filler.
 #include <algorithm>
+#include <vector>
 
 #include "render/cells.h"
 
@@ -7,29 +8,34 @@
 
 namespace {
 
+// Beyond the client area nothing shows; the limit keeps the edges inside 32 bits.
+int32_t PaintedWidth(const CGrid& g, int32_t c) { return std::min(WidthOfColumn(g, c), int32_t{1} << 24); }
+
+const char* TitleText(const GridCell& cell) { return HasText(cell) ? cell.CELLTEXT : ""; }
+
+// Height of the title text of column c, in its font and flags, between the indents of width w.
+int32_t TitleTextHeight(const CGrid& g, HDC dc, int32_t c, int32_t w) {
+    GridCell scratch;
+    const GridCell& cell = CellOrDefault(g, c, scratch);
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, cell.CELLFONT));
+    RECT measure = {g.LEFTINDENT, 0, w - g.RIGHTINDENT, 0};
+    DrawTextA(dc, TitleText(cell), -1, &measure, JustifyFlags(cell.CELLJUSTIFY) | DT_CALCRECT);
+    SelectObject(dc, previous);
+    return measure.bottom - measure.top;
+}
+
+// A title whose text does not fit is left out (it only happens with a single visible row).
 void PaintColumnTitle(CGrid& g, HDC dc, int32_t c, int32_t x, int32_t w) {
     const int32_t top = g.PanelStackHeight, bottom = g.DataTop;
     PanelFace(dc, x, top, x + w, bottom);
+    const int32_t textTop = bottom - TitleTextHeight(g, dc, c, w) - 3;
+    if (textTop < top) return;
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     HGDIOBJ previous = SelectObject(dc, GridFont(g, cell.CELLFONT));
     SetTextColor(dc, PaletteColor(g, cell.CELLFCOLOR));
-    const UINT flags = JustifyFlags(cell.CELLJUSTIFY);
-    const char* text = HasText(cell) ? cell.CELLTEXT : "";
-    RECT measure = {x + g.LEFTINDENT, top, x + w - g.RIGHTINDENT, bottom};
-    DrawTextA(dc, text, -1, &measure, flags | DT_CALCRECT);
-    const int32_t h = measure.bottom - measure.top;
-    const int32_t textTop = bottom - h - 3;
-    if (textTop < top) {
-        // Too low for its title: the next paint gets the height, this one leaves the text out.
-        if (g.VisibleRows > 1) {
-            g.COLUMNTITLEHEIGHT = h + 3;
-            InvalidateRect(GridWindow(g), nullptr, TRUE);
-        }
-    } else {
-        RECT rc = {x + g.LEFTINDENT, textTop, x + w - g.RIGHTINDENT, bottom};
-        DrawTextA(dc, text, -1, &rc, flags);
-    }
+    RECT rc = {x + g.LEFTINDENT, textTop, x + w - g.RIGHTINDENT, bottom};
+    DrawTextA(dc, TitleText(cell), -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
     SelectObject(dc, previous);
 }
 
@@ -76,10 +82,23 @@ void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth) {
 
 }  // namespace
 
+bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions) {
+    // With a single visible row, a taller title row would leave no room for it: the height stays.
+    if (!g.SHOWCOLUMNTITLES || g.VisibleRows <= 1) return false;
+    const int32_t room = g.DataTop - g.PanelStackHeight;
+    int32_t needed = 0;
+    for (int32_t k : positions) {
+        const int32_t c = ColumnAtPosition(g, k), w = PaintedWidth(g, c);
+        if (w >= 1) needed = std::max(needed, TitleTextHeight(g, dc, c, w) + 3);
+    }
+    if (needed <= room) return false;
+    g.COLUMNTITLEHEIGHT = needed;
+    return true;
+}
+
 void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
     const int32_t c = ColumnAtPosition(g, k);
-    // Beyond the client area nothing shows; the limit keeps the edges inside 32 bits.
-    const int32_t w = std::min(WidthOfColumn(g, c), int32_t{1} << 24);
+    const int32_t w = PaintedWidth(g, c);
     if (g.Defaults.DEFAULTBCOLOR == 17) g.TINTSELECTION = 0;  // a tint needs a colour to start from
     g.MergeRunCell = -1;
     const int32_t x = g.PaintX;

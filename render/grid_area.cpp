@@ -31,9 +31,14 @@ int32_t DrawnColumnsRight(const CGrid& g) {
 
 }  // namespace
 
-void PaintRowNumbers(CGrid& g, HDC dc) {
+void MeasureRowNumbers(CGrid& g, HDC dc) {
     HGDIOBJ previous = SelectObject(dc, GridFont(g, g.ROWNUMBERFONT));
     g.ROWNUMBERSWIDTH = RowNumbersWidth(g, dc);
+    SelectObject(dc, previous);
+}
+
+void PaintRowNumbers(CGrid& g, HDC dc) {
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, g.ROWNUMBERFONT));
     const int32_t width = g.ROWNUMBERSWIDTH;
     if (width > 0) {
         const int32_t pitch = RowPitch(g);

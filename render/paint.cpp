@@ -24,10 +24,24 @@ void PaintPanels(CGrid& g, HDC dc) {
 }
 
 // The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
-void PaintColumns(CGrid& g, HDC dc) {
+std::vector<int32_t> PaintedPositions(const CGrid& g) {
     std::vector<int32_t> positions;
     for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) positions.push_back(p);
     for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) positions.push_back(p);
+    return positions;
+}
+
+// Everything the layout and the painters depend on is measured first, so that the first paint of
+// a grid (WM_PAINT or WM_PRINTCLIENT alike) is laid out as every later one.
+void MeasureAndLayout(CGrid& g, HDC dc) {
+    if (g.SHOWTITLE) MeasureGridTitle(g);
+    MeasureRowNumbers(g, dc);
+    Layout(g);
+    if (MeasureColumnTitles(g, dc, PaintedPositions(g))) Layout(g);
+}
+
+void PaintColumns(CGrid& g, HDC dc) {
+    const std::vector<int32_t> positions = PaintedPositions(g);
     g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
     for (size_t i = 0; i < positions.size(); ++i)
         PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
@@ -56,8 +70,8 @@ void PaintGrid(CGrid& g, HDC target) {
     AlignSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    MeasureAndLayout(g, dc);
     PaintPanels(g, dc);
-    Layout(g);
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);
     PaintRowLines(g, dc);

@@ -1,6 +1,8 @@
 // What the painters of render/ share: geometry helpers, colours, text flags and the paint steps.
 #pragma once
 
+#include <vector>
+
 #include "module/shell.h"
 
 // Pixels one data row takes: the row and the grid line below it.
@@ -52,6 +54,11 @@ void RedrawChangedScrollBars(CGrid& g);
 
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);
+
+// What a paint measures before it lays out and draws: the row-number width, and the column-title
+// height grown to the tallest title among the display positions (true when it grew).
+void MeasureRowNumbers(CGrid& g, HDC dc);
+bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions);
 
 // Paint steps, in the order the paint runs them.
 void AlignSelectionRect(CGrid& g);

@@ -46,7 +46,6 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     const int32_t width = client.right;
     HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
     SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
-    FitTitleHeight(g, dc, title, width);
     const int32_t height = g.GRIDTITLEHEIGHT;
     PanelFace(dc, 0, 0, width, height);
     int32_t textStart = 0;

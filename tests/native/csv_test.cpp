@@ -66,6 +66,24 @@ TEST_F(CsvGrid, FollowsTheDisplayOrderAndSkipsZeroWidthColumns) {
     EXPECT_EQ(LastExportedPosition(g), 0);
 }
 
+// A check box (a boolean cell without text) exports as the word it stands for; a boolean cell
+// with a text, and a text-less cell of any other type, export as before.
+TEST_F(CsvGrid, BooleanCellsWithoutTextExportAsTheirWord) {
+    struct Case {
+        const char* text;
+        int type;
+        const char* field;
+    } cases[] = {
+        {nullptr, 0, "FALSE"}, {nullptr, 1, "TRUE"}, {"true", 1, "true"}, {"no", 0, "no"},
+        {nullptr, 2, ""},      {nullptr, 5, ""},     {nullptr, 127, ""},
+    };
+    for (const Case& c : cases) {
+        StoreCellText(g, 4, c.text);
+        g.Cells[4].CELLTYPE = static_cast<uint8_t>(c.type);
+        EXPECT_EQ(CsvText(g, ',', 1), std::string("Bolt,") + c.field + "\r\nNut,12\r\n") << c.type;
+    }
+}
+
 TEST_F(CsvGrid, ZeroWidthColumnBetweenVisibleOnesLeavesNoEmptyField) {
     g.COLUMNS = g.VISIBLECOLUMNS = 3;
     g.COLUMNORDER = {0, 1, 2, 3};

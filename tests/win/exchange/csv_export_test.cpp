@@ -22,10 +22,14 @@ protected:
     }
     std::vector<SeenDialog> Export(WPARAM flags, const std::string& path, std::vector<DialogAnswer> answers = {}) {
         DialogWatcher watcher(std::move(answers));
-        Send(BRM_EXPORTCSV, flags, reinterpret_cast<LPARAM>(path.c_str()));
+        SetLastError(0xBADC0DE);
+        answer = Send(BRM_EXPORTCSV, flags, reinterpret_cast<LPARAM>(path.c_str()));
+        error = GetLastError();
         return watcher.Seen();
     }
     ScratchFolder folder;
+    LRESULT answer = -1;  // of the last export, with the thread's last error after it
+    DWORD error = 0;
 };
 
 TEST_F(CsvExport, WritesTitlesAndRowsThenSaysComplete) {
@@ -35,6 +39,45 @@ TEST_F(CsvExport, WritesTitlesAndRowsThenSaysComplete) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Export");
     EXPECT_TRUE(seen[0].Shows("Export Complete"));
+}
+
+// A check box (a boolean cell without text) exports as the word it stands for.
+TEST_F(CsvExport, CheckBoxCellsExportAsTrueOrFalse) {
+    const LRESULT first = Send(BRM_APPENDROW);
+    Send(BRM_SETCELLTYPE, first, 0);
+    Send(BRM_SETCELLTYPE, first + 1, 1);
+    const std::string path = folder.Path("boxes.csv");
+    Export(ToNamedFile | Quietly | SkipTitles, path);
+    EXPECT_EQ(ReadWholeFile(path), "Bolt,5\r\nNut,12\r\nFALSE,TRUE\r\n");
+}
+
+// The export answers 1 when the file was written, 0 otherwise with the reason in GetLastError.
+TEST_F(CsvExport, AnswersWhetherTheFileWasWrittenAndWhyNot) {
+    struct Case {
+        const char* what;
+        WPARAM flags;
+        std::string path;
+        std::vector<DialogAnswer> answers;
+        LRESULT answer;
+        DWORD error;  // 0: not looked at
+    } cases[] = {
+        {"named file", ToNamedFile | Quietly, folder.Path("ok.csv"), {}, 1, 0},
+        {"named file, with the closing box", ToNamedFile, folder.Path("ok.csv"), {}, 1, 0},
+        {"missing folder, quietly", ToNamedFile | Quietly, folder.Path("none\\x.csv"), {}, 0, ERROR_PATH_NOT_FOUND},
+        {"missing folder", ToNamedFile, folder.Path("none\\x.csv"), {}, 0, ERROR_PATH_NOT_FOUND},
+        {"dialog cancelled", Quietly, "", {{IDCANCEL, ""}}, 0, ERROR_CANCELLED},
+        {"dialog", Quietly, "", {{IDOK, folder.Path("picked.csv")}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Export(c.flags, c.path, c.answers);
+        EXPECT_EQ(answer, c.answer) << c.what;
+        if (c.error) EXPECT_EQ(error, c.error) << c.what;
+    }
+    Send(BRM_SETCOLUMNWIDTH, 1, 0);
+    Send(BRM_SETCOLUMNWIDTH, 2, 0);
+    Export(ToNamedFile | Quietly, folder.Path("empty.csv"));
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(error, DWORD(ERROR_NO_DATA)) << "nothing to export";
 }
 
 TEST_F(CsvExport, FlagsChooseSeparatorTitlesAndTheClosingBox) {

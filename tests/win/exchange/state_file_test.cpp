@@ -14,16 +14,21 @@ namespace {
 
 class StateFile : public GridTest {
 protected:
-    void Save(HWND window, const std::string& path) const {
-        SendMessageA(window, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    // The answer of the message; the thread's last error after it is kept in error.
+    LRESULT Save(HWND window, const std::string& path) { return SendName(window, BRM_SAVESTATE, path); }
+    LRESULT Load(HWND window, const std::string& path) { return SendName(window, BRM_LOADSTATE, path); }
+    LRESULT SendName(HWND window, UINT message, const std::string& path) {
+        SetLastError(0xBADC0DE);
+        const LRESULT answer = SendMessageA(window, message, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        error = GetLastError();
+        return answer;
     }
-    void Load(HWND window, const std::string& path) const {
-        SendMessageA(window, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    }
+    // As large as the first grid, so that both lay out the same rows.
     HWND SecondGrid() {
-        return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, host,
+        return CreateWindowExA(0, BRINTAL_CLASSNAME, "Second", WS_CHILD | WS_VISIBLE, 0, 0, 640, 400, host,
                                reinterpret_cast<HMENU>(43), GetModuleHandleA(nullptr), nullptr);
     }
+    DWORD error = 0;
     void TearDown() override {
         // Loading and saving never report anything to the user.
         for (const SeenDialog& box : boxes.Seen())
@@ -70,11 +75,18 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     return "\nfirst:  " + shown(a) + "\nsecond: " + shown(b);
 }
 
-// Every getter a host has, for two grids side by side.
+// The first data row shown: the position of the vertical scroll bar.
+int HomeRow(HWND window) {
+    SCROLLINFO si = {sizeof(si), SIF_POS};
+    GetScrollInfo(GetDlgItem(window, 909), SB_CTL, &si);
+    return si.nPos;
+}
+
+// Every getter a host has that answers from the grid's state, for two grids side by side.
 void ExpectSameGrid(HWND a, HWND b) {
-    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETCURSORCELL, BRM_GETHOMEROW,
-                        BRM_GETROWAUTOINCREASESIZE})
+    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETROWAUTOINCREASESIZE})
         EXPECT_EQ(To(a, getter), To(b, getter)) << getter;
+    EXPECT_EQ(HomeRow(a), HomeRow(b));
     const int columns = static_cast<int>(To(a, BRM_GETCOLUMNS));
     std::vector<int32_t> orderA(columns), orderB(columns);
     To(a, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderA.data()));
@@ -115,7 +127,7 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
     const int columns = 1 + random() % 6;
     const int visible = 1 + random() % columns;
     To(window, BRM_SETCOLUMNS, MAKEWPARAM(columns, visible), random() % 2);
-    const int rows = 1 + random() % 6;
+    const int rows = 1 + random() % 40;
     const double numbers[] = {1e300, -0.0, 1e-9, 0.1234567, -1e-300, 42, 7.25, std::nan(""), HUGE_VAL};
     for (int i = 0; i <= columns * (rows + 1); ++i) {
         if (random() % 3 == 0) {
@@ -147,12 +159,15 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
     std::shuffle(order.begin(), order.end(), random);
     To(window, BRM_SETCOLUMNORDER, order.size(), reinterpret_cast<LPARAM>(order.data()));
     To(window, BRM_SETCURSORCELL, columns + 1 + random() % (columns * rows));
+    To(window, BRM_SETROWAUTOINCREASESIZE, 2 + random() % 5000);
+    To(window, BRM_SETHOMEROW, 1 + random() % rows);
     To(window, BRM_SETSHOWGRIDLINES, random() % 2);
     To(window, BRM_SETALLOWSORTING, random() % 2);
 }
 
 TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
     ASSERT_TRUE(CreateGrid());
+    int scrolled = 0, stepped = 0;  // grids whose compared values differ from a new grid's
     for (int seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         FillRandomGrid(grid, random);
@@ -167,8 +182,53 @@ TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
         const std::string again = ReadWholeFile(second);
         ASSERT_TRUE(bytes == again) << "seed " << seed << ": " << FirstDifference(bytes, again);
         ExpectSameGrid(grid, other);
+        scrolled += HomeRow(other) > 1;
+        stepped += To(other, BRM_GETROWAUTOINCREASESIZE) != 2000;
         DestroyWindow(other);
     }
+    EXPECT_GT(scrolled, 2);
+    EXPECT_GT(stepped, 10);
+}
+
+// Save and load answer 1 when the file was written or read, 0 otherwise with the reason in
+// GetLastError.
+TEST_F(StateFile, AnswersWhetherTheFileWasWrittenOrReadAndWhyNot) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string good = folder.Path("good.brs");
+    EXPECT_EQ(Save(grid, good), 1);
+    EXPECT_EQ(Load(grid, good), 1);
+    const std::string longName = folder.Path(std::string(300, 'n') + ".brs");
+    struct Case {
+        const char* what;
+        UINT message;
+        std::string path;
+        DWORD error;  // 0: any error but the one set before
+    } cases[] = {
+        {"load of a missing file", BRM_LOADSTATE, folder.Path("missing.brs"), ERROR_FILE_NOT_FOUND},
+        {"load of a name too long", BRM_LOADSTATE, longName, ERROR_FILENAME_EXCED_RANGE},
+        {"save with a name too long", BRM_SAVESTATE, longName, ERROR_FILENAME_EXCED_RANGE},
+        {"save into a missing folder", BRM_SAVESTATE, folder.Path("no such folder\\x.brs"), 0},
+        {"load of an empty name", BRM_LOADSTATE, "", ERROR_INVALID_NAME},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SendName(grid, c.message, c.path), 0) << c.what;
+        if (c.error)
+            EXPECT_EQ(error, c.error) << c.what;
+        else
+            EXPECT_TRUE(error != ERROR_SUCCESS && error != 0xBADC0DE) << c.what << ": " << error;
+    }
+    for (UINT message : {BRM_SAVESTATE, BRM_LOADSTATE}) {
+        SetLastError(0);
+        EXPECT_EQ(SendMessageA(grid, message, 0, 0), 0);
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << "no name: " << message;
+    }
+    HANDLE held = CreateFileA(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Save(grid, good), 0) << "the old file cannot be replaced while it is held";
+    EXPECT_TRUE(error != ERROR_SUCCESS && error != 0xBADC0DE) << error;
+    EXPECT_EQ(Load(grid, good), 0) << "nor read";
+    EXPECT_EQ(error, DWORD(ERROR_SHARING_VIOLATION));
+    CloseHandle(held);
 }
 
 TEST_F(StateFile, SavedFileStartsWithTheHeaderAndEndsWithCrLf) {

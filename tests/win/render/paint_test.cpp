@@ -277,20 +277,35 @@ TEST_F(Painting, CornerBetweenBothBarsTakesTheFaceColour) {
     EXPECT_EQ(c.At(c.width - 2, c.height - 2), Palette(8));
 }
 
-TEST_F(Painting, TwoLineTitleGrowsTheTitleRowOnTheNextPaint) {
+// The title row is measured before it is laid out: the very first capture is the grown one.
+TEST_F(Painting, TwoLineTitleGrowsTheTitleRowInTheFirstPaint) {
     MakeTable(3);
     Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
     SetText(1, "Two\nlines");
     Send(BRM_SETCELLJUSTIFY, 1, 10);
     Send(BRM_SETCELLFCOLOR, 1, TextIndex);
-    Capture first = CaptureClient(grid);
-    EXPECT_EQ(FirstYWith(first, 30, LineColour), 20);
-    EXPECT_EQ(CountColour(first, 1, 0, 59, 20, TextColour), 0) << "left out until the row is high enough";
-    Capture second = CaptureClient(grid);
-    const int grown = FirstYWith(second, 30, LineColour);
+    const Capture first = CaptureClient(grid);
+    const int grown = FirstYWith(first, 30, LineColour);
     EXPECT_GT(grown, 20);
-    EXPECT_GT(CountColour(second, 1, 0, 59, grown, TextColour), 0);
+    EXPECT_GT(CountColour(first, 1, 0, 59, grown, TextColour), 0);
     EXPECT_EQ(FirstYWith(CaptureClient(grid), 30, LineColour), grown) << "and then it stays";
+}
+
+// A grid as a host makes it (the title row starts 1 pixel high) shows its titles in the first
+// capture, through WM_PRINTCLIENT and through WM_PAINT alike.
+TEST_F(Painting, FirstPaintOfANewGridShowsTheColumnTitles) {
+    for (bool printClient : {true, false}) {
+        ASSERT_TRUE(CreateGrid(""));
+        Send(BRM_SETCOLOR, LineIndex, LineColour);
+        Send(BRM_SETGRIDLINECOLOR, LineIndex);
+        Send(BRM_APPENDROW);
+        if (!printClient) UpdateWindow(grid);  // the first paint is the window's own
+        const Capture first = CaptureClient(grid), second = CaptureClient(grid);
+        const char* path = printClient ? "WM_PRINTCLIENT" : "WM_PAINT";
+        EXPECT_GT(FirstYWith(second, 30, LineColour), 10) << path << ": a title row that holds the titles";
+        EXPECT_TRUE(first.pixels == second.pixels) << path << ": the first capture is already the right one";
+        DestroyWindow(grid);
+    }
 }
 
 TEST_F(Painting, TitleRowKeepsItsHeightWithOneVisibleRow) {

@@ -152,6 +152,12 @@ void Fill(BenchContext& ctx, int rows, bool withListView) {
     const bool repeat = rows <= 10000;
     HWND grid = nullptr, lv = nullptr;
     size_t before = 0, gridBytes = 0, lvBytes = 0;
+    // The heap is walked outside the timed part: walking it costs time in proportion to its blocks.
+    auto destroyGrid = [&] {
+        gridBytes = PrivateBytes() - before;
+        DestroyWindow(grid);
+        grid = nullptr;
+    };
     const Timing g = Measure(repeat, [&] {
         before = PrivateBytes();
         grid = CreateBenchGrid(ctx);
@@ -162,20 +168,21 @@ void Fill(BenchContext& ctx, int rows, bool withListView) {
             for (int c = 0; c < Columns; ++c)
                 SendMessageA(grid, BRM_SETCELLTEXT, first + c, reinterpret_cast<LPARAM>(t.At(r, c).c_str()));
         }
-        gridBytes = PrivateBytes() - before;
-    }, [&] { DestroyWindow(grid); });
-    DestroyWindow(grid);
+    }, destroyGrid);
+    if (grid) destroyGrid();
     BenchRow row{"Fill " + RowsLabel(rows) + " (append, set every text)", g.median, g.spread, "", -1, cells, ""};
     char note[200];
     if (withListView) {
+        auto destroyListView = [&] {
+            lvBytes = PrivateBytes() - before;
+            DestroyWindow(lv);
+            lv = nullptr;
+        };
         const Timing l = Measure(repeat, [&] {
             before = PrivateBytes();
             lv = CreateListView(ctx);
-        }, [&] {
-            FillListView(lv, t);
-            lvBytes = PrivateBytes() - before;
-        }, [&] { DestroyWindow(lv); });
-        DestroyWindow(lv);
+        }, [&] { FillListView(lv, t); }, destroyListView);
+        if (lv) destroyListView();
         row.comparison = "list view LVM_INSERTITEM + LVM_SETITEMTEXT";
         row.comparisonSeconds = l.median;
         std::snprintf(note, sizeof note, "memory: grid %.1f B/cell, list view %.1f B/cell (text %.1f B/cell)",

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cells/text_pool.h"
 #include "include/brintal_version.h"
 
 // Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
@@ -91,6 +92,7 @@ public:
 
     // --- cell store ---
     char* EmptyText = nullptr;
+    TextPool Texts;  // every cell text of the store
     GridCell* Cells = nullptr;
     int32_t Capacity = 5;
     int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
@@ -169,6 +171,10 @@ public:
     int32_t PendingInvalidErases = 0;
     int32_t PaintPending = 0;
     int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
+    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
+    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
+    int32_t BarValues[2][4] = {};
+    int32_t BarsGiven = 0;
 
     // --- painting bookkeeping ---
     int32_t PaintedRow = 0;

@@ -43,9 +43,14 @@ static GridCell* AllocateCells(int64_t count) {
 
 // The records behind the store grow geometrically, so that growing Capacity one step at a time
 // costs amortised constant time per cell; Capacity itself follows the growth steps exactly.
+// Beyond 128 MB a step adds 128 MB: by then the unused records would cost more memory than the
+// copying costs time.
+constexpr int64_t MaxReserveStep = (int64_t{128} << 20) / static_cast<int64_t>(sizeof(GridCell));
+
 static bool ReserveCells(CGrid& g, int64_t needed) {
     if (needed <= g.CellsReserved) return true;
-    int64_t reserve = g.CellsReserved + g.CellsReserved / 2;
+    const int64_t step = g.CellsReserved / 2 < MaxReserveStep ? g.CellsReserved / 2 : MaxReserveStep;
+    int64_t reserve = g.CellsReserved + step;
     if (reserve < needed) reserve = needed;
     if (reserve > std::numeric_limits<int32_t>::max()) reserve = std::numeric_limits<int32_t>::max();
     GridCell* cells = AllocateCells(reserve);
@@ -86,16 +91,13 @@ const char* CellText(const CGrid& g, int64_t index) {
     return t ? t : g.EmptyText;
 }
 
-char* DuplicateText(const char* text) {
+char* DuplicateText(CGrid& g, const char* text) {
     if (!text || !*text) return nullptr;
-    const size_t n = std::strlen(text) + 1;
-    char* copy = static_cast<char*>(std::malloc(n));
-    if (copy) std::memcpy(copy, text, n);
-    return copy;
+    return PoolText(g.Texts, text, std::strlen(text) + 1);
 }
 
-void ReleaseCellText(GridCell& cell) {
-    std::free(cell.CELLTEXT);
+void ReleaseCellText(CGrid& g, GridCell& cell) {
+    ReleasePoolText(g.Texts, cell.CELLTEXT);
     cell.CELLTEXT = nullptr;
 }
 
@@ -111,8 +113,8 @@ void StoreCellText(CGrid& g, int64_t index, const char* text) {
     if (index < 0 || !EnsureCell(g, index)) return;
     GridCell& c = g.Cells[index];
     // Copy first: the text may be the cell's own.
-    char* copy = DuplicateText(text);
-    ReleaseCellText(c);
+    char* copy = DuplicateText(g, text);
+    ReleaseCellText(g, c);
     if (copy) {
         RaiseLastUsedRow(g, static_cast<int32_t>(index));
         c.CELLTEXT = copy;
@@ -122,7 +124,7 @@ void StoreCellText(CGrid& g, int64_t index, const char* text) {
 
 void ResetCell(CGrid& g, int32_t index) {
     if (!IsCellInStore(g, index)) return;
-    ReleaseCellText(g.Cells[index]);
+    ReleaseCellText(g, g.Cells[index]);
     SetDefaultCell(g, g.Cells[index]);
 }
 
@@ -133,7 +135,7 @@ void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell) {
 }
 
 void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
-    ReleaseCellText(cell);
+    ReleaseCellText(g, cell);
     SetDefaultKeepingAdvance(g, cell);
 }
 
@@ -161,7 +163,7 @@ void CopyCell(CGrid& g, int32_t s, int32_t d) {
     if (g.Cells[s].CELLTEXT) {
         StoreCellText(g, d, g.Cells[s].CELLTEXT);
     } else {
-        ReleaseCellText(g.Cells[d]);
+        ReleaseCellText(g, g.Cells[d]);
     }
     char* text = g.Cells[d].CELLTEXT;
     g.Cells[d] = g.Cells[s];
@@ -175,12 +177,25 @@ void CompactStore(CGrid& g) {
     GridCell* cells = AllocateCells(m);
     if (!cells) return;
     std::memcpy(cells, g.Cells, static_cast<size_t>(m) * sizeof(GridCell));
-    for (int64_t i = m; i < g.Capacity; ++i) ReleaseCellText(g.Cells[i]);
+    for (int64_t i = m; i < g.Capacity; ++i) ReleaseCellText(g, g.Cells[i]);
     std::free(g.Cells);
     g.Cells = cells;
     g.Capacity = static_cast<int32_t>(m);
     g.CellsReserved = m;
     g.ROWS = L;
+}
+
+// When the title is the one text left, it moves to a fresh block, so that the old blocks, full
+// of released places, go back to the heap.
+static void RepackTitleText(CGrid& g, GridCell& title) {
+    char* text = title.CELLTEXT;
+    if (!text || g.Texts.live != 1) return;
+    const size_t size = std::strlen(text) + 1;
+    if (size > MaxPooledTextSize) return;
+    char kept[MaxPooledTextSize];
+    std::memcpy(kept, text, size);
+    ReleasePoolText(g.Texts, text);
+    title.CELLTEXT = PoolText(g.Texts, kept, size);
 }
 
 bool ReplaceStore(CGrid& g, int32_t count) {
@@ -191,6 +206,7 @@ bool ReplaceStore(CGrid& g, int32_t count) {
         cells[0] = g.Cells[0];  // the grid title survives with every field
         g.Cells[0].CELLTEXT = nullptr;
         ReleaseStore(g);
+        RepackTitleText(g, cells[0]);
     }
     g.Cells = cells;
     g.Capacity = count;
@@ -200,7 +216,7 @@ bool ReplaceStore(CGrid& g, int32_t count) {
 
 void ReleaseStore(CGrid& g) {
     if (!g.Cells) return;
-    for (int32_t i = 0; i < g.Capacity; ++i) ReleaseCellText(g.Cells[i]);
+    for (int32_t i = 0; i < g.Capacity; ++i) ReleaseCellText(g, g.Cells[i]);
     std::free(g.Cells);
     g.Cells = nullptr;
     g.CellsReserved = 0;

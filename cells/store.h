@@ -17,7 +17,7 @@ const char* CellText(const CGrid& g, int64_t index);
 // Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.
 void StoreCellText(CGrid& g, int64_t index, const char* text);
 // Releases a cell's text, leaving none.
-void ReleaseCellText(GridCell& cell);
+void ReleaseCellText(CGrid& g, GridCell& cell);
 // Releases the text and gives every field its default.
 void ResetCell(CGrid& g, int32_t index);
 // Defaults for a cell whose text has moved away; CELLADVANCE belongs to the position and stays.
@@ -35,5 +35,6 @@ void RaiseLastUsedRow(CGrid& g, int32_t index);
 bool ReplaceStore(CGrid& g, int32_t count);
 // Releases every text and the array.
 void ReleaseStore(CGrid& g);
-// A malloc'ed copy of text (null for an empty or null text, or when memory runs out).
-char* DuplicateText(const char* text);
+// The grid's own copy of text for a cell (null for an empty or null text, or when memory runs
+// out); ReleaseCellText gives it back.
+char* DuplicateText(CGrid& g, const char* text);

@@ -86,7 +86,7 @@ bool InsertRow(CGrid& g, int64_t r) {
     const int64_t oldEnd = EndOfRows(g);  // one past the old last cell
     if (!AppendRow(g)) return false;
     // The new last row is about to be overwritten by the row above it.
-    for (int64_t i = oldEnd; i < oldEnd + C; ++i) ReleaseCellText(g.Cells[i]);
+    for (int64_t i = oldEnd; i < oldEnd + C; ++i) ReleaseCellText(g, g.Cells[i]);
     const int64_t first = r * C + 1;
     for (int64_t i = oldEnd - 1; i >= first; --i) MoveCellContent(g.Cells[i + C], g.Cells[i]);
     for (int64_t i = first; i < first + C; ++i) SetDefaultKeepingAdvance(g, g.Cells[i]);

@@ -118,8 +118,8 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
         // Column titles are never left without text.
         if (!EnsureCell(g, index)) return;
         GridCell& title = g.Cells[index];
-        ReleaseCellText(title);
-        title.CELLTEXT = DuplicateText(" ");
+        ReleaseCellText(g, title);
+        title.CELLTEXT = DuplicateText(g, " ");
         title.CELLTYPE = 2;
         return;
     }
@@ -140,14 +140,14 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
 
     GridCell& c = g.Cells[index];
     if (!*text) {
-        ReleaseCellText(c);
+        ReleaseCellText(g, c);
         g.Modified = 1;
         return;
     }
     RaiseLastUsedRow(g, static_cast<int32_t>(index));
     if (numeric || serial) {
         // The rendered text replaces the stored one at once; the given text is never kept.
-        ReleaseCellText(c);
+        ReleaseCellText(g, c);
         c.CELLDNUM = numeric ? number : serial;
         if (numeric) {
             SetCellType(g, index, 3);
@@ -156,8 +156,8 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
             SetCellType(g, index, 4);  // right-middle, titles too
         }
     } else {
-        char* copy = DuplicateText(text);  // before the release: text may be the cell's own
-        ReleaseCellText(c);
+        char* copy = DuplicateText(g, text);  // before the release: text may be the cell's own
+        ReleaseCellText(g, c);
         c.CELLTEXT = copy;
         c.CELLTYPE = boolean == BooleanText::True ? 1 : (boolean == BooleanText::False ? 0 : 2);
         if (dataCell) c.CELLJUSTIFY = JustifyLeftMiddle;

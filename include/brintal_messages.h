@@ -215,11 +215,11 @@
     X( 1182, GETCOLOR, GetColor, module, TABLEINDEX, IGNORED, COLORREF, "A palette entry's colour value, 0 out of range") \
     X( 1183, SETFONT, SetFont, module, TABLEINDEX, HANDLE, NONE, "Stores a host font under a font index (20 to 127); the grid does not own it") \
     X( 1184, GETFONT, GetFont, module, TABLEINDEX, IGNORED, HANDLE, "The font handle of a font index, 0 out of range") \
-    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text; 0 keeps it") \
+    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text, 1 to 32767; other values keep it") \
     X( 1186, GETALLOCATEDROWS, GetAllocatedRows, module, IGNORED, IGNORED, COUNT, "The rows the store has room for") \
     X( 1187, GETCAPACITY, GetCapacity, module, IGNORED, IGNORED, COUNT, "The cells the store has room for") \
     X( 1189, GETINSTANCESIZE, GetInstanceSize, module, IGNORED, IGNORED, NUMBER, "The size of the grid instance record") \
-    X( 1190, PRINT, Print, render, IGNORED, IGNORED, NONE, "Prints the grid") \
+    X( 1190, PRINT, Print, render, IGNORED, HANDLE, NONE, "Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog") \
     X( 1191, SETCELLDATA, SetCellData, module, CELL, DATA, NONE, "Stores the host's 64-bit value with a cell in the store") \
     X( 1192, GETCELLDATA, GetCellData, module, CELL, IGNORED, DATA, "The host's 64-bit value of a cell, 0 outside the store") \
     X( 1193, SETALTERNATEROWCOLORS, SetAlternateRowColors, render, INT32, TABLEINDEX, NONE, "Colours every period-th row with a colour index; period 0 switches it off") \

@@ -8,6 +8,25 @@ CGrid* CurrentGrid = nullptr;
 
 namespace {
 
+// The window whose record was read last, and that record. A host filling a grid sends it one
+// message after another, and reading the user-data slot costs almost half a bare message. The
+// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh.
+HWND LastWindow = nullptr;
+CGrid* LastGrid = nullptr;
+
+CGrid* GridOfWindow(HWND hwnd) {
+    if (hwnd != LastWindow || !LastGrid) {
+        LastGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        LastWindow = hwnd;
+    }
+    return LastGrid;
+}
+
+void ForgetLastWindow() {
+    LastWindow = nullptr;
+    LastGrid = nullptr;
+}
+
 // Decodes both arguments by the kinds of the message's catalogue entry, calls its typed handler and
 // turns what it answers into the message result.
 template <BrintalArgumentKind WKind, BrintalArgumentKind LKind, typename Result>
@@ -26,12 +45,17 @@ LRESULT Dispatch(Result (*handler)(CGrid&, ArgumentType<WKind>, ArgumentType<LKi
 }  // namespace
 
 static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
-    CurrentGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (message == WM_CREATE) {
+        ForgetLastWindow();
+        return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
+    }
+    if (message == WM_NCDESTROY) ForgetLastWindow();
+    CurrentGrid = GridOfWindow(hwnd);
     if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
     CGrid& g = *CurrentGrid;
     switch (message) {
     case WM_DESTROY:
+        ForgetLastWindow();
         return OnWindowDestroy(g);
 #define ROUTE_WINDOW_MESSAGE(msg, handler) \
     case msg:                              \

@@ -1,15 +1,10 @@
-// One data cell: background, icon, and the content its type asks for (check box, text or button).
+// One data cell: background, icon, and the content its type asks for (check box, text or button), the last shared with printing.
 #include "render/cells.h"
 
 namespace {
 
 bool EditorCovers(const CGrid& g, int64_t index) {
     return index == g.CURSORCELL && (g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse);
-}
-
-void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
-    if (!HasText(cell)) return;
-    DrawTextA(dc, cell.CELLTEXT, -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
@@ -26,29 +21,12 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
         DrawCellText(dc, cell, rc);
         return;
     }
-    switch (cell.CELLTYPE) {
-    case 0:
-    case 1: {
-        RECT box = {rc.left, rc.top + 2, rc.right, rc.bottom};
-        DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (cell.CELLTYPE == 1 ? DFCS_CHECKED : 0));
-        break;
-    }
-    case 2:
-    case 3:
-    case 4:
-        if (!EditorCovers(g, index)) DrawCellText(dc, cell, rc);
-        break;
-    case 5: {
-        const bool pushed = index == g.CURSORCELL && g.ButtonDrawnPressed;
-        PanelFace(dc, rc.left - g.LEFTINDENT, rc.top, rc.right + g.RIGHTINDENT, rc.bottom,
-                  pushed ? DFCS_PUSHED : 0);
-        if (pushed) rc.top += 2;
-        DrawCellText(dc, cell, rc);
-        break;
-    }
-    default:
-        break;  // no content to show
-    }
+    const bool pushed = cell.CELLTYPE == 5 && index == g.CURSORCELL && g.ButtonDrawnPressed;
+    ContentRects place;
+    place.text = rc;
+    place.face = {rc.left - g.LEFTINDENT, rc.top, rc.right + g.RIGHTINDENT, rc.bottom};
+    place.checkBox = {rc.left, rc.top + 2, rc.right, rc.bottom};
+    DrawCellContent(dc, cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
 }
 
 }  // namespace
@@ -76,4 +54,30 @@ void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t positio
     rc.right -= g.RIGHTINDENT;
     DrawContent(g, dc, cell, index, rc, a.span);
     SelectObject(dc, previous);
+}
+
+void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
+    if (!HasText(cell)) return;
+    DrawTextA(dc, cell.CELLTEXT, -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
+}
+
+void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered) {
+    switch (cell.CELLTYPE) {
+    case 0:
+    case 1:
+        DrawFrameControl(dc, &place.checkBox, DFC_BUTTON, DFCS_BUTTONCHECK | (cell.CELLTYPE == 1 ? DFCS_CHECKED : 0));
+        break;
+    case 2:
+    case 3:
+    case 4:
+        if (!textCovered) DrawCellText(dc, cell, place.text);
+        break;
+    case 5:
+        PanelFace(dc, place.face.left, place.face.top, place.face.right, place.face.bottom, faceState);
+        if (faceState & DFCS_PUSHED) place.text.top += 2;
+        DrawCellText(dc, cell, place.text);
+        break;
+    default:
+        break;  // no content to show
+    }
 }

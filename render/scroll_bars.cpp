@@ -2,10 +2,21 @@
 #include "render/render.h"
 
 // Sets and redraws a bar only when one of its values changes: every layout sets both bars.
+// Only the grid sets its bars, so once a bar has values the grid knows them: the same values
+// again cost no call (asking the bar costs about two bare messages, setting it five).
 void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position) {
     HWND bar = ChildWindow(g, slot);
+    const int k = slot == SlotVScroll ? 0 : 1;
+    int32_t* given = g.BarValues[k];
+    const bool known = (g.BarsGiven >> k) & 1;
+    if (known && given[0] == minimum && given[1] == maximum && given[2] == page && given[3] == position) return;
+    given[0] = minimum;
+    given[1] = maximum;
+    given[2] = page;
+    given[3] = position;
+    g.BarsGiven |= 1 << k;
     SCROLLINFO now = {sizeof(now), SIF_ALL, 0, 0, 0, 0, 0};
-    if (GetScrollInfo(bar, SB_CTL, &now) && now.nMin == minimum && now.nMax == maximum &&
+    if (!known && GetScrollInfo(bar, SB_CTL, &now) && now.nMin == minimum && now.nMax == maximum &&
         now.nPage == static_cast<UINT>(page) && now.nPos == position)
         return;
     // The values change at once; the bar is redrawn with the next paint, once however many

@@ -34,6 +34,59 @@ ensure_packages() {
     fi
 }
 
+# The PDF printer of the printing tests and benchmark: CUPS with cups-pdf, installed, started and
+# added here when root. Exports BRINTAL_PDF_DIR, the folder the documents land in, once it is ready;
+# otherwise says why the printer tests are skipped.
+ensure_pdf_printer() {
+    local missing=() root_user=0
+    [ "$(id -u)" = 0 ] && root_user=1
+    [ -x /usr/sbin/cupsd ] || missing+=(cups)
+    [ -e /usr/lib/cups/backend/cups-pdf ] || missing+=(printer-driver-cups-pdf)
+    { command -v pdfinfo && command -v pdftotext; } >/dev/null || missing+=(poppler-utils)
+    if [ ${#missing[@]} -gt 0 ]; then
+        if [ $root_user = 0 ]; then
+            echo "== printer tests skipped: not root, and missing ${missing[*]} (as root: apt-get install ${missing[*]})"
+            return 0
+        fi
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq >/dev/null
+        apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
+    if ! printer_scheduler_runs; then
+        if [ $root_user = 0 ]; then
+            echo "== printer tests skipped: the CUPS scheduler is not running and only root may start it"
+            return 0
+        fi
+        /usr/sbin/cupsd
+        local waited=0
+        until printer_scheduler_runs || [ $waited -ge 100 ]; do sleep 0.2; waited=$((waited + 1)); done
+    fi
+    if [ $root_user = 1 ]; then
+        lpstat -v PDF >/dev/null 2>&1 ||
+            lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null || true
+        cupsenable PDF 2>/dev/null || true
+        cupsaccept PDF 2>/dev/null || true
+        lpstat -d 2>/dev/null | grep -q ': PDF$' || lpadmin -d PDF 2>/dev/null || true
+    fi
+    if ! lpstat -d 2>/dev/null | grep -q ': PDF$'; then
+        if [ $root_user = 1 ]; then
+            echo "The PDF printer could not be set up (CUPS scheduler, cups-pdf queue PDF as the default)" >&2
+            return 1
+        fi
+        echo "== printer tests skipped: the PDF printer is not set up and only root may add it"
+        return 0
+    fi
+    # cups-pdf writes into the PDF folder of the user who printed.
+    BRINTAL_PDF_DIR="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+    export BRINTAL_PDF_DIR
+    echo "== PDF printer ready: documents land in $BRINTAL_PDF_DIR"
+}
+
+printer_scheduler_runs() {
+    lpstat -r 2>/dev/null | grep -q 'is running'
+}
+
 clang_fuzzer_works() {
     local dir
     dir=$(mktemp -d)

@@ -1,0 +1,70 @@
+// Messages of printing: the print point size, and a print job on the printer the user picks.
+#include "render/print.h"
+
+#include <commdlg.h>
+
+#include "render/page_plan.h"
+
+namespace {
+
+// The printer of the system print dialog, starting from the default printer; null when cancelled.
+HDC AskForPrinter(const CGrid& g) {
+    PRINTDLGA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GridWindow(g);
+    dialog.hInstance = static_cast<HINSTANCE>(g.HostInstance);
+    dialog.Flags = PD_RETURNDC | PD_HIDEPRINTTOFILE;
+    if (!PrintDlgA(&dialog)) return nullptr;
+    // The dialog hands out its device descriptions; the next job starts from the default again.
+    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
+    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+    return dialog.hDC;
+}
+
+// lParam may carry a device context to print on without the dialog; anything else means "ask".
+HDC GivenContext(void* handle) {
+    if (!handle) return nullptr;
+    const DWORD type = GetObjectType(static_cast<HGDIOBJ>(handle));
+    return type == OBJ_DC || type == OBJ_MEMDC ? static_cast<HDC>(handle) : nullptr;
+}
+
+// One document: started, every page, ended. A refused page abandons the document.
+bool PrintDocument(CGrid& g, HDC dc) {
+    DOCINFOA document = {};
+    document.cbSize = sizeof document;
+    document.lpszDocName = "Brintal print";
+    if (StartDocA(dc, &document) <= 0) return false;
+    if (!PrintPages(g, dc)) {
+        AbortDoc(dc);
+        return false;
+    }
+    return EndDoc(dc) > 0;
+}
+
+bool StillThisGrid(HWND window, const CGrid& g) {
+    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
+}
+
+}  // namespace
+
+void OnSetPrintPointSize(CGrid& g, int32_t points, Unused) {
+    if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.PRINTPOINTSIZE = points;
+}
+
+void OnPrint(CGrid& g, Unused, void* deviceContext) {
+    const HWND window = GridWindow(g);
+    HDC given = GivenContext(deviceContext);
+    HDC dc = given ? given : AskForPrinter(g);
+    // The dialog lets other messages in; a grid destroyed meanwhile prints nothing.
+    if (dc && !given && !StillThisGrid(window, g)) {
+        DeleteDC(dc);
+        return;
+    }
+    if (dc) {
+        const bool printed = PrintDocument(g, dc);
+        if (!given) DeleteDC(dc);
+        if (!printed)
+            MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
+    }
+    if (IsWindow(window)) SetFocus(window);
+}

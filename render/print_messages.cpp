@@ -7,18 +7,25 @@
 
 namespace {
 
-// The printer of the system print dialog, starting from the default printer; null when cancelled.
-HDC AskForPrinter(const CGrid& g) {
+// What the user chose: nothing (cancelled), or a printer whose context the grid then owns; a chosen
+// printer without a context is a printer that fails.
+struct ChosenPrinter {
+    bool chosen = false;
+    HDC dc = nullptr;
+};
+
+// The system print dialog, starting from the default printer.
+ChosenPrinter AskForPrinter(const CGrid& g) {
     PRINTDLGA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GridWindow(g);
     dialog.hInstance = static_cast<HINSTANCE>(g.HostInstance);
     dialog.Flags = PD_RETURNDC | PD_HIDEPRINTTOFILE;
-    if (!PrintDlgA(&dialog)) return nullptr;
+    if (!PrintDlgA(&dialog)) return {};
     // The dialog hands out its device descriptions; the next job starts from the default again.
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
     if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
-    return dialog.hDC;
+    return {true, dialog.hDC};
 }
 
 // lParam may carry a device context to print on without the dialog; anything else means "ask".
@@ -54,17 +61,17 @@ void OnSetPrintPointSize(CGrid& g, int32_t points, Unused) {
 void OnPrint(CGrid& g, Unused, void* deviceContext) {
     const HWND window = GridWindow(g);
     HDC given = GivenContext(deviceContext);
-    HDC dc = given ? given : AskForPrinter(g);
+    const ChosenPrinter choice = given ? ChosenPrinter{true, given} : AskForPrinter(g);
     // The dialog lets other messages in; a grid destroyed meanwhile prints nothing.
-    if (dc && !given && !StillThisGrid(window, g)) {
-        DeleteDC(dc);
+    if (!given && !StillThisGrid(window, g)) {
+        if (choice.dc) DeleteDC(choice.dc);
         return;
     }
-    if (dc) {
-        const bool printed = PrintDocument(g, dc);
-        if (!given) DeleteDC(dc);
-        if (!printed)
-            MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
+    bool printed = true;
+    if (choice.chosen) {
+        printed = choice.dc && PrintDocument(g, choice.dc);
+        if (choice.dc && !given) DeleteDC(choice.dc);
     }
-    if (IsWindow(window)) SetFocus(window);
+    if (!printed) MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
+    SetFocus(window);
 }

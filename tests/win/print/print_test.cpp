@@ -194,11 +194,34 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
     const std::set<std::string> beforeCancel = before;
     ASSERT_EQ(seen.size(), 1u);  // the dialog, and no message box after it
     EXPECT_EQ(GetFocus(), grid);
+    // An lParam that is no device context asks with the dialog as well.
+    for (LPARAM notAContext : {LPARAM{0x12345}, LPARAM{-1}, reinterpret_cast<LPARAM>(GetStockObject(WHITE_PEN))})
+        EXPECT_EQ(Print(IDCANCEL, notAContext).size(), 1u) << notAContext;
     // The next job comes out alone: the cancelled one never reached the printer.
     NewToken();
     Print();
     ASSERT_FALSE(Printed().file.empty());
     EXPECT_FALSE(printer.AnyNewShows(beforeCancel, cancelled));
+}
+
+TEST_F(Printing, AGridDestroyedWhileTheDialogIsOpenPrintsNothing) {
+    MakeTable({"Item", "Count"}, 3);
+    const std::string lost = token;
+    static HWND doomed;
+    doomed = grid;
+    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        DestroyWindow(doomed);
+    });
+    Print();  // the timer fires inside the dialog's loop, before the watchdog presses OK
+    const std::set<std::string> beforeLoss = before;
+    EXPECT_FALSE(IsWindow(grid));
+    // A new grid prints; nothing came of the destroyed one's job.
+    ASSERT_TRUE(CreateGrid());
+    MakeTable({"Item", "Count"}, 3);
+    Print();
+    ExpectPages(Printed(), {{1, 2}}, RowsPerPageAt10Points);
+    EXPECT_FALSE(printer.AnyNewShows(beforeLoss, lost));
 }
 
 TEST_F(Printing, AFailingPrinterIsReportedAndTheGridStaysAsItWas) {

@@ -192,7 +192,7 @@ public:
     int32_t CursorRow = -1;
     int32_t CursorColumn = 0;
     int32_t CURSORCELL = -1;
-    int32_t ReportedCursorCell = 0;
+    int32_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
     int32_t SelectedColumnPosition = 0;
     int32_t SelectedColumn = 0;
     int32_t SelectedRow = -1;

@@ -15,6 +15,17 @@ int32_t ColumnOfCell(const CGrid& g, int32_t index) { return (index - 1) % g.COL
 
 bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
 
+int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column) {
+    if (column < 1 || column > g.COLUMNS || row < 0) return -1;
+    // An index that would not fit the result names no cell either.
+    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
+    return row * g.COLUMNS + column;
+}
+
+int64_t RowOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) / g.COLUMNS; }
+
+int64_t ColumnOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) % g.COLUMNS + 1; }
+
 void SetDefaultCell(const CGrid& g, GridCell& c) {
     const CellDefaults& d = g.Defaults;
     c.CELLTEXT = nullptr;

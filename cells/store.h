@@ -7,6 +7,11 @@ int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column);
 int32_t RowOfCell(const CGrid& g, int32_t index);
 int32_t ColumnOfCell(const CGrid& g, int32_t index);
 bool IsCellInStore(const CGrid& g, int64_t index);
+// The addressing a host sees: row x C + column, -1 for a column outside 1..C or a negative row;
+// the row (index - 1) div C and the column (index - 1) mod C + 1 of an index, -1 for one below 1.
+int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column);
+int64_t RowOfIndex(const CGrid& g, int64_t index);
+int64_t ColumnOfIndex(const CGrid& g, int64_t index);
 
 // Puts a record into its default state without releasing anything it held.
 void SetDefaultCell(const CGrid& g, GridCell& cell);

@@ -135,11 +135,21 @@ bool SetColumnOrder(CGrid& g, const int32_t* order, int64_t count) {
     return true;
 }
 
-int32_t ColumnPosition(const CGrid& g, int64_t column) {
+int32_t PositionOfColumn(const CGrid& g, int64_t column) {
     if (column < 1 || column > g.COLUMNS) return -1;
     for (int32_t p = 1; p <= g.COLUMNS; ++p)
         if (g.COLUMNORDER[p] == column) return p;
     return -1;
+}
+
+int32_t ColumnAtPosition(const CGrid& g, int64_t p) {
+    if (p < 1 || p >= static_cast<int64_t>(g.COLUMNORDER.size())) return 0;
+    const int32_t c = g.COLUMNORDER[static_cast<size_t>(p)];
+    return c >= 1 && c < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? c : 0;
+}
+
+int32_t WidthOfColumn(const CGrid& g, int64_t c) {
+    return c >= 1 && c < static_cast<int64_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[static_cast<size_t>(c)] : 0;
 }
 
 namespace {

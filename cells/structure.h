@@ -24,8 +24,13 @@ bool DeleteRow(CGrid& g, int64_t r);
 
 // Column order: COLUMNORDER[1..count] = order when the entries are distinct columns 1..C.
 bool SetColumnOrder(CGrid& g, const int32_t* order, int64_t count);
-// The display position of a column, -1 outside 1..C or when it has none.
-int32_t ColumnPosition(const CGrid& g, int64_t column);
+// The display position of a column among all columns, -1 outside 1..C or when it has none.
+int32_t PositionOfColumn(const CGrid& g, int64_t column);
+// The column shown at display position p; 0 when p or its entry lies outside the columns.
+int32_t ColumnAtPosition(const CGrid& g, int64_t p);
+// The width of a column number, 0 for a column outside the arrays.
+int32_t WidthOfColumn(const CGrid& g, int64_t c);
+inline int32_t WidthAtPosition(const CGrid& g, int64_t p) { return WidthOfColumn(g, ColumnAtPosition(g, p)); }
 
 // The data cells a column or row setter walks: column k (every data cell for 0) or row r
 // (every data row for 0). Empty when the grid has no rows or the number is out of range.

@@ -4,20 +4,14 @@
 #include <cstring>
 
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "cells/values.h"
 
 namespace {
 
 constexpr size_t FlushSize = 1 << 20;
 
-int32_t ColumnAtPosition(const CGrid& g, int32_t position) {
-    return position < static_cast<int32_t>(g.COLUMNORDER.size()) ? g.COLUMNORDER[position] : 0;
-}
-
-bool IsExported(const CGrid& g, int32_t position) {
-    const int32_t column = ColumnAtPosition(g, position);
-    return column >= 1 && column < static_cast<int32_t>(g.COLUMNWIDTH.size()) && g.COLUMNWIDTH[column] > 0;
-}
+bool IsExported(const CGrid& g, int32_t position) { return WidthAtPosition(g, position) > 0; }
 
 // A boolean cell without text (a check box) is written as the word it stands for; every other
 // cell as its text.

@@ -17,18 +17,16 @@ LRESULT NotifyParent(CGrid& g, int code) {
     return 0;
 }
 
-static bool IsKeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
-
-void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey) {
+void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey, const Modifiers& held) {
     const WORD key = LOWORD(virtualKey);
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;
     KeyNotifyRecord.hwndFrom = GridWindow(g);
     KeyNotifyRecord.idFrom = static_cast<UINT_PTR>(g.ControlId & 0xFFFFFFFFu);
     KeyNotifyRecord.code = BRN_KEYCODE;
     KeyNotifyRecord.reserved = 0;
-    KeyNotifyRecord.ctrl = IsKeyDown(VK_CONTROL) ? 1 : 0;
-    KeyNotifyRecord.shift = IsKeyDown(VK_SHIFT) ? 1 : 0;
-    KeyNotifyRecord.alt = IsKeyDown(VK_MENU) ? 1 : 0;
+    KeyNotifyRecord.ctrl = held.ctrl ? 1 : 0;
+    KeyNotifyRecord.shift = held.shift ? 1 : 0;
+    KeyNotifyRecord.alt = held.alt ? 1 : 0;
     KeyNotifyRecord.key = key;
     // The key record goes to the parent of this moment, unlike WM_COMMAND notifications.
     PostMessageA(GetParent(GridWindow(g)), WM_NOTIFY, static_cast<WPARAM>(g.ControlId),

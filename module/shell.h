@@ -61,8 +61,13 @@ LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
 LRESULT NotifyParent(CGrid& g, int code);
+// Ctrl, Shift and Alt as the physical keyboard has them at this moment.
+struct Modifiers {
+    bool ctrl, shift, alt;
+};
+Modifiers ReadModifiers();
 // The WM_NOTIFY key record for a key the keyboard handling did not consume.
-void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey);
+void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey, const Modifiers& held);
 
 // Repaint requests: see render/.
 void Layout(CGrid& g);
@@ -83,3 +88,16 @@ void AbandonEdit(CGrid& g);
 bool MeasureGridTitle(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);
+// Stores what an open editor holds before the cursor leaves its cell.
+void CommitEditorsOnCursorMove(CGrid& g);
+// Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
+// interact/navigation.h, with the notifications and repaints that go with it.
+void NavigateKey(CGrid& g, int direction);
+// Exchanges the selected column with its visible neighbour; false when it has none there.
+bool MoveColumn(CGrid& g, bool left);
+// Selects every shown data cell and repaints, or beeps when there is none.
+void SelectAllOrBeep(CGrid& g);
+// The clipboard operations of the keyboard shortcuts.
+void CopySelection(CGrid& g);
+void CutSelection(CGrid& g);
+void PasteAtCursor(CGrid& g);

@@ -25,16 +25,11 @@ int64_t OnGetAllocatedRows(CGrid& g, Unused, Unused) { return g.Capacity / g.COL
 
 int64_t OnGetCellRecordSize(CGrid&, Unused, Unused) { return CellRecordSize; }
 
-int64_t OnGetCellIndex(CGrid& g, int64_t row, int64_t column) {
-    if (column < 1 || column > g.COLUMNS || row < 0) return -1;
-    // An index that would not fit the result names no cell either.
-    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
-    return row * g.COLUMNS + column;
-}
+int64_t OnGetCellIndex(CGrid& g, int64_t row, int64_t column) { return CellIndexAt(g, row, column); }
 
-int64_t OnGetCellRow(CGrid& g, int64_t index, Unused) { return index <= 0 ? -1 : (index - 1) / g.COLUMNS; }
+int64_t OnGetCellRow(CGrid& g, int64_t index, Unused) { return RowOfIndex(g, index); }
 
-int64_t OnGetCellColumn(CGrid& g, int64_t index, Unused) { return index <= 0 ? -1 : (index - 1) % g.COLUMNS + 1; }
+int64_t OnGetCellColumn(CGrid& g, int64_t index, Unused) { return ColumnOfIndex(g, index); }
 
 void OnCopyCell(CGrid& g, int64_t source, int64_t destination) {
     if (source > INT32_MAX || destination > INT32_MAX) return;

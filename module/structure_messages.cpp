@@ -85,7 +85,7 @@ int64_t OnGetColumnOrder(CGrid& g, int64_t count, int32_t* order) {
     return 0;
 }
 
-int64_t OnGetColumnPosition(CGrid& g, int64_t column, Unused) { return ColumnPosition(g, column); }
+int64_t OnGetColumnPosition(CGrid& g, int64_t column, Unused) { return PositionOfColumn(g, column); }
 
 int64_t OnGetPositionColumn(CGrid& g, int64_t position, Unused) {
     return IsColumn(g, position) ? g.COLUMNORDER[position] : -1;

@@ -3,16 +3,6 @@
 
 #include "cells/store.h"
 
-int32_t ColumnAtPosition(const CGrid& g, int32_t p) {
-    if (p < 1 || p >= static_cast<int32_t>(g.COLUMNORDER.size())) return 0;
-    const int32_t c = g.COLUMNORDER[p];
-    return c >= 1 && c < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? c : 0;
-}
-
-int32_t WidthOfColumn(const CGrid& g, int32_t c) {
-    return c >= 1 && c < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[c] : 0;
-}
-
 bool HasIconSpace(const CGrid& g, int32_t c) {
     return c >= 1 && c < static_cast<int32_t>(g.ColumnFlags.size()) && g.ColumnFlags[c].ICONSPACE != 0;
 }

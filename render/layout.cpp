@@ -1,13 +1,9 @@
 // Layout of panels, titles, rows and scroll bars, and the three repaint requests built on it.
 #include "render/render.h"
 
-namespace {
+#include "interact/hit_test.h"
 
-int32_t PanelStackHeight(const CGrid& g) {
-    return (g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) + (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) +
-           (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) + (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) +
-           (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
-}
+namespace {
 
 bool HorizontalBarNeeded(CGrid& g, int32_t provisionalRight) {
     const int scrolling = SyncHorizontalScrollBar(g);
@@ -71,7 +67,7 @@ void Layout(CGrid& g) {
     const int32_t W = rc.right, H = rc.bottom;
     const bool hNeeded = HorizontalBarNeeded(g, W - g.VScrollWidth);
     g.HScrollHeight = (g.AUTOHSCROLL && hNeeded) || g.SHOWHSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    g.PanelStackHeight = PanelStackHeight(g);
+    g.PanelStackHeight = PanelStackHeightOf(g);
     g.GridBottom = H - g.HScrollHeight;
     const int32_t provisionalDataHeight = g.GridBottom - g.PanelStackHeight - g.COLUMNTITLEHEIGHT;
     g.VisibleRows = provisionalDataHeight / RowPitch(g);

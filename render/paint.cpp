@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cells/store.h"
+#include "interact/selection.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PaintGrid(CGrid& g, HDC target) {
     HDC dc = static_cast<HDC>(g.MemoryDC);
     if (!dc || !g.BackBuffer) return;
     g.CursorDrawn = 0;
-    AlignSelectionRect(g);
+    UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     MeasureAndLayout(g, dc);

@@ -3,16 +3,12 @@
 
 #include <vector>
 
+#include "cells/structure.h"
 #include "module/shell.h"
 
 // Pixels one data row takes: the row and the grid line below it.
 inline int32_t RowPitch(const CGrid& g) { return g.ROWHEIGHT + 1; }
 
-// The column shown at display position p; 0 when p or its entry lies outside the columns.
-int32_t ColumnAtPosition(const CGrid& g, int32_t p);
-// The width of a column number, 0 for a column outside the arrays.
-int32_t WidthOfColumn(const CGrid& g, int32_t c);
-inline int32_t WidthAtPosition(const CGrid& g, int32_t p) { return WidthOfColumn(g, ColumnAtPosition(g, p)); }
 // The column's ICONSPACE flag; false for a column outside the arrays.
 bool HasIconSpace(const CGrid& g, int32_t c);
 // Sum of the widths of columns 1..VISIBLECOLUMNS, plus the row-number column when shown.
@@ -61,7 +57,6 @@ void MeasureRowNumbers(CGrid& g, HDC dc);
 bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions);
 
 // Paint steps, in the order the paint runs them.
-void AlignSelectionRect(CGrid& g);
 void PaintGridTitle(CGrid& g, HDC dc);
 void PaintRowNumbers(CGrid& g, HDC dc);
 void PaintBackground(CGrid& g, HDC dc);

@@ -155,10 +155,10 @@ TEST(Columns, OrderMustNameDistinctColumnsAndKeepsAPermutation) {
     ASSERT_TRUE(SetColumnOrder(n.g, order, 4));
     const int32_t expected[] = {0, 6, 1, 5, 2, 3, 4};
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(n.g.COLUMNORDER[p], expected[p]) << p;
-    EXPECT_EQ(ColumnPosition(n.g, 5), 3);
-    EXPECT_EQ(ColumnPosition(n.g, 4), 6);
-    EXPECT_EQ(ColumnPosition(n.g, 7), -1);
-    EXPECT_EQ(ColumnPosition(n.g, 0), -1);
+    EXPECT_EQ(PositionOfColumn(n.g, 5), 3);
+    EXPECT_EQ(PositionOfColumn(n.g, 4), 6);
+    EXPECT_EQ(PositionOfColumn(n.g, 7), -1);
+    EXPECT_EQ(PositionOfColumn(n.g, 0), -1);
 }
 
 }  // namespace

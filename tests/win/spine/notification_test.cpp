@@ -1,18 +1,16 @@
 // Notifications to the parent: WM_COMMAND codes with the control id, and the key record.
 #include "host.h"
+#include "input.h"
 
 namespace {
 
 class Notifications : public GridTest {
 protected:
+    // A real key press: the grid reads Shift from the keyboard itself.
     void PressKey(WORD key, bool shift = false) {
-        BYTE state[256] = {};
-        if (shift) state[VK_SHIFT] = 0x80;
-        SetKeyboardState(state);
-        Send(WM_KEYDOWN, key, 1);
-        BYTE none[256] = {};
-        SetKeyboardState(none);
-        PumpMessages();
+        FocusForInput(host, grid);
+        record.Clear();
+        ::PressKey(host, grid, key, shift ? WithShift : NoModifier);
     }
 };
 

@@ -7,3 +7,6 @@ void AbandonEdit(CGrid& g) {
         if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
     g.EditBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
 }
+
+// No editor can open before in-place editing is built, so there is nothing to store yet.
+void CommitEditorsOnCursorMove(CGrid&) {}

@@ -1,0 +1,135 @@
+// The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
+#include <cstdio>
+#include <string>
+
+#include "cells/store.h"
+#include "interact/hit_test.h"
+#include "interact/navigation.h"
+#include "interact/scrolling.h"
+#include "interact/selection.h"
+#include "module/shell.h"
+
+namespace {
+
+void DeselectRowAndColumn(CGrid& g) {
+    SendSelf(g, BRM_SELECTCOLUMN, 0, 0);
+    SendSelf(g, BRM_SELECTROW, 0, -1);
+}
+
+void PlaceCursor(CGrid& g, int64_t cell) {
+    g.CURSORCELL = static_cast<int32_t>(cell);
+    g.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
+    g.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
+}
+
+// Line mode again: no cursor, nothing selected, no press or drag going on.
+void RemoveCursor(CGrid& g) {
+    g.CURSORCELL = -1;
+    g.CursorColumn = 0;
+    g.CursorRow = -1;
+    g.SelectedRow = g.SelectedColumn = -1;
+    g.MouseRow = -1;
+    g.ButtonPressing = g.ButtonDrawnPressed = 0;
+    g.DropDownInUse = 0;
+    g.CellDragging = g.RowDragging = g.ColumnDragging = g.ColumnResizing = g.RowResizing = 0;
+    KillTimer(GridWindow(g), 50);
+    if (GetCapture() == GridWindow(g)) ReleaseCapture();
+    SetFocus(GridWindow(g));
+    g.SelectionAnchor = g.SelectionEnd = -1;
+    g.SelectionActive = 0;
+    UpdateSelectionRect(g);
+}
+
+// The edit panel shows the cursor cell: a number with its precision, anything else as its text.
+void FillEditPanel(const CGrid& g, const GridCell* cell) {
+    HWND box = ChildWindow(g, SlotEditPanelBox);
+    if (!box) return;
+    std::string text;
+    if (cell && cell->CELLTYPE == 3) {
+        const int n = std::snprintf(nullptr, 0, "%.*f", cell->CELLPRECISION, cell->CELLDNUM);
+        text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        if (n > 0) std::snprintf(&text[0], text.size() + 1, "%.*f", cell->CELLPRECISION, cell->CELLDNUM);
+    } else if (cell && cell->CELLTEXT) {
+        text = cell->CELLTEXT;
+    }
+    SetWindowTextA(box, text.c_str());
+    SendMessageA(box, EM_SETREADONLY, !(cell && cell->CELLEDIT == 1), 0);
+}
+
+}  // namespace
+
+void SyncCursor(CGrid& g) {
+    const BOOL onCell = g.CURSORCELL >= 1;
+    EnableWindow(ToolbarButton(g, 614), onCell);  // Previous
+    EnableWindow(ToolbarButton(g, 615), onCell);  // Next
+    CommitEditorsOnCursorMove(g);
+    const GridCell* cell = IsCellInStore(g, g.CURSORCELL) && g.Cells ? &g.Cells[g.CURSORCELL] : nullptr;
+    g.EditRestriction = cell ? cell->CELLRESTRICTION : g.Defaults.DEFAULTRESTRICTION;
+    FillEditPanel(g, cell);
+    if (g.CURSORCELL != g.ReportedCursorCell) {
+        g.ReportedCursorCell = g.CURSORCELL;
+        NotifyParent(g, BRN_CURSORMOVED);
+    }
+}
+
+void NavigateKey(CGrid& g, int direction) {
+    if (g.CURSORCELL >= 0) {
+        MoveCursor(g, direction, ReadModifiers().shift);
+        SyncCursor(g);
+        RefreshGrid(g);
+        return;
+    }
+    if (direction == NavigateLeft || direction == NavigateRight) {
+        const bool left = direction == NavigateLeft;
+        if (g.SelectedColumn < 1 || !g.ALLOWCOLUMNREORDERING || !MoveColumn(g, left)) return;
+        NotifyParent(g, BRN_COLUMNMOVED);
+        if (!left) {
+            g.HOMECOLUMN = HomeColumnToShow(g, g.SelectedColumn);
+            RefreshGrid(g);
+        }
+        return;
+    }
+    const RowMove move = MoveSelectedRow(g, direction);
+    if (!move.moved) return;
+    if (move.scrollDown)
+        SendSelf(g, BRM_HOMEROWDOWN, static_cast<WPARAM>(move.scrollDown), 0);
+    else if (move.scrollUp)
+        SendSelf(g, BRM_HOMEROWUP, static_cast<WPARAM>(move.scrollUp), 0);
+    else
+        RefreshGrid(g);
+}
+
+// The cursor goes to the cell: a data cell only. -1 removes the cursor (line mode).
+void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
+    const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
+    if (column >= 1 && row >= 1 && row <= g.ROWS) {
+        PlaceCursor(g, cell);
+        DeselectRowAndColumn(g);
+    } else if (cell == -1) {
+        RemoveCursor(g);
+    } else {
+        return;
+    }
+    SyncCursor(g);
+    RefreshRows(g);
+}
+
+// The cursor goes to a data cell of a scrolling column and its row is centred.
+void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
+    const int64_t C = g.COLUMNS;
+    if (cell <= C) return;
+    const int64_t row = (cell - 1) / C, column = cell - row * C;
+    const int32_t p = ColumnPosition(g, column);
+    if (p <= g.FIXEDCOLUMNS || p > g.VISIBLECOLUMNS || row > g.ROWS) return;
+    PlaceCursor(g, cell);
+    DeselectRowAndColumn(g);
+    if (scrollColumn) g.HOMECOLUMN = p;
+    const int64_t home = row - g.VisibleRows / 2;
+    g.HOMEROW = static_cast<int32_t>(home < 1 ? 1 : home);
+    SyncCursor(g);
+    RefreshGrid(g);
+}
+
+int64_t OnGetCursorCell(CGrid& g, Unused, Unused) { return g.CURSORCELL; }
+int64_t OnGetCursorRow(CGrid& g, Unused, Unused) { return g.CursorRow; }
+int64_t OnGetCursorColumn(CGrid& g, Unused, Unused) { return g.CursorColumn; }

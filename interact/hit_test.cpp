@@ -1,0 +1,98 @@
+// Hit testing: client coordinates to the row, the column and the display position under them.
+#include "interact/hit_test.h"
+
+#include <algorithm>
+
+#include "cells/structure.h"
+
+namespace {
+
+int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The walk over the fixed positions and then the scrolling ones from HOMECOLUMN. x is measured
+// from the left edge of the first column; a column owns its right border pixel. found is false
+// when x lies right of the last visible position.
+struct ColumnWalk {
+    int32_t column = -1;
+    bool found = false;
+};
+
+ColumnWalk WalkColumns(CGrid& g, int64_t x) {
+    const int32_t visible = g.VISIBLECOLUMNS;
+    const int32_t fixed = std::min(g.FIXEDCOLUMNS, visible);
+    auto step = [&](int32_t k) {
+        const int32_t w = WidthAtPosition(g, k);
+        if (w <= 0) return false;
+        x -= w;
+        g.BorderGap = ToInt32(-x);
+        return x <= 0;
+    };
+    for (int32_t k = 1; k <= fixed && x > 0; ++k)
+        if (step(k)) return {ColumnAtPosition(g, k), true};
+    // Positions between the fixed ones and HOMECOLUMN are scrolled out and take no pixels.
+    for (int32_t k = std::max(g.HOMECOLUMN, fixed + 1); x > 0; ++k) {
+        if (k > visible) {
+            g.BorderGap = ToInt32(-x);
+            return {};
+        }
+        if (step(k)) return {ColumnAtPosition(g, k), true};
+    }
+    return {};
+}
+
+// A row height below 1 (which no message sets) still gives a pitch of at least 2.
+int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.ROWHEIGHT, 1)) + 1; }
+
+}  // namespace
+
+int32_t PanelStackHeightOf(const CGrid& g) {
+    const int64_t h = static_cast<int64_t>(g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) + (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) +
+                      (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) + (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) +
+                      (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
+    return ToInt32(h);
+}
+
+int32_t ColumnPosition(const CGrid& g, int64_t column) {
+    if (column < 1 || column > g.VISIBLECOLUMNS) return 0;
+    for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k)
+        if (ColumnAtPosition(g, k) == column) return k;
+    return g.VISIBLECOLUMNS + 1;
+}
+
+int32_t ColumnAtX(CGrid& g, int32_t x) {
+    if (x == 0) return -1;
+    if (g.ROWNUMBERS && x <= g.ROWNUMBERSWIDTH) return 0;
+    if (!g.ROWNUMBERS && x < 0) return -1;
+    const int64_t from = g.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.ROWNUMBERSWIDTH : x;
+    return WalkColumns(g, from).column;
+}
+
+int32_t ClampedColumnAtX(CGrid& g, int32_t x) {
+    if (x < 1 || (g.ROWNUMBERS && x <= g.ROWNUMBERSWIDTH)) return ColumnAtPosition(g, 1);
+    const int64_t from = g.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.ROWNUMBERSWIDTH : x;
+    const ColumnWalk walk = WalkColumns(g, from);
+    return walk.found ? walk.column : ColumnAtPosition(g, g.LastVisiblePosition);
+}
+
+int32_t RowAtY(const CGrid& g, int32_t y) {
+    if (y < 0) return -1;
+    const int64_t title = static_cast<int64_t>(g.COLUMNTITLEHEIGHT) + g.TitleExtraHeight;
+    if (y < title) return 0;
+    const int64_t r = (y - title - 1) / RowPitchOf(g);
+    if (r + 1 > g.VisibleRows) return -1;
+    const int64_t row = r + g.HOMEROW;
+    return row > g.ROWS ? -1 : ToInt32(row);
+}
+
+int32_t ClampedRowAtY(const CGrid& g, int32_t y) {
+    if (y < g.DataTop) return g.HOMEROW;
+    const int64_t r = (static_cast<int64_t>(y) - g.DataTop - 1) / RowPitchOf(g);
+    if (r + 1 > g.VisibleRows) return ToInt32(std::min<int64_t>(static_cast<int64_t>(g.HOMEROW) + g.VisibleRows - 1, g.ROWS));
+    return ToInt32(std::min<int64_t>(g.ROWS, g.HOMEROW + r));
+}
+
+void LocatePointer(CGrid& g, int32_t x, int32_t y) {
+    const int32_t panels = PanelStackHeightOf(g);
+    g.MouseGridY = y < panels ? -1 : y - panels;
+    g.MouseX = x;
+}

@@ -1,0 +1,167 @@
+// The key handler: navigation, shortcuts, function keys, and the key record for every key the
+// grid does not consume.
+#include "cells/store.h"
+#include "interact/navigation.h"
+#include "interact/scrolling.h"
+#include "interact/selection.h"
+#include "module/shell.h"
+
+Modifiers ReadModifiers() {
+    // The physical keyboard at this moment, not the state the key message was queued with.
+    auto down = [](int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; };
+    return {down(VK_CONTROL), down(VK_SHIFT), down(VK_MENU)};
+}
+
+namespace {
+
+bool Plain(const Modifiers& m) { return !m.ctrl && !m.shift && !m.alt; }
+bool CtrlOnly(const Modifiers& m) { return m.ctrl && !m.shift && !m.alt; }
+bool CtrlShiftOnly(const Modifiers& m) { return m.ctrl && m.shift && !m.alt; }
+bool NoCtrlNoAlt(const Modifiers& m) { return !m.ctrl && !m.alt; }
+
+// The cursor goes to (row, column) with message 1122, is shown with 1093 when asked, and the
+// selection collapses onto it.
+void JumpTo(CGrid& g, int64_t row, int64_t column, bool show) {
+    const int64_t cell = CellIndexAt(g, row, column);
+    SendSelf(g, BRM_SETCURSORCELL, static_cast<WPARAM>(cell), 0);
+    if (show) SendSelf(g, BRM_GOTOCELL, static_cast<WPARAM>(cell), 0);
+}
+
+// The rectangle follows at once, so the selection messages answer the new one before a paint.
+void CollapseSelectionOnCursor(CGrid& g) {
+    g.SelectionAnchor = g.SelectionEnd = g.CURSORCELL;
+    UpdateSelectionRect(g);
+}
+
+// Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
+bool JumpToEndRow(CGrid& g, bool first) {
+    if (g.ROWS < 1 || g.CursorColumn < 1) return false;
+    const int32_t before = g.CURSORCELL;
+    JumpTo(g, first ? 1 : g.ROWS, g.CursorColumn, true);
+    CollapseSelectionOnCursor(g);
+    RefreshGrid(g);
+    return g.CURSORCELL != before;
+}
+
+// Home and End: the first or last scrolling column, in the cursor's row or (Ctrl) the first
+// or last row. In line mode the cursor row is -1: the cell is invalid and the cursor state goes.
+void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
+    const int32_t column = home ? FirstScrollColumn(g) : LastScrollColumn(g);
+    if (g.ROWS < 1 || column == 0) return;
+    // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
+    // message 1122 would ignore): the cursor state is removed as in line mode.
+    const int64_t row = ctrl ? (home ? 1 : g.ROWS) : InCursorMode(g) ? g.CursorRow : -1;
+    JumpTo(g, row, column, ctrl);
+    g.HOMECOLUMN = home ? g.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);
+    CollapseSelectionOnCursor(g);
+    RefreshGrid(g);
+}
+
+void ShowAboutPanel(CGrid& g, bool shown) {
+    g.SHOWABOUT = shown;
+    InvalidateBelowTitle(g);
+    SendMessageA(ToolbarButton(g, 612), BM_SETCHECK, shown ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// The WM_COMMAND code a key gives when pressed without modifiers; 0 for none.
+int KeyNotificationCode(const CGrid& g, WORD key) {
+    if (key == VK_INSERT) return BRN_INSERTKEY;
+    if (key == VK_DELETE) return BRN_DELETEKEY;
+    if (key >= VK_F1 && key <= VK_F7) return BRN_F1 + (key - VK_F1);
+    if (key == VK_F8 && !g.ENABLETOOLBARTOGGLE) return BRN_F8;
+    return 0;
+}
+
+// The arrow and page keys that NavigateKey takes without Ctrl or Alt.
+int NavigationDirection(WORD key) {
+    switch (key) {
+    case VK_DOWN: return NavigateDown;
+    case VK_UP: return NavigateUp;
+    case VK_LEFT: return NavigateLeft;
+    case VK_RIGHT: return NavigateRight;
+    case VK_PRIOR: return NavigatePageUp;
+    case VK_NEXT: return NavigatePageDown;
+    default: return 0;
+    }
+}
+
+// Acts on the key; true when it is consumed (no key record follows).
+bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
+    if (CtrlOnly(m)) {
+        switch (key) {
+        case 'A':
+            SelectAllOrBeep(g);
+            return true;
+        case 'C':
+            if (!g.ALLOWCOPY) return false;
+            CopySelection(g);
+            return true;
+        case 'V':
+            if (!g.ALLOWPASTE) return false;
+            PasteAtCursor(g);
+            RefreshRows(g);
+            return true;
+        case 'X':
+            if (!g.ALLOWCUT) return false;
+            CutSelection(g);
+            RefreshRows(g);
+            return true;
+        case VK_UP:
+        case VK_DOWN:
+            return JumpToEndRow(g, key == VK_UP);
+        case VK_HOME:
+        case VK_END:
+            JumpToEndColumn(g, key == VK_HOME, true);
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            JumpToEndColumn(g, key == VK_LEFT, false);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (CtrlShiftOnly(m) && (key == VK_INSERT || key == VK_DELETE)) {
+        ShowAboutPanel(g, key == VK_INSERT);
+        return true;
+    }
+    if (NoCtrlNoAlt(m) && NavigationDirection(key)) {
+        NavigateKey(g, NavigationDirection(key));
+        return true;
+    }
+    if (!Plain(m)) return false;
+    switch (key) {
+    case VK_HOME:
+    case VK_END:
+        JumpToEndColumn(g, key == VK_HOME, false);
+        return true;
+    case VK_RETURN:
+        NavigateKey(g, NavigateDown);
+        return true;
+    case VK_F8:
+        if (!g.ENABLETOOLBARTOGGLE) break;
+        SendSelf(g, BRM_SHOWTOOLBAR, g.SHOWTOOLBAR ? 0 : 1, 0);
+        return true;
+    default:
+        break;
+    }
+    if (const int code = KeyNotificationCode(g, key)) NotifyParent(g, code);
+    return false;
+}
+
+}  // namespace
+
+LRESULT OnWindowKeyDown(CGrid& g, WPARAM wParam, LPARAM) {
+    const WORD key = LOWORD(wParam);
+    const Modifiers m = ReadModifiers();
+    if (!HandleKey(g, key, m)) NotifyUnconsumedKey(g, key, m);
+    return 0;
+}
+
+// Arrows and characters always; Enter and Escape too, so a dialog does not take them first.
+LRESULT OnWindowGetDlgCode(CGrid&, WPARAM, LPARAM lParam) {
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (msg && !IsBadReadPtr(msg, sizeof(MSG)) && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+        return DLGC_WANTALLKEYS;
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}

@@ -1,0 +1,139 @@
+// Keyboard navigation on the grid record: the cursor's moves in cursor mode and the moves of a
+// selected row through the data in line mode.
+#include "interact/navigation.h"
+
+#include <algorithm>
+
+#include "cells/store.h"
+#include "cells/structure.h"
+#include "interact/hit_test.h"
+#include "interact/scrolling.h"
+#include "interact/selection.h"
+#include "sort/exchange.h"
+
+namespace {
+
+struct Place {
+    int64_t row, column;
+};
+
+void ScrollToShowPosition(CGrid& g, int32_t position) {
+    if (position < g.HOMECOLUMN && position > g.FIXEDCOLUMNS) g.HOMECOLUMN = position;
+}
+
+// The vertical part of a move: the new row, with HOMEROW following it.
+int64_t RowAfter(CGrid& g, int direction, int64_t r) {
+    const int64_t R = g.ROWS, H = g.HOMEROW, V = std::max(g.VisibleRows, 1);
+    const int64_t lastShown = H + V - 1, last = std::min(R, lastShown);
+    switch (direction) {
+    case NavigateDown:
+        if (r + 1 > lastShown) g.HOMEROW += 1;
+        return r + 1;
+    case NavigateUp:
+        if (r <= 1) return r;
+        if (r - 1 < H) g.HOMEROW -= 1;
+        return r - 1;
+    case NavigatePageDown:
+        if (r >= R) return r;
+        if (r != last) return last;
+        if (last >= R) return r;
+        g.HOMEROW = static_cast<int32_t>(std::min<int64_t>(H + V, INT32_MAX));
+        return std::min(last + V, R);
+    case NavigatePageUp:
+        if (r > H) return H;
+        if (r <= 1) return r;
+        if (r - V < 1) {
+            g.HOMEROW = 1;
+            return 1;
+        }
+        g.HOMEROW = static_cast<int32_t>(std::max<int64_t>(H - V, 1));
+        return r - V;
+    }
+    return r;
+}
+
+// The horizontal part of a move: the new column (the same one when nothing is to the side).
+int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
+    const int32_t p = ColumnPosition(g, column);
+    if (direction == NavigateLeft) {
+        const int32_t k = p >= 1 ? ShownPositionDownFrom(g, static_cast<int64_t>(p) - 1, 1) : 0;
+        if (k == 0) return column;
+        ScrollToShowPosition(g, k);
+        return ColumnAtPosition(g, k);
+    }
+    const int32_t k = p >= 1 ? ShownPositionUpFrom(g, static_cast<int64_t>(p) + 1, g.VISIBLECOLUMNS) : 0;
+    if (k == 0) return column;
+    const int32_t to = ColumnAtPosition(g, k);
+    // Also a column scrolled out to the left must come into view, not only one to the right.
+    ScrollToShowPosition(g, k);
+    g.HOMECOLUMN = HomeColumnToShow(g, to);
+    return to;
+}
+
+}  // namespace
+
+bool InCursorMode(const CGrid& g) {
+    return g.CURSORCELL >= 0 && RowOfIndex(g, g.CURSORCELL) >= 1 && ColumnOfIndex(g, g.CURSORCELL) >= 1;
+}
+
+bool MoveCursor(CGrid& g, int direction, bool extend) {
+    if (!InCursorMode(g) || g.ROWS < 1) return false;
+    // A cursor left below the rows (rows deleted under it) moves from the last row.
+    int64_t r = std::min<int64_t>(RowOfIndex(g, g.CURSORCELL), g.ROWS);
+    int64_t column = ColumnOfIndex(g, g.CURSORCELL);
+    const bool sideways = direction == NavigateLeft || direction == NavigateRight;
+    if (direction == NavigateDown && r >= g.ROWS) return false;
+    if (sideways && g.SelectedColumn >= 1) return false;
+    if (sideways)
+        column = ColumnAfter(g, direction, column);
+    else
+        r = RowAfter(g, direction, r);
+    g.CURSORCELL = static_cast<int32_t>(CellIndexAt(g, r, column));
+    g.CursorRow = static_cast<int32_t>(r);
+    g.CursorColumn = static_cast<int32_t>(column);
+    if (extend) {
+        g.SelectionEnd = g.CURSORCELL;
+        g.SelectionActive = 1;
+        UpdateSelectionRect(g);
+    } else {
+        SelectCells(g, g.CURSORCELL, g.CURSORCELL);
+    }
+    return true;
+}
+
+namespace {
+
+// The number of rows a page move takes: to the last (first) line shown, or a whole page from it.
+int32_t PageOfRows(const CGrid& g, int direction) {
+    const int64_t H = g.HOMEROW, V = std::max(g.VisibleRows, 1), row = g.SelectedRow;
+    const int64_t n = direction == NavigatePageDown ? (row >= H + V - 1 ? V : H + V - 1 - row)
+                                                    : (row <= H ? V : row - H);
+    return static_cast<int32_t>(std::clamp<int64_t>(n, 1, V));
+}
+
+}  // namespace
+
+RowMove MoveSelectedRow(CGrid& g, int direction) {
+    RowMove move;
+    const int32_t rows = g.ROWS;  // the data rows, without the scratch row
+    const int32_t row = g.SelectedRow;
+    const bool down = direction == NavigateDown || direction == NavigatePageDown;
+    if (!g.ALLOWSORTING || row < 1 || row > rows) return move;
+    if (down ? row >= rows : row < 2) return move;
+    const int32_t steps = direction == NavigateDown || direction == NavigateUp ? 1 : PageOfRows(g, direction);
+    if (!AppendRow(g)) return move;  // no room for the scratch row: nothing moves
+    int32_t at = row;
+    for (int32_t i = 0; i < steps; ++i) {
+        const int32_t next = down ? at + 1 : at - 1;
+        if (next < 1 || next > rows) break;
+        ExchangeRows(g, at, next);
+        at = next;
+    }
+    DeleteRow(g, g.ROWS);
+    g.SelectedRow = at;
+    SelectWholeRow(g, at);
+    move.moved = true;
+    if (down && at > static_cast<int64_t>(g.HOMEROW) + std::max(g.VisibleRows, 1) - 1) move.scrollDown = steps;
+    if (!down && at < g.HOMEROW) move.scrollUp = steps;
+    return move;
+}

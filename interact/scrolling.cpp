@@ -1,0 +1,115 @@
+// Scrolling arithmetic: the HOMECOLUMN that shows a column, the next and previous scrolling
+// positions, the thumb of the horizontal bar, and the HOMEROW a vertical scroll step gives.
+#include "interact/scrolling.h"
+
+#include <algorithm>
+
+#include "cells/structure.h"
+#include "interact/hit_test.h"
+
+namespace {
+
+int64_t FixedColumnsWidth(const CGrid& g) {
+    int64_t used = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    for (int32_t k = 1; k <= g.FIXEDCOLUMNS; ++k) used += WidthAtPosition(g, k);
+    return used;
+}
+
+int32_t FirstScrollPosition(const CGrid& g) { return std::max(g.FIXEDCOLUMNS, 0) + 1; }
+
+}  // namespace
+
+int32_t ShownPositionUpFrom(const CGrid& g, int64_t from, int64_t last) {
+    for (int64_t k = std::max<int64_t>(from, 1); k <= last; ++k)
+        if (WidthAtPosition(g, k) > 0) return static_cast<int32_t>(k);
+    return 0;
+}
+
+int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first) {
+    for (int64_t k = from; k >= std::max<int64_t>(first, 1); --k)
+        if (WidthAtPosition(g, k) > 0) return static_cast<int32_t>(k);
+    return 0;
+}
+
+int32_t HomeColumnToShow(const CGrid& g, int64_t column) {
+    const int32_t p = ColumnPosition(g, column);
+    // A column that is fixed or not shown has no scrolling home: the view stays.
+    if (p < FirstScrollPosition(g) || p > g.VISIBLECOLUMNS) return g.HOMECOLUMN;
+    int64_t room = static_cast<int64_t>(g.GridRight) - FixedColumnsWidth(g);
+    int32_t candidate = p;
+    for (int32_t k = p; k >= FirstScrollPosition(g) && room >= 0; --k) {
+        room -= WidthAtPosition(g, k);
+        if (room >= 0) candidate = k;
+    }
+    return std::max(g.HOMECOLUMN, candidate);
+}
+
+int32_t HomeColumnForEnd(const CGrid& g, int64_t column) {
+    const int32_t p = PositionOfColumn(g, column);
+    const int32_t first = FirstScrollPosition(g);
+    if (p < first) return g.HOMECOLUMN;
+    if (p == first) return p;
+    const int64_t room = g.GridRight;
+    int64_t used = FixedColumnsWidth(g);
+    if (used > room) return p;
+    for (int32_t k = p; k >= first; --k) {
+        used += WidthAtPosition(g, k);
+        if (used > room) return std::min(k + 1, p);
+    }
+    return first;
+}
+
+int32_t NextScrollColumn(const CGrid& g) {
+    return ShownPositionUpFrom(g, static_cast<int64_t>(g.HOMECOLUMN) + 1, g.VISIBLECOLUMNS);
+}
+
+int32_t PreviousScrollColumn(const CGrid& g) {
+    return ShownPositionDownFrom(g, static_cast<int64_t>(g.HOMECOLUMN) - 1, FirstScrollPosition(g));
+}
+
+void ScrollColumnFromThumb(CGrid& g, int64_t n) {
+    if (n == 1) {
+        g.HOMECOLUMN = FirstScrollPosition(g);
+        return;
+    }
+    int64_t count = 0;
+    for (int32_t k = FirstScrollPosition(g); k <= g.VISIBLECOLUMNS; ++k)
+        if (WidthAtPosition(g, k) > 0 && ++count == n) {
+            g.HOMECOLUMN = k;
+            return;
+        }
+}
+
+int32_t FirstScrollColumn(const CGrid& g) {
+    return ColumnAtPosition(g, ShownPositionUpFrom(g, FirstScrollPosition(g), g.VISIBLECOLUMNS));
+}
+
+int32_t LastScrollColumn(const CGrid& g) {
+    return ColumnAtPosition(g, ShownPositionDownFrom(g, g.VISIBLECOLUMNS, FirstScrollPosition(g)));
+}
+
+int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
+    const int64_t home = g.HOMEROW, shown = std::max(g.VisibleRows, 1);
+    const int64_t lastHome = static_cast<int64_t>(g.ROWS) + 1 - shown;
+    int64_t next = home;
+    switch (step) {
+    case RowScroll::LineUp:
+        if (home > 1) next = home - 1;
+        break;
+    case RowScroll::LineDown:
+        if (home < lastHome) next = home + 1;
+        break;
+    case RowScroll::PageUp:
+        if (home > 1) next = std::max<int64_t>(home - shown, 1);
+        break;
+    case RowScroll::PageDown:
+        next = std::min(home + shown, lastHome);
+        break;
+    }
+    // Fewer rows than fit give a last home below 1; the first row is the home then.
+    return static_cast<int32_t>(std::max<int64_t>(next, 1));
+}
+
+int32_t HomeRowAtThumb(const CGrid& g, int64_t position) {
+    return static_cast<int32_t>(std::clamp<int64_t>(position, 1, std::max(g.ROWS, 1)));
+}

@@ -1,0 +1,27 @@
+// The selection rectangle in rows and display positions, whole-row and whole-column selections,
+// and the keyboard moves of a selected column.
+#pragma once
+
+#include <cstdint>
+
+#include "cells/grid.h"
+
+// Top, bottom, left and right from the anchor and end cells (display positions, so the
+// rectangle stays a rectangle on screen when columns are reordered); MultiCellSelection.
+void UpdateSelectionRect(CGrid& g);
+// True when the cell's row and display position lie inside the rectangle, bounds included.
+bool CellInSelection(const CGrid& g, int64_t cell);
+// The anchor and end given, the selection active and its rectangle derived.
+void SelectCells(CGrid& g, int64_t anchor, int64_t end);
+// The row from display position 1 to VISIBLECOLUMNS.
+void SelectWholeRow(CGrid& g, int64_t row);
+// The column's cells from row 1 to the last row; nothing without rows.
+void SelectColumnCells(CGrid& g, int64_t column);
+// Every data cell of the shown columns; false (and nothing changes) when there is none.
+bool SelectAllCells(CGrid& g);
+
+// CanMoveColumnLeft/Right and the neighbour positions of SelectedColumn; its display position.
+int32_t UpdateColumnMoveFlags(CGrid& g);
+// Exchanges the selected column with its visible neighbour on that side (as found by
+// UpdateColumnMoveFlags) and selects its cells; false when there is none to exchange with.
+bool MoveSelectedColumn(CGrid& g, bool left);

@@ -1,0 +1,70 @@
+// Whole-column and whole-row selection, the keyboard moves of a selected column, and the
+// selection messages.
+#include "interact/selection.h"
+#include "module/shell.h"
+
+namespace {
+
+// The toolbar's sort (603..605) and column-move (606, 607) buttons.
+void EnableColumnButtons(const CGrid& g, bool sort, bool left, bool right) {
+    for (int id = 603; id <= 605; ++id) EnableWindow(ToolbarButton(g, id), sort);
+    EnableWindow(ToolbarButton(g, 606), left);
+    EnableWindow(ToolbarButton(g, 607), right);
+}
+
+}  // namespace
+
+bool MoveColumn(CGrid& g, bool left) {
+    if (!MoveSelectedColumn(g, left)) return false;
+    SetFocus(GridWindow(g));
+    RefreshAfterStructureChange(g);
+    SendSelf(g, BRM_SELECTCOLUMN, 0, g.SelectedColumn);  // flags and buttons follow the new place
+    return true;
+}
+
+void OnSelectColumn(CGrid& g, Unused, int64_t column) {
+    if (column < 1 || column > g.VISIBLECOLUMNS) {
+        g.SelectedColumn = 0;
+        g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
+        EnableColumnButtons(g, false, false, false);
+    } else {
+        g.SelectedColumn = static_cast<int32_t>(column);
+        g.SelectedColumnPosition = UpdateColumnMoveFlags(g);
+        const bool reorder = g.ALLOWCOLUMNREORDERING != 0;
+        EnableColumnButtons(g, g.ALLOWSORTING != 0, reorder && g.CanMoveColumnLeft, reorder && g.CanMoveColumnRight);
+        SelectColumnCells(g, column);
+    }
+    RefreshAfterStructureChange(g);
+}
+
+// A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
+void OnSelectRow(CGrid& g, Unused, int64_t row) {
+    if (row < 1 || row > g.ROWS) {
+        g.SelectedRow = -1;
+    } else {
+        g.SelectedRow = static_cast<int32_t>(row);
+        SelectWholeRow(g, row);
+    }
+    EnableColumnButtons(g, false, false, false);
+    g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
+    RefreshAfterStructureChange(g);
+}
+
+// The move buttons follow at the next column selection.
+void OnSetAllowColumnReordering(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNREORDERING = on; }
+
+void SelectAllOrBeep(CGrid& g) {
+    if (!SelectAllCells(g)) {
+        MessageBeep(0);
+        return;
+    }
+    SendSelf(g, BRM_REFRESH, 0, 0);
+}
+
+int64_t OnGetSelectedRow(CGrid& g, Unused, Unused) { return g.SelectedRow; }
+int64_t OnGetSelectedColumn(CGrid& g, Unused, Unused) { return g.SelectedColumn; }
+int64_t OnGetSelectionTop(CGrid& g, Unused, Unused) { return g.SelectionTop; }
+int64_t OnGetSelectionBottom(CGrid& g, Unused, Unused) { return g.SelectionBottom; }
+int64_t OnGetSelectionLeft(CGrid& g, Unused, Unused) { return g.SelectionLeft; }
+int64_t OnGetSelectionRight(CGrid& g, Unused, Unused) { return g.SelectionRight; }
+int64_t OnGetSelectionActive(CGrid& g, Unused, Unused) { return g.SelectionActive; }

@@ -1,0 +1,274 @@
+// Cursor moves, the selection rectangle, and the keyboard moves of a selected row or column on
+// the grid record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interact/navigation.h"
+#include "interact/selection.h"
+#include "tests/native/grid_fixture.h"
+
+namespace {
+
+// Five columns of 60 pixels, 30 rows, 10 rows shown, 200 pixels of grid (three columns fit).
+struct CursorGrid : NewGrid {
+    explicit CursorGrid(int fixed = 0) : NewGrid(5, 0, fixed) {
+        g.ROWS = 30;
+        g.VisibleRows = 10;
+        g.GridRight = 200;
+    }
+    void Place(int row, int column, int home = 1) {
+        g.CURSORCELL = Index(row, column);
+        g.CursorRow = row;
+        g.CursorColumn = column;
+        g.HOMEROW = home;
+        SelectCells(g, g.CURSORCELL, g.CURSORCELL);
+    }
+};
+
+struct MoveCase {
+    const char* what;
+    int direction, row, column, home;                 // start
+    int toRow, toColumn, toHome, toHomeColumn = 1;    // result
+    bool moves = true;
+    int homeColumn = 1;                               // start
+};
+
+TEST(Navigation, CursorMovesByKeyDirection) {
+    const MoveCase cases[] = {
+        {"down", NavigateDown, 1, 1, 1, 2, 1, 1},
+        {"down off the last row shown scrolls one row", NavigateDown, 10, 1, 1, 11, 1, 2},
+        {"down on the last row stays", NavigateDown, 30, 1, 21, 30, 1, 21, 1, false},
+        {"up on row 1 stays", NavigateUp, 1, 2, 1, 1, 2, 1},
+        {"up off the first row shown scrolls one row", NavigateUp, 5, 1, 5, 4, 1, 4},
+        {"page down from the middle goes to the last row shown", NavigatePageDown, 3, 1, 1, 10, 1, 1},
+        {"page down from the last row shown scrolls a page", NavigatePageDown, 10, 1, 1, 20, 1, 11},
+        {"page down near the end goes to the last row", NavigatePageDown, 25, 1, 21, 30, 1, 21},
+        {"page down on the last row stays", NavigatePageDown, 30, 1, 21, 30, 1, 21},
+        {"page up goes to the first row shown", NavigatePageUp, 8, 1, 3, 3, 1, 3},
+        {"page up from home 3 stops at row 1", NavigatePageUp, 3, 1, 3, 1, 1, 1},
+        {"page up from the first row shown scrolls a page", NavigatePageUp, 15, 1, 15, 5, 1, 5},
+        {"left from the first column stays", NavigateLeft, 2, 1, 1, 2, 1, 1},
+        {"left", NavigateLeft, 2, 3, 1, 2, 2, 1},
+        {"right scrolls just enough to show the column", NavigateRight, 2, 3, 1, 2, 4, 1, 2},
+        {"right on the last column stays", NavigateRight, 2, 5, 1, 2, 5, 1, 3, true, 3},
+    };
+    for (const MoveCase& c : cases) {
+        CursorGrid n;
+        n.Place(c.row, c.column, c.home);
+        n.g.HOMECOLUMN = c.homeColumn;
+        EXPECT_EQ(MoveCursor(n.g, c.direction, false), c.moves) << c.what;
+        EXPECT_EQ(n.g.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
+        EXPECT_EQ(n.g.CursorRow, c.toRow) << c.what;
+        EXPECT_EQ(n.g.CursorColumn, c.toColumn) << c.what;
+        EXPECT_EQ(n.g.HOMEROW, c.toHome) << c.what;
+        EXPECT_EQ(n.g.HOMECOLUMN, c.toHomeColumn) << c.what;
+        EXPECT_EQ(n.g.SelectionAnchor, n.g.CURSORCELL) << c.what;
+        EXPECT_EQ(n.g.SelectionEnd, n.g.CURSORCELL) << c.what;
+    }
+}
+
+TEST(Navigation, LeftAndRightSkipHiddenColumnsAndKeepTheFixedOnesInView) {
+    CursorGrid fixed(1);
+    fixed.g.HOMECOLUMN = 2;
+    fixed.Place(4, 2);
+    MoveCursor(fixed.g, NavigateLeft, false);
+    EXPECT_EQ(fixed.g.CursorColumn, 1) << "into the last fixed column";
+    EXPECT_EQ(fixed.g.HOMECOLUMN, 2) << "without scrolling";
+
+    CursorGrid hidden;
+    hidden.g.COLUMNWIDTH[2] = 0;
+    hidden.Place(4, 1);
+    MoveCursor(hidden.g, NavigateRight, false);
+    EXPECT_EQ(hidden.g.CursorColumn, 3);
+    MoveCursor(hidden.g, NavigateLeft, false);
+    EXPECT_EQ(hidden.g.CursorColumn, 1);
+
+    CursorGrid part(0);
+    part.g.VISIBLECOLUMNS = 3;
+    part.Place(4, 3);
+    MoveCursor(part.g, NavigateRight, false);
+    EXPECT_EQ(part.g.CursorColumn, 3) << "never past VISIBLECOLUMNS";
+
+    CursorGrid scrolledOut(1);
+    scrolledOut.g.HOMECOLUMN = 4;
+    scrolledOut.Place(4, 1);
+    MoveCursor(scrolledOut.g, NavigateRight, false);
+    EXPECT_EQ(scrolledOut.g.CursorColumn, 2);
+    EXPECT_EQ(scrolledOut.g.HOMECOLUMN, 2) << "a column scrolled out to the left comes into view";
+}
+
+TEST(Navigation, ShiftExtendsFromTheAnchor) {
+    CursorGrid n;
+    n.Place(2, 2);
+    for (int i = 0; i < 3; ++i) MoveCursor(n.g, NavigateDown, true);
+    EXPECT_EQ(n.g.SelectionAnchor, n.Index(2, 2));
+    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 2));
+    EXPECT_EQ(n.g.SelectionTop, 2);
+    EXPECT_EQ(n.g.SelectionBottom, 5);
+    EXPECT_EQ(n.g.SelectionLeft, 2);
+    EXPECT_EQ(n.g.SelectionRight, 2);
+    EXPECT_EQ(n.g.MultiCellSelection, 1);
+    MoveCursor(n.g, NavigateRight, true);
+    EXPECT_EQ(n.g.SelectionRight, 3);
+    MoveCursor(n.g, NavigateUp, false);
+    EXPECT_EQ(n.g.SelectionAnchor, n.Index(4, 3)) << "a plain key collapses the selection";
+    EXPECT_EQ(n.g.MultiCellSelection, 0);
+}
+
+TEST(Navigation, NoMoveWithoutACursorOrRowsOrWhileAColumnIsSelected) {
+    CursorGrid n;
+    n.g.CURSORCELL = -1;
+    EXPECT_FALSE(MoveCursor(n.g, NavigateDown, false));
+    n.g.CURSORCELL = 3;  // a column title
+    EXPECT_FALSE(MoveCursor(n.g, NavigateDown, false));
+    EXPECT_EQ(n.g.CURSORCELL, 3);
+    n.Place(4, 2);
+    n.g.SelectedColumn = 2;
+    EXPECT_FALSE(MoveCursor(n.g, NavigateRight, false));
+    EXPECT_EQ(n.g.CursorColumn, 2);
+    n.g.ROWS = 2;  // rows deleted under the cursor
+    EXPECT_TRUE(MoveCursor(n.g, NavigateUp, false));
+    EXPECT_EQ(n.g.CursorRow, 1) << "the cursor moves from the last row that is left";
+}
+
+TEST(Selection, RectangleIsInDisplayPositions) {
+    NewGrid n(3);
+    n.g.ROWS = 6;
+    n.g.COLUMNORDER = {0, 3, 1, 2};
+    SelectCells(n.g, n.Index(2, 3), n.Index(4, 2));
+    EXPECT_EQ(n.g.SelectionTop, 2);
+    EXPECT_EQ(n.g.SelectionBottom, 4);
+    EXPECT_EQ(n.g.SelectionLeft, 1);
+    EXPECT_EQ(n.g.SelectionRight, 3);
+    EXPECT_TRUE(CellInSelection(n.g, n.Index(3, 1)));
+    EXPECT_FALSE(CellInSelection(n.g, n.Index(5, 1)));
+    SelectWholeRow(n.g, 5);
+    EXPECT_EQ(n.g.SelectionAnchor, n.Index(5, 3)) << "the column at display position 1";
+    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 2));
+    EXPECT_EQ(n.g.SelectionLeft, 1);
+    EXPECT_EQ(n.g.SelectionRight, 3);
+    n.g.SelectionAnchor = n.g.SelectionEnd = -1;
+    n.g.SelectionActive = 0;
+    UpdateSelectionRect(n.g);
+    EXPECT_EQ(n.g.SelectionTop, -1);
+    EXPECT_EQ(n.g.SelectionLeft, -1);
+    EXPECT_EQ(n.g.SelectionRight, -1);
+}
+
+TEST(Selection, SelectAllNeedsRowsAndAShownColumn) {
+    NewGrid n(4, 3);
+    EXPECT_FALSE(SelectAllCells(n.g));
+    n.g.ROWS = 5;
+    for (int c = 1; c <= 3; ++c) n.g.COLUMNWIDTH[c] = 0;
+    EXPECT_FALSE(SelectAllCells(n.g));
+    EXPECT_EQ(n.g.SelectionActive, 0);
+    n.g.COLUMNWIDTH[2] = 60;
+    EXPECT_TRUE(SelectAllCells(n.g));
+    EXPECT_EQ(n.g.SelectionAnchor, n.Index(1, 1));
+    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 3)) << "positions 1 to VISIBLECOLUMNS, hidden ends included";
+}
+
+// Column texts of every row, "r<row>c<column>" as filled.
+std::vector<std::string> FirstColumn(const NewGrid& n) {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= n.g.ROWS; ++r) texts.push_back(n.Text(n.Index(r, 1)));
+    return texts;
+}
+
+TEST(RowMoves, SelectedRowMovesThroughTheDataAndNoRowIsLost) {
+    struct Case {
+        const char* what;
+        int direction, row, home;
+        std::vector<std::string> order;
+        int selected, scrollDown, scrollUp;
+        bool moved;
+    } cases[] = {
+        {"down", NavigateDown, 2, 1, {"r1c1", "r3c1", "r2c1", "r4c1"}, 3, 0, 0, true},
+        {"down from the row before the last", NavigateDown, 3, 1, {"r1c1", "r2c1", "r4c1", "r3c1"}, 4, 0, 0, true},
+        {"down on the last row", NavigateDown, 4, 1, {"r1c1", "r2c1", "r3c1", "r4c1"}, 4, 0, 0, false},
+        {"up", NavigateUp, 3, 1, {"r1c1", "r3c1", "r2c1", "r4c1"}, 2, 0, 0, true},
+        {"up on row 1", NavigateUp, 1, 1, {"r1c1", "r2c1", "r3c1", "r4c1"}, 1, 0, 0, false},
+        {"up above the rows shown scrolls", NavigateUp, 3, 3, {"r1c1", "r3c1", "r2c1", "r4c1"}, 2, 0, 1, true},
+        {"page down stops at the last row", NavigatePageDown, 1, 1, {"r2c1", "r3c1", "r4c1", "r1c1"}, 4, 0, 0, true},
+        {"page up stops at row 1", NavigatePageUp, 4, 1, {"r4c1", "r1c1", "r2c1", "r3c1"}, 1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        NewGrid n(3);
+        AppendRow(n.g);
+        AppendRow(n.g);
+        AppendRow(n.g);
+        AppendRow(n.g);
+        n.Fill(4);
+        n.g.Cells[n.Index(4, 2)].CELLADVANCE = 4;
+        n.g.VisibleRows = 10;
+        n.g.HOMEROW = c.home;
+        n.g.SelectedRow = c.row;
+        const RowMove move = MoveSelectedRow(n.g, c.direction);
+        EXPECT_EQ(move.moved, c.moved) << c.what;
+        EXPECT_EQ(n.g.ROWS, 4) << c.what << ": the scratch row is gone again";
+        EXPECT_EQ(FirstColumn(n), c.order) << c.what;
+        EXPECT_EQ(n.Text(n.Index(c.order.size(), 3)), c.order.back().substr(0, 2) + "c3") << c.what;
+        EXPECT_EQ(n.g.Cells[n.Index(4, 2)].CELLADVANCE, 4) << c.what << ": the advance stays with the position";
+        EXPECT_EQ(n.g.SelectedRow, c.selected) << c.what;
+        EXPECT_EQ(move.scrollDown, c.scrollDown) << c.what;
+        EXPECT_EQ(move.scrollUp, c.scrollUp) << c.what;
+        if (c.moved) {
+            EXPECT_EQ(n.g.SelectionAnchor, n.Index(c.selected, 1)) << c.what;
+            EXPECT_EQ(n.g.SelectionEnd, n.Index(c.selected, 3)) << c.what;
+        }
+    }
+}
+
+TEST(RowMoves, NeedSortingAllowedAndASelectedRow) {
+    NewGrid n(2);
+    AppendRow(n.g);
+    AppendRow(n.g);
+    n.Fill(2);
+    n.g.VisibleRows = 10;
+    n.g.SelectedRow = 1;
+    n.g.ALLOWSORTING = 0;
+    EXPECT_FALSE(MoveSelectedRow(n.g, NavigateDown).moved);
+    n.g.ALLOWSORTING = 1;
+    n.g.SelectedRow = -1;
+    EXPECT_FALSE(MoveSelectedRow(n.g, NavigateDown).moved);
+    n.g.SelectedRow = 7;
+    EXPECT_FALSE(MoveSelectedRow(n.g, NavigateUp).moved);
+    EXPECT_EQ(FirstColumn(n), (std::vector<std::string>{"r1c1", "r2c1"}));
+}
+
+TEST(ColumnMoves, SelectedColumnSwapsWithItsVisibleNeighbour) {
+    NewGrid n(5, 0, 1);
+    n.g.ROWS = 3;
+    n.g.SelectedColumn = 3;
+    EXPECT_EQ(UpdateColumnMoveFlags(n.g), 3);
+    EXPECT_EQ(n.g.CanMoveColumnLeft, 1);
+    EXPECT_EQ(n.g.LeftNeighbourPosition, 2);
+    EXPECT_EQ(n.g.CanMoveColumnRight, 1);
+    EXPECT_EQ(n.g.RightNeighbourPosition, 4);
+    n.g.SelectedColumnPosition = 3;
+    n.g.HOMECOLUMN = 3;
+    ASSERT_TRUE(MoveSelectedColumn(n.g, true));
+    EXPECT_EQ(n.g.COLUMNORDER, (std::vector<int32_t>{0, 1, 3, 2, 4, 5}));
+    EXPECT_EQ(n.g.HOMECOLUMN, 2) << "the moved column stays in view";
+    EXPECT_EQ(n.g.SelectionAnchor, n.Index(1, 3));
+    EXPECT_EQ(n.g.SelectionEnd, n.Index(3, 3));
+
+    n.g.SelectedColumn = 3;  // now at position 2, the first scrolling one
+    EXPECT_EQ(UpdateColumnMoveFlags(n.g), 2);
+    EXPECT_EQ(n.g.CanMoveColumnLeft, 0) << "fixed columns never take part";
+
+    n.g.COLUMNWIDTH[4] = 0;
+    n.g.SelectedColumn = 5;
+    n.g.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
+    EXPECT_EQ(n.g.LeftNeighbourPosition, 3) << "a hidden neighbour is passed over";
+    EXPECT_EQ(n.g.CanMoveColumnRight, 0);
+    EXPECT_FALSE(MoveSelectedColumn(n.g, false));
+
+    n.g.SelectedColumn = 1;
+    UpdateColumnMoveFlags(n.g);
+    EXPECT_EQ(n.g.CanMoveColumnLeft + n.g.CanMoveColumnRight, 0) << "a fixed column does not move";
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Real keyboard input for the Windows tests: SendInput with the host in the foreground and the
+// grid focused, pumped until the keys have been handled.
+#include "input.h"
+
+#include <vector>
+
+#include "host.h"
+
+namespace {
+
+INPUT KeyEvent(WORD key, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    // The navigation keys are extended keys on a real keyboard.
+    if (key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END ||
+        key == VK_PRIOR || key == VK_NEXT || key == VK_INSERT || key == VK_DELETE)
+        in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    return in;
+}
+
+// Dispatches messages until `message` for `key` has been delivered (or a second has passed).
+void PumpUntil(UINT message, WORD key) {
+    const DWORD start = GetTickCount();
+    bool seen = false;
+    while (!seen && GetTickCount() - start < 1000) {
+        MSG msg;
+        if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        if (msg.message == message && LOWORD(msg.wParam) == key) seen = true;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    PumpMessages();
+}
+
+void Send(std::vector<INPUT>& events) {
+    SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+    events.clear();
+}
+
+}  // namespace
+
+void FocusForInput(HWND host, HWND grid) {
+    SetForegroundWindow(host);
+    SetActiveWindow(host);
+    SetFocus(grid);
+    PumpMessages();
+}
+
+void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers) {
+    FocusForInput(host, grid);
+    std::vector<WORD> held;
+    if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
+    if (modifiers & WithShift) held.push_back(VK_SHIFT);
+    // The grid reads the modifiers as the keyboard has them when it handles the key, so the
+    // releases wait until the key press has been handled.
+    std::vector<INPUT> events;
+    for (WORD m : held) events.push_back(KeyEvent(m, false));
+    events.push_back(KeyEvent(key, false));
+    Send(events);
+    PumpUntil(WM_KEYDOWN, key);
+    events.push_back(KeyEvent(key, true));
+    for (auto m = held.rbegin(); m != held.rend(); ++m) events.push_back(KeyEvent(*m, true));
+    Send(events);
+    PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
+}
+
+namespace {
+
+INPUT MouseEvent(POINT at, DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 over the primary screen.
+    in.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return in;
+}
+
+}  // namespace
+
+void DragWithMouse(HWND host, POINT from, POINT to) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(from, 0), MouseEvent(from, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent({(from.x + to.x) / 2, (from.y + to.y) / 2}, 0), MouseEvent(to, 0),
+                      MouseEvent(to, MOUSEEVENTF_LEFTUP)};
+    SendInput(5, events, sizeof(INPUT));
+    // A scroll bar tracks the drag in a loop of its own inside the button-down message.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 300) {
+        PumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    PumpMessages();
+}

@@ -1,0 +1,18 @@
+// Real keyboard input for the Windows tests: SendInput with the host in the foreground and the
+// grid focused, pumped until the keys have been handled.
+#pragma once
+
+#include <windows.h>
+
+// Modifier keys held around a key press.
+enum KeyModifier : unsigned { NoModifier = 0, WithCtrl = 1, WithShift = 2 };
+
+// Brings host to the foreground and gives the grid the keyboard focus.
+void FocusForInput(HWND host, HWND grid);
+// Presses and releases key with the modifiers held, through the system's input queue, and
+// delivers every message (also the notifications the grid posts) before returning.
+void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
+
+// Presses the left button at screen point from, moves to to and releases it there, through the
+// system's input queue, and delivers every message. The window under from is brought forward.
+void DragWithMouse(HWND host, POINT from, POINT to);

@@ -90,6 +90,13 @@ public:
     CGrid(const CGrid&) = delete;
     CGrid& operator=(const CGrid&) = delete;
 
+    // --- lifetime ---
+    // Messages of this grid being handled now, nested ones included; the record outlives its
+    // window until the outermost of them returns (a host may destroy the grid inside a
+    // notification or a box the grid waits for).
+    int32_t MessageDepth = 0;
+    bool WindowGone = false;
+
     // --- cell store ---
     char* EmptyText = nullptr;
     TextPool Texts;  // every cell text of the store

@@ -63,7 +63,7 @@ static bool ReserveCells(CGrid& g, int64_t needed) {
     const int64_t step = g.CellsReserved / 2 < MaxReserveStep ? g.CellsReserved / 2 : MaxReserveStep;
     int64_t reserve = g.CellsReserved + step;
     if (reserve < needed) reserve = needed;
-    if (reserve > std::numeric_limits<int32_t>::max()) reserve = std::numeric_limits<int32_t>::max();
+    if (reserve > MaxStoreCells) reserve = MaxStoreCells;
     GridCell* cells = AllocateCells(reserve);
     if (!cells && reserve != needed) cells = AllocateCells(reserve = needed);
     if (!cells) return false;
@@ -74,19 +74,24 @@ static bool ReserveCells(CGrid& g, int64_t needed) {
     return true;
 }
 
+// Rows per growth step: ROWAUTOINCREASESIZE, fewer where the columns are so many that a whole step
+// would claim far more memory than the rows hold.
+static int64_t GrowthStepRows(const CGrid& g) {
+    const int64_t most = MaxGrowthStepCells / g.COLUMNS;
+    return g.ROWAUTOINCREASESIZE < most ? g.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
+}
+
 bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
-    // The capacity and every index are 32-bit: an index no such store can reach is refused before
-    // the sizes below are computed, so that no product can wrap.
-    if (a >= std::numeric_limits<int32_t>::max()) return false;
+    // Refused before any size is computed, so no product below can wrap.
+    if (a >= MaxStoreCells) return false;
     const int64_t C = g.COLUMNS;
     const int64_t smallest = C * (a / C + 1) + 1;
-    int64_t grown = n + C * g.ROWAUTOINCREASESIZE;
-    if (grown <= a) grown = smallest;
-    // When a whole growth step does not fit 32 bits (or cannot be allocated) the store grows just enough.
-    if (smallest > std::numeric_limits<int32_t>::max()) return false;
-    if (grown > std::numeric_limits<int32_t>::max()) grown = smallest;
+    if (smallest > MaxStoreCells) return false;
+    // When a whole growth step does not fit (or cannot be allocated) the store grows just enough.
+    int64_t grown = n + C * GrowthStepRows(g);
+    if (grown <= a || grown > MaxStoreCells) grown = smallest;
     if (!ReserveCells(g, grown)) {
         if (grown == smallest || !ReserveCells(g, smallest)) return false;
         grown = smallest;
@@ -148,12 +153,6 @@ void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell) {
 void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
     ReleaseCellText(g, cell);
     SetDefaultKeepingAdvance(g, cell);
-}
-
-void MoveCellContent(GridCell& to, const GridCell& from) {
-    const uint8_t advance = to.CELLADVANCE;
-    to = from;
-    to.CELLADVANCE = advance;
 }
 
 int32_t FindLastUsedRow(CGrid& g) {

@@ -15,6 +15,11 @@ int64_t ColumnOfIndex(const CGrid& g, int64_t index);
 
 // Puts a record into its default state without releasing anything it held.
 void SetDefaultCell(const CGrid& g, GridCell& cell);
+// The most cells a store holds (1.5 GiB of records). An index or a row count beyond it is refused,
+// so that no argument can make a grid claim memory far beyond its data.
+constexpr int64_t MaxStoreCells = int64_t{1} << 25;
+// A growth step adds ROWAUTOINCREASESIZE rows, but never more cells than this at once.
+constexpr int64_t MaxGrowthStepCells = int64_t{1} << 20;
 // Makes the index valid; false when the store cannot hold it (the store keeps its old size).
 bool EnsureCell(CGrid& g, int64_t index);
 // The cell's text, EmptyText for a cell without text, null outside the store.
@@ -30,7 +35,11 @@ void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell);
 // Like ResetCell but CELLADVANCE keeps its value (it belongs to the position).
 void ClearCellKeepAdvance(CGrid& g, GridCell& cell);
 // Moves every field but CELLADVANCE (the text pointer moves, the source keeps a stale copy).
-void MoveCellContent(GridCell& to, const GridCell& from);
+inline void MoveCellContent(GridCell& to, const GridCell& from) {
+    const uint8_t advance = to.CELLADVANCE;
+    to = from;
+    to.CELLADVANCE = advance;
+}
 int32_t FindLastUsedRow(CGrid& g);
 void CopyCell(CGrid& g, int32_t source, int32_t destination);
 void CompactStore(CGrid& g);

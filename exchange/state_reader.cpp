@@ -21,8 +21,11 @@ constexpr uint32_t RowAutoIncreaseKey = 101;
 // sizes it once, and a growth step from the file (key 101) cannot make one cell cost gigabytes.
 constexpr int32_t LoadingRowStep = 2;
 
+constexpr int SettingKeyLimit = 122;
+constexpr int64_t NoSetting = INT64_MIN;
+
 const SettingKey* SettingOfKey(int key) {
-    static const SettingKey* byKey[122] = {};
+    static const SettingKey* byKey[SettingKeyLimit] = {};
     static bool filled = false;
     if (!filled) {
         size_t count = 0;
@@ -30,7 +33,7 @@ const SettingKey* SettingOfKey(int key) {
         for (size_t i = 0; i < count; ++i) byKey[keys[i].key] = &keys[i];
         filled = true;
     }
-    return key >= 0 && key < 122 ? byKey[key] : nullptr;
+    return key >= 0 && key < SettingKeyLimit ? byKey[key] : nullptr;
 }
 
 const CellAttributeKey* AttributeOfKey(int key) {
@@ -50,7 +53,25 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     // The field is set in every case: the message sets the same value, and where the message
     // only arrives with a later part of the control the value is still kept.
     WriteSetting(g, key.field, value);
-    if (key.message && r.hooks.send) r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);
+    if (!key.message || !r.hooks.send) return;
+    if (r.sentSetting.empty()) r.sentSetting.assign(SettingKeyLimit, NoSetting), r.heldSetting = r.sentSetting;
+    if (r.sentSetting[key.key] == NoSetting) {
+        r.sentSetting[key.key] = value;
+        r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);
+    } else {
+        r.heldSetting[key.key] = value;
+    }
+}
+
+// The last value of each setting read again after its message went out.
+void SendHeldSettings(StateReader& r) {
+    for (size_t k = 0; k < r.heldSetting.size(); ++k) {
+        const int64_t value = r.heldSetting[k];
+        if (value == NoSetting || value == r.sentSetting[k]) continue;
+        r.sentSetting[k] = value;
+        r.hooks.send(r.hooks.context, *r.grid, SettingOfKey(static_cast<int>(k))->message, static_cast<uint32_t>(value), 0);
+    }
+    r.heldSetting.assign(r.heldSetting.size(), NoSetting);
 }
 
 // The columns message keeps the grid title with every field; the file's cell section then
@@ -73,6 +94,14 @@ void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
         DefineColumns(*r.grid, columns, visible, fixed);  // what BRM_SETCOLUMNS does to the model
     ResetTitleAttributes(*r.grid);
     r.positionOfColumn.clear();  // the columns are new
+}
+
+// Defines the columns the file asked for, before the first line that depends on them.
+void DefinePendingColumns(StateReader& r) {
+    if (!r.columnsPending) return;
+    r.columnsPending = false;
+    r.columnsDefined = true;
+    DefineColumnsFromFile(r, r.pendingFixedColumns);
 }
 
 // Room for rows data rows, as the allocation message makes it.
@@ -206,8 +235,15 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
     } else if (key == 202) {
         r.pendingVisibleColumns = IntegerOf(line);
     } else if (key == 203) {
-        DefineColumnsFromFile(r, IntegerOf(line));
-    } else if (key == 204) {
+        // A definition after the data has begun would throw the data away again: it is ignored.
+        if (!r.columnsDefined) {
+            r.pendingFixedColumns = IntegerOf(line);
+            r.columnsPending = true;
+        }
+        return;
+    }
+    if (key >= 204) DefinePendingColumns(r);
+    if (key == 204) {
         ReserveRows(r, IntegerOf(line));
     } else if (key == 300 || key == 305 || key == 310) {
         ApplyIndexed(r, line);
@@ -244,11 +280,15 @@ void FeedStateBytes(StateReader& r, const char* data, size_t size) {
 
 void FinishStateLoad(StateReader& r) {
     FinishLines(r.lines, ApplyLineBytes, &r);
+    DefinePendingColumns(r);
     AbandonStateLoad(r);
 }
 
 void AbandonStateLoad(StateReader& r) {
-    if (r.grid) r.grid->ROWAUTOINCREASESIZE = r.rowStep;
+    if (!r.grid) return;
+    // The window follows the settings read so far, whatever stopped the load.
+    if (r.hooks.send) SendHeldSettings(r);
+    r.grid->ROWAUTOINCREASESIZE = r.rowStep;
 }
 
 void LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks) {

@@ -27,6 +27,14 @@ struct StateReader {
     int32_t cellJustify = -1;   // the current cell's 403 value, -1 while it has none
     int32_t rowStep = 0;        // ROWAUTOINCREASESIZE once the load ends (key 101 sets it)
     std::vector<int32_t> positionOfColumn;  // inverse of COLUMNORDER, empty until key 310 needs it
+    // The columns are defined once, when the first line that needs them arrives (or at the end),
+    // so that repeated definitions cannot make the load cost their size many times over.
+    bool columnsPending = false;
+    bool columnsDefined = false;
+    int32_t pendingFixedColumns = 0;
+    // A setting's message goes out the first time its key is read; later lines of the same key
+    // only keep their value, sent once at the end if it differs from the one sent.
+    std::vector<int64_t> sentSetting, heldSetting;  // by key; NoSetting where there is none
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.

@@ -180,9 +180,13 @@ LRESULT OnWindowDestroy(CGrid& g) {
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
     if (g.MemoryDC) DeleteDC(static_cast<HDC>(g.MemoryDC));
     if (g.BackBuffer) DeleteObject(static_cast<HBITMAP>(g.BackBuffer));
-    for (int i = 0; i < 12; ++i)
+    g.MemoryDC = g.BackBuffer = nullptr;
+    for (int i = 0; i < 12; ++i) {
         if (g.FontTable[i]) DeleteObject(static_cast<HFONT>(g.FontTable[i]));
-    delete &g;
+        g.FontTable[i] = nullptr;
+    }
+    // The window procedure deletes the record once no message of this grid is being handled.
+    g.WindowGone = true;
     CurrentGrid = nullptr;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     return 0;

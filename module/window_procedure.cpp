@@ -76,6 +76,10 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     // A nested message (sent by a handler to this or another grid) must not leave its grid
     // current when the interrupted handler goes on.
     CGrid* interrupted = CurrentGrid;
+    // Held across the message: a host that destroys the grid while this message waits (for a
+    // sent notification, a box or a dialog) must not pull the record from under it.
+    CGrid* held = message == WM_CREATE ? nullptr : GridOfWindow(hwnd);
+    if (held) ++held->MessageDepth;
     LRESULT result = 0;
     try {
         result = RouteMessage(hwnd, message, wParam, lParam);
@@ -85,6 +89,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     } catch (...) {
         // No exception may cross into the window manager.
     }
+    if (held && --held->MessageDepth == 0 && held->WindowGone) delete held;
     CurrentGrid = interrupted;
     return result;
 }

@@ -82,7 +82,10 @@ void OnAutoSizeColumn(CGrid& g, int64_t column, Unused) {
 }
 
 void OnAutoSizeAllColumns(CGrid& g, Unused, Unused) {
-    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c) AutoSizeColumn(g, c);
+    // One refresh after all the widths: a refresh per column would cost the square of the columns.
+    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c)
+        SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), FittingWidth(g, c));
+    SendSelf(g, BRM_REFRESH, 0, 0);
     if (g.FillColumnOn && g.FILLCOLUMN >= 1 && g.FILLCOLUMN <= g.COLUMNS) {
         g.FillColumnWidth = WidthOfColumn(g, g.FILLCOLUMN);
         StretchFillColumn(g);

@@ -30,20 +30,13 @@ int CompareTextsNoCase(const char* a, const char* b) {
     }
 }
 
-namespace {
-
-// What the comparison reads of one cell; a cell outside the store reads as empty.
-struct SortKey {
-    SortClass cls;
-    const char* text;
-    double number;
-};
-
-SortKey KeyOf(const CGrid& g, int64_t index) {
+SortKey SortKeyOfCell(const CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return {ClassEmpty, "", 0.0};
     const GridCell& c = g.Cells[index];
     return {SortClassOf(c.CELLTYPE), c.CELLTEXT ? c.CELLTEXT : "", c.CELLDNUM};
 }
+
+namespace {
 
 int CompareNumbers(double a, double b) { return a < b ? -1 : (a == b ? 0 : 1); }
 
@@ -77,21 +70,17 @@ Tie CompareSecondary(const SortKey& a, const SortKey& b) {
 
 RowOrder Decided(int result) { return {result, result, true}; }
 
-RowOrder BreakTie(const CGrid& g, int32_t a, int32_t b) {
-    // Secondary column 0 would read the last cell of the row above: it means no secondary key.
-    const int32_t s = g.SecondarySortColumn;
-    const int64_t C = g.COLUMNS;
+// No secondary key (column 0, or one outside the columns): ties compare 0.
+RowOrder BreakTie(const SortKey* sx, const SortKey* sy) {
     Tie t = {0, true};
-    if (s >= 1 && s <= g.COLUMNS) t = CompareSecondary(KeyOf(g, a * C + s), KeyOf(g, b * C + s));
+    if (sx && sy) t = CompareSecondary(*sx, *sy);
     const int order = t.ordered ? t.result : 0;
     return {t.result, order, t.ordered};
 }
 
 }  // namespace
 
-RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column) {
-    const int64_t C = g.COLUMNS;
-    const SortKey x = KeyOf(g, a * C + column), y = KeyOf(g, b * C + column);
+RowOrder CompareSortKeys(const SortKey& x, const SortKey& y, const SortKey* sx, const SortKey* sy) {
     if (x.cls != ClassOther && y.cls != ClassOther && x.cls != y.cls) return Decided(x.cls < y.cls ? -1 : 1);
     if (x.cls == ClassOther || y.cls == ClassOther) return {-1, 0, false};
     if (x.cls == ClassText) {
@@ -102,14 +91,24 @@ RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column
         // The rules answer -1 for any NaN; the sort puts NaN below every number, NaNs together.
         if (nanX != nanY) return {-1, nanX ? -1 : 1, true};
         if (nanX) {
-            RowOrder o = BreakTie(g, a, b);
+            RowOrder o = BreakTie(sx, sy);
             o.result = -1;
             return o;
         }
         const int r = CompareNumbers(x.number, y.number);
         if (r != 0) return Decided(r);
     }
-    return BreakTie(g, a, b);
+    return BreakTie(sx, sy);
+}
+
+RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column) {
+    const int64_t C = g.COLUMNS;
+    const SortKey x = SortKeyOfCell(g, a * C + column), y = SortKeyOfCell(g, b * C + column);
+    // Secondary column 0 would read the last cell of the row above: it means no secondary key.
+    const int32_t s = g.SecondarySortColumn;
+    if (s < 1 || s > g.COLUMNS) return CompareSortKeys(x, y, nullptr, nullptr);
+    const SortKey sx = SortKeyOfCell(g, a * C + s), sy = SortKeyOfCell(g, b * C + s);
+    return CompareSortKeys(x, y, &sx, &sy);
 }
 
 int CompareRows(const CGrid& g, int32_t a, int32_t b, int32_t column) {

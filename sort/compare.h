@@ -22,6 +22,18 @@ struct RowOrder {
 };
 RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column);
 
+// What the comparison reads of one cell: its class, and its number or its text.
+struct SortKey {
+    SortClass cls;
+    const char* text;
+    double number;
+};
+// The key of a cell; a cell outside the store reads as empty.
+SortKey SortKeyOfCell(const CGrid& g, int64_t index);
+// The comparison of two rows from their keys in the sort column (x, y) and, with a secondary
+// column, in that column (sx, sy): the same answer CompareRowsOrdered gives for the rows.
+RowOrder CompareSortKeys(const SortKey& x, const SortKey& y, const SortKey* sx, const SortKey* sy);
+
 // -1, 0 or 1 for rows a and b by the sort column, ties broken by g.SecondarySortColumn.
 // A secondary column of 0 (or one outside the columns) means no secondary key: ties compare 0.
 int CompareRows(const CGrid& g, int32_t a, int32_t b, int32_t column);

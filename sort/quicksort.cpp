@@ -1,80 +1,196 @@
-// The quicksort of rows: median of three, the partition and the explicit stack.
+// The quicksort of rows: median of three, the partition and the explicit stack, run on a copy of
+// each row's keys; the rows themselves then move once each.
 #include "sort/quicksort.h"
 
+#include <new>
+#include <vector>
+
+#include "cells/store.h"
 #include "cells/structure.h"
 #include "sort/compare.h"
-#include "sort/exchange.h"
-#include "sort/selection_sort.h"
-#include "sort/sort_stack.h"
+#include "sort/sort_steps.h"
+
+namespace {
+
+// What the comparison reads of a row, read once before the sort: the class of the sort cell and
+// of the secondary cell, each with its number or its text, and the row the keys came from.
+struct RowKeys {
+    union Value {
+        double number;
+        const char* text;
+    };
+    Value key, second;
+    int32_t row;
+    SortClass keyClass, secondClass;
+};
+
+RowKeys::Value ValueOf(const SortKey& k) {
+    RowKeys::Value v;
+    if (k.cls == ClassText) v.text = k.text;
+    else v.number = k.number;
+    return v;
+}
+
+SortKey KeyOf(SortClass cls, RowKeys::Value v) {
+    return cls == ClassText ? SortKey{cls, v.text, 0.0} : SortKey{cls, "", cls == ClassNumber ? v.number : 0.0};
+}
+
+// The keys of the rows: exchanges swap these small records, and the comparison of two numbers
+// or two texts that differ needs nothing else; every other pair takes the rules in full.
+struct KeyedRows {
+    std::vector<RowKeys>& keys;
+    bool secondary;
+    RowOrder Compare(int32_t a, int32_t b) const {
+        const RowKeys& x = keys[static_cast<size_t>(a)];
+        const RowKeys& y = keys[static_cast<size_t>(b)];
+        if (x.keyClass == ClassNumber && y.keyClass == ClassNumber) {
+            // NaN fails all three tests and goes the long way.
+            if (x.key.number < y.key.number) return {-1, -1, true};
+            if (x.key.number > y.key.number) return {1, 1, true};
+            if (x.key.number == y.key.number) return BreakTie(x, y);
+        } else if (x.keyClass == ClassText && y.keyClass == ClassText) {
+            const int r = CompareTextsNoCase(x.key.text, y.key.text);
+            if (r != 0) return {r, r, true};
+        }
+        const SortKey kx = KeyOf(x.keyClass, x.key), ky = KeyOf(y.keyClass, y.key);
+        if (!secondary) return CompareSortKeys(kx, ky, nullptr, nullptr);
+        const SortKey sx = KeyOf(x.secondClass, x.second), sy = KeyOf(y.secondClass, y.second);
+        return CompareSortKeys(kx, ky, &sx, &sy);
+    }
+    void Exchange(int32_t a, int32_t b) { std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]); }
+    // Equal keys: the secondary cells decide. No secondary column, two numbers and two empty
+    // cells (which the rules cannot place) are answered here, the rest by the rules in full.
+    RowOrder BreakTie(const RowKeys& x, const RowKeys& y) const {
+        if (!secondary) return {0, 0, true};
+        if (x.secondClass == ClassNumber && y.secondClass == ClassNumber) {
+            if (x.second.number < y.second.number) return {-1, -1, true};
+            if (x.second.number > y.second.number) return {1, 1, true};
+            if (x.second.number == y.second.number) return {0, 0, true};
+        } else if (x.secondClass == ClassEmpty && y.secondClass == ClassEmpty) {
+            return {1, 0, false};
+        }
+        const SortKey kx = KeyOf(x.keyClass, x.key), ky = KeyOf(y.keyClass, y.key);
+        const SortKey sx = KeyOf(x.secondClass, x.second), sy = KeyOf(y.secondClass, y.second);
+        return CompareSortKeys(kx, ky, &sx, &sy);
+    }
+};
+
+// Rows 1..count; false when there is no memory for the keys.
+bool ReadRowKeys(const CGrid& g, int32_t column, int32_t count, std::vector<RowKeys>& keys, bool& secondary) {
+    try {
+        keys.resize(static_cast<size_t>(count) + 1);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const int64_t C = g.COLUMNS;
+    const int32_t s = g.SecondarySortColumn;
+    secondary = s >= 1 && s <= g.COLUMNS;
+    for (int32_t r = 1; r <= count; ++r) {
+        RowKeys& k = keys[static_cast<size_t>(r)];
+        const SortKey key = SortKeyOfCell(g, r * C + column);
+        k.key = ValueOf(key);
+        k.keyClass = key.cls;
+        const SortKey second = secondary ? SortKeyOfCell(g, r * C + s) : SortKey{ClassEmpty, "", 0.0};
+        k.second = ValueOf(second);
+        k.secondClass = second.cls;
+        k.row = r;
+    }
+    return true;
+}
+
+void MoveRow(const CGrid& g, GridCell* to, const GridCell* from) {
+    for (int32_t k = 0; k < g.COLUMNS; ++k) MoveCellContent(to[k], from[k]);
+}
+
+// Asks for memory that is about to be read; only a hint.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// Puts every row where its keys went: each cycle of the arrangement goes round once through the
+// scratch row, so a row moves once. CELLADVANCE stays with the positions, as at every exchange.
+// The rows of a cycle lie all over the store: a scout walks the cycle a few rows ahead and asks
+// for them, so that their reads overlap instead of following each other.
+void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
+    constexpr int ScoutLead = 8;
+    const int64_t C = g.COLUMNS;
+    std::vector<int32_t> source;
+    try {
+        source.resize(static_cast<size_t>(count) + 1);
+    } catch (const std::bad_alloc&) {
+        source.clear();
+    }
+    // The rows the places take their content from, packed close together when memory allows.
+    auto from = [&](int32_t j) -> int32_t& {
+        return source.empty() ? keys[static_cast<size_t>(j)].row : source[static_cast<size_t>(j)];
+    };
+    if (!source.empty())
+        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].row;
+    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
+    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
+    bool moved = false;
+    for (int32_t i = 1; i <= count; ++i) {
+        if (from(i) == i) continue;
+        moved = true;
+        MoveRow(g, scratch, row(i));
+        int32_t scout = i;
+        for (int k = 0; k < ScoutLead && (scout = from(scout)) != i; ++k) Prefetch(row(scout));
+        int32_t j = i;
+        while (from(j) != i) {
+            const int32_t next = from(j);
+            if (scout != i && (scout = from(scout)) != i) {
+                Prefetch(row(scout));
+                Prefetch(row(scout) + C - 1);
+            }
+            MoveRow(g, row(j), row(next));
+            from(j) = j;
+            j = next;
+        }
+        MoveRow(g, row(j), scratch);
+        from(j) = j;
+    }
+    for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
+    if (moved) g.Modified = 1;
+}
+
+}  // namespace
 
 int32_t MedianOfThree(const CGrid& g, int32_t low, int32_t high, int32_t column, bool ascending) {
-    const int32_t m = low + (high - low) / 2;
-    auto cmp = [&](int32_t x, int32_t y) { return CompareRows(g, x, y, column); };
-    if (ascending) {
-        if (cmp(low, m) > 0) return cmp(low, high) == -1 ? low : (cmp(high, m) == -1 ? m : high);
-        return cmp(m, high) <= 0 ? m : (cmp(high, low) == 1 ? high : low);
-    }
-    if (cmp(low, m) == 1) return cmp(m, high) == 1 ? m : (cmp(high, low) <= 0 ? high : low);
-    return cmp(low, high) >= 0 ? low : (cmp(high, m) < 0 ? high : m);
+    const StoreRows rows{const_cast<CGrid&>(g), column};
+    return MedianOfThreeIn(rows, low, high, ascending);
 }
 
-// The partition's view of two rows: their order turned for the direction; 0 for a pair the
-// rules cannot place, which therefore stops the scans from both sides like an equal key and
-// keeps the split balanced.
-static int PartitionOrder(const CGrid& g, int32_t a, int32_t b, int32_t column, bool ascending) {
-    const int order = CompareRowsOrdered(g, a, b, column).order;
-    return ascending ? order : -order;
-}
-
-// Two indexes close in from both ends, stopping at rows on the wrong side of the pivot or equal
-// to it, and exchange them; the pivot row is followed wherever an exchange takes it and finally
-// goes between the two parts. (Moving the pivot into every gap instead turned a reversed range
-// into ones that split off a row or two at a time, and so did keys the rules cannot order.)
 RowRanges PartitionRows(CGrid& g, int32_t low, int32_t high, int32_t p, int32_t column, bool ascending) {
-    auto order = [&](int32_t x) { return PartitionOrder(g, x, p, column, ascending); };
-    int32_t i = low - 1, j = high + 1;
-    for (;;) {
-        // The pivot, or a row exchanged past it, stops each scan: a row is never ordered against itself.
-        do ++i;
-        while (order(i) < 0);
-        do --j;
-        while (order(j) > 0);
-        if (i >= j) break;
-        ExchangeRows(g, i, j);
-        if (p == i) p = j;
-        else if (p == j) p = i;
-    }
-    // low..j hold rows not after the pivot, j + 1..high rows not before it.
-    const int32_t place = p <= j ? j : j + 1;
-    if (p != place) ExchangeRows(g, p, place);
-    return {low, place - 1, place + 1, high};
+    StoreRows rows{g, column};
+    return PartitionRowsIn(rows, low, high, p, ascending);
+}
+
+void QuickSortRowsInStore(CGrid& g, int32_t column, bool ascending) {
+    if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
+    const int32_t count = g.ROWS;
+    if (!AppendRow(g)) return;
+    StoreRows rows{g, column};
+    QuickSortIn(g, rows, count, ascending);
+    DeleteRow(g, g.ROWS);
 }
 
 void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
     if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
-    const int32_t rows = g.ROWS;
+    const int32_t count = g.ROWS;
     if (!AppendRow(g)) return;
-    g.SortStackCount = 0;
-    PushSortRange(g, 1, rows);
-    while (SortStackDepth(g) > 0) {
-        const int32_t high = PopSortStack(g);
-        const int32_t low = PopSortStack(g);
-        if (high - low + 1 <= 4) {
-            SortSmallRange(g, low, high, column, ascending);
-            continue;
-        }
-        const int32_t pivot = MedianOfThree(g, low, high, column, ascending);
-        const RowRanges r = PartitionRows(g, low, high, pivot, column, ascending);
-        const int32_t left = r.high1 - r.low1 + 1, right = r.high2 - r.low2 + 1;
-        // The smaller part goes on top, so it is sorted first and the stack stays shallow.
-        // A range that finds the stack full stays unsorted; the sort carries on with the rest.
-        if (right < left) {
-            PushSortRange(g, r.low1, r.high1);
-            PushSortRange(g, r.low2, r.high2);
-        } else {
-            PushSortRange(g, r.low2, r.high2);
-            PushSortRange(g, r.low1, r.high1);
-        }
+    std::vector<RowKeys> keys;
+    bool secondary = false;
+    if (ReadRowKeys(g, column, count, keys, secondary)) {
+        KeyedRows rows{keys, secondary};
+        QuickSortIn(g, rows, count, ascending);
+        MoveRowsToTheirKeys(g, keys, count);
+    } else {
+        StoreRows rows{g, column};
+        QuickSortIn(g, rows, count, ascending);
     }
     DeleteRow(g, g.ROWS);
 }

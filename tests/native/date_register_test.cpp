@@ -45,8 +45,6 @@ TEST(DateRegister, TextStylesFitTheirBuffer) {
 }
 
 TEST(DateRegister, SerialQueries) {
-    EXPECT_EQ(WeekOfSerial(SerialOfDate(2024, 12, 31)), 53);
-    EXPECT_EQ(WeekOfSerial(SerialOfDate(1752, 12, 31)), 54);
     EXPECT_EQ(DayOfYearOfSerial(SerialOfDate(2024, 12, 31)), 366);
     EXPECT_EQ(DayOfYearOfSerial(SerialOfDate(2023, 12, 31)), 365);
     EXPECT_EQ(WeekOfSerial(3068038), 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dates/serial.h"
+#include "tests/cases/week_cases.h"
 
 namespace {
 
@@ -84,12 +85,8 @@ TEST(DaySerial, OutOfRangeSerialsTakeApartWithoutFault) {
 }
 
 TEST(DaySerial, WeekOfYear) {
-    const std::pair<int32_t, int32_t> cases[] = {
-        {SerialOfDate(2024, 12, 31), 53}, {SerialOfDate(2024, 1, 6), 1},  {SerialOfDate(2024, 1, 7), 2},
-        {SerialOfDate(1752, 12, 31), 54}, {SerialOfDate(1752, 10, 1), 41}, {SerialOfDate(2020, 1, 4), 1},
-        {SerialOfDate(2020, 1, 5), 2},    {SerialOfDate(2023, 12, 31), 53}, {SerialOfDate(2022, 1, 1), 1},
-    };
-    for (const auto& c : cases) EXPECT_EQ(WeekOfYear(c.first), c.second) << c.first;
+    for (const WeekCase& c : WeekCases)
+        EXPECT_EQ(WeekOfYear(SerialOfDate(c.year, c.month, c.day)), c.week) << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(DaySerial, CanonicalText) {

@@ -11,6 +11,8 @@
 #include "sort/selection_sort.h"
 #include "sort/sort_stack.h"
 #include "sort_grid.h"
+#include "cells/values.h"
+#include "tests/cases/sort_orders.h"
 
 namespace {
 
@@ -18,31 +20,35 @@ using Texts = std::vector<std::string>;
 using SortFunction = void (*)(CGrid&, int32_t, bool);
 const SortFunction BothSorts[] = {QuickSortRows, SelectionSortRows};
 
-// The example rows: a true cell, the text b, the number 3, a false cell, an empty cell, the text A.
-void FillExample(SortGrid& s) {
-    s.Bool(1, 1, true);
-    s.Text(2, 1, "b");
-    s.Number(3, 1, 3);
-    s.Bool(4, 1, false);
-    s.Empty(5, 1);
-    s.Text(6, 1, "A");
-    for (int r = 1; r <= 6; ++r) s.Number(r, 2, r);  // remembers where each row came from
+// The keys and secondary values stored as texts, interpreted as a host's texts are; column 3
+// remembers where each row came from.
+void FillStored(SortGrid& s, const SortOrderCase& c) {
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        SetCellText(s.g, CellIndexOf(s.g, row, 1), c.keys[i]);
+        if (i < c.secondary.size()) SetCellText(s.g, CellIndexOf(s.g, row, 2), c.secondary[i]);
+        s.Number(row, 3, row);
+    }
+    s.g.SecondarySortColumn = c.secondaryColumn;
 }
 
-Texts Origins(SortGrid& s) {
-    Texts out;
-    for (int r = 1; r <= s.g.ROWS; ++r) out.push_back(std::to_string(static_cast<int>(s.At(r, 2).CELLDNUM)));
+// Where each row came from, as the column of origins holds it.
+std::vector<int> Origins(SortGrid& s, int column = 3) {
+    std::vector<int> out;
+    for (int r = 1; r <= s.g.ROWS; ++r) out.push_back(static_cast<int>(s.At(r, column).CELLDNUM));
     return out;
 }
 
-TEST(SortRows, ExampleOrderAscendingAndDescending) {
+TEST(SortRows, ExampleOrdersAscendingAndDescending) {
     for (SortFunction sort : BothSorts) {
-        SortGrid s(2, 6);
-        FillExample(s);
-        sort(s.g, 1, true);
-        EXPECT_EQ(Origins(s), (Texts{"4", "1", "3", "6", "2", "5"}));  // false, true, 3, A, b, empty
-        sort(s.g, 1, false);
-        EXPECT_EQ(Origins(s), (Texts{"5", "2", "6", "3", "1", "4"}));
+        for (const SortOrderCase& c : SortOrderCases) {
+            SortGrid s(3, static_cast<int>(c.keys.size()));
+            FillStored(s, c);
+            sort(s.g, 1, true);
+            EXPECT_EQ(Origins(s), c.ascending) << c.what;
+            sort(s.g, 1, false);
+            EXPECT_EQ(Origins(s), c.descending) << c.what;
+        }
     }
 }
 
@@ -109,8 +115,8 @@ TEST(SortRows, TextsEqualButForCaseAreOrderedByTheSecondaryColumn) {
 
 TEST(SortRows, RowCountAndModifiedAfterASort) {
     for (SortFunction sort : BothSorts) {
-        SortGrid s(2, 6);
-        FillExample(s);
+        SortGrid s(3, 6);
+        FillStored(s, SortOrderCases[0]);
         s.g.Modified = 0;
         const int32_t capacity = s.g.Capacity;
         sort(s.g, 1, true);
@@ -119,7 +125,7 @@ TEST(SortRows, RowCountAndModifiedAfterASort) {
         EXPECT_EQ(s.g.Modified, 1);
         EXPECT_EQ(s.g.Capacity, capacity);
         // The scratch row is gone: the row after the last holds nothing.
-        for (int c = 1; c <= 2; ++c) {
+        for (int c = 1; c <= 3; ++c) {
             EXPECT_EQ(s.At(7, c).CELLTEXT, nullptr);
             EXPECT_EQ(s.At(7, c).CELLTYPE, 127);
         }
@@ -128,12 +134,12 @@ TEST(SortRows, RowCountAndModifiedAfterASort) {
 
 TEST(SortRows, RejectedArgumentsChangeNothing) {
     for (SortFunction sort : BothSorts) {
-        for (int column : {0, -1, 3}) {
-            SortGrid s(2, 6);
-            FillExample(s);
+        for (int column : {0, -1, 4}) {
+            SortGrid s(3, 6);
+            FillStored(s, SortOrderCases[0]);
             s.g.Modified = 0;
             sort(s.g, column, true);
-            EXPECT_EQ(Origins(s), (Texts{"1", "2", "3", "4", "5", "6"}));
+            EXPECT_EQ(Origins(s), (std::vector<int>{1, 2, 3, 4, 5, 6}));
             EXPECT_EQ(s.g.Modified, 0);
             EXPECT_EQ(s.g.ROWS, 6);
         }
@@ -190,11 +196,11 @@ TEST(SortSmallRange, FinishesARangeInPlaceEqualKeysTakenLastFirstDescending) {
     ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, true);
     DeleteRow(s.g, s.g.ROWS);
-    EXPECT_EQ(Origins(s), (Texts{"2", "4", "3", "1"}));
+    EXPECT_EQ(Origins(s, 2), (std::vector<int>{2, 4, 3, 1}));
     ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, false);
     DeleteRow(s.g, s.g.ROWS);
-    EXPECT_EQ(Origins(s), (Texts{"1", "3", "2", "4"}));  // row 1 was the last of the equal 2s
+    EXPECT_EQ(Origins(s, 2), (std::vector<int>{1, 3, 2, 4}));  // row 1 was the last of the equal 2s
 }
 
 TEST(SortSmallRange, RangesOutsideTheDataOrEmptyAreIgnored) {
@@ -220,7 +226,7 @@ TEST(QuickSortRows, FourRowsGoToSelectionSortFiveArePartitioned) {
             s.Number(r, 2, r);
         }
         sort(s.g, 1, ascending);
-        return Origins(s);
+        return Origins(s, 2);
     };
     // Every arrangement of four keys out of {0, 1, 2}: both sorts move the rows alike.
     for (int code = 0; code < 81; ++code) {
@@ -231,8 +237,8 @@ TEST(QuickSortRows, FourRowsGoToSelectionSortFiveArePartitioned) {
                 << code;
     }
     const double five[] = {1, 0, 1, 0, 1};
-    EXPECT_EQ(arrange(5, five, SelectionSortRows, true), (Texts{"2", "4", "3", "1", "5"}));
-    EXPECT_EQ(arrange(5, five, QuickSortRows, true), (Texts{"2", "4", "5", "3", "1"}));
+    EXPECT_EQ(arrange(5, five, SelectionSortRows, true), (std::vector<int>{2, 4, 3, 1, 5}));
+    EXPECT_EQ(arrange(5, five, QuickSortRows, true), (std::vector<int>{2, 4, 5, 3, 1}));
 }
 
 TEST(QuickSortRows, MedianOfThreePicksTheMiddleKey) {

@@ -120,7 +120,9 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
     }
 }
 
-const SortCase Sorts[] = {{"quicksort", QuickSortRows, 300}, {"selection sort", SelectionSortRows, 60}};
+const SortCase Sorts[] = {{"quicksort", QuickSortRows, 300},
+                          {"quicksort moving rows at every exchange", QuickSortRowsInStore, 300},
+                          {"selection sort", SelectionSortRows, 60}};
 
 TEST(SortProperty, MixedRandomGridsSortWherePairsAreOrderedAndRowsStayWhole) {
     for (const SortCase& sc : Sorts) CheckRandomGrids(sc, false, 400);
@@ -163,6 +165,42 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
         QuickSortRows(s.g, 1, ascending);
         for (int r = 1; r <= rows; ++r) got.push_back(KeyText(s, r));
         ASSERT_EQ(got, expected) << "grid " << n << (ascending ? " ascending" : " descending");
+    }
+}
+
+// The sort that works on a copy of the keys and moves each row once leaves every cell exactly
+// where the sort that moves the rows at every exchange leaves it, ties and pairs the rules
+// cannot place included.
+TEST(SortProperty, KeyedSortArrangesRowsAsTheExchangingSort) {
+    for (const bool consistentOnly : {false, true}) {
+        RandomGrid rand(consistentOnly ? 4242u : 2424u);
+        for (int n = 0; n < 400; ++n) {
+            const int rows = rand.Pick(n < 20 ? 2000 : 200);
+            const int columns = 1 + rand.Pick(4);
+            const uint32_t seed = rand.rng();
+            SortGrid keyed(columns, rows), exchanged(columns, rows);
+            for (SortGrid* s : {&keyed, &exchanged}) {
+                RandomGrid cells(seed);
+                for (int r = 1; r <= rows; ++r)
+                    for (int c = 1; c <= columns; ++c) cells.FillCell(*s, r, c, consistentOnly);
+            }
+            const int column = 1 + rand.Pick(columns);
+            keyed.g.SecondarySortColumn = exchanged.g.SecondarySortColumn = rand.Pick(columns + 1);
+            const bool ascending = rand.Pick(2) == 0;
+
+            QuickSortRows(keyed.g, column, ascending);
+            QuickSortRowsInStore(exchanged.g, column, ascending);
+
+            SCOPED_TRACE(testing::Message() << "grid " << n << ": " << rows << " rows, column " << column
+                                            << (ascending ? " ascending" : " descending"));
+            ASSERT_EQ(keyed.g.ROWS, exchanged.g.ROWS);
+            ASSERT_EQ(keyed.g.Capacity, exchanged.g.Capacity);
+            ASSERT_EQ(keyed.g.Modified, exchanged.g.Modified);
+            for (int i = 0; i < keyed.g.Capacity; ++i) {
+                ASSERT_EQ(Fingerprint(keyed.g.Cells[i]), Fingerprint(exchanged.g.Cells[i])) << "cell " << i;
+                ASSERT_EQ(keyed.g.Cells[i].CELLADVANCE, exchanged.g.Cells[i].CELLADVANCE) << "cell " << i;
+            }
+        }
     }
 }
 

@@ -187,6 +187,50 @@ TEST(StateReader, ColumnDefinitionGoesThroughTheColumnsMessage) {
     EXPECT_EQ(sent[2].lParam, 2);
 }
 
+struct SentMessage {
+    uint32_t message;
+    uint64_t wParam;
+    int64_t lParam;
+};
+
+StateHooks Recording(std::vector<SentMessage>& sent) {
+    return StateHooks{&sent, [](void* context, CGrid&, uint32_t message, uint64_t wParam, int64_t lParam) {
+                          static_cast<std::vector<SentMessage>*>(context)->push_back({message, wParam, lParam});
+                      }};
+}
+
+TEST(StateReader, RepeatedLinesCostNoMoreThanOnceEach) {
+    // A switch read a thousand times sends its message twice at most: when first read, and with
+    // the last value at the end. The columns are defined once, with the counts read before the
+    // first line that needs them; a definition after the data has begun is ignored.
+    std::string file;
+    for (int i = 0; i < 1000; ++i) file += i % 2 ? "003_SHOWCURSOR=0\r\n" : "003_SHOWCURSOR=1\r\n";
+    file += "014_MERGEROWS=1\r\n";
+    for (int i = 0; i < 1000; ++i) file += "201_COLUMNS=" + std::to_string(1000 + i) + "\r\n203_FIXEDCOLUMNS=2\r\n";
+    file += "201_COLUMNS=3\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS=1\r\n400_CELLINDEX=4\r\n413_CELLTEXT=kept\r\n";
+    for (int i = 0; i < 1000; ++i) file += "201_COLUMNS=9\r\n203_FIXEDCOLUMNS=0\r\n";
+    std::vector<SentMessage> sent;
+    CGrid g;
+    Load(g, file, Recording(sent));
+    std::vector<uint32_t> messages;
+    for (const SentMessage& m : sent) messages.push_back(m.message);
+    EXPECT_EQ(messages, (std::vector<uint32_t>{1086, 1063, 1051, 1086}));
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].wParam, 1u);
+    EXPECT_EQ(sent[2].wParam, 3u | (3u << 16));
+    EXPECT_EQ(sent[2].lParam, 1);
+    EXPECT_EQ(sent[3].wParam, 0u);
+}
+
+TEST(StateReader, RepeatedColumnDefinitionsInPlaceKeepTheData) {
+    CGrid g;
+    Load(g, "201_COLUMNS=4\r\n203_FIXEDCOLUMNS=1\r\n203_FIXEDCOLUMNS=2\r\n400_CELLINDEX=6\r\n413_CELLTEXT=kept\r\n"
+            "201_COLUMNS=7\r\n203_FIXEDCOLUMNS=0\r\n");
+    EXPECT_EQ(g.COLUMNS, 4);
+    EXPECT_EQ(g.FIXEDCOLUMNS, 2);
+    EXPECT_STREQ(CellText(g, 6), "kept");
+}
+
 TEST(StateReader, LastLineWithoutCrLfIsRead) {
     CGrid g;
     Load(g, "[Brintal]\r\n502_HOMEROW=3\r\n501_CURSORCELL=2");

@@ -63,11 +63,36 @@ TEST(Store, IndexesBeyondThirtyTwoBitsAreRefusedAndTheStoreStaysUsable) {
     EXPECT_EQ(n.Text(30), "near");
 }
 
-TEST(Store, AHugeGrowthStepStillGrowsEnough) {
+TEST(Store, AGrowthStepNeverAddsMoreThanAMillionCells) {
+    // 2^20 cells a step at most: 209715 rows of 5 columns, 16 rows of 65535.
+    struct Case {
+        int columns, rowStep;
+        int64_t index;
+        int32_t capacity;
+    } cases[] = {{5, INT32_MAX, 12, 6 + 5 * 209715},
+                 {5, 209716, 12, 6 + 5 * 209715},
+                 {5, 209714, 12, 6 + 5 * 209714},
+                 {65535, 2000, 65536, 65536 + 65535 * 16},
+                 {65535, 2000, 65536 + 65535 * 20, 65535 * 22 + 1}};
+    for (const Case& c : cases) {
+        NewGrid n(c.columns);
+        n.g.ROWAUTOINCREASESIZE = c.rowStep;
+        ASSERT_TRUE(EnsureCell(n.g, c.index));
+        EXPECT_EQ(n.g.Capacity, c.capacity) << c.columns << " columns, index " << c.index;
+    }
+}
+
+TEST(Store, AStoreBeyondThirtyTwoMillionCellsIsRefusedAndNothingChanges) {
+    // The ceiling is 2^25 = 33554432 cells: with 5 columns index 33554430 would need 33554436.
     NewGrid n;
-    n.g.ROWAUTOINCREASESIZE = INT32_MAX;
-    ASSERT_TRUE(EnsureCell(n.g, 12));
-    EXPECT_EQ(n.g.Capacity, 16);
+    n.Fill(2);
+    for (int64_t index : {int64_t{33554430}, int64_t{33554432}, int64_t{100000000}}) {
+        EXPECT_FALSE(EnsureCell(n.g, index)) << index;
+        EXPECT_EQ(n.g.Capacity, 10006) << index;
+    }
+    EXPECT_EQ(n.Text(n.Index(2, 5)), "r2c5");
+    EXPECT_TRUE(EnsureCell(n.g, 1000000));
+    EXPECT_EQ(n.g.Capacity, 1000006);
 }
 
 TEST(Store, TextsAreCopiedAndEmptyTextLeavesNone) {

@@ -8,8 +8,8 @@
 
 #include "cells/store.h"
 #include "cells/values.h"
-#include "dates/serial.h"
 #include "date_clock_fixture.h"
+#include "tests/cases/interpretation_cases.h"
 
 namespace {
 
@@ -22,40 +22,18 @@ protected:
     const GridCell& Cell(int64_t i) const { return g.Cells[i]; }
 };
 
-struct Interpretation {
-    const char* text;
-    int type;
-    double number;  // NAN: CELLDNUM stays as it was (0)
-    const char* shown;
-    int justify;
-};
-
+// The clock's year 2024 completes the year-less date.
 TEST_F(Values, InterpretationOfStoredText) {
-    const double keep = std::nan("");
-    const Interpretation cases[] = {
-        {"1234.5", 3, 1234.5, "1234.50", 7}, {"+7", 3, 7, "7.00", 7},       {"-0.25", 3, -0.25, "-0.25", 7},
-        {".5", 3, 0.5, "0.50", 7},           {"-", 3, 0, "0.00", 7},         {".", 3, 0, "0.00", 7},
-        {"007", 3, 7, "7.00", 7},            {"1,000", 2, keep, "1,000", 1}, {"1e5", 2, keep, "1e5", 1},
-        {"12 ", 2, keep, "12 ", 1},          {"1-2", 2, keep, "1-2", 1},     {"1..2", 2, keep, "1..2", 1},
-        {"+-1", 2, keep, "+-1", 1},          {"true", 1, keep, "true", 1},   {"FaLsE", 0, keep, "FaLsE", 1},
-        {"TRUE.", 2, keep, "TRUE.", 1},      {"TRU", 2, keep, "TRU", 1},
-        {"2020-12-25", 4, 153762, "December 25, 2020", 7}, {"12/5", 4, double(SerialOfDate(2024, 12, 5)), "December 5, 2024", 7},
-        {"abc", 2, keep, "abc", 1},
-    };
     int64_t cell = 5;
-    for (const Interpretation& c : cases) {
+    for (const InterpretationCase& c : InterpretationCases) {
         SetCellText(g, cell, c.text);
         EXPECT_EQ(Cell(cell).CELLTYPE, c.type) << c.text;
         EXPECT_EQ(Text(cell), c.shown) << c.text;
         EXPECT_EQ(Cell(cell).CELLJUSTIFY, c.justify) << c.text;
-        if (std::isnan(c.number)) {
-            EXPECT_EQ(Cell(cell).CELLDNUM, 0.0) << c.text;
-        } else {
-            EXPECT_EQ(Cell(cell).CELLDNUM, c.number) << c.text;
-        }
+        EXPECT_EQ(Cell(cell).CELLDNUM, c.number) << c.text;
         cell += 4;  // one new row each: a fresh cell
     }
-    EXPECT_EQ(g.ROWS, static_cast<int32_t>(std::size(cases)));
+    EXPECT_EQ(g.ROWS, static_cast<int32_t>(std::size(InterpretationCases)));
     EXPECT_EQ(g.Modified, 1);
 }
 

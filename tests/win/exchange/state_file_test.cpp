@@ -242,6 +242,70 @@ TEST_F(StateFile, SavedFileStartsWithTheHeaderAndEndsWithCrLf) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"a.brs"});  // no temporary file is left
 }
 
+// The lines of a saved file, without their CR LF.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) break;
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The settings of the file format, in the order they are written (015 and 027 do not exist).
+const char* const SettingKeyNames[] = {
+    "001_HIGHLIGHTCURSORROW", "002_HIGHLIGHTCURSORROWINFIXEDCOLUMNS", "003_SHOWCURSOR", "004_SHOWSEARCH",
+    "005_SHOWEDIT", "006_SHOWTOOLBAR", "007_SHOWTITLE", "008_ALLOWSORTING", "009_ALLOWCOLUMNREORDERING",
+    "010_ALLOWCOLUMNRESIZING", "011_AUTOSIZECOLUMNONEDIT", "012_ALTERNATEROWCOLORS", "013_ROWNUMBERS",
+    "014_MERGEROWS", "016_ENABLETOOLBARTOGGLE", "017_SHOWGRIDLINES", "018_ALLOWROWSIZING", "019_ALLOWEXPORT",
+    "020_ALLOWPRINT", "021_SHOWVSCROLL", "022_SHOWHSCROLL", "023_AUTOVSCROLL", "024_AUTOHSCROLL",
+    "025_CURSORFOLLOWMOUSE", "026_SORTWARNING", "028_SEARCHEACHKEYSTROKE", "029_CHANGEMARKONCURSOR",
+    "030_MARKTEXT", "031_INTERPRETBOOL", "032_INTERPRETNUMERIC", "033_GRAYBGONLOSTFOCUS",
+    "034_SHOWCURSORONLOSTFOCUS", "035_INTERPRETDATES", "101_ROWAUTOINCREASESIZE", "102_DEFAULTBCOLOR",
+    "103_DEFAULTFCOLOR", "104_DEFAULTNUMPRECISION", "105_DEFAULTNUMWIDTH", "106_DEFAULTEDIT",
+    "107_DEFAULTJUSTIFY", "108_DEFAULTTYPE", "109_DEFAULTMARK", "110_DEFAULTICON", "111_DEFAULTFONT",
+    "112_DEFAULTFORMAT", "113_GRIDLINECOLOR", "114_ALTERNATEROWCOLOR", "115_ROWNUMBERSWIDTH",
+    "116_PRINTPOINTSIZE", "117_SORTLIMIT", "118_LEFTINDENT", "119_RIGHTINDENT", "120_GRIDTITLEHEIGHT",
+    "121_COLUMNTITLEHEIGHT", "201_COLUMNS", "202_VISIBLECOLUMNS", "203_FIXEDCOLUMNS", "204_ROWS",
+};
+
+// Every setting is written under its key, and each switch comes back from a file as it was written.
+TEST_F(StateFile, EverySettingKeyIsWrittenAndEverySwitchReadBack) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("keys.brs");
+    ASSERT_EQ(Save(grid, path), 1);
+    std::vector<std::string> lines = LinesOf(ReadWholeFile(path));
+    const size_t count = sizeof SettingKeyNames / sizeof SettingKeyNames[0];
+    ASSERT_GT(lines.size(), count);
+    EXPECT_EQ(lines[0], "[Brintal]");
+    for (size_t k = 0; k < count; ++k)
+        EXPECT_EQ(lines[k + 1].substr(0, lines[k + 1].find('=')), SettingKeyNames[k]) << "line " << k + 1;
+
+    // Each switch of the file the other way round, loaded into a second grid and saved again.
+    std::string flipped = lines[0] + "\r\n";
+    for (size_t k = 1; k < lines.size(); ++k) {
+        std::string line = lines[k];
+        if (line[0] == '0' && line.size() > 2 && (line.back() == '0' || line.back() == '1') && line[line.size() - 2] == '=')
+            line.back() = line.back() == '0' ? '1' : '0';
+        flipped += line + "\r\n";
+    }
+    WriteWholeFile(path, flipped);
+    HWND other = SecondGrid();
+    ASSERT_EQ(Load(other, path), 1);
+    ASSERT_EQ(Save(other, path), 1);
+    const std::vector<std::string> expected = LinesOf(flipped), back = LinesOf(ReadWholeFile(path));
+    ASSERT_GE(back.size(), 35u);
+    for (size_t k = 1; k <= 33; ++k) {
+        // The grid-wide interpretation copies follow every text the file stores after them.
+        const std::string key = expected[k].substr(0, 3);
+        if (key == "031" || key == "032" || key == "035") continue;
+        EXPECT_EQ(back[k], expected[k]);
+    }
+    DestroyWindow(other);
+}
+
 TEST_F(StateFile, LongTextsAndTextsWithLoneCrComeBackWhole) {
     ASSERT_TRUE(CreateGrid());
     const std::string texts[] = {std::string(100000, 'x') + "\r\n" + std::string(5000, 'y'), "one\rtwo\r\r\n",

@@ -1,4 +1,4 @@
-// Showing panels and the grid title's height as a host sees them.
+// Showing panels and their child windows as a host sees them.
 #include "host.h"
 
 namespace {
@@ -11,13 +11,6 @@ protected:
     }
     bool Visible(int id) const { return IsWindowVisible(GetDlgItem(grid, id)) != FALSE; }
     bool Ticked(int id) const { return SendMessageA(GetDlgItem(grid, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    // The title panel's height as painted: the first row, at the left edge, that is not the panel face.
-    int TitleHeight() const {
-        const Capture c = CaptureClient(grid);
-        int y = 0;
-        while (y < c.height && c.At(1, y) != RGB(1, 2, 3)) ++y;
-        return y;
-    }
 };
 
 TEST_F(Panels, ANewGridShowsNoToolbarButtons) {
@@ -44,22 +37,6 @@ TEST_F(Panels, EditAndSearchPanelsTickTheirToolbarButtons) {
     EXPECT_FALSE(Ticked(601));
     EXPECT_FALSE(Ticked(602));
     for (int id : {700, 701, 613, 617}) EXPECT_FALSE(Visible(id)) << id;
-}
-
-TEST_F(Panels, TheTitleGrowsWithItsTextAndOnlyTheWindowTextShrinksIt) {
-    Send(BRM_SETCOLUMNS, 0, 0);
-    Send(BRM_SETCOLOR, 20, RGB(1, 2, 3));
-    Send(BRM_SETBACKGROUNDCOLOR, 20);
-    Send(BRM_SETCOLUMNWIDTH, 1, 0);
-    EXPECT_EQ(TitleHeight(), 0);  // no text, no icon: no title panel
-    SendText(BRM_SETCELLTEXT, 0, "one\ntwo\nthree");
-    const int tall = TitleHeight();
-    SendText(BRM_SETCELLTEXT, 0, "one");
-    EXPECT_EQ(TitleHeight(), tall);
-    SetWindowTextA(grid, "one");
-    const int single = TitleHeight();
-    EXPECT_GT(single, 5);
-    EXPECT_LT(single, tall);
 }
 
 }  // namespace

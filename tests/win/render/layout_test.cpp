@@ -42,6 +42,11 @@ TEST_F(Layout, RowsBelowTitlesFollowTheRowPitch) {
     c = Paint();
     EXPECT_EQ(FirstYWith(c, 30, LineColour), 47) << "260 - 11 x 23 = 7 pixels join the title row";
     EXPECT_EQ(c.At(30, 47 + 23), LineColour);
+    Send(BRM_SETCOLUMNTITLEHEIGHT, 0);  // no column titles: no title row to stretch
+    c = Paint();
+    EXPECT_EQ(FirstYWith(c, 30, LineColour), 20) << "the rows start right below the grid title";
+    EXPECT_EQ(c.At(30, 20 + 23), LineColour);
+    Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
 
     Send(BRM_SETROWHEIGHT, 30);
     Send(BRM_SETSTRETCHCOLUMNTITLE, 0);

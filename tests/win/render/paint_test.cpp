@@ -215,9 +215,26 @@ TEST_F(Painting, GreyingWithoutFocusSparesHighlights) {
     Send(BRM_SETSHOWCURSOR, 0);
     PutCursor(2, 1);
     ASSERT_EQ(HasFocus(), 0);
-    const Capture c = Paint();
-    EXPECT_EQ(CellPixel(c, 1, 1), Weighed(CellColour, RGB(0, 0, 0)));
-    EXPECT_EQ(CellPixel(c, 2, 1), Palette(10));
+    const COLORREF black = RGB(0, 0, 0), background = Palette(8);
+    const int beyondColumns = ColumnLeft(6) + 40;  // five columns of 60 in 400 pixels
+    struct Area {
+        const char* what;
+        int x, y;
+        COLORREF withoutFocus, withFocus;
+    } areas[] = {
+        {"a cell", ColumnLeft(1) + 2, RowTop(1) + 3, Weighed(CellColour, black), CellColour},
+        {"the cursor row", ColumnLeft(1) + 2, RowTop(2) + 3, Palette(10), Palette(10)},
+        {"the filler right of the columns", beyondColumns, RowMiddle(1), Weighed(background, black), background},
+        {"the filler below the rows", beyondColumns, RowTop(5), background, background},
+    };
+    const Capture without = Paint();
+    SetFocus(grid);
+    ASSERT_EQ(GetFocus(), grid);
+    const Capture with = Paint();
+    for (const Area& a : areas) {
+        EXPECT_EQ(without.At(a.x, a.y), a.withoutFocus) << a.what << " without the focus";
+        EXPECT_EQ(with.At(a.x, a.y), a.withFocus) << a.what << " with the focus";
+    }
 }
 
 TEST_F(Painting, MarksInvertOrRecolour) {

@@ -36,14 +36,35 @@ TEST_F(GridTitle, WithoutTextTheIconAloneGivesItsHeight) {
     EXPECT_EQ(PanelHeight(), 32);
 }
 
+// The title is cell 0 and the window text: set either way it grows the panel to all its lines;
+// only a new window text lets it shrink again.
 TEST_F(GridTitle, GrowsToEveryLineAndShrinksOnlyForANewWindowText) {
-    SetWindowTextA(grid, "First line\nSecond line");
-    const int twoLines = Measured("First line\nSecond line", 0x8A04);
-    EXPECT_EQ(PanelHeight(), twoLines + 5);
+    const char* const twoLines = "First line\nSecond line";
+    const int tall = Measured(twoLines, 0x8A04) + 5;
+    struct Step {
+        const char* what;
+        bool windowText;  // WM_SETTEXT, else BRM_SETCELLTEXT on cell 0
+        const char* text;
+        int height;
+    } steps[] = {
+        {"two lines as the window text", true, twoLines, tall},
+        {"a shorter cell text keeps the height", false, "Short", tall},
+        {"a new window text measures afresh", true, "Short", OneLine("Short") + 5},
+        {"two lines as the cell text", false, twoLines, tall},
+        {"the same text again keeps it", false, twoLines, tall},
+        {"no text and no icon: no panel", true, "", 0},
+    };
+    for (const Step& s : steps) {
+        if (s.windowText)
+            SetWindowTextA(grid, s.text);
+        else
+            SetText(0, s.text);
+        EXPECT_EQ(PanelHeight(), s.height) << s.what;
+    }
+    SetWindowTextA(grid, twoLines);
+    ASSERT_EQ(PanelHeight(), tall);
     Send(BRM_SETCELLJUSTIFY, 0, 0);  // one line now fits, but the panel keeps its height
-    EXPECT_EQ(PanelHeight(), twoLines + 5);
-    SetWindowTextA(grid, "Short");
-    EXPECT_EQ(PanelHeight(), OneLine("Short") + 5);
+    EXPECT_EQ(PanelHeight(), tall);
 }
 
 TEST_F(GridTitle, SetHeightIsKeptOrRaisedToTheText) {

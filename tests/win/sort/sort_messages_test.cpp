@@ -1,5 +1,6 @@
 // Sorting through messages 1133 and 1134: the order, the notification, focus, and refused arguments.
 #include "host.h"
+#include "tests/cases/sort_orders.h"
 
 namespace {
 
@@ -40,40 +41,31 @@ protected:
 
 };
 
-TEST_F(SortMessages, AscendingOrdersFalseTrueNumbersTextsEmpty) {
-    Fill({"TRUE", "b", "3", "FALSE", "", "A"});
-    SetFocus(host);
-    PumpMessages();
-    record.Clear();
-    EXPECT_EQ(Send(BRM_SORTASCENDING, 1, 0), 0);
-    PumpMessages();
-    EXPECT_EQ(Labels(), (Strings{"r4", "r1", "r3", "r6", "r2", "r5"}));
-    EXPECT_EQ(SortedNotifications(), 1);
-    EXPECT_EQ(GetFocus(), grid);
-    EXPECT_EQ(Send(BRM_GETROWS), 6);
-    EXPECT_EQ(Send(BRM_GETMODIFIED), 1);
-}
-
-TEST_F(SortMessages, DescendingReversesTheOrder) {
-    Fill({"TRUE", "b", "3", "FALSE", "", "A"});
-    Send(BRM_SORTDESCENDING, 1, 0);
-    PumpMessages();
-    EXPECT_EQ(Labels(), (Strings{"r5", "r2", "r6", "r3", "r1", "r4"}));
-    EXPECT_EQ(SortedNotifications(), 1);
-}
-
-TEST_F(SortMessages, DatesSortAmongNumbersByTheirDay) {
-    Fill({"200000", "2020-12-25", "3", "1900-01-01", "x"});
-    Send(BRM_SORTASCENDING, 1, 0);
-    EXPECT_EQ(Labels(), (Strings{"r3", "r4", "r2", "r1", "r5"}));
-}
-
-TEST_F(SortMessages, LParamNamesTheSecondaryColumnForTextsEqualButForCase) {
-    Fill({"abc", "ABC", "Abc", "b", "aBC"}, {"3", "1", "2", "0", "4"});
-    Send(BRM_SORTASCENDING, 1, 2);
-    EXPECT_EQ(Labels(), (Strings{"r2", "r3", "r1", "r5", "r4"}));
-    Send(BRM_SORTDESCENDING, 1, 2);
-    EXPECT_EQ(Labels(), (Strings{"r4", "r5", "r1", "r3", "r2"}));
+// Each sort answers 0, posts one sorted notification and leaves the focus on the grid.
+TEST_F(SortMessages, ExampleOrdersAscendingAndDescending) {
+    auto labels = [](const std::vector<int>& origins) {
+        Strings out;
+        for (int row : origins) out.push_back("r" + std::to_string(row));
+        return out;
+    };
+    for (const SortOrderCase& c : SortOrderCases) {
+        Send(BRM_SETCOLUMNS, 3);
+        Fill(c.keys, c.secondary);
+        SetFocus(host);
+        PumpMessages();
+        record.Clear();
+        EXPECT_EQ(Send(BRM_SORTASCENDING, 1, c.secondaryColumn), 0);
+        PumpMessages();
+        EXPECT_EQ(Labels(), labels(c.ascending)) << c.what;
+        EXPECT_EQ(SortedNotifications(), 1) << c.what;
+        EXPECT_EQ(GetFocus(), grid);
+        EXPECT_EQ(Send(BRM_GETROWS), LRESULT(c.keys.size()));
+        EXPECT_EQ(Send(BRM_GETMODIFIED), 1);
+        Send(BRM_SORTDESCENDING, 1, c.secondaryColumn);
+        PumpMessages();
+        EXPECT_EQ(Labels(), labels(c.descending)) << c.what;
+        EXPECT_EQ(SortedNotifications(), 2) << c.what;
+    }
 }
 
 TEST_F(SortMessages, SecondaryColumnZeroMeansNoSecondaryKey) {

@@ -79,22 +79,39 @@ TEST_F(Creation, DestructionDeletesItsOwnFontsAndLeavesTheHosts) {
     DeleteObject(b);
 }
 
+// The live GDI objects of the process, found by asking the type of every handle index (a handle
+// is its 16-bit index with a generation above it; the index alone still names a live object).
+// The system's own counter answers 0 here, so it cannot tell a leak.
+int LiveGdiObjects() {
+    int live = 0;
+    for (ULONG_PTR index = 1; index <= 0xFFFF; ++index)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++live;
+    return live;
+}
+
 TEST_F(Creation, ManyGridsComeAndGoWithoutLeakingGdiObjects) {
-    auto cycle = [&] {
-        for (int i = 0; i < 40; ++i) {
+    // The count sees objects come and go, or it could not see a leak either.
+    const int start = LiveGdiObjects();
+    HGDIOBJ probes[] = {CreateSolidBrush(RGB(1, 2, 3)), CreatePen(PS_SOLID, 1, 0), CreateRectRgn(0, 0, 1, 1)};
+    EXPECT_EQ(LiveGdiObjects(), start + 3);
+    for (HGDIOBJ o : probes) DeleteObject(o);
+    EXPECT_EQ(LiveGdiObjects(), start);
+
+    auto cycle = [&](int grids) {
+        for (int i = 0; i < grids; ++i) {
             HWND g = CreateGrid("leak check", 7);
             ASSERT_TRUE(g);
             SendMessageA(g, WM_SIZE, 0, 0);
             UpdateWindow(g);
+            CaptureClient(g);
             DestroyWindow(g);
         }
         PumpMessages();
     };
-    cycle();  // the first round may load shared resources once
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    cycle();
-    const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    EXPECT_LE(after, before + 2);
+    cycle(5);  // the first grids may load shared resources once
+    const int before = LiveGdiObjects();
+    cycle(1000);
+    EXPECT_LE(LiveGdiObjects(), before + 2);
 }
 
 struct ChildSpec {

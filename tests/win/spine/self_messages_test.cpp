@@ -51,16 +51,16 @@ TEST_F(SelfMessages, AutoSizingSetsEachWidthThenRefreshes) {
     Send(BRM_AUTOSIZECOLUMN, 4);  // beyond the columns: nothing is sent
     EXPECT_EQ(Numbers(Recorded()), std::vector<UINT>{BRM_AUTOSIZECOLUMN});
 
-    Send(BRM_AUTOSIZEALLCOLUMNS);
+    Send(BRM_AUTOSIZEALLCOLUMNS);  // every width first, then one refresh
     const std::vector<GridMessage> all = Recorded();
-    ASSERT_EQ(Numbers(all), (std::vector<UINT>{BRM_AUTOSIZEALLCOLUMNS, BRM_SETCOLUMNWIDTH, BRM_REFRESH,
-                                              BRM_SETCOLUMNWIDTH, BRM_REFRESH, BRM_SETCOLUMNWIDTH, BRM_REFRESH}));
+    ASSERT_EQ(Numbers(all), (std::vector<UINT>{BRM_AUTOSIZEALLCOLUMNS, BRM_SETCOLUMNWIDTH, BRM_SETCOLUMNWIDTH,
+                                              BRM_SETCOLUMNWIDTH, BRM_REFRESH}));
     for (int column = 1; column <= 3; ++column) {
-        const GridMessage& width = all[static_cast<size_t>(2 * column - 1)];
+        const GridMessage& width = all[static_cast<size_t>(column)];
         EXPECT_EQ(width.wParam, static_cast<WPARAM>(column));
         EXPECT_EQ(width.lParam, Send(BRM_GETCOLUMNWIDTH, column)) << column;
     }
-    EXPECT_GT(all[1].lParam, all[5].lParam) << "the long text makes column 1 wider than column 3";
+    EXPECT_GT(all[1].lParam, all[3].lParam) << "the long text makes column 1 wider than column 3";
 }
 
 std::string TemporaryFile() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "host.h"
+#include "tests/cases/date_forms.h"
+#include "tests/cases/week_cases.h"
 
 namespace {
 
@@ -21,16 +23,17 @@ protected:
     }
 };
 
+// The year-less forms take the clock's year; the core tests them with a fixed clock.
 TEST_F(DateMessages, InterpretingMessages) {
     Send(BRM_GETMODIFIED);
-    const std::pair<const char*, LRESULT> cases[] = {
-        {"12/25/2020", 153762}, {"DEC 25, 2020", 153762}, {"December 25, 2020", 153762}, {"2020/1/5", 153407},
-        {"1752-10-01", 55792},  {"9999-12-31", 3068037},   {"9/14/1752", 0},             {"10000-01-01", 0},
-        {"Sept 5, 2020", 0},    {"", 0},                   {"12/25/2020 ", 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SendText(BRM_GETDATESERIAL, 0, c.first), c.second) << c.first;
-        EXPECT_EQ(SendText(BRM_TESTDATE, 0, c.first), c.second) << c.first;
+    for (const DateForm& c : AcceptedDateForms) {
+        if (c.yearFromClock) continue;
+        EXPECT_EQ(SendText(BRM_GETDATESERIAL, 0, c.text), c.serial) << c.text;
+        EXPECT_EQ(SendText(BRM_TESTDATE, 0, c.text), c.serial) << c.text;
+    }
+    for (const char* text : RefusedDateForms) {
+        EXPECT_EQ(SendText(BRM_GETDATESERIAL, 0, text), 0) << text;
+        EXPECT_EQ(SendText(BRM_TESTDATE, 0, text), 0) << text;
     }
     EXPECT_EQ(Send(BRM_GETMODIFIED), 0);  // nothing is stored
 }
@@ -113,11 +116,12 @@ TEST_F(DateMessages, RegisterTakesADateApart) {
 }
 
 TEST_F(DateMessages, SerialQueriesAndNames) {
+    for (const WeekCase& c : WeekCases) {
+        const std::string text = std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year);
+        EXPECT_EQ(Send(BRM_SERIALWEEK, 0, SendText(BRM_GETDATESERIAL, 0, text.c_str())), c.week) << text;
+    }
     const LRESULT dec31of2024 = SendText(BRM_GETDATESERIAL, 0, "12/31/2024");
     const LRESULT dec31of2023 = SendText(BRM_GETDATESERIAL, 0, "12/31/2023");
-    const LRESULT dec31of1752 = SendText(BRM_GETDATESERIAL, 0, "12/31/1752");
-    EXPECT_EQ(Send(BRM_SERIALWEEK, 0, dec31of2024), 53);
-    EXPECT_EQ(Send(BRM_SERIALWEEK, 0, dec31of1752), 54);
     EXPECT_EQ(Send(BRM_SERIALDAYOFYEAR, 0, dec31of2024), 366);
     EXPECT_EQ(Send(BRM_SERIALDAYOFYEAR, 0, dec31of2023), 365);
     EXPECT_EQ(Send(BRM_SERIALWEEK, 0, 55791), 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host.h"
+#include "tests/cases/interpretation_cases.h"
 
 namespace {
 
@@ -26,28 +27,18 @@ protected:
     void StoreDouble(WPARAM cell, double d) const { Send(BRM_SETCELLDOUBLE, cell, reinterpret_cast<LPARAM>(&d)); }
 };
 
+// The year-less date takes the clock's year; the core tests it with a fixed clock.
 TEST_F(ValueMessages, StoredTextIsInterpreted) {
-    struct Case {
-        const char* text;
-        LRESULT type;
-        const char* shown;
-        LRESULT justify;
-    } cases[] = {
-        {"1234.5", 3, "1234.50", 7},  {"+7", 3, "7.00", 7},    {"-0.25", 3, "-0.25", 7}, {".5", 3, "0.50", 7},
-        {"1,000", 2, "1,000", 1},     {"1e5", 2, "1e5", 1},    {"12 ", 2, "12 ", 1},     {"1..2", 2, "1..2", 1},
-        {"true", 1, "true", 1},       {"FALSE", 0, "FALSE", 1}, {"TRUE.", 2, "TRUE.", 1},
-        {"2020-12-25", 4, "December 25, 2020", 7}, {"25-dec-2020", 4, "December 25, 2020", 7},
-    };
     int row = 1;
-    for (const Case& c : cases) {
+    for (const InterpretationCase& c : InterpretationCases) {
+        if (c.yearFromClock) continue;
         Store(Cell(row, 2), c.text);
         EXPECT_EQ(Type(Cell(row, 2)), c.type) << c.text;
         EXPECT_EQ(CellText(static_cast<int>(Cell(row, 2))), c.shown) << c.text;
         EXPECT_EQ(Send(BRM_GETCELLJUSTIFY, Cell(row, 2)), c.justify) << c.text;
+        EXPECT_EQ(Number(Cell(row, 2)), c.number) << c.text;
         ++row;
     }
-    EXPECT_EQ(Number(Cell(1, 2)), 1234.5);
-    EXPECT_EQ(Number(Cell(12, 2)), 153762.0);
     EXPECT_EQ(Send(BRM_GETROWS), row - 1);
     EXPECT_EQ(Send(BRM_GETMODIFIED), 1);
 }

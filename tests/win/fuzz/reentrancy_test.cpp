@@ -1,0 +1,273 @@
+// The parent destroys or re-shapes the grid while the grid waits: inside each sent notification
+// and inside each box or dialog the grid opens.
+#include <windows.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "host.h"
+
+namespace {
+
+constexpr UINT ActNow = WM_APP + 1;
+
+enum class Action { Destroy, Reshape };
+
+// The parent: does its action on the grid when a chosen notification arrives, or when the
+// watcher asks it to from inside a modal loop.
+struct Parent {
+    HWND window = nullptr;
+    HWND grid = nullptr;
+    Action action = Action::Destroy;
+    int notificationCode = 0;  // 0: act only when asked
+    bool acted = false;
+
+    void Act() {
+        if (acted || !IsWindow(grid)) return;
+        acted = true;
+        if (action == Action::Destroy) {
+            DestroyWindow(grid);
+            return;
+        }
+        SendMessageA(grid, BRM_SETCOLUMNS, 1, 0);
+        SendMessageA(grid, BRM_CLEARGRID, 1, 0);
+        SendMessageA(grid, BRM_APPENDROW, 0, 0);
+    }
+};
+
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* parent = reinterpret_cast<Parent*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (parent && message == WM_COMMAND && lParam && parent->notificationCode && HIWORD(wParam) == parent->notificationCode) {
+        parent->Act();
+        return 0;
+    }
+    if (parent && message == ActNow) {
+        parent->Act();
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND CreateParent(Parent* parent) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = ParentProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "BrintalReentrantParent";
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    HWND hwnd = CreateWindowExA(0, "BrintalReentrantParent", "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(parent));
+    return hwnd;
+}
+
+bool IsModalWindow(HWND window) {
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    return IsWindowVisible(window) && (!std::strcmp(name, "#32770") || !std::strcmp(name, "#32768"));
+}
+
+// While a box, dialog or menu of the thread is open: asks the parent to act, waits until it has,
+// then closes whatever is still open. Counts the modal windows it saw.
+class ActingWatcher {
+public:
+    ActingWatcher(HWND parent, HWND grid)
+        : thread_(GetCurrentThreadId()), parent_(parent), grid_(grid), watcher_([this] { Watch(); }) {}
+    ~ActingWatcher() {
+        stop_ = true;
+        watcher_.join();
+    }
+    int Seen() const { return seen_; }
+
+private:
+    void Watch() {
+        while (!stop_) {
+            HWND modal = nullptr;
+            EnumThreadWindows(
+                thread_,
+                [](HWND w, LPARAM c) {
+                    if (!IsModalWindow(w)) return TRUE;
+                    *reinterpret_cast<HWND*>(c) = w;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&modal));
+            if (modal) {
+                if (modal != last_) ++seen_;
+                last_ = modal;
+                PostMessageA(parent_, ActNow, 0, 0);
+                Sleep(100);  // the modal loop delivers the request
+                PostMessageA(modal, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                PostMessageA(modal, WM_KEYDOWN, VK_ESCAPE, 0);
+            }
+            Sleep(20);
+        }
+    }
+    DWORD thread_;
+    HWND parent_, grid_;
+    HWND last_ = nullptr;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> seen_{0};
+    std::thread watcher_;
+};
+
+bool HeapsAreValid() {
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    for (DWORD i = 0; i < count && i < 64; ++i)
+        if (!HeapValidate(heaps[i], 0, nullptr)) return false;
+    return true;
+}
+
+class Reentrancy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(BrintalModule(), nullptr);
+        parent = Parent{};
+        parent.window = CreateParent(&parent);
+        parent.grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Reentrant", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400,
+                                      parent.window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(5)),
+                                      GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(parent.grid);
+        char folder[MAX_PATH];
+        GetTempPathA(sizeof folder, folder);
+        file = std::string(folder) + "brintal-reentrancy-" + std::to_string(GetCurrentProcessId()) + ".csv";
+    }
+    void TearDown() override {
+        DestroyWindow(parent.window);
+        PumpMessages();
+        DeleteFileA(file.c_str());
+    }
+    void Fill(int rows) {
+        for (int r = 0; r < rows; ++r) {
+            const LRESULT first = SendMessageA(parent.grid, BRM_APPENDROW, 0, 0);
+            SendMessageA(parent.grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>("text"));
+        }
+    }
+    // After the action the process goes on: the heap is whole, and a grid (the same one when it
+    // was only re-shaped, a new one otherwise) answers.
+    void ExpectAlive() {
+        EXPECT_TRUE(HeapsAreValid());
+        HWND g = parent.grid;
+        if (!IsWindow(g))
+            g = CreateWindowExA(0, BRINTAL_CLASSNAME, "after", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, parent.window,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_TRUE(IsWindow(g));
+        const LRESULT first = SendMessageA(g, BRM_APPENDROW, 0, 0);
+        SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>("still here"));
+        char back[32] = "";
+        SendMessageA(g, BRM_GETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>(back));
+        EXPECT_STREQ(back, "still here");
+        UpdateWindow(g);
+        CaptureClient(g);
+    }
+
+    Parent parent;
+    std::string file;
+};
+
+struct ModalCase {
+    const char* what;
+    int rows;
+    std::function<void(HWND grid, const std::string& file)> open;
+};
+
+const ModalCase ModalCases[] = {
+    {"build box", 0, [](HWND g, const std::string&) { SendMessageA(g, BRM_GETBUILD, 1, 0); }},
+    {"export save dialog", 3, [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 0, 0); }},
+    {"export complete box", 3,
+     [](HWND g, const std::string& f) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>(f.c_str())); }},
+    {"nothing to export box", 0, [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, 0); }},
+    {"export error box", 3,
+     [](HWND g, const std::string&) {
+         SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>("no\\such\\folder\\x.csv"));
+     }},
+};
+
+TEST_F(Reentrancy, TheParentDestroysOrReshapesTheGridInsideEveryBoxAndDialog) {
+    for (Action action : {Action::Destroy, Action::Reshape}) {
+        for (const ModalCase& c : ModalCases) {
+            SCOPED_TRACE(std::string(c.what) + (action == Action::Destroy ? ", destroyed" : ", re-shaped"));
+            TearDown();
+            SetUp();
+            parent.action = action;
+            Fill(c.rows);
+            {
+                ActingWatcher watcher(parent.window, parent.grid);
+                c.open(parent.grid, file);
+                PumpMessages();
+                EXPECT_EQ(watcher.Seen(), 1);
+            }
+            EXPECT_TRUE(parent.acted);
+            EXPECT_EQ(IsWindow(parent.grid) != 0, action == Action::Reshape);
+            ExpectAlive();
+        }
+    }
+}
+
+struct NotificationCase {
+    const char* what;
+    int code;
+    std::function<void(HWND grid)> provoke;
+};
+
+void Key(HWND target, WPARAM key) {
+    SendMessageA(target, WM_KEYDOWN, key, 1);
+    SendMessageA(target, WM_KEYUP, key, 0xC0000001);
+}
+
+const NotificationCase NotificationCases[] = {
+    {"title double-click", BRN_TITLEDBLCLK,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETCOLUMNTITLEHEIGHT, 30, 0);
+         UpdateWindow(g);
+         SendMessageA(g, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 10));
+         SendMessageA(g, WM_LBUTTONUP, 0, MAKELPARAM(70, 10));
+         SendMessageA(g, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(70, 10));
+     }},
+    {"end of an edit", BRN_ENDEDIT,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETDEFAULTEDIT, 1, 0);
+         SendMessageA(g, BRM_SETCELLEDIT, 6, 1);
+         SendMessageA(g, BRM_SETCURSORCELL, 6, 0);
+         SetFocus(g);
+         SendMessageA(g, WM_CHAR, 'a', 1);
+         Key(GetFocus(), VK_RETURN);
+     }},
+    {"drop-down list", BRN_DROPDOWN,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETCELLEDIT, 6, 2);
+         SendMessageA(g, BRM_SETCURSORCELL, 6, 0);
+         SetFocus(g);
+         SendMessageA(g, WM_CHAR, 'a', 1);
+     }},
+};
+
+TEST_F(Reentrancy, TheParentDestroysOrReshapesTheGridInsideEverySentNotification) {
+    int sent = 0;
+    for (Action action : {Action::Destroy, Action::Reshape}) {
+        for (const NotificationCase& c : NotificationCases) {
+            SCOPED_TRACE(std::string(c.what) + (action == Action::Destroy ? ", destroyed" : ", re-shaped"));
+            TearDown();
+            SetUp();
+            parent.action = action;
+            parent.notificationCode = c.code;
+            Fill(3);
+            {
+                ActingWatcher watcher(parent.window, parent.grid);  // answers anything the action opens
+                c.provoke(parent.grid);
+                PumpMessages();
+            }
+            if (parent.acted) ++sent;
+            ExpectAlive();
+        }
+    }
+    if (sent == 0) GTEST_SKIP() << "this grid sends none of the waited-for notifications yet";
+}
+
+}  // namespace

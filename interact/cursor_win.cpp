@@ -29,11 +29,8 @@ void RemoveCursor(CGrid& g) {
     g.CursorRow = -1;
     g.SelectedRow = g.SelectedColumn = -1;
     g.MouseRow = -1;
-    g.ButtonPressing = g.ButtonDrawnPressed = 0;
     g.DropDownInUse = 0;
-    g.CellDragging = g.RowDragging = g.ColumnDragging = g.ColumnResizing = g.RowResizing = 0;
-    KillTimer(GridWindow(g), 50);
-    if (GetCapture() == GridWindow(g)) ReleaseCapture();
+    EndMouseDrag(g);  // also the pressed button cell
     SetFocus(GridWindow(g));
     g.SelectionAnchor = g.SelectionEnd = -1;
     g.SelectionActive = 0;

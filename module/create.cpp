@@ -177,6 +177,11 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
 
 LRESULT OnWindowDestroy(CGrid& g) {
     HWND hwnd = GridWindow(g);
+    // From here on nothing the window receives (the capture released just below sends one)
+    // reaches the record being taken apart.
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    EndMouseDrag(g);
+    KillTimer(hwnd, 100);
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
     if (g.MemoryDC) DeleteDC(static_cast<HDC>(g.MemoryDC));
     if (g.BackBuffer) DeleteObject(static_cast<HBITMAP>(g.BackBuffer));
@@ -188,6 +193,5 @@ LRESULT OnWindowDestroy(CGrid& g) {
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;
     CurrentGrid = nullptr;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     return 0;
 }

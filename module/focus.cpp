@@ -16,6 +16,7 @@ LRESULT OnWindowKillFocus(CGrid& g, WPARAM wParam, LPARAM) {
     if (next != grid && !(next && IsChild(grid, next))) {
         g.HighlightColor = g.LOSTFOCUSHIGHLIGHTCOLOR;
         g.HasFocus = 0;
+        EndMouseDrag(g);
     }
     RefreshGrid(g);
     NotifyParent(g, BRN_KILLFOCUS);

@@ -35,7 +35,10 @@ extern CGrid* CurrentGrid;
     X(WM_LBUTTONDOWN, LButtonDown) \
     X(WM_LBUTTONUP, LButtonUp) \
     X(WM_LBUTTONDBLCLK, LButtonDblClk) \
-    X(WM_RBUTTONDOWN, RButtonDown)
+    X(WM_RBUTTONDOWN, RButtonDown) \
+    X(WM_SETCURSOR, SetCursor) \
+    X(WM_CAPTURECHANGED, CaptureChanged) \
+    X(WM_CANCELMODE, CancelMode)
 
 // The standard window messages' handlers take the raw arguments.
 #define DECLARE_WINDOW_HANDLER(message, handler) LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
@@ -88,6 +91,12 @@ void AbandonEdit(CGrid& g);
 bool MeasureGridTitle(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);
+// The quicksort of the rows by a column, with the wait cursor and the sorted report.
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending);
+// Ends any drag or resize of the mouse: stops the automatic scroll and releases the capture.
+void EndMouseDrag(CGrid& g);
+// A boolean cell takes the other value, as a double click or the space key gives it.
+void ToggleBoolean(CGrid& g, int32_t cell);
 // Stores what an open editor holds before the cursor leaves its cell.
 void CommitEditorsOnCursorMove(CGrid& g);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of

@@ -12,17 +12,21 @@ void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     const bool columnOk = column >= 1 && column <= g.COLUMNS;
     const bool secondaryOk = secondary >= 0 && secondary <= g.COLUMNS;
     if (!columnOk || !secondaryOk || g.ROWS < 2) return;
-    g.SecondarySortColumn = static_cast<int32_t>(secondary);
+    SortRowsByColumn(g, static_cast<int32_t>(column), static_cast<int32_t>(secondary), ascending);
+}
+
+}  // namespace
+
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
+    g.SecondarySortColumn = secondary;
     SortStackOverflowAlert = ShowSortStackOverflow;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
-    QuickSortRows(g, static_cast<int32_t>(column), ascending);
+    QuickSortRows(g, column, ascending);
     NotifyParent(g, BRN_SORTED);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     RefreshRows(g);
 }
-
-}  // namespace
 
 void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, true); }
 

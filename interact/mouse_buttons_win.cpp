@@ -1,0 +1,206 @@
+// Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
+#include "cells/store.h"
+#include "interact/hit_test.h"
+#include "interact/mouse.h"
+#include "interact/scrolling.h"
+#include "interact/selection.h"
+#include "render/render.h"
+
+namespace {
+
+// What a left press at the pointer does, decided once from the hit test.
+enum class Press { ResizeColumn, RevealColumn, ResizeRows, SelectColumn, SelectRow, Cell, Nothing };
+
+Press PressAt(const CGrid& g) {
+    switch (g.MouseZone) {
+    case ZoneColumnBorder:
+        return Press::ResizeColumn;
+    case ZoneHiddenBorder:
+        return Press::RevealColumn;
+    case ZoneRowGrip:
+        return Press::ResizeRows;
+    default:
+        break;
+    }
+    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.SELECTCOLUMNONCLICK) return Press::SelectColumn;
+    if (g.MouseRow >= 1 && g.MouseColumn == 0) return Press::SelectRow;
+    if (g.MouseRow != -1) return Press::Cell;
+    return Press::Nothing;
+}
+
+void SetSelection(CGrid& g, int32_t anchor, int32_t end, int32_t active) {
+    g.SelectionAnchor = anchor;
+    g.SelectionEnd = end;
+    g.SelectionActive = active;
+    UpdateSelectionRect(g);
+}
+
+void DeselectColumn(CGrid& g) { SendSelf(g, BRM_SELECTCOLUMN, 0, 0); }
+void DeselectRow(CGrid& g) { SendSelf(g, BRM_SELECTROW, 0, -1); }
+
+void EnterLineMode(CGrid& g) {
+    g.CURSORCELL = -1;
+    g.CursorRow = -1;
+    g.CursorColumn = -1;
+}
+
+// A drag starts at this end: the first move compares against it.
+void StartDrag(CGrid& g, int32_t& dragFlag) {
+    CaptureMouse(g);
+    dragFlag = 1;
+    g.LastDragCell = g.SelectionEnd;
+}
+
+void PressColumnBorder(CGrid& g, ClientPoint p, bool reveal) {
+    DeselectColumn(g);
+    if (!reveal) g.ResizeColumn = g.MouseColumn;
+    StartColumnResize(g, p.x, reveal ? 0 : WidthOfColumn(g, g.ResizeColumn));
+    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
+}
+
+void PressColumnTitle(CGrid& g) {
+    const int32_t c = g.MouseColumn;
+    if (g.SelectedColumn == c) {
+        DeselectColumn(g);
+        SetSelection(g, 0, 0, 0);
+    }
+    DeselectRow(g);
+    SendSelf(g, BRM_SELECTCOLUMN, 0, c);
+    EnterLineMode(g);
+    if (g.ROWS == 0)
+        SetSelection(g, c, c, 1);
+    else
+        SetSelection(g, CellAt(g, 1, c), CellAt(g, g.ROWS, c), 1);
+    StartDrag(g, g.ColumnDragging);
+    SyncCursor(g);
+}
+
+void PressRowNumber(CGrid& g) {
+    const int32_t r = g.MouseRow;
+    NotifyParent(g, BRN_ROWNUMBERCLICK);
+    if (g.SelectedRow == r) {
+        DeselectRow(g);
+        DeselectColumn(g);
+        SetSelection(g, 0, 0, 0);
+    }
+    SendSelf(g, BRM_SELECTROW, 0, r);
+    DeselectColumn(g);
+    EnterLineMode(g);
+    if (g.VISIBLECOLUMNS > 0)
+        SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)), CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), 1);
+    StartDrag(g, g.RowDragging);
+    SyncCursor(g);
+}
+
+void PressButtonCellAtCursor(CGrid& g) {
+    if (!IsCellInStore(g, g.CURSORCELL) || g.Cells[g.CURSORCELL].CELLTYPE != 5) return;
+    g.ButtonDrawnPressed = 1;
+    g.PressedButtonCell = g.CURSORCELL;
+    g.ButtonPressing = 1;
+}
+
+// Whole-line selections end; the clicked cell is the selection and the start of a cell drag.
+void StartCellDrag(CGrid& g, int32_t clicked) {
+    DeselectColumn(g);
+    DeselectRow(g);
+    g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
+    SetSelection(g, clicked, clicked, 1);
+    StartDrag(g, g.CellDragging);
+}
+
+// The clicked cell becomes the cursor, the selection and the start of a drag.
+void PressCell(CGrid& g) {
+    g.DropDownInUse = 0;
+    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
+    const int32_t p = ColumnPosition(g, g.MouseColumn);
+    if (g.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
+        g.CURSORCELL = clicked;
+        g.CursorRow = g.MouseRow;
+        g.CursorColumn = g.MouseColumn;
+        StartCellDrag(g, clicked);
+        PressButtonCellAtCursor(g);
+    } else if (g.MouseColumn >= 1 && clicked >= 0) {
+        // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
+        if (g.CURSORCELL >= 0) {
+            const int32_t moved = CellAt(g, g.MouseRow, g.CursorColumn);
+            if (moved >= 0) g.CURSORCELL = moved;
+        }
+        g.CursorRow = g.MouseRow;
+        StartCellDrag(g, clicked);
+    }
+    NotifyParent(g, BRN_CELLCLICK);
+    SyncCursor(g);
+    RefreshGrid(g);
+}
+
+// Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
+void ExtendSelectionTo(CGrid& g) {
+    const int32_t anchor = g.SelectionActive ? g.SelectionAnchor : g.CURSORCELL;
+    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
+    if (ColumnPosition(g, g.MouseColumn) >= 1 && g.MouseColumn >= 1 && anchor >= 1 && clicked >= 0)
+        SetSelection(g, anchor, clicked, 1);
+    InvalidateBelowTitle(g);
+}
+
+}  // namespace
+
+LRESULT OnWindowLButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
+    const ClientPoint p = PointOfMessage(lParam);
+    g.ButtonDrawnPressed = 0;
+    g.DropDownInUse = 0;
+    EndMouseDrag(g);
+    SetFocus(GridWindow(g));
+    // The press acts where it happened, not where the last move was seen.
+    TrackPointer(g, p);
+    const Press press = PressAt(g);
+    const bool extend = press == Press::Cell && ShiftHeld();
+    if (!extend) {
+        SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
+        SetSelection(g, g.CURSORCELL, g.CURSORCELL, 0);
+    }
+    SyncCursor(g);
+    RefreshRows(g);
+    switch (press) {
+    case Press::ResizeColumn:
+    case Press::RevealColumn:
+        PressColumnBorder(g, p, press == Press::RevealColumn);
+        break;
+    case Press::ResizeRows:
+        StartRowResize(g, p.y);
+        break;
+    case Press::SelectColumn:
+        PressColumnTitle(g);
+        break;
+    case Press::SelectRow:
+        PressRowNumber(g);
+        break;
+    case Press::Cell:
+        if (extend)
+            ExtendSelectionTo(g);
+        else
+            PressCell(g);
+        break;
+    case Press::Nothing:
+        break;
+    }
+    return 0;
+}
+
+LRESULT OnWindowLButtonUp(CGrid& g, WPARAM, LPARAM) {
+    const bool pressed = g.ButtonPressing != 0;
+    EndMouseDrag(g);
+    if (pressed) {
+        RefreshGrid(g);
+        NotifyParent(g, BRN_BUTTONUP);
+    }
+    RefreshGrid(g);
+    return 0;
+}
+
+// The right button names the secondary column of the next title double-click sort.
+LRESULT OnWindowRButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
+    TrackPointer(g, PointOfMessage(lParam));
+    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.MouseZone == ZoneOrdinary) g.PendingSecondaryColumn = g.MouseColumn;
+    NotifyParent(g, BRN_RBUTTONDOWN);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// WM_LBUTTONDBLCLK: auto-size at a border, sort by a title, start an edit or toggle a boolean.
+#include "cells/store.h"
+#include "interact/hit_test.h"
+#include "interact/mouse.h"
+
+namespace {
+
+
+void AutoSizeAtBorder(CGrid& g) {
+    g.MouseZone = ZoneOrdinary;
+    g.ResizeColumn = g.MouseColumn;
+    AutoSizeColumn(g, g.MouseColumn);
+    ShowArrowCursor();
+}
+
+// A double click on a title, a fixed column or below the rows: the host may refuse it with a
+// nonzero answer to the title double-click report; on a title it sorts by that column.
+void SortFromTitle(CGrid& g) {
+    if (!g.ALLOWSORTING) return;
+    g.LastTitleDoubleClick = g.MouseColumn;
+    if (NotifyParent(g, BRN_TITLEDBLCLK) != 0) return;
+    const bool ascending = !ShiftHeld();
+    // A secondary column the structure no longer has means no secondary key.
+    const int32_t pending = g.PendingSecondaryColumn;
+    const int32_t secondary = pending >= 0 && pending <= g.COLUMNS ? pending : 0;
+    g.SecondarySortColumn = secondary;
+    if (g.MouseRow == 0 && g.MouseColumn >= 1) SortRowsByColumn(g, g.MouseColumn, secondary, ascending);
+}
+
+// Where the in-place editors open for the cursor cell (edit box, drop-down list, date picker).
+// They are not built yet: the double click leaves the cell as it is.
+void StartEditAtCursor(CGrid&) {}
+
+void ActOnCursorCell(CGrid& g) {
+    if (!IsCellInStore(g, g.CURSORCELL) || g.CURSORCELL < 1) return;
+    switch (g.Cells[g.CURSORCELL].CELLEDIT) {
+    case BRE_TEXT:
+    case BRE_DROPDOWN:
+    case BRE_DATEPICKER:
+        StartEditAtCursor(g);
+        break;
+    case BRE_CHECKBOX:
+        ToggleBoolean(g, g.CURSORCELL);
+        break;
+    default:  // read-only, and every mode without an editor
+        NotifyParent(g, BRN_READONLYDBLCLK);
+        break;
+    }
+}
+
+}  // namespace
+
+LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM, LPARAM lParam) {
+    TrackPointer(g, PointOfMessage(lParam));
+    if (g.MouseColumn < 0) return 0;
+    if (g.MouseZone == ZoneColumnBorder) {
+        AutoSizeAtBorder(g);
+        return 0;
+    }
+    const int32_t p = ColumnPosition(g, g.MouseColumn);
+    if (p >= 1 && p <= g.FIXEDCOLUMNS && g.MouseRow >= 1) NotifyParent(g, BRN_FIXEDDBLCLK);
+    if (p <= g.FIXEDCOLUMNS || g.MouseRow <= 0)
+        SortFromTitle(g);
+    else
+        ActOnCursorCell(g);
+    return 0;
+}

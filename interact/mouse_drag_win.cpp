@@ -1,0 +1,64 @@
+// Drag selection: extending its end, the capture, and ending every drag when the capture goes.
+#include "interact/mouse.h"
+#include "interact/selection.h"
+#include "render/render.h"
+
+namespace {
+
+// The end a drag reaches at (row, column): cells for a cell drag, whole rows for a row-number
+// drag, whole columns for a title drag. -1 when there is none.
+int32_t DragEnd(const CGrid& g, int32_t row, int32_t column) {
+    if (g.CellDragging && !g.ContextMenuOpen) return CellAt(g, row, column);
+    if (g.RowDragging) return CellAt(g, row, ColumnAtPosition(g, g.VISIBLECOLUMNS));
+    if (g.ColumnDragging) return CellAt(g, g.ROWS, column);
+    return -1;
+}
+
+}  // namespace
+
+bool AnyDragInProgress(const CGrid& g) { return g.CellDragging || g.RowDragging || g.ColumnDragging; }
+
+void CaptureMouse(CGrid& g) { SetCapture(GridWindow(g)); }
+
+void ExtendDrag(CGrid& g, int32_t row, int32_t column) {
+    if (g.CellDragging && g.ContextMenuOpen) return;
+    if (!AnyDragInProgress(g)) return;
+    g.MouseZone = g.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
+    // A grid without rows drags along the title row; no end may lie outside the store.
+    if (row > g.ROWS) row = g.ROWS;
+    const int32_t end = DragEnd(g, row, column);
+    if (end < 0) return;
+    g.SelectionEnd = end;
+    if (end == g.LastDragCell) return;
+    g.LastDragCell = end;
+    UpdateSelectionRect(g);
+    RefreshRows(g);
+}
+
+void AbandonButtonPress(CGrid& g) {
+    g.ButtonPressing = 0;
+    g.PressedButtonCell = -1;
+    g.ButtonDrawnPressed = 0;
+}
+
+void EndMouseDrag(CGrid& g) {
+    const bool pressed = g.ButtonPressing || g.ButtonDrawnPressed;
+    g.CellDragging = g.RowDragging = g.ColumnDragging = 0;
+    g.ColumnResizing = g.RowResizing = 0;
+    AbandonButtonPress(g);
+    HWND window = GridWindow(g);
+    KillTimer(window, AutoScrollTimer);
+    if (GetCapture() == window) ReleaseCapture();
+    if (pressed) RefreshRows(g);
+}
+
+// Another window took the capture (a message box, a menu, the window manager): the drag is over.
+LRESULT OnWindowCaptureChanged(CGrid& g, WPARAM, LPARAM lParam) {
+    if (reinterpret_cast<HWND>(lParam) != GridWindow(g)) EndMouseDrag(g);
+    return 0;
+}
+
+LRESULT OnWindowCancelMode(CGrid& g, WPARAM, LPARAM) {
+    EndMouseDrag(g);
+    return 0;
+}

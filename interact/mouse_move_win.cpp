@@ -1,0 +1,85 @@
+// WM_MOUSEMOVE: automatic scrolling, resizes, hot zones, drag extension and cursor following.
+#include "interact/hit_test.h"
+#include "interact/mouse.h"
+
+namespace {
+
+// Pixels past an edge that still scroll one row or column per tick.
+constexpr int64_t SlowScrollDistance = 40;
+
+struct AutoScroll {
+    int32_t direction = 0;  // 1 right, 2 up, 3 left, 4 down
+    int32_t step = 0;
+};
+
+int32_t ScrollStep(int64_t distance, int64_t divisor) {
+    return distance <= SlowScrollDistance ? 1 : static_cast<int32_t>(distance / divisor + 1);
+}
+
+// Where a drag past the edges scrolls; when several edges are passed the last test wins.
+AutoScroll AutoScrollFor(const CGrid& g, ClientPoint p, bool vertical, bool horizontal) {
+    AutoScroll s;
+    const int64_t x = p.x, y = p.y;
+    if (vertical && y < g.DataTop) s = {2, ScrollStep(g.DataTop - y, 5)};
+    if (vertical && y > g.GridBottom) s = {4, ScrollStep(y - g.GridBottom, 5)};
+    if (horizontal && x > g.GridRight) s = {1, ScrollStep(x - g.GridRight, 40)};
+    const int64_t leftEdge = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    if (horizontal && x < leftEdge) s = {3, ScrollStep(x < 0 ? -x : x, 40)};
+    return s;
+}
+
+void ScheduleAutoScroll(CGrid& g, ClientPoint p) {
+    if (!AnyDragInProgress(g)) return;
+    const bool vertical = g.CellDragging || g.RowDragging;
+    const bool horizontal = g.CellDragging || g.ColumnDragging;
+    const AutoScroll s = AutoScrollFor(g, p, vertical, horizontal);
+    if (s.direction) {
+        g.AutoScrollDirection = s.direction;
+        g.AutoScrollStep = s.step;
+        SetTimer(GridWindow(g), AutoScrollTimer, AutoScrollPeriod, nullptr);
+    }
+    if (!g.RowDragging) RefreshGrid(g);
+}
+
+void ExtendDragToPointer(CGrid& g, ClientPoint p) {
+    if (!AnyDragInProgress(g)) return;
+    g.DragRow = ClampedRowAtY(g, p.y);
+    g.DragColumn = ClampedColumnAtX(g, p.x);
+    ExtendDrag(g, g.DragRow, g.DragColumn);
+}
+
+// With CURSORFOLLOWMOUSE the cursor goes to the data cell under the pointer; the selection stays.
+void FollowWithCursor(CGrid& g) {
+    if (!g.CURSORFOLLOWMOUSE || g.EditBoxInUse) return;
+    // Only data cells: an index computed from "no row" or "no column" could read as -1, which
+    // would remove the cursor instead.
+    if (g.MouseRow < 1 || g.MouseColumn < 1) return;
+    const int32_t cell = CellAt(g, g.MouseRow, g.MouseColumn);
+    if (cell > 0) SendSelf(g, BRM_SETCURSORCELL, static_cast<WPARAM>(cell), 0);
+}
+
+void LeaveButtonCell(CGrid& g) {
+    if (!g.ButtonPressing) return;
+    if (CellAt(g, g.MouseRow, g.MouseColumn) == g.PressedButtonCell && g.MouseColumn >= 1) return;
+    AbandonButtonPress(g);
+    RefreshRows(g);
+}
+
+}  // namespace
+
+LRESULT OnWindowMouseMove(CGrid& g, WPARAM, LPARAM lParam) {
+    const ClientPoint p = PointOfMessage(lParam);
+    KillTimer(GridWindow(g), AutoScrollTimer);
+    g.ClientMouseX = p.x;
+    g.ClientMouseY = p.y;
+    ScheduleAutoScroll(g, p);
+    if (!g.HasFocus && g.CURSORFOLLOWMOUSE) return 0;
+    if (FollowResize(g, p)) return 0;
+    TrackPointer(g, p);
+    ExtendDragToPointer(g, p);
+    ShowZoneCursor(g);
+    NotifyParent(g, BRN_MOUSEMOVE);
+    FollowWithCursor(g);
+    LeaveButtonCell(g);
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The grid's timers: the blink of marked cells and the automatic scroll of a drag past the edge.
+#include "interact/hit_test.h"
+#include "interact/mouse.h"
+
+namespace {
+
+// The scroll message of each direction (1 right, 2 up, 3 left, 4 down).
+UINT ScrollMessageOf(int32_t direction) {
+    switch (direction) {
+    case 1:
+        return BRM_HOMECOLUMNRIGHT;
+    case 2:
+        return BRM_HOMEROWUP;
+    case 3:
+        return BRM_HOMECOLUMNLEFT;
+    case 4:
+        return BRM_HOMEROWDOWN;
+    default:
+        return 0;
+    }
+}
+
+void AutoScrollTick(CGrid& g) {
+    if (const UINT message = ScrollMessageOf(g.AutoScrollDirection))
+        SendSelf(g, message, static_cast<WPARAM>(g.AutoScrollStep), 0);
+    g.DragRow = ClampedRowAtY(g, g.ClientMouseY);
+    g.DragColumn = ClampedColumnAtX(g, g.ClientMouseX);
+    if (g.DragRow < 1) g.DragRow = 1;
+    if (g.DragColumn < 1) g.DragColumn = 1;
+    ExtendDrag(g, g.DragRow, g.DragColumn);
+}
+
+}  // namespace
+
+LRESULT OnWindowTimer(CGrid& g, WPARAM wParam, LPARAM) {
+    if (wParam == BlinkTimer) {
+        g.BlinkPhase = !g.BlinkPhase;
+        RefreshGrid(g);
+    } else if (AnyDragInProgress(g)) {
+        AutoScrollTick(g);
+    } else if (wParam == AutoScrollTimer) {
+        KillTimer(GridWindow(g), AutoScrollTimer);  // a tick after the drag ended
+    }
+    return 0;
+}

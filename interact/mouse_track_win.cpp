@@ -1,0 +1,94 @@
+// Pointer tracking: the row, column and hot zone under the pointer, and the pointer shape.
+#include <windowsx.h>
+
+#include "cells/store.h"
+#include "interact/hit_test.h"
+#include "interact/mouse.h"
+#include "render/render.h"
+
+namespace {
+
+// A border is "near" within this many pixels on the side of the column it resizes.
+constexpr int32_t BorderReach = 8;
+
+int32_t LeftEdgeOfCells(const CGrid& g) { return g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0; }
+
+// The hidden column just left of the pointer's column (or of the last border, right of the last
+// column) becomes the one a press reveals; the zone says whether the pointer is close enough.
+void FindHiddenColumnBorder(CGrid& g, bool rightOfLast) {
+    const int32_t p = ColumnPosition(g, g.MouseColumn);
+    if (!(p > 1 || rightOfLast)) return;
+    const int32_t k = rightOfLast ? g.VISIBLECOLUMNS : p - 1;
+    const int32_t hidden = ColumnAtPosition(g, k);
+    if (hidden < 1 || WidthOfColumn(g, hidden) != 0) return;
+    g.ResizeColumn = hidden;
+    // BorderGap counts back from the right border of the column found; right of the last
+    // column it is minus the distance beyond the last border.
+    const int64_t fromLeftBorder = rightOfLast ? -static_cast<int64_t>(g.BorderGap)
+                                               : static_cast<int64_t>(WidthOfColumn(g, g.MouseColumn)) - g.BorderGap;
+    const int64_t reach = rightOfLast ? BorderReach : BorderReach - 1;
+    if (fromLeftBorder >= 1 && fromLeftBorder <= reach) g.MouseZone = ZoneHiddenBorder;
+}
+
+void FindTitleRowZones(CGrid& g) {
+    // A resize in progress keeps its column whatever else asks where the pointer is.
+    if (g.MouseRow != 0 || !g.ALLOWCOLUMNRESIZING || g.ColumnResizing) return;
+    const bool rightOfLast = g.MouseColumn == -1 && g.MouseX > LeftEdgeOfCells(g) && g.BorderGap < 0;
+    FindHiddenColumnBorder(g, rightOfLast);
+    // Only a real column owns a border: the row-number column and "no column" never resize.
+    if (g.MouseColumn >= 1 && g.BorderGap >= 0 && g.BorderGap < BorderReach) g.MouseZone = ZoneColumnBorder;
+}
+
+void FindRowGrip(CGrid& g) {
+    if (g.MouseRow == 0 && g.MouseColumn == 0 && g.MouseGridY > 0 && g.ALLOWROWSIZING) g.MouseZone = ZoneRowGrip;
+}
+
+HCURSOR ZoneCursor(int zone) {
+    switch (zone) {
+    case ZoneColumnBorder:
+        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(111));
+    case ZoneHiddenBorder:
+        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(112));
+    case ZoneRowGrip:
+        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(113));
+    default:
+        return LoadCursor(nullptr, IDC_ARROW);
+    }
+}
+
+}  // namespace
+
+ClientPoint PointOfMessage(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+int32_t CellAt(const CGrid& g, int64_t row, int64_t column) {
+    if (row < 0 || row > g.ROWS || column < 1 || column > g.COLUMNS) return -1;
+    const int64_t index = row * g.COLUMNS + column;
+    return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
+}
+
+bool ShiftHeld() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
+
+void TrackPointer(CGrid& g, ClientPoint p) {
+    LocatePointer(g, p.x, p.y);
+    g.MouseRow = RowAtY(g, g.MouseGridY);
+    // The walk leaves BorderGap alone where it passes no border (the row-number column, x = 0):
+    // an old value must not open a resize there.
+    g.BorderGap = -1;
+    g.MouseColumn = ColumnAtX(g, g.MouseX);
+    g.MouseZone = ZoneOrdinary;
+    FindTitleRowZones(g);
+    FindRowGrip(g);
+}
+
+void ShowZoneCursor(const CGrid& g) { SetCursor(ZoneCursor(g.MouseZone)); }
+
+void ShowArrowCursor() { SetCursor(ZoneCursor(ZoneOrdinary)); }
+
+LRESULT OnWindowSetCursor(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    // The class has no pointer of its own: over the cells the grid keeps the shape of its zone.
+    if (reinterpret_cast<HWND>(wParam) == GridWindow(g) && LOWORD(lParam) == HTCLIENT) {
+        ShowZoneCursor(g);
+        return TRUE;
+    }
+    return DefWindowProcA(GridWindow(g), WM_SETCURSOR, wParam, lParam);
+}

@@ -380,7 +380,7 @@
 #define Brintal_SetAutoHScroll(hwnd, on) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_SETAUTOHSCROLL, BRINTAL_CAST_(WPARAM, (on)), 0))
 
-/* 1115 BRM_EXPORTCSV: Exports the table to a CSV file, named or chosen in a dialog: 1 when written */
+/* 1115 BRM_EXPORTCSV: Exports the table to a CSV file, named or chosen in a dialog: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_ExportCsv(hwnd, flags, text) \
     BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_EXPORTCSV, BRINTAL_CAST_(WPARAM, (flags)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
@@ -676,11 +676,11 @@
 #define Brintal_GetBuild(hwnd, on) \
     BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETBUILD, BRINTAL_CAST_(WPARAM, (on)), 0))
 
-/* 1196 BRM_SAVESTATE: Saves the grid's whole state to a file: 1 when written */
+/* 1196 BRM_SAVESTATE: Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_SaveState(hwnd, text) \
     BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
-/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when read */
+/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why) */
 #define Brintal_LoadState(hwnd, text) \
     BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 

@@ -23,12 +23,13 @@ void OnSetHighlightCursorRowInFixedColumns(CGrid& g, bool on, Unused) {
     RefreshRows(g);
 }
 
+// An indent wider than any cell can be is refused like a negative one (see KeepIndentsInRange).
 void OnSetLeftIndent(CGrid& g, int32_t pixels, Unused) {
-    if (pixels >= 0) g.LEFTINDENT = pixels;
+    if (pixels >= 0 && pixels <= MaxIndent) g.LEFTINDENT = pixels;
 }
 
 void OnSetRightIndent(CGrid& g, int32_t pixels, Unused) {
-    if (pixels >= 0) g.RIGHTINDENT = pixels;
+    if (pixels >= 0 && pixels <= MaxIndent) g.RIGHTINDENT = pixels;
 }
 
 void OnSetAlternateRowColors(CGrid& g, int32_t period, int colour) {

@@ -55,18 +55,14 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     }
     if (HasText(title)) {
         RECT rc = {textStart + g.LEFTINDENT, 0, width - g.RIGHTINDENT, height - 2};
-        DrawTextA(dc, title.CELLTEXT, -1, &rc, JustifyFlags(title.CELLJUSTIFY));
+        DrawFittedText(dc, title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
     }
     SelectObject(dc, previous);
 }
 
-LRESULT OnShowTitle(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SHOWTITLE = wParam == 1;
+void OnShowTitle(CGrid& g, bool show, Unused) {
+    g.SHOWTITLE = show;
     InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnSetGridTitleHeight(CGrid& g, WPARAM wParam, LPARAM) {
-    g.GRIDTITLEHEIGHT = static_cast<int32_t>(wParam);
-    return 0;
-}
+void OnSetGridTitleHeight(CGrid& g, int32_t height, Unused) { g.GRIDTITLEHEIGHT = height; }

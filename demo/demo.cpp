@@ -71,6 +71,8 @@ void FillGrid() {
     Send(BRM_SETMERGEROWS, 1);
     Send(BRM_SHOWROWNUMBERS, 1);
     Send(BRM_SETCELLFONT, 0, 5);
+    Send(BRM_SHOWTOOLBAR, 1);
+    Send(BRM_SHOWEDIT, 1);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
     // A selected row and the cursor two rows below it, as a user might leave them; the arrow
@@ -95,6 +97,18 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
+// Each shown child of the grid (toolbar buttons, the edit panel's box) over the grid's picture.
+void PrintChildren(HDC dc, POINT gridOrigin) {
+    for (HWND child = GetWindow(Grid, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT rc;
+        GetWindowRect(child, &rc);
+        MapWindowPoints(nullptr, Grid, reinterpret_cast<POINT*>(&rc), 2);
+        SetViewportOrgEx(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, nullptr);
+        SendMessageA(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    }
+}
+
 // Paints the host's client area and the grid into one bitmap and saves it.
 bool SaveScreenshot(HWND host, const char* path) {
     RECT rc;
@@ -112,6 +126,7 @@ bool SaveScreenshot(HWND host, const char* path) {
     MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&gr), 2);
     SetViewportOrgEx(dc, gr.left, gr.top, nullptr);
     SendMessageA(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    PrintChildren(dc, {gr.left, gr.top});
     SetViewportOrgEx(dc, 0, 0, nullptr);
     GdiFlush();
     const auto* p = static_cast<const uint32_t*>(bits);

@@ -37,7 +37,8 @@ const PanelChild SearchPanelChildren[] = {
 void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
     HWND w = ChildWindow(g, c.slot);
     if (!w) return;
-    const int width = c.width > 0 ? c.width : g.ClientWidth + c.width;
+    int width = c.width > 0 ? c.width : g.ClientWidth + c.width;
+    if (width < 0) width = 0;  // a window narrower than the panel's margins
     RECT now = {};
     GetWindowRect(w, &now);
     MapWindowPoints(nullptr, GridWindow(g), reinterpret_cast<POINT*>(&now), 2);

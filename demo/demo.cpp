@@ -97,15 +97,19 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-// Each shown child of the grid (toolbar buttons, the edit panel's box) over the grid's picture.
-void PrintChildren(HDC dc, POINT gridOrigin) {
+// Each shown child of the grid (toolbar buttons, the edit panel's box) over the grid's picture,
+// copied from the window as the screen shows it.
+void CopyChildren(HDC dc, POINT gridOrigin) {
     for (HWND child = GetWindow(Grid, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child)) continue;
         RECT rc;
         GetWindowRect(child, &rc);
+        if (!IsWindowVisible(child) || rc.right <= rc.left || rc.bottom <= rc.top) continue;
         MapWindowPoints(nullptr, Grid, reinterpret_cast<POINT*>(&rc), 2);
-        SetViewportOrgEx(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, nullptr);
-        SendMessageA(child, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+        RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ERASE);
+        HDC from = GetWindowDC(child);
+        BitBlt(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, rc.right - rc.left, rc.bottom - rc.top, from, 0, 0,
+               SRCCOPY);
+        ReleaseDC(child, from);
     }
 }
 
@@ -126,8 +130,8 @@ bool SaveScreenshot(HWND host, const char* path) {
     MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&gr), 2);
     SetViewportOrgEx(dc, gr.left, gr.top, nullptr);
     SendMessageA(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    PrintChildren(dc, {gr.left, gr.top});
     SetViewportOrgEx(dc, 0, 0, nullptr);
+    CopyChildren(dc, {gr.left, gr.top});
     GdiFlush();
     const auto* p = static_cast<const uint32_t*>(bits);
     std::vector<uint32_t> pixels(p, p + static_cast<size_t>(w) * h);

@@ -144,7 +144,7 @@ void ExtendSelectionTo(CGrid& g) {
 
 }  // namespace
 
-LRESULT OnWindowLButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
+LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const ClientPoint p = PointOfMessage(lParam);
     g.ButtonDrawnPressed = 0;
     g.DropDownInUse = 0;
@@ -153,7 +153,7 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
     // The press acts where it happened, not where the last move was seen.
     TrackPointer(g, p);
     const Press press = PressAt(g);
-    const bool extend = press == Press::Cell && ShiftHeld();
+    const bool extend = press == Press::Cell && ShiftHeld(wParam);
     if (!extend) {
         SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
         SetSelection(g, g.CURSORCELL, g.CURSORCELL, 0);

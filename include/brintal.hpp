@@ -1,10 +1,10 @@
-// brintal.hpp - header-only C++17 wrapper of the Brintal grid control: a non-owning Brintal::Grid over a grid window.
+// brintal.hpp - header-only C++17 wrapper of the grid control: a non-owning Brintal::Grid over a window.
 //
-// Every method sends one message to the grid and converts its arguments and answer, so a C++ host
-// writes no casts. The wrapper owns nothing: copying a Grid copies the window handle, and the
-// window lives until the host destroys it. Texts are 8-bit text in the ANSI code page, as the
-// control stores them (std::string in, std::string out); use the ...A window functions for
-// titles, or convert wide text with WideCharToMultiByte(CP_ACP, ...) first.
+// Every method sends one message through the typed macro of brintal_macros.h, which the message
+// catalogue generates, so a C++ host writes no casts. The wrapper owns nothing: copying a Grid copies the
+// window handle, and the window lives until the host destroys it. Texts are 8-bit text in the ANSI code page,
+// as the control stores them (std::string in, std::string out); use the ...A window functions for titles, or
+// convert wide text with WideCharToMultiByte(CP_ACP, ...) first.
 #ifndef BRINTAL_HPP
 #define BRINTAL_HPP
 
@@ -34,7 +34,8 @@ public:
 
     // Creates a grid as a child of parent; an empty Grid when the window could not be made.
     static Grid Create(HWND parent, int id, int x, int y, int width, int height, const char* title = "",
-                       DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP, HINSTANCE instance = nullptr) noexcept {
+                       DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                       HINSTANCE instance = nullptr) noexcept {
         // The control id travels in the menu argument of a child window.
         HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
         return Grid(CreateWindowExA(0, BRINTAL_CLASSNAMEA, title, style, x, y, width, height, parent, menu,
@@ -51,192 +52,194 @@ public:
 
     // --- structure ---------------------------------------------------------------------------
     // columns in all, the first visible of them shown, the first fixed of those not scrolling.
+    // Empties the grid.
     void SetColumns(int columns, int visible, int fixed = 0) const noexcept {
-        Send(BRM_SETCOLUMNS, Word(columns) | (Word(visible) << 16), fixed);
+        Brintal_SetColumns(window_, columns, visible, fixed);
     }
     void SetColumns(int columns) const noexcept { SetColumns(columns, columns); }
-    int Columns() const noexcept { return Int(Send(BRM_GETCOLUMNS)); }
-    int Rows() const noexcept { return Int(Send(BRM_GETROWS)); }
-    int FixedColumns() const noexcept { return Int(Send(BRM_GETFIXEDCOLUMNS)); }
+    int Columns() const noexcept { return Brintal_GetColumns(window_); }
+    int Rows() const noexcept { return Brintal_GetRows(window_); }
+    int FixedColumns() const noexcept { return Brintal_GetFixedColumns(window_); }
     // The index of the new row's first cell.
-    Cell AppendRow() const noexcept { return Send(BRM_APPENDROW); }
-    // A new row before row (1..Rows()); the index of its first cell, or nothing for a row out of range.
-    std::optional<Cell> InsertRow(int row) const noexcept { return Found(Send(BRM_INSERTROW, Index(row))); }
-    void DeleteRow(int row) const noexcept { Send(BRM_DELETEROW, Index(row)); }
+    Cell AppendRow() const noexcept { return Brintal_AppendRow(window_); }
+    // A new row before row (1..Rows()); the index of its first cell, nothing for a row out of range.
+    std::optional<Cell> InsertRow(int row) const noexcept { return Found(Brintal_InsertRow(window_, row)); }
+    void DeleteRow(int row) const noexcept { Brintal_DeleteRow(window_, row); }
     // Empties every data cell; with dropRows the rows go as well.
-    void Clear(bool dropRows = true) const noexcept { Send(BRM_CLEARGRID, dropRows ? 1 : 0); }
+    void Clear(bool dropRows = true) const noexcept { Brintal_ClearGrid(window_, dropRows); }
     // Cell of a row (0 = the column titles) and a column (1..Columns()); nothing when out of range.
     std::optional<Cell> CellAt(int row, int column) const noexcept {
-        return Found(Send(BRM_GETCELLINDEX, Index(row), column));
+        return Found(Brintal_GetCellIndex(window_, row, column));
     }
-    int RowOf(Cell cell) const noexcept { return Int(Send(BRM_GETCELLROW, Index(cell))); }
-    int ColumnOf(Cell cell) const noexcept { return Int(Send(BRM_GETCELLCOLUMN, Index(cell))); }
-    void SetColumnWidth(int column, int pixels) const noexcept { Send(BRM_SETCOLUMNWIDTH, Index(column), pixels); }
-    int ColumnWidth(int column) const noexcept { return Int(Send(BRM_GETCOLUMNWIDTH, Index(column))); }
-    void AutoSizeColumn(int column) const noexcept { Send(BRM_AUTOSIZECOLUMN, Index(column)); }
-    void AutoSizeAllColumns() const noexcept { Send(BRM_AUTOSIZEALLCOLUMNS); }
+    int RowOf(Cell cell) const noexcept { return Brintal_GetCellRow(window_, cell); }
+    int ColumnOf(Cell cell) const noexcept { return Brintal_GetCellColumn(window_, cell); }
+    // Width in pixels of a visible column; 0 hides it.
+    void SetColumnWidth(int column, int pixels) const noexcept {
+        Brintal_SetColumnWidth(window_, column, pixels);
+    }
+    int ColumnWidth(int column) const noexcept { return Brintal_GetColumnWidth(window_, column); }
+    void AutoSizeColumn(int column) const noexcept { Brintal_AutoSizeColumn(window_, column); }
+    void AutoSizeAllColumns() const noexcept { Brintal_AutoSizeAllColumns(window_); }
     // Repaints after a batch of changes; the setters themselves do not repaint.
-    void Refresh() const noexcept { Send(BRM_REFRESH); }
+    void Refresh() const noexcept { Brintal_Refresh(window_); }
 
     // --- texts and values --------------------------------------------------------------------
     // The grid title (cell 0), which is also the window text.
     void SetTitle(const std::string& title) const noexcept { SetWindowTextA(window_, title.c_str()); }
     std::string Title() const {
         std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextA(window_, &text[0], static_cast<int>(text.size()))));
+        text.resize(
+            static_cast<std::size_t>(GetWindowTextA(window_, &text[0], static_cast<int>(text.size()))));
         return text;
     }
     // Stores the text, interpreting it as a number, a date or a boolean as the column allows.
-    void SetCellText(Cell cell, const char* text) const noexcept { Send(BRM_SETCELLTEXT, Index(cell), Text(text)); }
+    void SetCellText(Cell cell, const char* text) const noexcept { Brintal_SetCellText(window_, cell, text); }
     void SetCellText(Cell cell, const std::string& text) const noexcept { SetCellText(cell, text.c_str()); }
     std::size_t CellTextLength(Cell cell) const noexcept {
-        return static_cast<std::size_t>(Send(BRM_GETCELLTEXTLENGTH, Index(cell)));
+        return static_cast<std::size_t>(Brintal_GetCellTextLength(window_, cell));
     }
     // The cell's text as shown (numbers and dates rendered by the cell's format); the title is Title().
     std::string CellText(Cell cell) const {
         std::string text(CellTextLength(cell) + 1, '\0');
-        Send(BRM_GETCELLTEXT, Index(cell), reinterpret_cast<LPARAM>(&text[0]));
+        Brintal_GetCellText(window_, cell, &text[0]);
         text.resize(std::char_traits<char>::length(text.c_str()));
         return text;
     }
     void SetCellDouble(Cell cell, double value) const noexcept {
-        Send(BRM_SETCELLDOUBLE, Index(cell), reinterpret_cast<LPARAM>(&value));
+        Brintal_SetCellDouble(window_, cell, &value);
     }
     double CellDouble(Cell cell) const noexcept {
         double value = 0.0;
-        Send(BRM_GETCELLDOUBLE, Index(cell), reinterpret_cast<LPARAM>(&value));
+        Brintal_GetCellDouble(window_, cell, &value);
         return value;
     }
-    void SetCellInt(Cell cell, int value) const noexcept {
-        Send(BRM_SETCELLINT, Index(cell), reinterpret_cast<LPARAM>(&value));
-    }
+    void SetCellInt(Cell cell, int value) const noexcept { Brintal_SetCellInt(window_, cell, &value); }
     int CellInt(Cell cell) const noexcept {
         int value = 0;
-        Send(BRM_GETCELLINT, Index(cell), reinterpret_cast<LPARAM>(&value));
+        Brintal_GetCellInt(window_, cell, &value);
         return value;
     }
     // The host's own 64 bits per cell; the grid never looks at them.
     void SetCellData(Cell cell, std::uint64_t data) const noexcept {
-        Send(BRM_SETCELLDATA, Index(cell), static_cast<LPARAM>(data));
+        Brintal_SetCellData(window_, cell, data);
     }
-    std::uint64_t CellData(Cell cell) const noexcept {
-        return static_cast<std::uint64_t>(Send(BRM_GETCELLDATA, Index(cell)));
-    }
+    std::uint64_t CellData(Cell cell) const noexcept { return Brintal_GetCellData(window_, cell); }
     void SetColumnInterpretNumeric(int column, bool on) const noexcept {
-        Send(BRM_SETCOLUMNINTERPRETNUMERIC, Index(column), on ? 1 : 0);
+        Brintal_SetColumnInterpretNumeric(window_, column, on);
     }
     void SetColumnInterpretDates(int column, bool on) const noexcept {
-        Send(BRM_SETCOLUMNINTERPRETDATES, Index(column), on ? 1 : 0);
+        Brintal_SetColumnInterpretDates(window_, column, on);
     }
     void SetColumnInterpretBool(int column, bool on) const noexcept {
-        Send(BRM_SETCOLUMNINTERPRETBOOL, Index(column), on ? 1 : 0);
+        Brintal_SetColumnInterpretBool(window_, column, on);
     }
     // True once since the last query when a cell changed.
-    bool Modified() const noexcept { return Send(BRM_GETMODIFIED) != 0; }
+    bool Modified() const noexcept { return Brintal_GetModified(window_) != FALSE; }
 
-    // --- attributes (codes of brintal.h: BRCT_, BRF_, BRJ_, BRC_, BRFONT_, BRE_, BRR_, BRA_) ---
-    void SetCellType(Cell cell, int type) const noexcept { Send(BRM_SETCELLTYPE, Index(cell), type); }
-    int CellType(Cell cell) const noexcept { return Int(Send(BRM_GETCELLTYPE, Index(cell))); }
-    void SetColumnType(int column, int type) const noexcept { Send(BRM_SETCOLUMNTYPE, Index(column), type); }
-    void SetCellFormat(Cell cell, int format) const noexcept { Send(BRM_SETCELLFORMAT, Index(cell), format); }
-    int CellFormat(Cell cell) const noexcept { return Int(Send(BRM_GETCELLFORMAT, Index(cell))); }
+    // --- attributes (codes of brintal_codes.h: BRCT_, BRF_, BRJ_, BRC_, BRFONT_, BRE_, BRR_, BRA_) ---
+    void SetCellType(Cell cell, int type) const noexcept { Brintal_SetCellType(window_, cell, type); }
+    int CellType(Cell cell) const noexcept { return Brintal_GetCellType(window_, cell); }
+    void SetColumnType(int column, int type) const noexcept { Brintal_SetColumnType(window_, column, type); }
+    void SetCellFormat(Cell cell, int format) const noexcept { Brintal_SetCellFormat(window_, cell, format); }
+    int CellFormat(Cell cell) const noexcept { return Brintal_GetCellFormat(window_, cell); }
     void SetColumnFormat(int column, int format) const noexcept {
-        Send(BRM_SETCOLUMNFORMAT, Index(column), format);
+        Brintal_SetColumnFormat(window_, column, format);
     }
     void SetCellNumPrecision(Cell cell, int decimals) const noexcept {
-        Send(BRM_SETCELLNUMPRECISION, Index(cell), decimals);
+        Brintal_SetCellNumPrecision(window_, cell, decimals);
     }
     void SetColumnNumPrecision(int column, int decimals) const noexcept {
-        Send(BRM_SETCOLUMNNUMPRECISION, Index(column), decimals);
+        Brintal_SetColumnNumPrecision(window_, column, decimals);
     }
-    void SetCellJustify(Cell cell, int justify) const noexcept { Send(BRM_SETCELLJUSTIFY, Index(cell), justify); }
-    int CellJustify(Cell cell) const noexcept { return Int(Send(BRM_GETCELLJUSTIFY, Index(cell))); }
+    void SetCellJustify(Cell cell, int justify) const noexcept {
+        Brintal_SetCellJustify(window_, cell, justify);
+    }
+    int CellJustify(Cell cell) const noexcept { return Brintal_GetCellJustify(window_, cell); }
     void SetColumnJustify(int column, int justify) const noexcept {
-        Send(BRM_SETCOLUMNJUSTIFY, Index(column), justify);
+        Brintal_SetColumnJustify(window_, column, justify);
     }
-    void SetCellFColor(Cell cell, int slot) const noexcept { Send(BRM_SETCELLFCOLOR, Index(cell), slot); }
-    int CellFColor(Cell cell) const noexcept { return Int(Send(BRM_GETCELLFCOLOR, Index(cell))); }
-    void SetCellBColor(Cell cell, int slot) const noexcept { Send(BRM_SETCELLBCOLOR, Index(cell), slot); }
-    int CellBColor(Cell cell) const noexcept { return Int(Send(BRM_GETCELLBCOLOR, Index(cell))); }
-    void SetColumnFColor(int column, int slot) const noexcept { Send(BRM_SETCOLUMNFCOLOR, Index(column), slot); }
-    void SetColumnBColor(int column, int slot) const noexcept { Send(BRM_SETCOLUMNBCOLOR, Index(column), slot); }
-    void SetCellFont(Cell cell, int slot) const noexcept { Send(BRM_SETCELLFONT, Index(cell), slot); }
-    int CellFont(Cell cell) const noexcept { return Int(Send(BRM_GETCELLFONT, Index(cell))); }
-    void SetColumnFont(int column, int slot) const noexcept { Send(BRM_SETCOLUMNFONT, Index(column), slot); }
-    void SetCellEdit(Cell cell, int mode) const noexcept { Send(BRM_SETCELLEDIT, Index(cell), mode); }
-    int CellEdit(Cell cell) const noexcept { return Int(Send(BRM_GETCELLEDIT, Index(cell))); }
-    void SetColumnEdit(int column, int mode) const noexcept { Send(BRM_SETCOLUMNEDIT, Index(column), mode); }
-    void SetDefaultEdit(int mode) const noexcept { Send(BRM_SETDEFAULTEDIT, Index(mode)); }
+    void SetCellFColor(Cell cell, int slot) const noexcept { Brintal_SetCellFColor(window_, cell, slot); }
+    int CellFColor(Cell cell) const noexcept { return Brintal_GetCellFColor(window_, cell); }
+    void SetCellBColor(Cell cell, int slot) const noexcept { Brintal_SetCellBColor(window_, cell, slot); }
+    int CellBColor(Cell cell) const noexcept { return Brintal_GetCellBColor(window_, cell); }
+    void SetColumnFColor(int column, int slot) const noexcept {
+        Brintal_SetColumnFColor(window_, column, slot);
+    }
+    void SetColumnBColor(int column, int slot) const noexcept {
+        Brintal_SetColumnBColor(window_, column, slot);
+    }
+    void SetCellFont(Cell cell, int slot) const noexcept { Brintal_SetCellFont(window_, cell, slot); }
+    int CellFont(Cell cell) const noexcept { return Brintal_GetCellFont(window_, cell); }
+    void SetColumnFont(int column, int slot) const noexcept { Brintal_SetColumnFont(window_, column, slot); }
+    void SetCellEdit(Cell cell, int mode) const noexcept { Brintal_SetCellEdit(window_, cell, mode); }
+    int CellEdit(Cell cell) const noexcept { return Brintal_GetCellEdit(window_, cell); }
+    void SetColumnEdit(int column, int mode) const noexcept { Brintal_SetColumnEdit(window_, column, mode); }
+    void SetDefaultEdit(int mode) const noexcept { Brintal_SetDefaultEdit(window_, mode); }
     void SetCellRestriction(Cell cell, int restriction) const noexcept {
-        Send(BRM_SETCELLRESTRICTION, Index(cell), restriction);
+        Brintal_SetCellRestriction(window_, cell, restriction);
     }
-    void SetCellAdvance(Cell cell, int advance) const noexcept { Send(BRM_SETCELLADVANCE, Index(cell), advance); }
+    void SetCellAdvance(Cell cell, int advance) const noexcept {
+        Brintal_SetCellAdvance(window_, cell, advance);
+    }
 
     // --- palette, fonts and icons ------------------------------------------------------------
     // Host slots are BRC_FIRSTHOST..BRC_LAST; the preset ones cannot be changed.
-    void SetColor(int slot, COLORREF colour) const noexcept { Send(BRM_SETCOLOR, Index(slot), colour); }
-    COLORREF Color(int slot) const noexcept { return static_cast<COLORREF>(Send(BRM_GETCOLOR, Index(slot))); }
+    void SetColor(int slot, COLORREF colour) const noexcept { Brintal_SetColor(window_, slot, colour); }
+    COLORREF Color(int slot) const noexcept { return Brintal_GetColor(window_, slot); }
     // Host slots are BRFONT_FIRSTHOST..BRFONT_LAST; the font stays the host's.
-    void SetFont(int slot, HFONT font) const noexcept {
-        Send(BRM_SETFONT, Index(slot), reinterpret_cast<LPARAM>(font));
-    }
-    HFONT Font(int slot) const noexcept { return reinterpret_cast<HFONT>(Send(BRM_GETFONT, Index(slot))); }
+    void SetFont(int slot, HFONT font) const noexcept { Brintal_SetFont(window_, slot, font); }
+    HFONT Font(int slot) const noexcept { return static_cast<HFONT>(Brintal_GetFont(window_, slot)); }
     // Icon slots 1..127 (0 means no icon); the icon stays the host's.
-    void SetIcon(int slot, HICON icon) const noexcept {
-        Send(BRM_SETICON, Index(slot), reinterpret_cast<LPARAM>(icon));
-    }
-    void SetCellIcon(Cell cell, int slot) const noexcept { Send(BRM_SETCELLICON, Index(cell), slot); }
+    void SetIcon(int slot, HICON icon) const noexcept { Brintal_SetIcon(window_, slot, icon); }
+    void SetCellIcon(Cell cell, int slot) const noexcept { Brintal_SetCellIcon(window_, cell, slot); }
 
-    // --- cursor, selection and sorting -------------------------------------------------------
+    // --- cursor and sorting ------------------------------------------------------------------
     // The cursor cell, nothing while there is none.
-    std::optional<Cell> CursorCell() const noexcept { return Found(Send(BRM_GETCURSORCELL)); }
-    void SetCursorCell(Cell cell) const noexcept { Send(BRM_SETCURSORCELL, Index(cell)); }
-    void RemoveCursor() const noexcept { Send(BRM_SETCURSORCELL, Index(-1)); }
-    // Moves the cursor to the cell and scrolls its row (and with column, its column) into view.
-    void GotoCell(Cell cell, bool column = true) const noexcept { Send(BRM_GOTOCELL, Index(cell), column ? 1 : 0); }
+    std::optional<Cell> CursorCell() const noexcept { return Found(Brintal_GetCursorCell(window_)); }
+    void SetCursorCell(Cell cell) const noexcept { Brintal_SetCursorCell(window_, cell); }
+    void RemoveCursor() const noexcept { Brintal_SetCursorCell(window_, -1); }
+    // Moves the cursor to the cell and centres its row; with column, scrolls its column into view too.
+    void GotoCell(Cell cell, bool column = true) const noexcept { Brintal_GotoCell(window_, cell, column); }
     // Sorts the data rows by column; equal keys by secondary (0: none).
     void SortAscending(int column, int secondary = 0) const noexcept {
-        Send(BRM_SORTASCENDING, Index(column), secondary);
+        Brintal_SortAscending(window_, column, secondary);
     }
     void SortDescending(int column, int secondary = 0) const noexcept {
-        Send(BRM_SORTDESCENDING, Index(column), secondary);
+        Brintal_SortDescending(window_, column, secondary);
     }
 
     // --- panels and switches -----------------------------------------------------------------
-    void ShowTitle(bool on) const noexcept { Send(BRM_SHOWTITLE, Switch(on)); }
-    void ShowToolbar(bool on) const noexcept { Send(BRM_SHOWTOOLBAR, Switch(on)); }
-    void ShowRowNumbers(bool on) const noexcept { Send(BRM_SHOWROWNUMBERS, Switch(on)); }
-    void SetShowGridLines(bool on) const noexcept { Send(BRM_SETSHOWGRIDLINES, Switch(on)); }
-    void SetAllowSorting(bool on) const noexcept { Send(BRM_SETALLOWSORTING, Switch(on)); }
-    void SetAlternateRowColors(bool on) const noexcept { Send(BRM_SETALTERNATEROWCOLORS, Switch(on)); }
+    void ShowTitle(bool on) const noexcept { Brintal_ShowTitle(window_, on); }
+    void ShowToolbar(bool on) const noexcept { Brintal_ShowToolbar(window_, on); }
+    void ShowRowNumbers(bool on) const noexcept { Brintal_ShowRowNumbers(window_, on); }
+    void SetShowGridLines(bool on) const noexcept { Brintal_SetShowGridLines(window_, on); }
+    void SetAllowSorting(bool on) const noexcept { Brintal_SetAllowSorting(window_, on); }
+    // Every period-th row in the palette slot's colour; period 0 switches it off.
+    void SetAlternateRowColors(int period, int slot) const noexcept {
+        Brintal_SetAlternateRowColors(window_, period, slot);
+    }
 
     // --- files -------------------------------------------------------------------------------
     // The complete state (settings, structure, every cell) to a file and back; false when the
     // file could not be written or read (GetLastError says why).
     bool SaveState(const std::string& path) const noexcept {
-        return Send(BRM_SAVESTATE, 0, Text(path.c_str())) == 1;
+        return Brintal_SaveState(window_, path.c_str()) == TRUE;
     }
     bool LoadState(const std::string& path) const noexcept {
-        return Send(BRM_LOADSTATE, 0, Text(path.c_str())) == 1;
+        return Brintal_LoadState(window_, path.c_str()) == TRUE;
     }
     // Writes the shown columns to a CSV file without asking and without a closing box.
     bool ExportCsv(const std::string& path, ExportOptions options = {}) const noexcept {
-        WPARAM flags = BREX_TOFILE | BREX_QUIET;
-        if (options.separator != ',') flags |= static_cast<WPARAM>(BREX_SEPARATORCHAR(options.separator));
+        UINT flags = BREX_TOFILE | BREX_QUIET;
+        if (options.separator != ',') flags |= static_cast<UINT>(BREX_SEPARATORCHAR(options.separator));
         if (!options.titles) flags |= BREX_NOTITLES;
-        return Send(BRM_EXPORTCSV, flags, Text(path.c_str())) == 1;
+        return Brintal_ExportCsv(window_, flags, path.c_str()) == TRUE;
     }
     // Shows the save dialog and writes the file the user chose; false when cancelled or not written.
-    bool ExportCsvWithDialog() const noexcept { return Send(BRM_EXPORTCSV) == 1; }
+    bool ExportCsvWithDialog() const noexcept { return Brintal_ExportCsv(window_, 0, nullptr) == TRUE; }
 
 private:
-    static WPARAM Word(int value) noexcept { return static_cast<WPARAM>(value) & 0xFFFF; }
-    // Indexes and counts go out sign-extended, so -1 stays -1 for the grid.
-    static WPARAM Index(std::int64_t value) noexcept { return static_cast<WPARAM>(value); }
-    static WPARAM Switch(bool on) noexcept { return on ? 1 : 0; }
-    static LPARAM Text(const char* text) noexcept { return reinterpret_cast<LPARAM>(text); }
-    static int Int(LRESULT answer) noexcept { return static_cast<int>(answer); }
-    static std::optional<Cell> Found(LRESULT answer) noexcept {
+    static std::optional<Cell> Found(int answer) noexcept {
         return answer < 0 ? std::nullopt : std::optional<Cell>(answer);
     }
 

@@ -149,7 +149,7 @@
     X( 1112, SETSHOWVSCROLL, SetShowVScroll, render, SWITCH, IGNORED, NONE, "Always shows the vertical scroll bar") \
     X( 1113, SETAUTOVSCROLL, SetAutoVScroll, render, SWITCH, IGNORED, NONE, "Shows the vertical scroll bar when it is needed") \
     X( 1114, SETAUTOHSCROLL, SetAutoHScroll, render, SWITCH, IGNORED, NONE, "Shows the horizontal scroll bar when it is needed") \
-    X( 1115, EXPORTCSV, ExportCsv, exchange, FLAGS, TEXT, NONE, "Exports the table to a CSV file, named or chosen in a dialog") \
+    X( 1115, EXPORTCSV, ExportCsv, exchange, FLAGS, TEXT, STATUS, "Exports the table to a CSV file, named or chosen in a dialog: 1 when it was written, 0 when not (GetLastError says why)") \
     X( 1116, COMPARECELLS, CompareCells, module, CELL, CELL, COMPARISON, "Compares the texts of two cells byte by byte") \
     X( 1117, GETEDITTEXT, GetEditText, interact, BUFFERSIZE, BUFFER, NONE, "Copies the in-place edit box's text into the caller's buffer") \
     X( 1118, SETEDITTEXT, SetEditText, interact, IGNORED, TEXT, NONE, "Sets the text of the in-place edit box and the edit panel") \
@@ -223,8 +223,8 @@
     X( 1192, GETCELLDATA, GetCellData, module, CELL, IGNORED, DATA, "The host's 64-bit value of a cell, 0 outside the store") \
     X( 1193, SETALTERNATEROWCOLORS, SetAlternateRowColors, render, INT32, TABLEINDEX, NONE, "Colours every period-th row with a colour index; period 0 switches it off") \
     X( 1195, GETBUILD, GetBuild, module, SWITCH, IGNORED, NUMBER, "The build number; on also shows it in a message box") \
-    X( 1196, SAVESTATE, SaveState, exchange, IGNORED, TEXT, NONE, "Saves the grid's whole state to a file") \
-    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, NONE, "Loads the grid's whole state from a file") \
+    X( 1196, SAVESTATE, SaveState, exchange, IGNORED, TEXT, STATUS, "Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why)") \
+    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, STATUS, "Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why)") \
     X( 1198, GETCELLTEXTLENGTH, GetCellTextLength, module, CELL, IGNORED, COUNT, "The length of a cell's text in bytes") \
     X( 1199, AUTOSIZECOLUMN, AutoSizeColumn, render, COLUMN, IGNORED, NONE, "Fits a column to its widest content") \
     X( 1200, GETMODIFIED, GetModified, module, IGNORED, IGNORED, STATUS, "Whether the content changed since the last query; clears the flag") \

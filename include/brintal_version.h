@@ -1,4 +1,4 @@
-/* brintal_version.h - version of the Brintal grid control, for the public header, the DLL's version resource and CMake. */
+/* brintal_version.h - the version of the grid control: for the headers, the version resource and CMake. */
 #ifndef BRINTAL_VERSION_H
 #define BRINTAL_VERSION_H
 

@@ -1,6 +1,8 @@
 # Shared by the project's scripts: package set-up and the private Wine prefix.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
+# The fonts Wine's font package ships; Tahoma is the grid's default face.
+wine_fonts=/usr/share/wine/fonts
 
 # Installs what is missing (as root), or says what to install.
 ensure_packages() {
@@ -11,6 +13,10 @@ ensure_packages() {
     command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64)
     command -v wine >/dev/null || missing+=(wine wine64)
     command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
+    [ -f "$wine_fonts/tahoma.ttf" ] || missing+=(fonts-wine)
+    if [ "${1:-}" = "--with-format" ]; then
+        command -v clang-format >/dev/null || missing+=(clang-format)
+    fi
     if [ "${1:-}" = "--with-fuzzer" ]; then
         command -v clang++ >/dev/null || missing+=(clang)
         if command -v clang++ >/dev/null && ! clang_fuzzer_works; then missing+=(libclang-rt-dev); fi
@@ -112,6 +118,17 @@ wine_prefix() {
         fi
         touch "$prefix/.brintal-ready"
     fi
+    install_prefix_fonts "$prefix"
+}
+
+# Text is measured as on Windows only with the real faces: without Tahoma in the prefix's Fonts
+# folder every Tahoma text falls back to another family.
+install_prefix_fonts() {
+    local fonts=$1/drive_c/windows/Fonts face
+    mkdir -p "$fonts"
+    for face in tahoma.ttf tahomabd.ttf; do
+        cmp -s "$wine_fonts/$face" "$fonts/$face" || cp "$wine_fonts/$face" "$fonts/$face"
+    done
 }
 
 # Keeps one wineserver alive so each program starts fast; its helpers must not hold our pipes.

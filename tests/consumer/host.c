@@ -1,4 +1,4 @@
-/* host.c - a tiny C host of the grid control, written from the public header and docs/messages.md alone. */
+/* host.c - a tiny C host of the grid control, written from the public headers and docs/messages.md. */
 #include <windows.h>
 
 #include <stdio.h>
@@ -32,7 +32,8 @@ int main(void) {
     HINSTANCE instance = GetModuleHandleA(NULL);
     HWND parent;
     HWND grid;
-    LRESULT first;
+    int first;
+    double half = 0.5;
     char text[64];
     int whole = 0;
     const char* csvPath = "consumer_c.csv";
@@ -47,29 +48,33 @@ int main(void) {
                            (HMENU)100, instance, NULL);
     Check(grid != NULL, "the grid window is created");
 
-    SendMessageA(grid, BRM_SETCOLUMNS, MAKEWPARAM(2, 2), 0);
-    SendMessageA(grid, BRM_SETCELLTEXT, 1, (LPARAM) "Item");
-    SendMessageA(grid, BRM_SETCELLTEXT, 2, (LPARAM) "Qty");
-    first = SendMessageA(grid, BRM_APPENDROW, 0, 0);
+    Brintal_SetColumns(grid, 2, 2, 0);
+    Brintal_SetCellText(grid, 1, "Item");
+    Brintal_SetCellText(grid, 2, "Qty");
+    first = Brintal_AppendRow(grid);
     Check(first == 3, "the first row starts at cell 3");
-    SendMessageA(grid, BRM_SETCELLTEXT, (WPARAM)first, (LPARAM) "Anchor bolts");
-    SendMessageA(grid, BRM_SETCELLTEXT, (WPARAM)(first + 1), (LPARAM) "1200");
-    SendMessageA(grid, BRM_REFRESH, 0, 0);
+    Brintal_SetCellText(grid, first, "Anchor bolts");
+    Brintal_SetCellText(grid, first + 1, "1200");
+    Brintal_SetCellDouble(grid, Brintal_AppendRow(grid) + 1, &half);
+    Brintal_Refresh(grid);
 
-    Check(SendMessageA(grid, BRM_GETROWS, 0, 0) == 1, "one row");
-    Check(SendMessageA(grid, BRM_GETCELLTEXTLENGTH, (WPARAM)first, 0) == 12, "text length");
-    SendMessageA(grid, BRM_GETCELLTEXT, (WPARAM)first, (LPARAM)text);
+    Check(Brintal_GetRows(grid) == 2, "two rows");
+    Check(Brintal_GetCellTextLength(grid, first) == 12, "text length");
+    Brintal_GetCellText(grid, first, text);
     Check(strcmp(text, "Anchor bolts") == 0, "text read back");
-    Check(SendMessageA(grid, BRM_GETCELLTYPE, (WPARAM)(first + 1), 0) == BRCT_NUMBER, "1200 is a number");
-    SendMessageA(grid, BRM_GETCELLINT, (WPARAM)(first + 1), (LPARAM)&whole);
+    Check(Brintal_GetCellType(grid, first + 1) == BRCT_NUMBER, "1200 is a number");
+    Brintal_GetCellInt(grid, first + 1, &whole);
     Check(whole == 1200, "the number read back");
-    SendMessageA(grid, BRM_SETCELLFCOLOR, (WPARAM)first, BRC_RED);
-    Check(SendMessageA(grid, BRM_GETCELLFCOLOR, (WPARAM)first, 0) == BRC_RED, "text colour");
-    Check(SendMessageA(grid, BRM_GETBUILD, 0, 0) == BRINTAL_VERSION_PATCH, "build number is the patch number");
+    Brintal_SetCellFColor(grid, first, BRC_RED);
+    Check(Brintal_GetCellFColor(grid, first) == BRC_RED, "text colour");
+    Check(Brintal_GetBuild(grid, FALSE) == BRINTAL_VERSION_PATCH, "build number is the patch number");
+    Check(Brintal_CompareCellText(grid, first, "Anchor") == 1, "comparison with a text");
 
     DeleteFileA(csvPath);
-    SendMessageA(grid, BRM_EXPORTCSV, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), (LPARAM)csvPath);
-    Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n") == 0, "the exported file");
+    Check(Brintal_ExportCsv(grid, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), csvPath) == TRUE,
+          "the export answers that it wrote the file");
+    Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n;0.50\r\n") == 0,
+          "the exported file");
 
     DestroyWindow(parent);
     if (failures == 0) printf("c host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);

@@ -1,4 +1,4 @@
-// host.cpp - a tiny C++ host of the grid control (a UNICODE program), written from brintal.hpp and docs/messages.md alone.
+// host.cpp - a tiny C++ host of the grid control (a UNICODE program), written from brintal.hpp.
 #include <windows.h>
 
 #include <cstdio>
@@ -31,13 +31,13 @@ int main() {
         std::printf("c++ host: FAILED brintal.dll did not load\n");
         return 1;
     }
-    HWND parent = CreateWindowEx(0, TEXT("STATIC"), TEXT("C++ host"), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr,
-                                 nullptr, GetModuleHandle(nullptr), nullptr);
+    HWND parent = CreateWindowEx(0, TEXT("STATIC"), TEXT("C++ host"), WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
+                                 nullptr, nullptr, GetModuleHandle(nullptr), nullptr);
 
     // A UNICODE program names the class with BRINTAL_CLASSNAME like any system class; the
     // wide window name arrives as the grid's 8-bit title.
-    HWND wide = CreateWindowEx(0, BRINTAL_CLASSNAME, TEXT("Wide title"), WS_CHILD, 0, 0, 200, 100, parent, nullptr,
-                               GetModuleHandle(nullptr), nullptr);
+    HWND wide = CreateWindowEx(0, BRINTAL_CLASSNAME, TEXT("Wide title"), WS_CHILD, 0, 0, 200, 100, parent,
+                               nullptr, GetModuleHandle(nullptr), nullptr);
     Check(wide != nullptr, "a grid made with the UNICODE class name");
     Check(Brintal::Grid(wide).Title() == "Wide title", "the wide title as 8-bit text");
 
@@ -58,7 +58,8 @@ int main() {
     Check(grid.Rows() == 2 && grid.Columns() == 3, "two rows of three columns");
     Check(grid.CellText(first) == "Anchor bolts", "a text read back");
     Check(grid.CellType(first + 1) == BRCT_NUMBER && grid.CellInt(first + 1) == 1200, "a number read back");
-    Check(grid.CellType(first + 2) == BRCT_DATE && grid.CellText(first + 2) == "05-Jan-2020", "a date in its format");
+    Check(grid.CellType(first + 2) == BRCT_DATE && grid.CellText(first + 2) == "05-Jan-2020",
+          "a date in its format");
     Check(grid.CellDouble(first + 4) == 2.5 && grid.CellText(first + 4) == "2.50", "a double");
     Check(grid.CellAt(2, 2) == first + 4 && !grid.CellAt(1, 4), "cell addresses");
 
@@ -67,15 +68,18 @@ int main() {
 
     const char* csv = "consumer_cpp.csv";
     DeleteFileA(csv);
-    grid.ExportCsv(csv, {'\t', false});
+    Check(grid.ExportCsv(csv, {'\t', false}), "the export answers that it wrote the file");
     Check(ReadFile(csv) == "Anchor bolts\t1200.00\t05-Jan-2020\r\n\t2.50\t\r\n", "the exported file");
 
     const char* state = "consumer_cpp.state";
-    grid.SaveState(state);
+    Check(grid.SaveState(state), "the state is saved");
     grid.Clear();
     Check(grid.Rows() == 0, "cleared");
-    grid.LoadState(state);
+    Check(grid.LoadState(state), "the state is loaded");
     Check(grid.Rows() == 2 && grid.CellText(first + 2) == "05-Jan-2020", "the state loaded again");
+    DeleteFileA("consumer_cpp.missing");
+    Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
+          "a missing file is not loaded");
 
     DestroyWindow(parent);
     if (failures == 0) std::printf("c++ host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);

@@ -84,7 +84,8 @@ int HomeRow(HWND window) {
 
 // Every getter a host has that answers from the grid's state, for two grids side by side.
 void ExpectSameGrid(HWND a, HWND b) {
-    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETROWAUTOINCREASESIZE})
+    for (UINT getter : {BRM_GETCOLUMNS, BRM_GETFIXEDCOLUMNS, BRM_GETROWS, BRM_GETROWAUTOINCREASESIZE,
+                        BRM_GETCURSORCELL, BRM_GETHOMEROW})
         EXPECT_EQ(To(a, getter), To(b, getter)) << getter;
     EXPECT_EQ(HomeRow(a), HomeRow(b));
     const int columns = static_cast<int>(To(a, BRM_GETCOLUMNS));
@@ -167,7 +168,7 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
 
 TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
     ASSERT_TRUE(CreateGrid());
-    int scrolled = 0, stepped = 0;  // grids whose compared values differ from a new grid's
+    int scrolled = 0, stepped = 0, cursors = 0;  // grids whose compared values differ from a new grid's
     for (int seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         FillRandomGrid(grid, random);
@@ -184,10 +185,12 @@ TEST_F(StateFile, RandomGridsRoundTripByteIdenticalWithTheSameGetters) {
         ExpectSameGrid(grid, other);
         scrolled += HomeRow(other) > 1;
         stepped += To(other, BRM_GETROWAUTOINCREASESIZE) != 2000;
+        cursors += To(other, BRM_GETCURSORCELL) > 0;
         DestroyWindow(other);
     }
     EXPECT_GT(scrolled, 2);
     EXPECT_GT(stepped, 10);
+    EXPECT_GT(cursors, 10);
 }
 
 // Save and load answer 1 when the file was written or read, 0 otherwise with the reason in

@@ -1,0 +1,343 @@
+// make_reference.cpp - writes docs/messages.md and include/brintal_macros.h from the catalogue and code
+// tables.
+//
+// Both outputs are committed; ./scripts/test builds this program, runs it into build/ and fails
+// when the committed files differ. ./scripts/reference rewrites them.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "include/brintal_codes.h"
+#include "include/brintal_messages.h"
+#include "include/brintal_version.h"
+
+namespace {
+
+struct Message {
+    int number;
+    const char* name;
+    const char* handler;
+    BrintalArgumentKind w, l;
+    BrintalAnswerKind answer;
+    const char* text;
+};
+
+#define BRINTAL_MESSAGE_ENTRY(number, name, handler, folder, w, l, answer, text) \
+    {number, #name, #handler, BRARG_##w, BRARG_##l, BRANS_##answer, text},
+const Message Messages[] = {BRINTAL_MESSAGES(BRINTAL_MESSAGE_ENTRY)};
+#undef BRINTAL_MESSAGE_ENTRY
+
+struct Kind {
+    const char* name;
+    const char* meaning;
+};
+
+#define BRINTAL_KIND_ENTRY(kind, text) {#kind, text},
+const Kind ArgumentKinds[] = {BRINTAL_ARGUMENT_KINDS(BRINTAL_KIND_ENTRY)};
+const Kind AnswerKinds[] = {BRINTAL_ANSWER_KINDS(BRINTAL_KIND_ENTRY)};
+#undef BRINTAL_KIND_ENTRY
+
+struct Notification {
+    int code;
+    const char* name;
+    const char* mode;
+    const char* text;
+};
+
+#define BRINTAL_NOTIFICATION_ENTRY(code, name, mode, text) {code, #name, #mode, text},
+const Notification Notifications[] = {BRINTAL_NOTIFICATIONS(BRINTAL_NOTIFICATION_ENTRY)};
+#undef BRINTAL_NOTIFICATION_ENTRY
+
+struct Code {
+    const char* name;
+    const char* value;  // as the table writes it
+    const char* text;
+};
+
+struct CodeTable {
+    const char* title;
+    const char* messages;
+    std::vector<Code> codes;
+};
+
+#define BRINTAL_CODE_ENTRY(name, value, text) {#name, #value, text},
+#define BRINTAL_TABLE_ENTRY(table, title, messages) {title, messages, {table(BRINTAL_CODE_ENTRY)}},
+const std::vector<CodeTable> CodeTables = {BRINTAL_CODE_TABLES(BRINTAL_TABLE_ENTRY)};
+#undef BRINTAL_TABLE_ENTRY
+#undef BRINTAL_CODE_ENTRY
+
+// How a wrapper takes one argument kind: its parameter names and how each becomes a WPARAM or LPARAM.
+struct ArgumentForm {
+    std::vector<std::string> parameters;  // empty: the argument is not taken, 0 is sent
+    const char* type;  // the C type the argument is read as
+    enum { Integer, Colour, Pointer, Words } conversion;
+};
+
+ArgumentForm FormOf(BrintalArgumentKind kind) {
+    switch (kind) {
+    case BRARG_IGNORED: return {{}, "", ArgumentForm::Integer};
+    case BRARG_SWITCH:
+    case BRARG_FLAG: return {{"on"}, "BOOL", ArgumentForm::Integer};
+    case BRARG_CELL: return {{"cell"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_ROW: return {{"row"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_COLUMN: return {{"column"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_POSITION: return {{"position"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_COUNT: return {{"count"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_NUMBER: return {{"value"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_INT32: return {{"value"}, "int", ArgumentForm::Integer};
+    case BRARG_BYTE: return {{"value"}, "int", ArgumentForm::Integer};
+    case BRARG_TABLEINDEX: return {{"slot"}, "int", ArgumentForm::Integer};
+    case BRARG_SERIAL: return {{"serial"}, "int", ArgumentForm::Integer};
+    case BRARG_COLORREF: return {{"colour"}, "COLORREF", ArgumentForm::Colour};
+    case BRARG_HANDLE: return {{"handle"}, "HANDLE", ArgumentForm::Pointer};
+    case BRARG_TEXT: return {{"text"}, "LPCSTR", ArgumentForm::Pointer};
+    case BRARG_BUFFER: return {{"buffer"}, "LPSTR", ArgumentForm::Pointer};
+    case BRARG_BUFFERSIZE: return {{"size"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_DOUBLEIN: return {{"pvalue"}, "const double*", ArgumentForm::Pointer};
+    case BRARG_DOUBLEOUT: return {{"pvalue"}, "double*", ArgumentForm::Pointer};
+    case BRARG_INTIN: return {{"pvalue"}, "const int*", ArgumentForm::Pointer};
+    case BRARG_INTOUT: return {{"pvalue"}, "int*", ArgumentForm::Pointer};
+    case BRARG_INTARRAYIN: return {{"array"}, "const int*", ArgumentForm::Pointer};
+    case BRARG_INTARRAYOUT: return {{"array"}, "int*", ArgumentForm::Pointer};
+    case BRARG_COLUMNCOUNTS: return {{"columns", "visible"}, "int", ArgumentForm::Words};
+    case BRARG_FLAGS: return {{"flags"}, "UINT", ArgumentForm::Integer};
+    case BRARG_DATA: return {{"data"}, "ULONG_PTR", ArgumentForm::Integer};
+    case BRARG_LAST_PLUS_ONE_: break;
+    }
+    return {{}, "", ArgumentForm::Integer};
+}
+
+// The type a wrapper answers with; void for messages that always answer 0.
+const char* AnswerTypeOf(BrintalAnswerKind kind) {
+    switch (kind) {
+    case BRANS_NONE: return "void";
+    case BRANS_NUMBER:
+    case BRANS_INDEX:
+    case BRANS_COUNT:
+    case BRANS_COMPARISON:
+    case BRANS_SERIAL: return "int";
+    case BRANS_STATUS: return "BOOL";
+    case BRANS_UNSIGNED: return "UINT";
+    case BRANS_COLORREF: return "COLORREF";
+    case BRANS_HANDLE: return "HANDLE";
+    case BRANS_DATA: return "ULONG_PTR";
+    case BRANS_LAST_PLUS_ONE_: break;
+    }
+    return "void";
+}
+
+// The parameters of one message's wrapper; an lParam name that repeats the wParam's gets a 2.
+struct Signature {
+    std::vector<std::string> w, l;
+};
+
+Signature SignatureOf(const Message& m) {
+    Signature s{FormOf(m.w).parameters, FormOf(m.l).parameters};
+    for (std::string& name : s.l)
+        for (const std::string& other : s.w)
+            if (name == other) name += "2";
+    return s;
+}
+
+std::string WrapperName(const Message& m) { return std::string("Brintal_") + m.handler; }
+
+std::string WrapperCall(const Message& m) {
+    std::string call = WrapperName(m) + "(hwnd";
+    const Signature s = SignatureOf(m);
+    for (const auto* side : {&s.w, &s.l})
+        for (const std::string& name : *side) call += ", " + name;
+    return call + ")";
+}
+
+// The expression that turns a wrapper's parameters into the WPARAM or LPARAM.
+std::string Conversion(BrintalArgumentKind kind, const std::vector<std::string>& names, const char* target) {
+    const ArgumentForm form = FormOf(kind);
+    if (names.empty()) return "0";
+    const std::string t = target;
+    switch (form.conversion) {
+    case ArgumentForm::Integer: return "BRINTAL_CAST_(" + t + ", (" + names[0] + "))";
+    case ArgumentForm::Colour: return "BRINTAL_CAST_(" + t + ", BRINTAL_CAST_(COLORREF, (" + names[0] + ")))";
+    case ArgumentForm::Pointer:
+        return "BRINTAL_BITS_(" + t + ", BRINTAL_CAST_(" + form.type + ", (" + names[0] + ")))";
+    case ArgumentForm::Words: return "BRINTAL_WORDS_((" + names[0] + "), (" + names[1] + "))";
+    }
+    return "0";
+}
+
+std::string AnswerConversion(BrintalAnswerKind kind, const std::string& send) {
+    const std::string type = AnswerTypeOf(kind);
+    if (kind == BRANS_HANDLE) return "BRINTAL_BITS_(" + type + ", " + send + ")";
+    return "BRINTAL_CAST_(" + type + ", " + send + ")";
+}
+
+std::string Cell(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+    return out;
+}
+
+std::string ArgumentCell(BrintalArgumentKind kind, const std::vector<std::string>& names) {
+    if (names.empty()) return "0 (not read)";
+    std::string cell;
+    for (const std::string& name : names) cell += (cell.empty() ? "`" : ", `") + name + "`";
+    return cell + " " + ArgumentKinds[kind].name;
+}
+
+void WriteReference(std::ostream& out) {
+    out << "# Brintal message reference\n\n"
+           "Brintal " BRINTAL_VERSION_STRING
+           ". Generated by `docs/make_reference.cpp` from the message catalogue\n"
+           "(`include/brintal_messages.h`) and the code tables (`include/brintal_codes.h`); edit those, not "
+           "this\n"
+           "file. `./scripts/test` checks that it is current; `./scripts/reference` writes it again.\n\n";
+
+    out << "## Talking to a grid\n\n"
+           "- Load `brintal.dll` (`LoadLibraryA(\"brintal.dll\")`); loading it registers the window class\n"
+           "  `BRINTAL_CLASSNAME` (`\"BRINTAL\"`; `BRINTAL_CLASSNAMEA` and `BRINTAL_CLASSNAMEW` name it for "
+           "each\n"
+           "  character set). Create grids as child windows of that class; the menu argument is the control "
+           "id.\n"
+           "- **Texts are 8-bit text in the system's ANSI code page** (`CP_ACP`), NUL-terminated `char` "
+           "strings,\n"
+           "  also in a `UNICODE` program: every message that takes or gives a text takes or gives `char` "
+           "text.\n"
+           "  Convert wide text with `WideCharToMultiByte(CP_ACP, ...)` before sending it, and back with\n"
+           "  `MultiByteToWideChar(CP_ACP, ...)`. Only the window text (`WM_SETTEXT`, `WM_GETTEXT`: the "
+           "grid\n"
+           "  title) is converted by the system when a wide function sends it.\n"
+           "- Send the messages from the thread that created the grid. wParam is an unsigned 64-bit value "
+           "and\n"
+           "  lParam a signed 64-bit value; each is read as its kind says (below). Setters ignore arguments "
+           "out\n"
+           "  of range; getters answer as the message says. None of the setters repaints: send "
+           "`BRM_REFRESH`\n"
+           "  when a batch of changes is done.\n"
+           "- Every message has a typed macro in `brintal_macros.h` (included by `brintal.h`), named after "
+           "the\n"
+           "  message in the system headers' style: `Brintal_SetCellText(hwnd, cell, text)` sends\n"
+           "  `BRM_SETCELLTEXT` with its arguments cast as the kinds require and answers the answer's type. "
+           "The\n"
+           "  macros compile as C89 to C17 and as C++ without old-style casts. C++17 hosts may use the\n"
+           "  `Brintal::Grid` class of `brintal.hpp` instead.\n"
+           "- The grid tells its parent what the user does with `WM_COMMAND` notifications and a `WM_NOTIFY` "
+           "key\n"
+           "  record (see Notifications).\n\n";
+
+    out << "## Argument kinds\n\n| Kind | Macro parameter | How the grid reads it |\n|---|---|---|\n";
+    for (int k = 0; k < BRARG_LAST_PLUS_ONE_; ++k) {
+        const ArgumentForm form = FormOf(static_cast<BrintalArgumentKind>(k));
+        std::string parameter =
+            form.parameters.empty() ? "none, 0 is sent" : "`" + std::string(form.type) + "`";
+        if (form.conversion == ArgumentForm::Words) parameter = "two `int`s, the low and the high word";
+        out << "| " << ArgumentKinds[k].name << " | " << parameter << " | " << Cell(ArgumentKinds[k].meaning)
+            << " |\n";
+    }
+    out << "\n## Answer kinds\n\n| Kind | Macro answers | Meaning |\n|---|---|---|\n";
+    for (int k = 0; k < BRANS_LAST_PLUS_ONE_; ++k)
+        out << "| " << AnswerKinds[k].name << " | `" << AnswerTypeOf(static_cast<BrintalAnswerKind>(k))
+            << "` | " << Cell(AnswerKinds[k].meaning) << " |\n";
+
+    out << "\n## Messages\n\nIn order of number. The macro's parameters are named in the wParam and lParam "
+           "columns.\n\n| Number | Message and macro | wParam | lParam | Answer | What it does |\n"
+           "|---|---|---|---|---|---|\n";
+    for (const Message& m : Messages) {
+        const Signature s = SignatureOf(m);
+        out << "| " << m.number << " | `BRM_" << m.name << "`<br>`" << WrapperCall(m) << "` | "
+            << ArgumentCell(m.w, s.w) << " | " << ArgumentCell(m.l, s.l) << " | "
+            << AnswerKinds[m.answer].name << " | " << Cell(m.text) << " |\n";
+    }
+
+    out << "\n## Notifications\n\n"
+           "The grid sends or posts `WM_COMMAND` to the parent window it had when it was created, with\n"
+           "`HIWORD(wParam)` = the code, `LOWORD(wParam)` = the low 16 bits of the control id and `lParam` = "
+           "the\n"
+           "grid window. A sent notification waits for the parent's answer; a posted one arrives after the\n"
+           "grid has finished the message or input that caused it. One action may give several, in the "
+           "order\n"
+           "they happen (for example `BRN_ENDEDIT`, `BRN_CELLCHANGED`, `BRN_CURSORMOVED` when an edit is\n"
+           "committed).\n\n| Code | Notification | Sent or posted | When |\n|---|---|---|---|\n";
+    for (const Notification& n : Notifications)
+        out << "| " << n.code << " | `BRN_" << n.name << "` | "
+            << (std::string(n.mode) == "SENT" ? "sent" : "posted") << " | " << Cell(n.text) << " |\n";
+    out << "\nKeys the grid does not use are posted to its current parent as `WM_NOTIFY` with wParam = the\n"
+           "control id and lParam = the address of a `BRKEYNOTIFY` record (`brintal.h`): an `NMHDR` with "
+           "code\n"
+           "`BRN_KEYCODE` ("
+        << BRN_KEYCODE
+        << "), then `ctrl`, `shift` and `alt` (1 while the key was down) and "
+           "`key`, the\nvirtual-key code. One record serves every grid of the process: read it when the "
+           "message "
+           "arrives.\n";
+
+    out << "\n## Codes\n\nThe constants are in `brintal_codes.h`, included by `brintal.h`.\n";
+    for (const CodeTable& table : CodeTables) {
+        out << "\n### " << table.title << "\n\nTaken by " << table.messages
+            << ".\n\n| Value | Name | Meaning |\n"
+            << "|---|---|---|\n";
+        for (const Code& code : table.codes)
+            out << "| " << code.value << " | `" << code.name << "` | " << Cell(code.text) << " |\n";
+    }
+    out << "\n`BREX_SEPARATORCHAR(c)` gives the flags of an export with the separator c: `BREX_SEPARATOR` "
+           "and\n"
+           "the character's low byte.\n";
+}
+
+void WriteMacros(std::ostream& out) {
+    out << "/* brintal_macros.h - typed macro wrappers of the grid's messages, one per message (generated, "
+           "do not edit). */\n"
+           "/* clang-format off */\n"
+           "/*\n"
+           " * Written by docs/make_reference.cpp from the catalogue in brintal_messages.h: change the "
+           "catalogue,\n"
+           " * then run ./scripts/reference. brintal.h includes this file; docs/messages.md describes every "
+           "macro.\n"
+           " * Each macro sends its message with SendMessageA, casting every argument to what its kind "
+           "needs\n"
+           " * (C casts in C, static_cast and reinterpret_cast in C++) and its answer to the answer's type.\n"
+           " */\n"
+           "#ifndef BRINTAL_MACROS_H\n#define BRINTAL_MACROS_H\n\n"
+           "#ifdef __cplusplus\n"
+           "#define BRINTAL_CAST_(type, value) static_cast<type>(value)\n"
+           "#define BRINTAL_BITS_(type, value) reinterpret_cast<type>(value)\n"
+           "#else\n"
+           "#define BRINTAL_CAST_(type, value) ((type)(value))\n"
+           "#define BRINTAL_BITS_(type, value) ((type)(value))\n"
+           "#endif\n"
+           "/* Two 16-bit numbers in one WPARAM, low word first, as MAKEWPARAM makes them. */\n"
+           "#define BRINTAL_WORDS_(low, high) \\\n"
+           "    BRINTAL_CAST_(WPARAM, (BRINTAL_CAST_(DWORD, (low)) & 0xFFFFu) | ((BRINTAL_CAST_(DWORD, "
+           "(high)) & 0xFFFFu) << 16))\n";
+    for (const Message& m : Messages) {
+        const Signature s = SignatureOf(m);
+        const std::string send = "SendMessageA((hwnd), BRM_" + std::string(m.name) + ", " +
+                                 Conversion(m.w, s.w, "WPARAM") + ", " + Conversion(m.l, s.l, "LPARAM") + ")";
+        out << "\n/* " << m.number << " BRM_" << m.name << ": " << m.text << " */\n#define " << WrapperCall(m)
+            << " \\\n    " << AnswerConversion(m.answer, send) << "\n";
+    }
+    out << "\n#endif /* BRINTAL_MACROS_H */\n";
+}
+
+bool WriteFile(const char* path, void (*write)(std::ostream&)) {
+    std::ostringstream text;
+    write(text);
+    std::ofstream file(path, std::ios::binary);
+    file << text.str();
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <messages.md> <brintal_macros.h>\n", argv[0]);
+        return 2;
+    }
+    if (!WriteFile(argv[1], WriteReference) || !WriteFile(argv[2], WriteMacros)) {
+        std::fprintf(stderr, "could not write the reference\n");
+        return 1;
+    }
+    return 0;
+}

@@ -129,8 +129,9 @@ void PressCell(CGrid& g) {
         StartCellDrag(g, clicked);
     }
     NotifyParent(g, BRN_CELLCLICK);
+    const HWND window = GridWindow(g);
     SyncCursor(g);
-    RefreshGrid(g);
+    if (StillThisGrid(window, g)) RefreshGrid(g);
 }
 
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
@@ -149,7 +150,10 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     g.ButtonDrawnPressed = 0;
     g.DropDownInUse = 0;
     EndMouseDrag(g);
-    SetFocus(GridWindow(g));
+    // Taking the focus and finishing an edit may ask the parent, which may destroy the grid.
+    const HWND window = GridWindow(g);
+    SetFocus(window);
+    if (!StillThisGrid(window, g)) return 0;
     // The press acts where it happened, not where the last move was seen.
     TrackPointer(g, p);
     const Press press = PressAt(g);
@@ -159,6 +163,7 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
         SetSelection(g, g.CURSORCELL, g.CURSORCELL, 0);
     }
     SyncCursor(g);
+    if (!StillThisGrid(window, g)) return 0;
     RefreshRows(g);
     switch (press) {
     case Press::ResizeColumn:

@@ -18,7 +18,10 @@ void AutoSizeAtBorder(CGrid& g) {
 void SortFromTitle(CGrid& g, bool shift) {
     if (!g.ALLOWSORTING) return;
     g.LastTitleDoubleClick = g.MouseColumn;
-    if (NotifyParent(g, BRN_TITLEDBLCLK) != 0) return;
+    const HWND window = GridWindow(g);
+    const LRESULT refused = NotifyParent(g, BRN_TITLEDBLCLK);
+    // The parent answered while the grid waited: it may have destroyed or re-shaped it.
+    if (!StillThisGrid(window, g) || refused != 0 || g.MouseColumn > g.COLUMNS) return;
     const bool ascending = !shift;
     // A secondary column the structure no longer has means no secondary key.
     const int32_t pending = g.PendingSecondaryColumn;

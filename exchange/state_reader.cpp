@@ -1,6 +1,7 @@
 // Reads a state file line by line and applies each line to the grid as it comes.
 #include "exchange/state_reader.h"
 
+#include <cstring>
 #include <string>
 
 #include "brintal_messages.h"
@@ -74,14 +75,6 @@ void SendHeldSettings(StateReader& r) {
     r.heldSetting.assign(r.heldSetting.size(), NoSetting);
 }
 
-// Without a window: the column definition of the columns message, minus its window work.
-void DefineColumnsInPlace(CGrid& g, int32_t columns, int32_t visible, int32_t fixed) {
-    if (!ShapeColumns(g, columns, visible, fixed)) return;
-    ClearDataCells(g, true);
-    g.CURSORCELL = -1;
-    ResetColumnFlags(g);
-}
-
 // The columns message keeps the grid title with every field; the file's cell section then
 // describes the title like every other cell, giving only the attributes that differ from the
 // defaults. The title's attributes therefore start from the defaults too.
@@ -92,14 +85,14 @@ void ResetTitleAttributes(CGrid& g) {
     for (size_t i = 0; i < count; ++i) g.Cells[0].*keys[i].cell = g.Defaults.*keys[i].defaultByte;
 }
 
-void DefineColumns(StateReader& r, int32_t fixed) {
+void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
     // The columns message carries the counts in 16 bits each.
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
     const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
     if (r.hooks.send)
         r.hooks.send(r.hooks.context, *r.grid, BRM_SETCOLUMNS, columns | (uint64_t{visible} << 16), fixed);
     else
-        DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
+        DefineColumns(*r.grid, columns, visible, fixed);  // what BRM_SETCOLUMNS does to the model
     ResetTitleAttributes(*r.grid);
     r.positionOfColumn.clear();  // the columns are new
 }
@@ -109,7 +102,7 @@ void DefinePendingColumns(StateReader& r) {
     if (!r.columnsPending) return;
     r.columnsPending = false;
     r.columnsDefined = true;
-    DefineColumns(r, r.pendingFixedColumns);
+    DefineColumnsFromFile(r, r.pendingFixedColumns);
 }
 
 // Room for rows data rows, as the allocation message makes it.
@@ -192,8 +185,11 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
         break;
     case 413:
     case 414: {
-        const std::string text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
-                                                 : UnescapeExactCellText(line.value, line.valueLength);
+        // Most texts hold no escape: they are taken as they stand, into a buffer kept for the load.
+        std::string& text = r.cellText;
+        if (!std::memchr(line.value, 17, line.valueLength)) text.assign(line.value, line.valueLength);
+        else text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
+                                    : UnescapeExactCellText(line.value, line.valueLength);
         KeepingJustify(r, cell, [&] { SetCellText(g, cell, text.c_str()); });
         break;
     }

@@ -640,7 +640,7 @@
 #define Brintal_GetFont(hwnd, slot) \
     BRINTAL_BITS_(HANDLE, SendMessageA((hwnd), BRM_GETFONT, BRINTAL_CAST_(WPARAM, (slot)), 0))
 
-/* 1185 BRM_SETPRINTPOINTSIZE: Sets the point size of printed text; 0 keeps it */
+/* 1185 BRM_SETPRINTPOINTSIZE: Sets the point size of printed text, 1 to 32767; other values keep it */
 #define Brintal_SetPrintPointSize(hwnd, value) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_SETPRINTPOINTSIZE, BRINTAL_CAST_(WPARAM, (value)), 0))
 
@@ -825,20 +825,20 @@
     BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
 
 /* 1233 BRM_HOMEROWDOWN: Scrolls down by a number of rows while rows remain below */
-#define Brintal_HomeRowDown(hwnd, count) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWDOWN, BRINTAL_CAST_(WPARAM, (count)), 0))
+#define Brintal_HomeRowDown(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWDOWN, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1234 BRM_HOMEROWUP: Scrolls up by a number of rows, at most to the first */
-#define Brintal_HomeRowUp(hwnd, value) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWUP, BRINTAL_CAST_(WPARAM, (value)), 0))
+#define Brintal_HomeRowUp(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWUP, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1235 BRM_HOMECOLUMNRIGHT: Scrolls right by a number of display positions */
-#define Brintal_HomeColumnRight(hwnd, count) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNRIGHT, BRINTAL_CAST_(WPARAM, (count)), 0))
+#define Brintal_HomeColumnRight(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNRIGHT, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1236 BRM_HOMECOLUMNLEFT: Scrolls left by a number of display positions, at most to the first scrolling one */
-#define Brintal_HomeColumnLeft(hwnd, value) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNLEFT, BRINTAL_CAST_(WPARAM, (value)), 0))
+#define Brintal_HomeColumnLeft(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNLEFT, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1237 BRM_SETBACKGROUNDBITMAP: Sets the host bitmap drawn behind transparent cells; the grid does not own it */
 #define Brintal_SetBackgroundBitmap(hwnd, handle) \

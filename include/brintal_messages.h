@@ -17,6 +17,7 @@
     X(COLUMN, "a column number, signed 64-bit; 0 names every data cell where the message says so") \
     X(POSITION, "a display position, signed 64-bit") \
     X(COUNT, "a number of rows, columns or display positions, signed 64-bit") \
+    X(STEPS, "a number of rows or display positions to move by, signed 64-bit; it moves at most 2^32 either way") \
     X(NUMBER, "a signed 64-bit number whose range the message gives") \
     X(INT32, "a signed 32-bit number: the low 32 bits of the argument") \
     X(BYTE, "the low byte of the argument, 0 to 255; the message gives the range it stores") \
@@ -214,7 +215,7 @@
     X( 1182, GETCOLOR, GetColor, module, TABLEINDEX, IGNORED, COLORREF, "A palette entry's colour value, 0 out of range") \
     X( 1183, SETFONT, SetFont, module, TABLEINDEX, HANDLE, NONE, "Stores a host font under a font index (20 to 127); the grid does not own it") \
     X( 1184, GETFONT, GetFont, module, TABLEINDEX, IGNORED, HANDLE, "The font handle of a font index, 0 out of range") \
-    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text; 0 keeps it") \
+    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text, 1 to 32767; other values keep it") \
     X( 1186, GETALLOCATEDROWS, GetAllocatedRows, module, IGNORED, IGNORED, COUNT, "The rows the store has room for") \
     X( 1187, GETCAPACITY, GetCapacity, module, IGNORED, IGNORED, COUNT, "The cells the store has room for") \
     X( 1189, GETINSTANCESIZE, GetInstanceSize, module, IGNORED, IGNORED, NUMBER, "The size of the grid instance record") \
@@ -260,10 +261,10 @@
     X( 1230, GETCOLUMNORDER, GetColumnOrder, module, COUNT, INTARRAYOUT, NUMBER, "Writes the column of every display position into an array of COLUMNS entries: 0, or -1") \
     X( 1231, GETCOLUMNPOSITION, GetColumnPosition, module, COLUMN, IGNORED, INDEX, "The display position of a column, or -1") \
     X( 1232, GETPOSITIONCOLUMN, GetPositionColumn, module, POSITION, IGNORED, INDEX, "The column at a display position, or -1") \
-    X( 1233, HOMEROWDOWN, HomeRowDown, module, COUNT, IGNORED, NONE, "Scrolls down by a number of rows while rows remain below") \
-    X( 1234, HOMEROWUP, HomeRowUp, render, INT32, IGNORED, NONE, "Scrolls up by a number of rows, at most to the first") \
-    X( 1235, HOMECOLUMNRIGHT, HomeColumnRight, module, COUNT, IGNORED, NONE, "Scrolls right by a number of display positions") \
-    X( 1236, HOMECOLUMNLEFT, HomeColumnLeft, render, INT32, IGNORED, NONE, "Scrolls left by a number of display positions, at most to the first scrolling one") \
+    X( 1233, HOMEROWDOWN, HomeRowDown, module, STEPS, IGNORED, NONE, "Scrolls down by a number of rows while rows remain below") \
+    X( 1234, HOMEROWUP, HomeRowUp, render, STEPS, IGNORED, NONE, "Scrolls up by a number of rows, at most to the first") \
+    X( 1235, HOMECOLUMNRIGHT, HomeColumnRight, module, STEPS, IGNORED, NONE, "Scrolls right by a number of display positions") \
+    X( 1236, HOMECOLUMNLEFT, HomeColumnLeft, render, STEPS, IGNORED, NONE, "Scrolls left by a number of display positions, at most to the first scrolling one") \
     X( 1237, SETBACKGROUNDBITMAP, SetBackgroundBitmap, render, IGNORED, HANDLE, NONE, "Sets the host bitmap drawn behind transparent cells; the grid does not own it") \
     X( 1238, ALLOWCOPY, AllowCopy, exchange, SWITCH, IGNORED, NONE, "Allows or forbids copying to the clipboard") \
     X( 1239, ALLOWCUT, AllowCut, exchange, SWITCH, IGNORED, NONE, "Allows or forbids cutting to the clipboard") \

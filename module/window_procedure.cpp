@@ -1,5 +1,6 @@
 // The one window procedure of every grid: finds the window's grid and routes the message.
 #include <new>
+#include <type_traits>
 
 #include "module/shell.h"
 
@@ -9,9 +10,10 @@ namespace {
 
 // The window whose record was read last, and that record. A host filling a grid sends it one
 // message after another, and reading the user-data slot costs almost half a bare message. The
-// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh.
-HWND LastWindow = nullptr;
-CGrid* LastGrid = nullptr;
+// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh;
+// each thread keeps its own, as grids of other threads are none of its business.
+thread_local HWND LastWindow = nullptr;
+thread_local CGrid* LastGrid = nullptr;
 
 CGrid* GridOfWindow(HWND hwnd) {
     if (hwnd != LastWindow || !LastGrid) {
@@ -24,6 +26,21 @@ CGrid* GridOfWindow(HWND hwnd) {
 void ForgetLastWindow() {
     LastWindow = nullptr;
     LastGrid = nullptr;
+}
+
+// Decodes both arguments by the kinds of the message's catalogue entry, calls its typed handler and
+// turns what it answers into the message result.
+template <BrintalArgumentKind WKind, BrintalArgumentKind LKind, typename Result>
+LRESULT Dispatch(Result (*handler)(CGrid&, ArgumentType<WKind>, ArgumentType<LKind>), CGrid& g, WPARAM wParam,
+                 LPARAM lParam) {
+    const ArgumentType<WKind> w = Argument<WKind>::Read(static_cast<uint64_t>(wParam));
+    const ArgumentType<LKind> l = Argument<LKind>::Read(static_cast<uint64_t>(lParam));
+    if constexpr (std::is_void_v<Result>) {
+        handler(g, w, l);
+        return 0;
+    } else {
+        return MessageResult(handler(g, w, l));
+    }
 }
 
 }  // namespace
@@ -48,7 +65,7 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 #undef ROUTE_WINDOW_MESSAGE
 #define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
     case BRM_##name:                                                                  \
-        return On##handler(g, wParam, lParam);
+        return Dispatch<BRARG_##wkind, BRARG_##lkind>(On##handler, g, wParam, lParam);
         BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
 #undef ROUTE_GRID_MESSAGE
     default:

@@ -9,6 +9,7 @@ void ToggleBoolean(CGrid& g, int32_t cell) {
     if (type != 0 && type != 1) return;  // only false (0) and true (1) cells toggle
     const char* text = type == 0 ? "TRUE" : "FALSE";
     SetCellText(g, cell, text);
+    g.EditedCell = cell;
     SetWindowTextA(ChildWindow(g, SlotEditPanelBox), text);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);

@@ -8,3 +8,6 @@ PENDING_HANDLER(EnableRowNumbersButton)
 PENDING_HANDLER(SetEnableToolbarToggle)
 PENDING_HANDLER(EnableExportButton)
 PENDING_HANDLER(EnablePrintButton)
+
+// The buttons of the toolbar and the search panel, and the search box, do nothing until they are built.
+void OnChildCommand(CGrid&, int, int) {}

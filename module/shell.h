@@ -102,6 +102,8 @@ void WidenColumnToFit(CGrid& g, int32_t column);
 void RefreshAfterStructureChange(CGrid& g);
 // Closes any editor that is open without storing its text.
 void AbandonEdit(CGrid& g);
+// True when rows moved or went away since the open editor opened: its cell may hold another row.
+bool EditorOutdated(const CGrid& g);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).
@@ -114,6 +116,8 @@ void EndMouseDrag(CGrid& g);
 void ToggleBoolean(CGrid& g, int32_t cell);
 // Stores what an open editor holds before the cursor leaves its cell.
 void CommitEditorsOnCursorMove(CGrid& g);
+// A command from a child that is not an editor: the toolbar and search panel buttons, the search box.
+void OnChildCommand(CGrid& g, int id, int code);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
 // interact/navigation.h, with the notifications and repaints that go with it.
 void NavigateKey(CGrid& g, int direction);

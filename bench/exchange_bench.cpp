@@ -1,5 +1,7 @@
 // State file save and load and CSV export of a large grid, next to plain buffered file I/O.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,35 @@ double PlainRead(const std::string& path) {
            }).median;
 }
 
+// The least a reader of the state file does: the same bytes read, cut into lines at each CR,
+// the key number and the number after '=' read from every line.
+double SplitOnly(const std::string& path, int64_t& checksum) {
+    return Repeat(3, [] {}, [&] {
+               checksum = 0;
+               FILE* f = std::fopen(path.c_str(), "rb");
+               std::vector<char> text;
+               text.reserve(FileSize(path));
+               std::vector<char> block(1 << 20);
+               size_t got = 0;
+               while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) text.insert(text.end(), block.data(), block.data() + got);
+               std::fclose(f);
+               const char* p = text.data();
+               const char* end = p + text.size();
+               while (p < end) {
+                   const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+                   const char* lineEnd = cr ? cr : end;
+                   int key = 0;
+                   std::from_chars(p, lineEnd, key);
+                   if (const char* eq = static_cast<const char*>(std::memchr(p, '=', static_cast<size_t>(lineEnd - p)))) {
+                       int64_t value = 0;
+                       std::from_chars(eq + 1, lineEnd, value);
+                       checksum += key + value;
+                   }
+                   p = lineEnd + 2;
+               }
+           }).median;
+}
+
 std::string Rate(size_t bytes, double seconds, double plainSeconds) {
     char note[128];
     std::snprintf(note, sizeof note, "%.1f MB, %.1f MB/s (plain I/O %.1f MB/s)", bytes / 1e6, bytes / 1e6 / seconds,
@@ -97,6 +128,11 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
     const double plainRead = PlainRead(plain);
     ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0, "fread of the same bytes", plainRead, cells,
                 Rate(bytes, load, plainRead)});
+    int64_t checksum = 0;
+    const double split = SplitOnly(path, checksum);
+    ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0,
+                "the same bytes split into lines and keys (memchr, std::from_chars)", split, cells,
+                Rate(bytes, load, split) + ", checksum " + std::to_string(checksum)});
 
     // Half the rows: a reader that is linear in the cells takes about half the time.
     const std::string half = TemporaryPath("brintal-bench-half.brs");

@@ -73,6 +73,10 @@ void FillGrid() {
     Send(BRM_SETCELLFONT, 0, 5);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
+    // A selected row and the cursor two rows below it, as a user might leave them; the arrow
+    // keys, Page Up and Down, Home and End move on from there (Shift extends the selection).
+    Send(BRM_SELECTROW, 0, 3);
+    Send(BRM_SETCURSORCELL, 5 * columns + Units);
     Send(BRM_REFRESH);
 }
 
@@ -80,6 +84,9 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_SIZE:
         if (Grid) MoveWindow(Grid, 8, 8, LOWORD(lParam) - 16, HIWORD(lParam) - 16, TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

@@ -58,14 +58,26 @@ void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t positio
 
 void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
     if (!HasText(cell)) return;
-    DrawTextA(dc, cell.CELLTEXT, -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
+}
+
+// The frame control costs by the size of its square, and a row may be 32767 pixels high: a box
+// larger than the surface drawn on is drawn on the part of its cell that the surface shows.
+void DrawCheckBox(HDC dc, RECT box, bool checked) {
+    if (IsRectEmpty(&box)) return;
+    RECT visible = {};
+    if (GetClipBox(dc, &visible) != NULLREGION && (box.right - box.left > visible.right - visible.left ||
+                                                   box.bottom - box.top > visible.bottom - visible.top)) {
+        if (!IntersectRect(&box, &box, &visible)) return;
+    }
+    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0));
 }
 
 void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered) {
     switch (cell.CELLTYPE) {
     case 0:
     case 1:
-        DrawFrameControl(dc, &place.checkBox, DFC_BUTTON, DFCS_BUTTONCHECK | (cell.CELLTYPE == 1 ? DFCS_CHECKED : 0));
+        DrawCheckBox(dc, place.checkBox, cell.CELLTYPE == 1);
         break;
     case 2:
     case 3:

@@ -35,7 +35,7 @@ void PaintColumnTitle(CGrid& g, HDC dc, int32_t c, int32_t x, int32_t w) {
     HGDIOBJ previous = SelectObject(dc, GridFont(g, cell.CELLFONT));
     SetTextColor(dc, PaletteColor(g, cell.CELLFCOLOR));
     RECT rc = {x + g.LEFTINDENT, textTop, x + w - g.RIGHTINDENT, bottom};
-    DrawTextA(dc, TitleText(cell), -1, &rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
     SelectObject(dc, previous);
 }
 

@@ -1,6 +1,9 @@
 // Small drawing and lookup helpers shared by the painters: columns, cells, fonts, colours, faces.
 #include "render/render.h"
 
+#include <cstring>
+#include <string>
+
 #include "cells/store.h"
 
 bool HasIconSpace(const CGrid& g, int32_t c) {
@@ -23,6 +26,29 @@ UINT JustifyFlags(int code) {
     static const UINT flags[12] = {0x8A20, 0x8A24, 0x8A28, 0x8A21, 0x8A25, 0x8A29,
                                    0x8A22, 0x8A26, 0x8A2A, 0x8A04, 0x8A05, 0x8A06};
     return code >= 0 && code < 12 ? flags[code] : 0x8A26;
+}
+
+// No line shows more characters than the rectangle has pixels across, nor more lines than it has
+// pixels down, so the text is cut there (with room to spare) before it is drawn: fitting a line
+// with an end ellipsis costs the square of its length, and a long text would otherwise cost
+// seconds in every paint however little of it shows.
+void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
+    const size_t across = static_cast<size_t>(rc.right > rc.left ? rc.right - rc.left : 0) + 16;
+    const size_t down = static_cast<size_t>(rc.bottom > rc.top ? rc.bottom - rc.top : 0) + 16;
+    if (std::strlen(text) <= across) {
+        DrawTextA(dc, text, -1, &rc, flags);
+        return;
+    }
+    std::string shown;
+    for (size_t lines = 0; *text && lines < down; ++lines) {
+        const char* end = std::strchr(text, '\n');
+        const size_t length = end ? static_cast<size_t>(end - text) : std::strlen(text);
+        shown.append(text, length < across ? length : across);
+        if (!end) break;
+        shown += '\n';
+        text = end + 1;
+    }
+    DrawTextA(dc, shown.c_str(), -1, &rc, flags);
 }
 
 HGDIOBJ GridFont(const CGrid& g, int index) {

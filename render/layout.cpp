@@ -52,6 +52,12 @@ void KeepHomeColumnInPositions(CGrid& g) {
     if (g.HOMECOLUMN < first) g.HOMECOLUMN = first;
 }
 
+// The indents stay within 0 to MaxIndent whatever set them (the state file gives any value).
+void KeepIndentsInRange(CGrid& g) {
+    for (int32_t* indent : {&g.LEFTINDENT, &g.RIGHTINDENT})
+        *indent = *indent < 0 ? 0 : *indent > MaxIndent ? MaxIndent : *indent;
+}
+
 // HOMEROW is a data row, at least 1, and no lower than the last full page needs.
 void KeepHomeRowInRows(CGrid& g) {
     if (g.HOMEROW > g.ROWS - g.VisibleRows) g.HOMEROW = g.ROWS - g.VisibleRows + 1;
@@ -62,6 +68,7 @@ void KeepHomeRowInRows(CGrid& g) {
 
 void Layout(CGrid& g) {
     KeepHomeColumnInPositions(g);
+    KeepIndentsInRange(g);
     RECT rc = {};
     GetClientRect(GridWindow(g), &rc);
     const int32_t W = rc.right, H = rc.bottom;

@@ -38,13 +38,16 @@ LRESULT OnSetHighlightCursorRowInFixedColumns(CGrid& g, WPARAM wParam, LPARAM) {
     return 0;
 }
 
+// An indent wider than any cell can be is refused like a negative one (see KeepIndentsInRange).
 LRESULT OnSetLeftIndent(CGrid& g, WPARAM wParam, LPARAM) {
-    if (static_cast<int32_t>(wParam) >= 0) g.LEFTINDENT = static_cast<int32_t>(wParam);
+    const int32_t pixels = static_cast<int32_t>(wParam);
+    if (pixels >= 0 && pixels <= MaxIndent) g.LEFTINDENT = pixels;
     return 0;
 }
 
 LRESULT OnSetRightIndent(CGrid& g, WPARAM wParam, LPARAM) {
-    if (static_cast<int32_t>(wParam) >= 0) g.RIGHTINDENT = static_cast<int32_t>(wParam);
+    const int32_t pixels = static_cast<int32_t>(wParam);
+    if (pixels >= 0 && pixels <= MaxIndent) g.RIGHTINDENT = pixels;
     return 0;
 }
 

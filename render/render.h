@@ -6,6 +6,10 @@
 #include "cells/structure.h"
 #include "module/shell.h"
 
+// The widest indent a cell text keeps from its cell's edges, like the tallest row: wider ones
+// would only push the cell's text rectangles past 32-bit coordinates.
+constexpr int32_t MaxIndent = 32767;
+
 // Pixels one data row takes: the row and the grid line below it.
 inline int32_t RowPitch(const CGrid& g) { return g.ROWHEIGHT + 1; }
 
@@ -20,6 +24,8 @@ inline bool HasText(const GridCell& c) { return c.CELLTEXT && c.CELLTEXT[0]; }
 
 // Text-drawing flags of a justify code.
 UINT JustifyFlags(int code);
+// DrawTextA of a text cut to what the rectangle can show (see draw_helpers.cpp).
+void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags);
 // A grid font by index; the system font stands in for an empty slot.
 HGDIOBJ GridFont(const CGrid& g, int index);
 // A colour index's value; entries beyond the table read as black.

@@ -55,7 +55,7 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     }
     if (HasText(title)) {
         RECT rc = {textStart + g.LEFTINDENT, 0, width - g.RIGHTINDENT, height - 2};
-        DrawTextA(dc, title.CELLTEXT, -1, &rc, JustifyFlags(title.CELLJUSTIFY));
+        DrawFittedText(dc, title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
     }
     SelectObject(dc, previous);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "interact/hit_test.h"
 #include "interact/navigation.h"
+#include "interact/scrolling.h"
 #include "interact/selection.h"
 #include "tests/native/grid_fixture.h"
 
@@ -269,6 +271,84 @@ TEST(ColumnMoves, SelectedColumnSwapsWithItsVisibleNeighbour) {
     n.g.SelectedColumn = 1;
     UpdateColumnMoveFlags(n.g);
     EXPECT_EQ(n.g.CanMoveColumnLeft + n.g.CanMoveColumnRight, 0) << "a fixed column does not move";
+}
+
+}  // namespace
+
+namespace {
+
+// Every operation over records no message should leave but a state file or a host might: none
+// may read or write outside the store or the column arrays (the sanitizers watch), and every
+// cursor they leave is a data cell or none.
+TEST(NavigationBounds, OddGeometriesStayInsideTheArrays) {
+    struct Odd {
+        const char* what;
+        int fixed, visible, home, rowHeight, visibleRows, rows, cursor;
+        std::vector<int32_t> order;
+    } odds[] = {
+        {"more fixed than visible columns", 5, 2, 6, 22, 10, 4, 7, {}},
+        {"home far right", 0, 4, 1 << 30, 22, 10, 4, 7, {}},
+        {"home negative", 1, 4, -7, 22, 10, 4, 7, {}},
+        {"row height 0 and no visible rows", 0, 4, 1, 0, 0, 4, 7, {}},
+        {"negative row height", 0, 4, 1, -5, -3, 4, 7, {}},
+        {"order entries outside the columns", 1, 4, 2, 22, 10, 4, 7, {0, 9, -3, 2}},
+        {"cursor far beyond the store", 0, 4, 1, 22, 10, 4, INT32_MAX - 3, {}},
+        {"no rows with a cursor", 0, 4, 1, 22, 10, 0, 7, {}},
+    };
+    const int directions[] = {NavigateDown, NavigateUp, NavigateLeft, NavigateRight, NavigatePageUp,
+                              NavigatePageDown};
+    for (const Odd& o : odds) {
+        NewGrid n(4, 4);
+        for (int r = 0; r < o.rows; ++r) AppendRow(n.g);
+        n.g.FIXEDCOLUMNS = o.fixed;
+        n.g.VISIBLECOLUMNS = o.visible;
+        n.g.HOMECOLUMN = o.home;
+        n.g.ROWHEIGHT = o.rowHeight;
+        n.g.VisibleRows = o.visibleRows;
+        n.g.GridRight = 300;
+        n.g.LastVisiblePosition = o.visible + 3;
+        for (size_t k = 0; k < o.order.size(); ++k) n.g.COLUMNORDER[k + 1] = o.order[k];
+        for (int x : {-100, 0, 1, 59, 60, 61, 250, 100000}) {
+            ColumnAtX(n.g, x);
+            ClampedColumnAtX(n.g, x);
+            RowAtY(n.g, x);
+            ClampedRowAtY(n.g, x);
+        }
+        for (int c = -1; c <= 6; ++c) {
+            HomeColumnToShow(n.g, c);
+            HomeColumnForEnd(n.g, c);
+            ColumnPosition(n.g, c);
+        }
+        NextScrollColumn(n.g);
+        PreviousScrollColumn(n.g);
+        FirstScrollColumn(n.g);
+        LastScrollColumn(n.g);
+        for (long long t : {-1LL, 0LL, 1LL, 3LL, 1LL << 40}) ScrollColumnFromThumb(n.g, t);
+        n.g.HOMECOLUMN = o.home;
+        for (int d : directions) {
+            n.g.CURSORCELL = o.cursor;
+            n.g.SelectedColumn = 0;
+            MoveCursor(n.g, d, d % 2 == 0);
+            EXPECT_TRUE(n.g.CURSORCELL == o.cursor || (n.g.CURSORCELL > 4 && n.g.CursorRow >= 1 &&
+                                                       n.g.CursorRow <= n.g.ROWS))
+                << o.what << ", direction " << d;
+            n.g.SelectedRow = 2;
+            MoveSelectedRow(n.g, d);
+            EXPECT_EQ(n.g.ROWS, o.rows) << o.what;
+            for (int c = -1; c <= 5; ++c) {
+                n.g.SelectedColumn = c;
+                n.g.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
+                MoveSelectedColumn(n.g, d == NavigateLeft);
+            }
+        }
+        for (int r = -1; r <= 6; ++r) {
+            SelectWholeRow(n.g, r);
+            SelectColumnCells(n.g, r);
+            CellInSelection(n.g, r * 4 + 2);
+        }
+        SelectAllCells(n.g);
+        LocatePointer(n.g, 5, 5);
+    }
 }
 
 }  // namespace

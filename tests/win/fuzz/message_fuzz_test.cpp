@@ -138,6 +138,47 @@ TEST_F(MessageFuzz, EveryMessageTakesEveryHostileArgument) {
     PrintSummary("sweep", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
 }
 
+// Sequences that once made a step take seconds to minutes, or gigabytes, each from a fresh grid.
+struct KnownSequence {
+    const char* what;
+    std::vector<Step> steps;
+};
+
+Step Paint() { return {WM_PAINT, 0, 0}; }
+
+const std::vector<KnownSequence>& KnownSequences() {
+    static const std::vector<KnownSequence> list = {
+        {"a growth step of many columns",
+         {{BRM_SETCOLUMNS, 4405u | (4405u << 16), 0}, {BRM_SETCELLADVANCE, 79257, -3}, {BRM_COMPACT, 7, 0}}},
+        {"every one of 65535 columns fixed, then painted", {{BRM_SETCOLUMNS, 0xFFFFFFFFu, 65535}, Paint(), Paint()}},
+        {"auto-sizing 65535 columns", {{BRM_SETCOLUMNS, 0xFFFFFFFFu, 0}, {BRM_AUTOSIZEALLCOLUMNS, 0, 0}}},
+        {"a check box in the tallest and widest cell with the widest indents",
+         {{BRM_SETRIGHTINDENT, 0x7FFFFFFF, 0}, {BRM_SETLEFTINDENT, 0x7FFFFFFF, 0}, {BRM_SETROWHEIGHT, 32767, 0},
+          {BRM_SETCOLUMNWIDTH, 1, 0x7FFFFFFF}, {BRM_SETCELLTYPE, 6, 1}, Paint()}},
+        {"a long text in a narrow cell",
+         {{BRM_SETCELLTEXT, 6, 0, PointerVariant::AtGuard, 12}, {BRM_SETCELLJUSTIFY, 6, 10}, {BRM_SETCOLUMNWIDTH, 1, 3},
+          Paint(), {BRM_SETCELLJUSTIFY, 6, 7}, Paint()}},
+        {"scrolling left by 2^31", {{BRM_HOMECOLUMNLEFT, 0x80000000u, 0}, Paint(), {BRM_HOMEROWUP, 0x80000000u, 0}, Paint()}},
+        {"indexes at the top of the 64-bit range",
+         {{BRM_SETCELLTEXT, 0x7FFFFFFFFFFFFFFFu, 0, PointerVariant::AtGuard, 1}, {BRM_SETCELLFCOLOR, 0x7FFFFFFFFFFFFFFFu, 3},
+          {BRM_ALLOCATEROWS, 0x4CCCCCCCCCCCCCCBu, 0}, Paint()}},
+    };
+    return list;
+}
+
+TEST_F(MessageFuzz, SequencesThatOnceStalledRunThrough) {
+    ScratchDirectory scratch;
+    ModalAnswerer modal;
+    FuzzHost host;
+    const auto start = std::chrono::steady_clock::now();
+    for (const KnownSequence& sequence : KnownSequences()) {
+        host.ResetGrid();
+        for (const Step& step : sequence.steps)
+            if (!Guarded(host, step, sequence.what)) return;
+    }
+    PrintSummary("known sequences", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
+}
+
 TEST_F(MessageFuzz, RandomStepsFromFixedSeeds) {
     ScratchDirectory scratch;
     ModalAnswerer modal;

@@ -22,6 +22,7 @@ int recentNext = 0;
 std::atomic<bool> stepRunning{false};
 std::atomic<unsigned long long> stepStart{0};
 std::atomic<unsigned long long> stepLimitMs{20000};
+HANDLE testThread = nullptr;  // the thread that runs the steps
 
 void WriteError(const char* text) {
     DWORD written = 0;
@@ -73,6 +74,37 @@ LONG WINAPI CrashFilter(EXCEPTION_POINTERS* info) {
     EndProgram(text, 4);
 }
 
+// A few samples of the hung thread's instruction pointer and of the return addresses on its stack
+// that lie in a module: enough to name the loop with addr2line.
+std::string WhereTheTestThreadIs() {
+    std::string where = "where the step runs (module+offset), sampled:\n";
+    for (int sample = 0; sample < 5 && testThread; ++sample) {
+        if (SuspendThread(testThread) == static_cast<DWORD>(-1)) break;
+        CONTEXT context = {};
+        context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
+        if (GetThreadContext(testThread, &context)) {
+            where += "  " + ModuleOffset(reinterpret_cast<void*>(context.Rip));
+            const auto* stack = reinterpret_cast<const DWORD64*>(context.Rsp);
+            int shown = 0;
+            for (int i = 0; i < 512 && shown < 8; ++i) {
+                MEMORY_BASIC_INFORMATION info;
+                if (!VirtualQuery(stack + i, &info, sizeof info) || !(info.Protect & (PAGE_READWRITE | PAGE_READONLY))) break;
+                HMODULE module = nullptr;
+                if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                       reinterpret_cast<LPCSTR>(stack[i]), &module) &&
+                    module == GetModuleHandleA("brintal.dll")) {
+                    where += " < " + ModuleOffset(reinterpret_cast<void*>(stack[i]));
+                    ++shown;
+                }
+            }
+            where += "\n";
+        }
+        ResumeThread(testThread);
+        Sleep(50);
+    }
+    return where;
+}
+
 void Watch() {
     for (;;) {
         Sleep(100);
@@ -80,9 +112,9 @@ void Watch() {
         const unsigned long long elapsed = GetTickCount64() - stepStart;
         if (elapsed > stepLimitMs) {
             char text[1024];
-            std::snprintf(text, sizeof text, "\nFUZZ HANG: a step ran for more than %llu ms\nduring step: %s\n",
+            std::snprintf(text, sizeof text, "\nFUZZ HANG: a step ran for more than %llu ms\nduring step: %s\n%s",
                           static_cast<unsigned long long>(stepLimitMs),
-                          recent[(recentNext + RecentCount - 1) % RecentCount]);
+                          recent[(recentNext + RecentCount - 1) % RecentCount], WhereTheTestThreadIs().c_str());
             EndProgram(text, 3);
         }
     }
@@ -94,6 +126,8 @@ void InstallStepGuard() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (const char* limit = std::getenv("BRINTAL_FUZZ_STEP_LIMIT_MS")) stepLimitMs = std::strtoull(limit, nullptr, 10);
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &testThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
         SetUnhandledExceptionFilter(CrashFilter);
         SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
         std::thread(Watch).detach();

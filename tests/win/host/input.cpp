@@ -85,6 +85,16 @@ INPUT MouseEvent(POINT at, DWORD flags) {
     return in;
 }
 
+// Delivers everything that arrives in the next milliseconds.
+void DeliverFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        PumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    PumpMessages();
+}
+
 }  // namespace
 
 void DragWithMouse(HWND host, POINT from, POINT to) {
@@ -95,12 +105,7 @@ void DragWithMouse(HWND host, POINT from, POINT to) {
                       MouseEvent(to, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
     // A scroll bar tracks the drag in a loop of its own inside the button-down message.
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 300) {
-        PumpMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    PumpMessages();
+    DeliverFor(300);
 }
 
 void DoubleClickAt(HWND host, POINT at) {
@@ -109,10 +114,5 @@ void DoubleClickAt(HWND host, POINT at) {
     INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP),
                       MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 200) {
-        PumpMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    PumpMessages();
+    DeliverFor(200);
 }

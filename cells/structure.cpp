@@ -49,6 +49,14 @@ bool ShapeColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed) {
     return true;
 }
 
+bool DefineColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed) {
+    if (!ShapeColumns(g, columns, visible, fixed)) return false;
+    ClearDataCells(g, true);
+    g.CURSORCELL = -1;
+    ResetColumnFlags(g);
+    return true;
+}
+
 void ResetColumnFlags(CGrid& g) {
     for (size_t c = 1; c < g.ColumnFlags.size(); ++c) g.ColumnFlags[c] = ColumnFlagSet{0, 1, 1, 1};
 }

@@ -8,6 +8,9 @@
 bool RebuildColumns(CGrid& g, int64_t n);
 // The shape part of setting the columns: rebuild, visible and fixed columns, default titles.
 bool ShapeColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed);
+// The model part of BRM_SETCOLUMNS: the new shape, every data cell empty, no cursor, fresh column
+// flags. False when the new store cannot be allocated: the grid then keeps its old shape.
+bool DefineColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed);
 // Every column interprets numbers, booleans and dates and has no icon space.
 void ResetColumnFlags(CGrid& g);
 // Empties every data cell (CELLADVANCE stays); with resetRows the row count follows the content.

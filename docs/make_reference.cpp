@@ -86,6 +86,7 @@ ArgumentForm FormOf(BrintalArgumentKind kind) {
     case BRARG_COLUMN: return {{"column"}, "INT_PTR", ArgumentForm::Integer};
     case BRARG_POSITION: return {{"position"}, "INT_PTR", ArgumentForm::Integer};
     case BRARG_COUNT: return {{"count"}, "INT_PTR", ArgumentForm::Integer};
+    case BRARG_STEPS: return {{"steps"}, "INT_PTR", ArgumentForm::Integer};
     case BRARG_NUMBER: return {{"value"}, "INT_PTR", ArgumentForm::Integer};
     case BRARG_INT32: return {{"value"}, "int", ArgumentForm::Integer};
     case BRARG_BYTE: return {{"value"}, "int", ArgumentForm::Integer};

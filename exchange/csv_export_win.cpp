@@ -83,10 +83,9 @@ void ShowExportComplete(CGrid& g) {
     MessageBoxA(GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
 }
 
-LRESULT OnExportCsv(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const uint32_t flags = static_cast<uint32_t>(wParam);
+int64_t OnExportCsv(CGrid& g, uint32_t flags, const char* name) {
     // A private copy: the caller's text may change while the dialog runs its message loop.
-    const std::string fileName = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    const std::string fileName = name ? name : "";
     // 1 when the file was written; 0 with GetLastError set when not.
     const int exported = ExportCsv(g, flags, fileName.c_str());
     if (exported == 1 && !(flags & ExportQuietly)) ShowExportComplete(g);

@@ -107,8 +107,7 @@ bool ReadStateFrom(CGrid& g, HANDLE file) {
 }
 
 // The operation's answer: 1 when the file was written or read, 0 with GetLastError set when not.
-LRESULT WithWaitCursor(CGrid& g, LPARAM lParam, int (*operation)(CGrid&, const char*)) {
-    const char* fileName = reinterpret_cast<const char*>(lParam);
+int64_t WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
     if (!fileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -150,6 +149,6 @@ int LoadGridState(CGrid& g, const char* fileName) {
     return read ? 1 : 0;
 }
 
-LRESULT OnSaveState(CGrid& g, WPARAM, LPARAM lParam) { return WithWaitCursor(g, lParam, SaveGridState); }
+int64_t OnSaveState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, SaveGridState); }
 
-LRESULT OnLoadState(CGrid& g, WPARAM, LPARAM lParam) { return WithWaitCursor(g, lParam, LoadGridState); }
+int64_t OnLoadState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, LoadGridState); }

@@ -74,14 +74,6 @@ void SendHeldSettings(StateReader& r) {
     r.heldSetting.assign(r.heldSetting.size(), NoSetting);
 }
 
-// Without a window: the column definition of the columns message, minus its window work.
-void DefineColumnsInPlace(CGrid& g, int32_t columns, int32_t visible, int32_t fixed) {
-    if (!ShapeColumns(g, columns, visible, fixed)) return;
-    ClearDataCells(g, true);
-    g.CURSORCELL = -1;
-    ResetColumnFlags(g);
-}
-
 // The columns message keeps the grid title with every field; the file's cell section then
 // describes the title like every other cell, giving only the attributes that differ from the
 // defaults. The title's attributes therefore start from the defaults too.
@@ -92,14 +84,14 @@ void ResetTitleAttributes(CGrid& g) {
     for (size_t i = 0; i < count; ++i) g.Cells[0].*keys[i].cell = g.Defaults.*keys[i].defaultByte;
 }
 
-void DefineColumns(StateReader& r, int32_t fixed) {
+void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
     // The columns message carries the counts in 16 bits each.
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
     const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
     if (r.hooks.send)
         r.hooks.send(r.hooks.context, *r.grid, BRM_SETCOLUMNS, columns | (uint64_t{visible} << 16), fixed);
     else
-        DefineColumnsInPlace(*r.grid, static_cast<int32_t>(columns), static_cast<int32_t>(visible), fixed);
+        DefineColumns(*r.grid, columns, visible, fixed);  // what BRM_SETCOLUMNS does to the model
     ResetTitleAttributes(*r.grid);
     r.positionOfColumn.clear();  // the columns are new
 }
@@ -109,7 +101,7 @@ void DefinePendingColumns(StateReader& r) {
     if (!r.columnsPending) return;
     r.columnsPending = false;
     r.columnsDefined = true;
-    DefineColumns(r, r.pendingFixedColumns);
+    DefineColumnsFromFile(r, r.pendingFixedColumns);
 }
 
 // Room for rows data rows, as the allocation message makes it.

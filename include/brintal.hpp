@@ -221,30 +221,27 @@ public:
 
     // --- files -------------------------------------------------------------------------------
     // The complete state (settings, structure, every cell) to a file and back; false when the
-    // file could not be written or read (GetLastError says why). These three read the answer
-    // themselves: the grid answers 1 when the file was written or read.
+    // file could not be written or read (GetLastError says why).
     bool SaveState(const std::string& path) const noexcept {
-        return Done(Send(BRM_SAVESTATE, 0, Text(path)));
+        return Brintal_SaveState(window_, path.c_str()) == TRUE;
     }
     bool LoadState(const std::string& path) const noexcept {
-        return Done(Send(BRM_LOADSTATE, 0, Text(path)));
+        return Brintal_LoadState(window_, path.c_str()) == TRUE;
     }
     // Writes the shown columns to a CSV file without asking and without a closing box.
     bool ExportCsv(const std::string& path, ExportOptions options = {}) const noexcept {
-        WPARAM flags = BREX_TOFILE | BREX_QUIET;
-        if (options.separator != ',') flags |= static_cast<WPARAM>(BREX_SEPARATORCHAR(options.separator));
+        UINT flags = BREX_TOFILE | BREX_QUIET;
+        if (options.separator != ',') flags |= static_cast<UINT>(BREX_SEPARATORCHAR(options.separator));
         if (!options.titles) flags |= BREX_NOTITLES;
-        return Done(Send(BRM_EXPORTCSV, flags, Text(path)));
+        return Brintal_ExportCsv(window_, flags, path.c_str()) == TRUE;
     }
     // Shows the save dialog and writes the file the user chose; false when cancelled or not written.
-    bool ExportCsvWithDialog() const noexcept { return Done(Send(BRM_EXPORTCSV)); }
+    bool ExportCsvWithDialog() const noexcept { return Brintal_ExportCsv(window_, 0, nullptr) == TRUE; }
 
 private:
     static std::optional<Cell> Found(int answer) noexcept {
         return answer < 0 ? std::nullopt : std::optional<Cell>(answer);
     }
-    static LPARAM Text(const std::string& text) noexcept { return reinterpret_cast<LPARAM>(text.c_str()); }
-    static bool Done(LRESULT answer) noexcept { return answer == 1; }
 
     HWND window_ = nullptr;
 };

@@ -380,9 +380,9 @@
 #define Brintal_SetAutoHScroll(hwnd, on) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_SETAUTOHSCROLL, BRINTAL_CAST_(WPARAM, (on)), 0))
 
-/* 1115 BRM_EXPORTCSV: Exports the table to a CSV file, named or chosen in a dialog */
+/* 1115 BRM_EXPORTCSV: Exports the table to a CSV file, named or chosen in a dialog: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_ExportCsv(hwnd, flags, text) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_EXPORTCSV, BRINTAL_CAST_(WPARAM, (flags)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_EXPORTCSV, BRINTAL_CAST_(WPARAM, (flags)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1116 BRM_COMPARECELLS: Compares the texts of two cells byte by byte */
 #define Brintal_CompareCells(hwnd, cell, cell2) \
@@ -640,7 +640,7 @@
 #define Brintal_GetFont(hwnd, slot) \
     BRINTAL_BITS_(HANDLE, SendMessageA((hwnd), BRM_GETFONT, BRINTAL_CAST_(WPARAM, (slot)), 0))
 
-/* 1185 BRM_SETPRINTPOINTSIZE: Sets the point size of printed text; 0 keeps it */
+/* 1185 BRM_SETPRINTPOINTSIZE: Sets the point size of printed text, 1 to 32767; other values keep it */
 #define Brintal_SetPrintPointSize(hwnd, value) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_SETPRINTPOINTSIZE, BRINTAL_CAST_(WPARAM, (value)), 0))
 
@@ -676,13 +676,13 @@
 #define Brintal_GetBuild(hwnd, on) \
     BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETBUILD, BRINTAL_CAST_(WPARAM, (on)), 0))
 
-/* 1196 BRM_SAVESTATE: Saves the grid's whole state to a file */
+/* 1196 BRM_SAVESTATE: Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_SaveState(hwnd, text) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
-/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file */
+/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why) */
 #define Brintal_LoadState(hwnd, text) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1198 BRM_GETCELLTEXTLENGTH: The length of a cell's text in bytes */
 #define Brintal_GetCellTextLength(hwnd, cell) \
@@ -825,20 +825,20 @@
     BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
 
 /* 1233 BRM_HOMEROWDOWN: Scrolls down by a number of rows while rows remain below */
-#define Brintal_HomeRowDown(hwnd, count) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWDOWN, BRINTAL_CAST_(WPARAM, (count)), 0))
+#define Brintal_HomeRowDown(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWDOWN, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1234 BRM_HOMEROWUP: Scrolls up by a number of rows, at most to the first */
-#define Brintal_HomeRowUp(hwnd, value) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWUP, BRINTAL_CAST_(WPARAM, (value)), 0))
+#define Brintal_HomeRowUp(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMEROWUP, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1235 BRM_HOMECOLUMNRIGHT: Scrolls right by a number of display positions */
-#define Brintal_HomeColumnRight(hwnd, count) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNRIGHT, BRINTAL_CAST_(WPARAM, (count)), 0))
+#define Brintal_HomeColumnRight(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNRIGHT, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1236 BRM_HOMECOLUMNLEFT: Scrolls left by a number of display positions, at most to the first scrolling one */
-#define Brintal_HomeColumnLeft(hwnd, value) \
-    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNLEFT, BRINTAL_CAST_(WPARAM, (value)), 0))
+#define Brintal_HomeColumnLeft(hwnd, steps) \
+    BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_HOMECOLUMNLEFT, BRINTAL_CAST_(WPARAM, (steps)), 0))
 
 /* 1237 BRM_SETBACKGROUNDBITMAP: Sets the host bitmap drawn behind transparent cells; the grid does not own it */
 #define Brintal_SetBackgroundBitmap(hwnd, handle) \

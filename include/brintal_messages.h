@@ -17,6 +17,7 @@
     X(COLUMN, "a column number, signed 64-bit; 0 names every data cell where the message says so") \
     X(POSITION, "a display position, signed 64-bit") \
     X(COUNT, "a number of rows, columns or display positions, signed 64-bit") \
+    X(STEPS, "a number of rows or display positions to move by, signed 64-bit; it moves at most 2^32 either way") \
     X(NUMBER, "a signed 64-bit number whose range the message gives") \
     X(INT32, "a signed 32-bit number: the low 32 bits of the argument") \
     X(BYTE, "the low byte of the argument, 0 to 255; the message gives the range it stores") \
@@ -149,7 +150,7 @@
     X( 1112, SETSHOWVSCROLL, SetShowVScroll, render, SWITCH, IGNORED, NONE, "Always shows the vertical scroll bar") \
     X( 1113, SETAUTOVSCROLL, SetAutoVScroll, render, SWITCH, IGNORED, NONE, "Shows the vertical scroll bar when it is needed") \
     X( 1114, SETAUTOHSCROLL, SetAutoHScroll, render, SWITCH, IGNORED, NONE, "Shows the horizontal scroll bar when it is needed") \
-    X( 1115, EXPORTCSV, ExportCsv, exchange, FLAGS, TEXT, NONE, "Exports the table to a CSV file, named or chosen in a dialog") \
+    X( 1115, EXPORTCSV, ExportCsv, exchange, FLAGS, TEXT, STATUS, "Exports the table to a CSV file, named or chosen in a dialog: 1 when it was written, 0 when not (GetLastError says why)") \
     X( 1116, COMPARECELLS, CompareCells, module, CELL, CELL, COMPARISON, "Compares the texts of two cells byte by byte") \
     X( 1117, GETEDITTEXT, GetEditText, interact, BUFFERSIZE, BUFFER, NONE, "Copies the in-place edit box's text into the caller's buffer") \
     X( 1118, SETEDITTEXT, SetEditText, interact, IGNORED, TEXT, NONE, "Sets the text of the in-place edit box and the edit panel") \
@@ -214,7 +215,7 @@
     X( 1182, GETCOLOR, GetColor, module, TABLEINDEX, IGNORED, COLORREF, "A palette entry's colour value, 0 out of range") \
     X( 1183, SETFONT, SetFont, module, TABLEINDEX, HANDLE, NONE, "Stores a host font under a font index (20 to 127); the grid does not own it") \
     X( 1184, GETFONT, GetFont, module, TABLEINDEX, IGNORED, HANDLE, "The font handle of a font index, 0 out of range") \
-    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text; 0 keeps it") \
+    X( 1185, SETPRINTPOINTSIZE, SetPrintPointSize, render, INT32, IGNORED, NONE, "Sets the point size of printed text, 1 to 32767; other values keep it") \
     X( 1186, GETALLOCATEDROWS, GetAllocatedRows, module, IGNORED, IGNORED, COUNT, "The rows the store has room for") \
     X( 1187, GETCAPACITY, GetCapacity, module, IGNORED, IGNORED, COUNT, "The cells the store has room for") \
     X( 1189, GETINSTANCESIZE, GetInstanceSize, module, IGNORED, IGNORED, NUMBER, "The size of the grid instance record") \
@@ -223,8 +224,8 @@
     X( 1192, GETCELLDATA, GetCellData, module, CELL, IGNORED, DATA, "The host's 64-bit value of a cell, 0 outside the store") \
     X( 1193, SETALTERNATEROWCOLORS, SetAlternateRowColors, render, INT32, TABLEINDEX, NONE, "Colours every period-th row with a colour index; period 0 switches it off") \
     X( 1195, GETBUILD, GetBuild, module, SWITCH, IGNORED, NUMBER, "The build number; on also shows it in a message box") \
-    X( 1196, SAVESTATE, SaveState, exchange, IGNORED, TEXT, NONE, "Saves the grid's whole state to a file") \
-    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, NONE, "Loads the grid's whole state from a file") \
+    X( 1196, SAVESTATE, SaveState, exchange, IGNORED, TEXT, STATUS, "Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why)") \
+    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, STATUS, "Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why)") \
     X( 1198, GETCELLTEXTLENGTH, GetCellTextLength, module, CELL, IGNORED, COUNT, "The length of a cell's text in bytes") \
     X( 1199, AUTOSIZECOLUMN, AutoSizeColumn, render, COLUMN, IGNORED, NONE, "Fits a column to its widest content") \
     X( 1200, GETMODIFIED, GetModified, module, IGNORED, IGNORED, STATUS, "Whether the content changed since the last query; clears the flag") \
@@ -260,10 +261,10 @@
     X( 1230, GETCOLUMNORDER, GetColumnOrder, module, COUNT, INTARRAYOUT, NUMBER, "Writes the column of every display position into an array of COLUMNS entries: 0, or -1") \
     X( 1231, GETCOLUMNPOSITION, GetColumnPosition, module, COLUMN, IGNORED, INDEX, "The display position of a column, or -1") \
     X( 1232, GETPOSITIONCOLUMN, GetPositionColumn, module, POSITION, IGNORED, INDEX, "The column at a display position, or -1") \
-    X( 1233, HOMEROWDOWN, HomeRowDown, module, COUNT, IGNORED, NONE, "Scrolls down by a number of rows while rows remain below") \
-    X( 1234, HOMEROWUP, HomeRowUp, render, INT32, IGNORED, NONE, "Scrolls up by a number of rows, at most to the first") \
-    X( 1235, HOMECOLUMNRIGHT, HomeColumnRight, module, COUNT, IGNORED, NONE, "Scrolls right by a number of display positions") \
-    X( 1236, HOMECOLUMNLEFT, HomeColumnLeft, render, INT32, IGNORED, NONE, "Scrolls left by a number of display positions, at most to the first scrolling one") \
+    X( 1233, HOMEROWDOWN, HomeRowDown, module, STEPS, IGNORED, NONE, "Scrolls down by a number of rows while rows remain below") \
+    X( 1234, HOMEROWUP, HomeRowUp, render, STEPS, IGNORED, NONE, "Scrolls up by a number of rows, at most to the first") \
+    X( 1235, HOMECOLUMNRIGHT, HomeColumnRight, module, STEPS, IGNORED, NONE, "Scrolls right by a number of display positions") \
+    X( 1236, HOMECOLUMNLEFT, HomeColumnLeft, render, STEPS, IGNORED, NONE, "Scrolls left by a number of display positions, at most to the first scrolling one") \
     X( 1237, SETBACKGROUNDBITMAP, SetBackgroundBitmap, render, IGNORED, HANDLE, NONE, "Sets the host bitmap drawn behind transparent cells; the grid does not own it") \
     X( 1238, ALLOWCOPY, AllowCopy, exchange, SWITCH, IGNORED, NONE, "Allows or forbids copying to the clipboard") \
     X( 1239, ALLOWCUT, AllowCut, exchange, SWITCH, IGNORED, NONE, "Allows or forbids cutting to the clipboard") \

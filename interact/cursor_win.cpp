@@ -88,8 +88,7 @@ void NavigateKey(CGrid& g, int direction) {
 }
 
 // The cursor goes to the cell: a data cell only. -1 removes the cursor (line mode).
-LRESULT OnSetCursorCell(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t cell = SignedArgument(wParam);
+void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
     const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
     if (column >= 1 && row >= 1 && row <= g.ROWS) {
         PlaceCursor(g, cell);
@@ -97,30 +96,28 @@ LRESULT OnSetCursorCell(CGrid& g, WPARAM wParam, LPARAM) {
     } else if (cell == -1) {
         RemoveCursor(g);
     } else {
-        return 0;
+        return;
     }
     SyncCursor(g);
     RefreshRows(g);
-    return 0;
 }
 
 // The cursor goes to a data cell of a scrolling column and its row is centred.
-LRESULT OnGotoCell(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t cell = SignedArgument(wParam), C = g.COLUMNS;
-    if (cell <= C) return 0;
+void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
+    const int64_t C = g.COLUMNS;
+    if (cell <= C) return;
     const int64_t row = (cell - 1) / C, column = cell - row * C;
     const int32_t p = ColumnPosition(g, column);
-    if (p <= g.FIXEDCOLUMNS || p > g.VISIBLECOLUMNS || row > g.ROWS) return 0;
+    if (p <= g.FIXEDCOLUMNS || p > g.VISIBLECOLUMNS || row > g.ROWS) return;
     PlaceCursor(g, cell);
     DeselectRowAndColumn(g);
-    if (lParam == 1) g.HOMECOLUMN = p;
+    if (scrollColumn) g.HOMECOLUMN = p;
     const int64_t home = row - g.VisibleRows / 2;
     g.HOMEROW = static_cast<int32_t>(home < 1 ? 1 : home);
     SyncCursor(g);
     RefreshGrid(g);
-    return 0;
 }
 
-LRESULT OnGetCursorCell(CGrid& g, WPARAM, LPARAM) { return g.CURSORCELL; }
-LRESULT OnGetCursorRow(CGrid& g, WPARAM, LPARAM) { return g.CursorRow; }
-LRESULT OnGetCursorColumn(CGrid& g, WPARAM, LPARAM) { return g.CursorColumn; }
+int64_t OnGetCursorCell(CGrid& g, Unused, Unused) { return g.CURSORCELL; }
+int64_t OnGetCursorRow(CGrid& g, Unused, Unused) { return g.CursorRow; }
+int64_t OnGetCursorColumn(CGrid& g, Unused, Unused) { return g.CursorColumn; }

@@ -3,41 +3,35 @@
 
 #include "interact/editing.h"
 
-LRESULT OnGetEditCell(CGrid& g, WPARAM, LPARAM) { return g.EditedCell; }
+int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.EditedCell; }
 
-// At most wParam bytes, the terminating zero included.
-LRESULT OnGetEditText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    char* buffer = reinterpret_cast<char*>(lParam);
-    if (!buffer || wParam == 0) return 0;
+// At most size bytes, the terminating zero included; a size below 1 writes nothing.
+void OnGetEditText(CGrid& g, int64_t size, char* buffer) {
+    if (!buffer || size < 1) return;
     const std::string text = WindowText(ChildWindow(g, SlotInPlaceEdit));
-    const size_t n = text.size() < wParam - 1 ? text.size() : static_cast<size_t>(wParam - 1);
-    if (IsBadWritePtr(buffer, n + 1)) return 0;
+    const uint64_t room = static_cast<uint64_t>(size) - 1;
+    const size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
+    if (IsBadWritePtr(buffer, n + 1)) return;
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
-    return 0;
 }
 
-LRESULT OnSetEditText(CGrid& g, WPARAM, LPARAM lParam) {
-    const char* text = reinterpret_cast<const char*>(lParam);
+void OnSetEditText(CGrid& g, Unused, const char* text) {
     SetBoxText(g, InPlaceBox, text);
     SetBoxText(g, PanelBox, text);
-    return 0;
 }
 
-LRESULT OnSetAutoSizeColumnOnEdit(CGrid& g, WPARAM wParam, LPARAM) {
-    g.AUTOSIZECOLUMNONEDIT = wParam == 1;
-    return 0;
-}
+void OnSetAutoSizeColumnOnEdit(CGrid& g, bool on, Unused) { g.AUTOSIZECOLUMNONEDIT = on; }
 
-// A new, empty list, sorted for wParam 1. An open list goes with the old one.
-LRESULT OnResetDropDown(CGrid& g, WPARAM wParam, LPARAM) {
+// A new, empty list, sorted when asked. An open list goes with the old one.
+void OnResetDropDown(CGrid& g, bool sorted, Unused) {
     HWND old = ChildWindow(g, SlotDropDown);
     const bool hadFocus = old && GetFocus() == old;
     if (old) {
         SendMessageA(old, CB_RESETCONTENT, 0, 0);
         DestroyWindow(old);
     }
-    const DWORD style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | (wParam == 1 ? CBS_SORT : 0);
+    const DWORD style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | (sorted ? CBS_SORT : 0);
     HWND list = CreateWindowExA(0, "COMBOBOX", nullptr, style, 0, 0, 0, 0, GridWindow(g),
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(DropDownId)), ModuleInstance, nullptr);
     g.ChildWindows[SlotDropDown] = list;
@@ -45,11 +39,8 @@ LRESULT OnResetDropDown(CGrid& g, WPARAM wParam, LPARAM) {
     if (g.DropDownInUse && g.DropDownPlaced) g.DropDownInUse = 0;  // the list that was open is gone
     g.DropDownPlaced = 0;
     if (hadFocus) SetFocus(GridWindow(g));
-    return 0;
 }
 
-LRESULT OnAddDropDownItem(CGrid& g, WPARAM, LPARAM lParam) {
-    const char* text = reinterpret_cast<const char*>(lParam);
+void OnAddDropDownItem(CGrid& g, Unused, const char* text) {
     SendMessageA(ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
-    return 0;
 }

@@ -19,7 +19,7 @@ bool CtrlOnly(const Modifiers& m) { return m.ctrl && !m.shift && !m.alt; }
 bool CtrlShiftOnly(const Modifiers& m) { return m.ctrl && m.shift && !m.alt; }
 bool NoCtrlNoAlt(const Modifiers& m) { return !m.ctrl && !m.alt; }
 
-// The cursor goes to (row, column) with message 1122, is shown with 1093 when asked, and the
+// The cursor goes to (row, column) with BRM_SETCURSORCELL, is shown with BRM_GOTOCELL when asked, and the
 // selection collapses onto it.
 void JumpTo(CGrid& g, int64_t row, int64_t column, bool show) {
     const int64_t cell = CellIndexAt(g, row, column);
@@ -49,7 +49,7 @@ void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
     const int32_t column = home ? FirstScrollColumn(g) : LastScrollColumn(g);
     if (g.ROWS < 1 || column == 0) return;
     // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
-    // message 1122 would ignore): the cursor state is removed as in line mode.
+    // BRM_SETCURSORCELL would ignore): the cursor state is removed as in line mode.
     const int64_t row = ctrl ? (home ? 1 : g.ROWS) : InCursorMode(g) ? g.CursorRow : -1;
     JumpTo(g, row, column, ctrl);
     g.HOMECOLUMN = home ? g.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);

@@ -1,14 +1,8 @@
 // Mouse settings and queries: column resizing, row sizing and the last double-clicked title.
 #include "module/shell.h"
 
-LRESULT OnSetAllowColumnResizing(CGrid& g, WPARAM wParam, LPARAM) {
-    g.ALLOWCOLUMNRESIZING = wParam == 1;
-    return 0;
-}
+void OnSetAllowColumnResizing(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNRESIZING = on; }
 
-LRESULT OnSetAllowRowSizing(CGrid& g, WPARAM wParam, LPARAM) {
-    g.ALLOWROWSIZING = wParam == 1;
-    return 0;
-}
+void OnSetAllowRowSizing(CGrid& g, bool on, Unused) { g.ALLOWROWSIZING = on; }
 
-LRESULT OnGetLastTitleDoubleClick(CGrid& g, WPARAM, LPARAM) { return g.LastTitleDoubleClick; }
+int64_t OnGetLastTitleDoubleClick(CGrid& g, Unused, Unused) { return g.LastTitleDoubleClick; }

@@ -68,6 +68,6 @@ LRESULT OnWindowMouseWheel(CGrid& g, WPARAM wParam, LPARAM) {
     return 0;
 }
 
-LRESULT OnGetMouseRow(CGrid& g, WPARAM, LPARAM) { return g.MouseRow; }
-LRESULT OnGetMouseColumn(CGrid& g, WPARAM, LPARAM) { return g.MouseColumn; }
-LRESULT OnGetHomeRow(CGrid& g, WPARAM, LPARAM) { return g.HOMEROW; }
+int64_t OnGetMouseRow(CGrid& g, Unused, Unused) { return g.MouseRow; }
+int64_t OnGetMouseColumn(CGrid& g, Unused, Unused) { return g.MouseColumn; }
+int64_t OnGetHomeRow(CGrid& g, Unused, Unused) { return g.HOMEROW; }

@@ -22,8 +22,7 @@ bool MoveColumn(CGrid& g, bool left) {
     return true;
 }
 
-LRESULT OnSelectColumn(CGrid& g, WPARAM, LPARAM lParam) {
-    const int64_t column = SignedArgument(lParam);
+void OnSelectColumn(CGrid& g, Unused, int64_t column) {
     if (column < 1 || column > g.VISIBLECOLUMNS) {
         g.SelectedColumn = 0;
         g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
@@ -36,12 +35,10 @@ LRESULT OnSelectColumn(CGrid& g, WPARAM, LPARAM lParam) {
         SelectColumnCells(g, column);
     }
     RefreshAfterStructureChange(g);
-    return 0;
 }
 
 // A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
-LRESULT OnSelectRow(CGrid& g, WPARAM, LPARAM lParam) {
-    const int64_t row = SignedArgument(lParam);
+void OnSelectRow(CGrid& g, Unused, int64_t row) {
     if (row < 1 || row > g.ROWS) {
         g.SelectedRow = -1;
     } else {
@@ -51,13 +48,10 @@ LRESULT OnSelectRow(CGrid& g, WPARAM, LPARAM lParam) {
     EnableColumnButtons(g, false, false, false);
     g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
     RefreshAfterStructureChange(g);
-    return 0;
 }
 
-LRESULT OnSetAllowColumnReordering(CGrid& g, WPARAM wParam, LPARAM) {
-    g.ALLOWCOLUMNREORDERING = wParam == 1;  // the move buttons follow at the next column selection
-    return 0;
-}
+// The move buttons follow at the next column selection.
+void OnSetAllowColumnReordering(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNREORDERING = on; }
 
 void SelectAllOrBeep(CGrid& g) {
     if (!SelectAllCells(g)) {
@@ -67,10 +61,10 @@ void SelectAllOrBeep(CGrid& g) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
-LRESULT OnGetSelectedRow(CGrid& g, WPARAM, LPARAM) { return g.SelectedRow; }
-LRESULT OnGetSelectedColumn(CGrid& g, WPARAM, LPARAM) { return g.SelectedColumn; }
-LRESULT OnGetSelectionTop(CGrid& g, WPARAM, LPARAM) { return g.SelectionTop; }
-LRESULT OnGetSelectionBottom(CGrid& g, WPARAM, LPARAM) { return g.SelectionBottom; }
-LRESULT OnGetSelectionLeft(CGrid& g, WPARAM, LPARAM) { return g.SelectionLeft; }
-LRESULT OnGetSelectionRight(CGrid& g, WPARAM, LPARAM) { return g.SelectionRight; }
-LRESULT OnGetSelectionActive(CGrid& g, WPARAM, LPARAM) { return g.SelectionActive; }
+int64_t OnGetSelectedRow(CGrid& g, Unused, Unused) { return g.SelectedRow; }
+int64_t OnGetSelectedColumn(CGrid& g, Unused, Unused) { return g.SelectedColumn; }
+int64_t OnGetSelectionTop(CGrid& g, Unused, Unused) { return g.SelectionTop; }
+int64_t OnGetSelectionBottom(CGrid& g, Unused, Unused) { return g.SelectionBottom; }
+int64_t OnGetSelectionLeft(CGrid& g, Unused, Unused) { return g.SelectionLeft; }
+int64_t OnGetSelectionRight(CGrid& g, Unused, Unused) { return g.SelectionRight; }
+int64_t OnGetSelectionActive(CGrid& g, Unused, Unused) { return g.SelectionActive; }

@@ -52,42 +52,31 @@
     X(SetDefaultType, Default, AttrType)
 
 namespace {
-// How each family reads its arguments: cell index, column and row are signed wParam; the value is
-// lParam, except for the defaults, whose value is wParam.
-LRESULT Cell(CGrid& g, CellAttribute a, WPARAM w, LPARAM l) {
-    SetCellAttribute(g, a, SignedArgument(w), SignedArgument(l));
-    return 0;
-}
-LRESULT Column(CGrid& g, CellAttribute a, WPARAM w, LPARAM l) {
-    SetColumnAttribute(g, a, SignedArgument(w), SignedArgument(l));
-    return 0;
-}
-LRESULT Row(CGrid& g, CellAttribute a, WPARAM w, LPARAM l) {
-    SetRowAttribute(g, a, SignedArgument(w), SignedArgument(l));
-    return 0;
-}
-LRESULT Default(CGrid& g, CellAttribute a, WPARAM w, LPARAM) {
-    SetDefaultAttribute(g, a, w);
-    return 0;
-}
-LRESULT Get(CGrid& g, CellAttribute a, WPARAM w, LPARAM) { return GetCellAttribute(g, a, SignedArgument(w)); }
+// The catalogue's kinds have decoded the arguments: the per-cell value arrives as its low byte, the
+// column and row values as the catalogue says (low byte or the whole number), the default as the
+// low byte of wParam.
+void Cell(CGrid& g, CellAttribute a, int64_t index, int value) { SetCellAttribute(g, a, index, value); }
+void Cell(CGrid& g, CellAttribute a, int64_t index, Unused) { SetCellAttribute(g, a, index, 0); }
+void Column(CGrid& g, CellAttribute a, int64_t column, int64_t value) { SetColumnAttribute(g, a, column, value); }
+void Row(CGrid& g, CellAttribute a, int64_t row, int64_t value) { SetRowAttribute(g, a, row, value); }
+void Default(CGrid& g, CellAttribute a, int value, Unused) { SetDefaultAttribute(g, a, static_cast<uint64_t>(value)); }
+int64_t Get(CGrid& g, CellAttribute a, int64_t index, Unused) { return GetCellAttribute(g, a, index); }
 }  // namespace
 
-#define DEFINE_ATTRIBUTE_HANDLER(handler, family, member) \
-    LRESULT On##handler(CGrid& g, WPARAM w, LPARAM l) { return family(g, member, w, l); }
+#define DEFINE_ATTRIBUTE_HANDLER(handler, family, member)                                      \
+    Signature##handler::Result On##handler(CGrid& g, Signature##handler::W w, Signature##handler::L l) { \
+        return family(g, member, w, l);                                                      \
+    }
 ATTRIBUTE_MESSAGES(DEFINE_ATTRIBUTE_HANDLER)
 #undef DEFINE_ATTRIBUTE_HANDLER
 
-LRESULT OnSetGridLineColor(CGrid& g, WPARAM wParam, LPARAM) {
-    const WPARAM color = wParam & 0xFF;
-    if (color < PaletteSize) g.GRIDLINECOLOR = static_cast<uint8_t>(color);
-    return 0;
+void OnSetGridLineColor(CGrid& g, int colour, Unused) {
+    if (colour < PaletteSize) g.GRIDLINECOLOR = static_cast<uint8_t>(colour);
 }
 
 // The search panel's "Mark text" box shows the same state.
-LRESULT OnSetMarkText(CGrid& g, WPARAM wParam, LPARAM) {
-    g.MARKTEXT = wParam == 1;
+void OnSetMarkText(CGrid& g, bool on, Unused) {
+    g.MARKTEXT = on;
     SendMessageA(ChildWindow(g, SlotSearchButtonFirst), BM_SETCHECK, g.MARKTEXT ? BST_CHECKED : BST_UNCHECKED, 0);
     RefreshRows(g);
-    return 0;
 }

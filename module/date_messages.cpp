@@ -9,80 +9,72 @@
 
 namespace {
 
-const char* TextArg(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
-char* BufferArg(LPARAM lParam) { return reinterpret_cast<char*>(lParam); }
-
-void StoreDate(CGrid& g, WPARAM index, int32_t serial) {
-    SetCellInteger(g, static_cast<int64_t>(index), serial);
-    SetCellType(g, static_cast<int64_t>(index), 4);
+void StoreDate(CGrid& g, int64_t index, int32_t serial) {
+    SetCellInteger(g, index, serial);
+    SetCellType(g, index, 4);
 }
 
-LRESULT CopyName(const char* name, LPARAM lParam) {
-    char* buffer = BufferArg(lParam);
+int64_t CopyName(const char* name, char* buffer) {
     if (!name || !buffer) return 0;
     std::memcpy(buffer, name, std::strlen(name) + 1);
     return 1;
 }
 
-LRESULT RegisterValue(const CGrid& g, DateRegisterSlot slot) { return DateRegisterValue(g.DateRegister, slot); }
+int64_t RegisterValue(const CGrid& g, DateRegisterSlot slot) { return DateRegisterValue(g.DateRegister, slot); }
 
 }  // namespace
 
-LRESULT OnSetCellDate(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int32_t serial = InterpretDateText(TextArg(lParam));
-    if (serial) StoreDate(g, wParam, serial);
+// Serial arguments arrive decoded: a valid day serial, or 0 for anything else.
+
+int64_t OnSetCellDate(CGrid& g, int64_t index, const char* text) {
+    const int32_t serial = InterpretDateText(text);
+    if (serial) StoreDate(g, index, serial);
     return serial;
 }
 
-LRESULT OnSetCellDateSerial(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (!IsValidSerial(lParam)) return 0;
-    StoreDate(g, wParam, static_cast<int32_t>(lParam));
+int64_t OnSetCellDateSerial(CGrid& g, int64_t index, int32_t serial) {
+    if (!serial) return 0;
+    StoreDate(g, index, serial);
     return 1;
 }
 
-LRESULT OnGetDateSerial(CGrid&, WPARAM, LPARAM lParam) { return InterpretDateText(TextArg(lParam)); }
+int64_t OnGetDateSerial(CGrid&, Unused, const char* text) { return InterpretDateText(text); }
 
-LRESULT OnTestDate(CGrid&, WPARAM, LPARAM lParam) { return InterpretDateText(TextArg(lParam)); }
+int64_t OnTestDate(CGrid&, Unused, const char* text) { return InterpretDateText(text); }
 
-LRESULT OnFormatDateSerial(CGrid&, WPARAM wParam, LPARAM lParam) {
-    const int64_t serial = static_cast<int64_t>(wParam);
-    if (!IsValidSerial(serial)) return 0;
-    return FormatDateSerial(static_cast<int32_t>(serial), BufferArg(lParam));
+int64_t OnFormatDateSerial(CGrid&, int32_t serial, char* buffer) {
+    if (!serial) return 0;
+    return FormatDateSerial(serial, buffer);
 }
 
-LRESULT OnGetToday(CGrid&, WPARAM, LPARAM lParam) { return TodayText(BufferArg(lParam)); }
+int64_t OnGetToday(CGrid&, Unused, char* buffer) { return TodayText(buffer); }
 
-LRESULT OnSetDate(CGrid& g, WPARAM, LPARAM lParam) {
-    return LoadDateRegister(g.DateRegister, InterpretDateText(TextArg(lParam)));
+int64_t OnSetDate(CGrid& g, Unused, const char* text) {
+    return LoadDateRegister(g.DateRegister, InterpretDateText(text));
 }
 
-LRESULT OnSetDateSerial(CGrid& g, WPARAM, LPARAM lParam) { return LoadDateRegister(g.DateRegister, lParam); }
+int64_t OnSetDateSerial(CGrid& g, Unused, int32_t serial) { return LoadDateRegister(g.DateRegister, serial); }
 
-LRESULT OnGetDateText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    // The style is a signed number: negative values take the default layout.
-    return DateRegisterText(g.DateRegister, static_cast<int64_t>(wParam), BufferArg(lParam)) ? 1 : 0;
+// The style is a signed number: negative values take the default layout.
+int64_t OnGetDateText(CGrid& g, int64_t style, char* buffer) {
+    return DateRegisterText(g.DateRegister, style, buffer) ? 1 : 0;
 }
 
-LRESULT OnGetYear(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterYear); }
-LRESULT OnGetMonth(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterMonth); }
-LRESULT OnGetDay(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterDay); }
-LRESULT OnGetWeekday(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterWeekday); }
-LRESULT OnGetDayOfYear(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterDayOfYear); }
-LRESULT OnGetWeek(CGrid& g, WPARAM, LPARAM) { return RegisterValue(g, RegisterWeek); }
+int64_t OnGetYear(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterYear); }
+int64_t OnGetMonth(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterMonth); }
+int64_t OnGetDay(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterDay); }
+int64_t OnGetWeekday(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterWeekday); }
+int64_t OnGetDayOfYear(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterDayOfYear); }
+int64_t OnGetWeek(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterWeek); }
 
-LRESULT OnSerialWeekday(CGrid&, WPARAM wParam, LPARAM) {
-    const int64_t serial = static_cast<int64_t>(wParam);
-    return IsValidSerial(serial) ? WeekdayOfSerial(static_cast<int32_t>(serial)) : -1;
+int64_t OnSerialWeekday(CGrid&, int32_t serial, Unused) { return serial ? WeekdayOfSerial(serial) : -1; }
+
+int64_t OnGetWeekdayName(CGrid&, int64_t weekday, char* buffer) { return CopyName(WeekdayName(weekday), buffer); }
+
+int64_t OnGetWeekdayAbbr(CGrid&, int64_t weekday, char* buffer) {
+    return CopyName(WeekdayAbbreviation(weekday), buffer);
 }
 
-LRESULT OnGetWeekdayName(CGrid&, WPARAM wParam, LPARAM lParam) {
-    return CopyName(WeekdayName(static_cast<int64_t>(wParam)), lParam);
-}
+int64_t OnSerialDayOfYear(CGrid&, Unused, int32_t serial) { return DayOfYearOfSerial(serial); }
 
-LRESULT OnGetWeekdayAbbr(CGrid&, WPARAM wParam, LPARAM lParam) {
-    return CopyName(WeekdayAbbreviation(static_cast<int64_t>(wParam)), lParam);
-}
-
-LRESULT OnSerialDayOfYear(CGrid&, WPARAM, LPARAM lParam) { return DayOfYearOfSerial(lParam); }
-
-LRESULT OnSerialWeek(CGrid&, WPARAM, LPARAM lParam) { return WeekOfSerial(lParam); }
+int64_t OnSerialWeek(CGrid&, Unused, int32_t serial) { return WeekOfSerial(serial); }

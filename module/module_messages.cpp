@@ -2,47 +2,41 @@
 #include "module/shell.h"
 
 namespace {
-bool InTable(WPARAM index) { return index < PaletteSize; }
-bool HostSlot(WPARAM index) { return index >= 20 && index < PaletteSize; }
+bool HostSlot(int index) { return index >= 20; }
 }  // namespace
 
-LRESULT OnSetIcon(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (InTable(wParam)) g.IconTable[wParam] = reinterpret_cast<Handle>(lParam);
-    return 0;
+void OnSetIcon(CGrid& g, int index, void* icon) {
+    if (index >= 0) g.IconTable[index] = icon;
 }
 
-LRESULT OnSetColor(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (HostSlot(wParam)) g.Palette[wParam] = static_cast<uint32_t>(lParam);
-    return 0;
+void OnSetColor(CGrid& g, int index, uint32_t colour) {
+    if (HostSlot(index)) g.Palette[index] = colour;
 }
 
-LRESULT OnGetColor(CGrid& g, WPARAM wParam, LPARAM) { return InTable(wParam) ? g.Palette[wParam] : 0; }
+uint32_t OnGetColor(CGrid& g, int index, Unused) { return index >= 0 ? g.Palette[index] : 0; }
 
-LRESULT OnSetFont(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (HostSlot(wParam)) g.FontTable[wParam] = reinterpret_cast<Handle>(lParam);
-    return 0;
+void OnSetFont(CGrid& g, int index, void* font) {
+    if (HostSlot(index)) g.FontTable[index] = font;
 }
 
-LRESULT OnGetFont(CGrid& g, WPARAM wParam, LPARAM) {
-    return InTable(wParam) ? reinterpret_cast<LRESULT>(g.FontTable[wParam]) : 0;
-}
+void* OnGetFont(CGrid& g, int index, Unused) { return index >= 0 ? g.FontTable[index] : nullptr; }
 
-LRESULT OnStartTimer(CGrid& g, WPARAM, LPARAM) {
+int64_t OnStartTimer(CGrid& g, Unused, Unused) {
     g.TimerStart = static_cast<int32_t>(GetTickCount());
     return 1;
 }
 
-LRESULT OnStopTimer(CGrid& g, WPARAM, LPARAM) {
+uint32_t OnStopTimer(CGrid& g, Unused, Unused) {
     g.TimerStop = static_cast<int32_t>(GetTickCount());
     const uint32_t elapsed = static_cast<uint32_t>(g.TimerStop) - static_cast<uint32_t>(g.TimerStart);
     g.TimerElapsed = static_cast<int32_t>(elapsed);
-    return static_cast<LRESULT>(elapsed);
+    return elapsed;
 }
 
-LRESULT OnGetInstanceSize(CGrid&, WPARAM, LPARAM) { return 4672; }
+int64_t OnGetInstanceSize(CGrid&, Unused, Unused) { return 4672; }
 
-LRESULT OnGetBuild(CGrid& g, WPARAM wParam, LPARAM) {
-    if (wParam == 1) {
+int64_t OnGetBuild(CGrid& g, bool show, Unused) {
+    if (show) {
         char text[32];
         wsprintfA(text, "Brintal build %d", GridBuildNumber);
         MessageBoxA(GridWindow(g), text, "Build Query", MB_OK | MB_ICONINFORMATION);
@@ -50,31 +44,20 @@ LRESULT OnGetBuild(CGrid& g, WPARAM wParam, LPARAM) {
     return GridBuildNumber;
 }
 
-LRESULT OnBeep(CGrid&, WPARAM, LPARAM) {
-    MessageBeep(0);
-    return 0;
+void OnBeep(CGrid&, Unused, Unused) { MessageBeep(0); }
+
+// The register is copied as its 8 bytes; a caller reading an integer gets the same bits.
+void OnGetRangeSum(CGrid& g, Unused, double* sum) {
+    if (sum) *sum = g.RangeSum;
 }
 
-LRESULT OnGetRangeSum(CGrid& g, WPARAM, LPARAM lParam) {
-    // The register is copied as its 8 bytes; a caller reading an integer gets the same bits.
-    if (lParam) *reinterpret_cast<double*>(lParam) = g.RangeSum;
-    return 0;
-}
+int64_t OnGetButtonCell(CGrid& g, Unused, Unused) { return g.ButtonPressing ? g.PressedButtonCell : -1; }
 
-LRESULT OnGetButtonCell(CGrid& g, WPARAM, LPARAM) { return g.ButtonPressing ? g.PressedButtonCell : -1; }
-
-LRESULT OnSetCursorFollowMouse(CGrid& g, WPARAM wParam, LPARAM) {
-    g.CURSORFOLLOWMOUSE = wParam == 1;
+void OnSetCursorFollowMouse(CGrid& g, bool on, Unused) {
+    g.CURSORFOLLOWMOUSE = on;
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnSetSelectColumnOnClick(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SELECTCOLUMNONCLICK = wParam == 1;
-    return 0;
-}
+void OnSetSelectColumnOnClick(CGrid& g, bool on, Unused) { g.SELECTCOLUMNONCLICK = on; }
 
-LRESULT OnSetSearchGotoFirst(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SEARCHGOTOFIRST = wParam == 1;
-    return 0;
-}
+void OnSetSearchGotoFirst(CGrid& g, bool on, Unused) { g.SEARCHGOTOFIRST = on; }

@@ -5,6 +5,7 @@
 
 #include "brintal.h"
 #include "cells/grid.h"
+#include "module/arguments.h"
 
 extern HINSTANCE ModuleInstance;
 extern CGrid* CurrentGrid;
@@ -39,10 +40,7 @@ extern CGrid* CurrentGrid;
     X(WM_CAPTURECHANGED, CaptureChanged) \
     X(WM_CANCELMODE, CancelMode)
 
-// Every handler takes the grid and the raw arguments, and decodes them itself.
-#define DECLARE_GRID_HANDLER(number, name, handler, folder, wkind, lkind, answer, text) LRESULT On##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
-BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
-#undef DECLARE_GRID_HANDLER
+// The standard window messages' handlers take the raw arguments.
 #define DECLARE_WINDOW_HANDLER(message, handler) LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
 GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
 #undef DECLARE_WINDOW_HANDLER
@@ -50,25 +48,12 @@ GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs);
 LRESULT OnWindowDestroy(CGrid& g);
 
-// A handler of a message whose behaviour is not built yet: it answers 0.
-#define PENDING_HANDLER(handler) \
-    LRESULT On##handler(CGrid&, WPARAM, LPARAM) { return 0; }
-
 inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(g.ChildWindows[SlotGridWindow]); }
 inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(g.ChildWindows[slot]); }
 inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(g.ChildWindows[id - 601]);
 }
 
-// Message arguments that carry a signed number (cell index, row, column, count).
-inline int64_t SignedArgument(WPARAM w) { return static_cast<int64_t>(static_cast<INT_PTR>(w)); }
-inline int64_t SignedArgument(LPARAM l) { return static_cast<int64_t>(l); }
-// A count of rows or positions to move by, cut to what a 32-bit position can move, so that adding
-// it to a position cannot wrap.
-inline int64_t BoundedSteps(int64_t n) {
-    constexpr int64_t most = int64_t{1} << 32;
-    return n < -most ? -most : n > most ? most : n;
-}
 // A 64-bit position result kept inside low..high.
 inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
     return static_cast<int32_t>(p < low ? low : p > high ? high : p);

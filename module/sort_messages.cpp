@@ -7,13 +7,12 @@ namespace {
 
 void ShowSortStackOverflow() { MessageBoxA(nullptr, "Sort stack overflow", "Error", MB_OK); }
 
-LRESULT SortByColumn(CGrid& g, WPARAM wParam, LPARAM lParam, bool ascending) {
+void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).
-    const bool columnOk = wParam >= 1 && wParam <= static_cast<WPARAM>(g.COLUMNS);
-    const bool secondaryOk = lParam >= 0 && lParam <= g.COLUMNS;
-    if (!columnOk || !secondaryOk || g.ROWS < 2) return 0;
-    SortRowsByColumn(g, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam), ascending);
-    return 0;
+    const bool columnOk = column >= 1 && column <= g.COLUMNS;
+    const bool secondaryOk = secondary >= 0 && secondary <= g.COLUMNS;
+    if (!columnOk || !secondaryOk || g.ROWS < 2) return;
+    SortRowsByColumn(g, static_cast<int32_t>(column), static_cast<int32_t>(secondary), ascending);
 }
 
 }  // namespace
@@ -29,12 +28,9 @@ void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascendin
     RefreshRows(g);
 }
 
-LRESULT OnSortAscending(CGrid& g, WPARAM wParam, LPARAM lParam) { return SortByColumn(g, wParam, lParam, true); }
+void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, true); }
 
-LRESULT OnSortDescending(CGrid& g, WPARAM wParam, LPARAM lParam) { return SortByColumn(g, wParam, lParam, false); }
+void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, false); }
 
-LRESULT OnSetAllowSorting(CGrid& g, WPARAM wParam, LPARAM) {
-    // The toolbar's sort buttons read it at the next column selection.
-    g.ALLOWSORTING = wParam == 1;
-    return 0;
-}
+// The toolbar's sort buttons read it at the next column selection.
+void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.ALLOWSORTING = on; }

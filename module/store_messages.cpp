@@ -3,70 +3,52 @@
 #include "module/shell.h"
 
 namespace {
-constexpr LRESULT CellRecordSize = sizeof(GridCell);
+constexpr int64_t CellRecordSize = sizeof(GridCell);
 }
 
-LRESULT OnAllocateRows(CGrid& g, WPARAM wParam, LPARAM) {
+void OnAllocateRows(CGrid& g, int64_t rows, Unused) {
     // A row count whose cells no 32-bit store can index is refused before the size is computed.
-    const int64_t rows = SignedArgument(wParam);
-    if (rows < 0 || rows >= INT32_MAX / g.COLUMNS) return 0;
+    if (rows < 0 || rows >= INT32_MAX / g.COLUMNS) return;
     const int64_t needed = (rows + 1) * g.COLUMNS + 1;
     if (needed > g.Capacity) EnsureCell(g, needed);
-    return 0;
 }
 
-LRESULT OnSetRowAutoIncreaseSize(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t step = SignedArgument(wParam);
+void OnSetRowAutoIncreaseSize(CGrid& g, int64_t step, Unused) {
     g.ROWAUTOINCREASESIZE = static_cast<int32_t>(step < 2 ? 2 : step > INT32_MAX ? INT32_MAX : step);
-    return 0;
 }
 
-LRESULT OnGetRowAutoIncreaseSize(CGrid& g, WPARAM, LPARAM) { return g.ROWAUTOINCREASESIZE; }
+int64_t OnGetRowAutoIncreaseSize(CGrid& g, Unused, Unused) { return g.ROWAUTOINCREASESIZE; }
 
-LRESULT OnGetCapacity(CGrid& g, WPARAM, LPARAM) { return g.Capacity; }
+int64_t OnGetCapacity(CGrid& g, Unused, Unused) { return g.Capacity; }
 
-LRESULT OnGetAllocatedRows(CGrid& g, WPARAM, LPARAM) { return g.Capacity / g.COLUMNS; }
+int64_t OnGetAllocatedRows(CGrid& g, Unused, Unused) { return g.Capacity / g.COLUMNS; }
 
-LRESULT OnGetCellRecordSize(CGrid&, WPARAM, LPARAM) { return CellRecordSize; }
+int64_t OnGetCellRecordSize(CGrid&, Unused, Unused) { return CellRecordSize; }
 
-LRESULT OnGetCellIndex(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return static_cast<LRESULT>(CellIndexAt(g, SignedArgument(wParam), SignedArgument(lParam)));
-}
+int64_t OnGetCellIndex(CGrid& g, int64_t row, int64_t column) { return CellIndexAt(g, row, column); }
 
-LRESULT OnGetCellRow(CGrid& g, WPARAM wParam, LPARAM) {
-    return static_cast<LRESULT>(RowOfIndex(g, SignedArgument(wParam)));
-}
+int64_t OnGetCellRow(CGrid& g, int64_t index, Unused) { return RowOfIndex(g, index); }
 
-LRESULT OnGetCellColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    return static_cast<LRESULT>(ColumnOfIndex(g, SignedArgument(wParam)));
-}
+int64_t OnGetCellColumn(CGrid& g, int64_t index, Unused) { return ColumnOfIndex(g, index); }
 
-LRESULT OnCopyCell(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t source = SignedArgument(wParam), destination = SignedArgument(lParam);
-    if (source > INT32_MAX || destination > INT32_MAX) return 0;
+void OnCopyCell(CGrid& g, int64_t source, int64_t destination) {
+    if (source > INT32_MAX || destination > INT32_MAX) return;
     CopyCell(g, static_cast<int32_t>(source), static_cast<int32_t>(destination));
-    return 0;
 }
 
-LRESULT OnCompact(CGrid& g, WPARAM, LPARAM) {
+void OnCompact(CGrid& g, Unused, Unused) {
     CompactStore(g);
     if (g.SHOWABOUT) InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnSetCellData(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = SignedArgument(wParam);
-    if (IsCellInStore(g, index)) g.Cells[index].CELLDATA = static_cast<uint64_t>(lParam);
-    return 0;
+void OnSetCellData(CGrid& g, int64_t index, uint64_t data) {
+    if (IsCellInStore(g, index)) g.Cells[index].CELLDATA = data;
 }
 
-LRESULT OnGetCellData(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
-    return IsCellInStore(g, index) ? static_cast<LRESULT>(g.Cells[index].CELLDATA) : 0;
-}
+uint64_t OnGetCellData(CGrid& g, int64_t index, Unused) { return IsCellInStore(g, index) ? g.Cells[index].CELLDATA : 0; }
 
-LRESULT OnGetModified(CGrid& g, WPARAM, LPARAM) {
-    const LRESULT modified = g.Modified;
+int64_t OnGetModified(CGrid& g, Unused, Unused) {
+    const int64_t modified = g.Modified;
     g.Modified = 0;
     return modified;
 }

@@ -16,42 +16,36 @@ bool IsColumn(const CGrid& g, int64_t column) { return column >= 1 && column <= 
 }  // namespace
 
 // A new table: the columns, the visible and fixed ones, default titles, no rows.
-LRESULT OnSetColumns(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (!ShapeColumns(g, LOWORD(wParam), HIWORD(wParam), SignedArgument(lParam))) {
+void OnSetColumns(CGrid& g, ColumnCounts counts, int64_t fixed) {
+    if (!DefineColumns(g, counts.columns, counts.visible, fixed)) {
         MessageBoxA(GridWindow(g), "Not enough space on heap", "error", MB_OK);
-        return 0;
+        return;
     }
     SendSelf(g, BRM_SETCOLUMNTITLEHEIGHT, 1, 0);
-    ClearDataCells(g, true);
-    g.CURSORCELL = -1;
     SyncCursor(g);
     SendSelf(g, BRM_ENABLEMERGEBUTTON, 1, 0);
-    ResetColumnFlags(g);
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnGetColumns(CGrid& g, WPARAM, LPARAM) { return g.COLUMNS; }
+int64_t OnGetColumns(CGrid& g, Unused, Unused) { return g.COLUMNS; }
 
-LRESULT OnGetFixedColumns(CGrid& g, WPARAM, LPARAM) { return g.FIXEDCOLUMNS; }
+int64_t OnGetFixedColumns(CGrid& g, Unused, Unused) { return g.FIXEDCOLUMNS; }
 
-LRESULT OnGetRows(CGrid& g, WPARAM, LPARAM) { return g.ROWS; }
+int64_t OnGetRows(CGrid& g, Unused, Unused) { return g.ROWS; }
 
-LRESULT OnAppendRow(CGrid& g, WPARAM, LPARAM) {
+int64_t OnAppendRow(CGrid& g, Unused, Unused) {
     if (!AppendRow(g)) return -1;
     RefreshAfterStructureChange(g);
-    return static_cast<LRESULT>(static_cast<int64_t>(g.ROWS) * g.COLUMNS + 1);
+    return static_cast<int64_t>(g.ROWS) * g.COLUMNS + 1;
 }
 
-LRESULT OnInsertRow(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t r = SignedArgument(wParam);
+int64_t OnInsertRow(CGrid& g, int64_t r, Unused) {
     if (!InsertRow(g, r)) return -1;
     RefreshRows(g);
-    return static_cast<LRESULT>(r * g.COLUMNS + 1);
+    return r * g.COLUMNS + 1;
 }
 
-LRESULT OnDeleteRow(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t r = SignedArgument(wParam);
+void OnDeleteRow(CGrid& g, int64_t r, Unused) {
     if (r == g.CursorRow) {
         g.CursorColumn = 0;
         g.CursorRow = -1;
@@ -60,82 +54,65 @@ LRESULT OnDeleteRow(CGrid& g, WPARAM wParam, LPARAM) {
     }
     DeleteRow(g, r);
     RefreshAfterStructureChange(g);
-    return 0;
 }
 
-LRESULT OnClearGrid(CGrid& g, WPARAM wParam, LPARAM) {
-    const bool dropRows = wParam == 1;
+void OnClearGrid(CGrid& g, bool dropRows, Unused) {
     if (dropRows) AbandonEdit(g);
     ClearDataCells(g, dropRows);
     g.CURSORCELL = -1;
     SyncCursor(g);
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnSetColumnWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t column = SignedArgument(wParam), width = SignedArgument(lParam);
+void OnSetColumnWidth(CGrid& g, int64_t column, int64_t width) {
     if (IsVisibleColumn(g, column) && width >= 0 && width <= INT32_MAX)
         g.COLUMNWIDTH[column] = static_cast<int32_t>(width);
-    return 0;
 }
 
-LRESULT OnGetColumnWidth(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t column = SignedArgument(wParam);
+int64_t OnGetColumnWidth(CGrid& g, int64_t column, Unused) {
     return IsVisibleColumn(g, column) ? g.COLUMNWIDTH[column] : -1;
 }
 
-LRESULT OnSetColumnOrder(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (!SetColumnOrder(g, reinterpret_cast<const int32_t*>(lParam), SignedArgument(wParam))) return 0;
+void OnSetColumnOrder(CGrid& g, int64_t count, const int32_t* order) {
+    if (!SetColumnOrder(g, order, count)) return;
     g.HOMECOLUMN = g.FIXEDCOLUMNS + 1;
     RefreshGrid(g);
-    return 0;
 }
 
-LRESULT OnGetColumnOrder(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    auto* order = reinterpret_cast<int32_t*>(lParam);
-    if (SignedArgument(wParam) != g.COLUMNS || !order) return -1;
+int64_t OnGetColumnOrder(CGrid& g, int64_t count, int32_t* order) {
+    if (count != g.COLUMNS || !order) return -1;
     for (int32_t p = 1; p <= g.COLUMNS; ++p) order[p - 1] = g.COLUMNORDER[p];
     return 0;
 }
 
-LRESULT OnGetColumnPosition(CGrid& g, WPARAM wParam, LPARAM) { return PositionOfColumn(g, SignedArgument(wParam)); }
+int64_t OnGetColumnPosition(CGrid& g, int64_t column, Unused) { return PositionOfColumn(g, column); }
 
-LRESULT OnGetPositionColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t position = SignedArgument(wParam);
+int64_t OnGetPositionColumn(CGrid& g, int64_t position, Unused) {
     return IsColumn(g, position) ? g.COLUMNORDER[position] : -1;
 }
 
-LRESULT OnSetColumnIconSpace(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t column = SignedArgument(wParam);
-    if (IsColumn(g, column)) g.ColumnFlags[column].ICONSPACE = lParam == 1;
-    return 0;
+void OnSetColumnIconSpace(CGrid& g, int64_t column, bool on) {
+    if (IsColumn(g, column)) g.ColumnFlags[column].ICONSPACE = on;
 }
 
 // The secondary column the next title double-click sort uses.
-LRESULT OnSetSecondarySortColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t column = SignedArgument(wParam);
+void OnSetSecondarySortColumn(CGrid& g, int64_t column, Unused) {
     g.PendingSecondaryColumn = IsColumn(g, column) ? static_cast<int32_t>(column) : 1;
-    return 0;
 }
 
-LRESULT OnSetHomeRow(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t row = SignedArgument(wParam);
-    if (row < 1 || row > g.ROWS) return 0;
+void OnSetHomeRow(CGrid& g, int64_t row, Unused) {
+    if (row < 1 || row > g.ROWS) return;
     g.HOMEROW = static_cast<int32_t>(row);
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnHomeRowDown(CGrid& g, WPARAM wParam, LPARAM) {
-    if (static_cast<int64_t>(g.HOMEROW) + g.VisibleRows > g.ROWS) return 0;
-    g.HOMEROW = ClampPosition(g.HOMEROW + BoundedSteps(SignedArgument(wParam)), 1, INT32_MAX);
+void OnHomeRowDown(CGrid& g, int64_t steps, Unused) {
+    if (static_cast<int64_t>(g.HOMEROW) + g.VisibleRows > g.ROWS) return;
+    g.HOMEROW = ClampPosition(g.HOMEROW + steps, 1, INT32_MAX);
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnHomeColumnRight(CGrid& g, WPARAM wParam, LPARAM) {
-    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN + BoundedSteps(SignedArgument(wParam)), 1, g.VISIBLECOLUMNS);
+void OnHomeColumnRight(CGrid& g, int64_t steps, Unused) {
+    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN + steps, 1, g.VISIBLECOLUMNS);
     RefreshGrid(g);
-    return 0;
 }

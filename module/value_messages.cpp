@@ -8,57 +8,47 @@
 
 namespace {
 
-const char* TextArg(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
-int LowByte(LPARAM value) { return static_cast<int>(value & 0xFF); }
-
 using CellSetter = void (*)(CGrid&, int64_t, int);
 
 // Row and column variants: walk the run when the value is in range, then mark the grid modified.
-LRESULT ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, CellSetter set) {
-    if (value < 0 || value > limit || run.first > run.last) return 0;
+void ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, CellSetter set) {
+    if (value < 0 || value > limit || run.first > run.last) return;
     for (int64_t i = run.first; i <= run.last; i += run.step) set(g, i, static_cast<int>(value));
     g.Modified = 1;
-    return 0;
 }
 
-LRESULT ApplyToColumn(CGrid& g, WPARAM column, int64_t value, int64_t limit, CellSetter set) {
-    return ApplyToRun(g, ColumnDataCells(g, SignedArgument(column)), value, limit, set);
+void ApplyToColumn(CGrid& g, int64_t column, int64_t value, int64_t limit, CellSetter set) {
+    ApplyToRun(g, ColumnDataCells(g, column), value, limit, set);
 }
 
-LRESULT ApplyToRow(CGrid& g, WPARAM row, int64_t value, int64_t limit, CellSetter set) {
-    return ApplyToRun(g, RowDataCells(g, SignedArgument(row)), value, limit, set);
+void ApplyToRow(CGrid& g, int64_t row, int64_t value, int64_t limit, CellSetter set) {
+    ApplyToRun(g, RowDataCells(g, row), value, limit, set);
 }
 
-LRESULT SetDefaultByte(CGrid& g, WPARAM value, uint8_t& field) {
-    const WPARAM v = value & 0xFF;
-    if (v <= 127) {
-        field = static_cast<uint8_t>(v);
+void SetDefaultByte(CGrid& g, int value, uint8_t& field) {
+    if (value <= 127) {
+        field = static_cast<uint8_t>(value);
         g.Modified = 1;
     }
-    return 0;
 }
 
-LRESULT SetInterpretFlag(CGrid& g, WPARAM column, LPARAM flag, int32_t ColumnFlagSet::*member) {
-    if (column >= 1 && column <= static_cast<WPARAM>(g.COLUMNS) && column < g.ColumnFlags.size())
-        g.ColumnFlags[column].*member = flag != 0 ? 1 : 0;
-    return 0;
+void SetInterpretFlag(CGrid& g, int64_t column, bool on, int32_t ColumnFlagSet::*member) {
+    if (column >= 1 && column <= g.COLUMNS && static_cast<uint64_t>(column) < g.ColumnFlags.size())
+        g.ColumnFlags[column].*member = on ? 1 : 0;
 }
 
-LRESULT CopyTextOut(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    char* buffer = reinterpret_cast<char*>(lParam);
-    if (!buffer) return 0;
-    const char* text = CellText(g, SignedArgument(wParam));
+void CopyTextOut(CGrid& g, int64_t index, char* buffer) {
+    if (!buffer) return;
+    const char* text = CellText(g, index);
     if (!text) text = "";
     std::memcpy(buffer, text, std::strlen(text) + 1);
-    return 0;
 }
 
-// A number from the host's pointer; a pointer that cannot be read turns the cell into a text
-// cell naming the error instead.
+// A number from the host's pointer; a pointer that cannot be read (null from its decoder) turns the
+// cell into a text cell naming the error instead.
 template <typename T>
-bool ReadHostValue(CGrid& g, int64_t index, LPARAM lParam, const char* error, T& value) {
-    const void* source = reinterpret_cast<const void*>(lParam);
-    if (IsBadReadPtr(source, sizeof(T))) {
+bool ReadHostValue(CGrid& g, int64_t index, const T* source, const char* error, T& value) {
+    if (!source) {
         SetCellText(g, index, error);
         SetCellType(g, index, 2);
         return false;
@@ -69,152 +59,112 @@ bool ReadHostValue(CGrid& g, int64_t index, LPARAM lParam, const char* error, T&
 
 // A number to the host's pointer; a pointer that cannot be written only beeps.
 template <typename T>
-LRESULT WriteHostValue(LPARAM lParam, T value) {
-    void* target = reinterpret_cast<void*>(lParam);
-    if (IsBadWritePtr(target, sizeof(T))) {
+void WriteHostValue(T* target, T value) {
+    if (!target) {
         MessageBeep(0);
-        return 0;
+        return;
     }
     std::memcpy(target, &value, sizeof(T));
-    return 0;
 }
 
 }  // namespace
 
-LRESULT OnSetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = SignedArgument(wParam);
-    SetCellText(g, index, TextArg(lParam));
+void OnSetCellText(CGrid& g, int64_t index, const char* text) {
+    SetCellText(g, index, text);
     // A taller title moves everything below it.
     if (index == 0 && g.SHOWTITLE && MeasureGridTitle(g)) InvalidateRect(GridWindow(g), nullptr, TRUE);
-    return 0;
 }
 
-LRESULT OnGetCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextOut(g, wParam, lParam); }
+void OnGetCellText(CGrid& g, int64_t index, char* buffer) { CopyTextOut(g, index, buffer); }
 
-LRESULT OnCopyCellText(CGrid& g, WPARAM wParam, LPARAM lParam) { return CopyTextOut(g, wParam, lParam); }
+void OnCopyCellText(CGrid& g, int64_t index, char* buffer) { CopyTextOut(g, index, buffer); }
 
-LRESULT OnGetCellTextLength(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
+int64_t OnGetCellTextLength(CGrid& g, int64_t index, Unused) {
     if (index < 1 || !IsCellInStore(g, index)) return 0;
-    return static_cast<LRESULT>(std::strlen(CellText(g, index)));
+    return static_cast<int64_t>(std::strlen(CellText(g, index)));
 }
 
-LRESULT OnCompareCells(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return CompareTexts(CellText(g, SignedArgument(wParam)), CellText(g, static_cast<int64_t>(lParam)));
+int64_t OnCompareCells(CGrid& g, int64_t a, int64_t b) { return CompareTexts(CellText(g, a), CellText(g, b)); }
+
+int64_t OnCompareCellText(CGrid& g, int64_t index, const char* text) {
+    return CompareTexts(CellText(g, index), text);
 }
 
-LRESULT OnCompareCellText(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return CompareTexts(CellText(g, SignedArgument(wParam)), TextArg(lParam));
+void OnSetCellType(CGrid& g, int64_t index, int type) { SetCellType(g, index, type); }
+
+void OnSetColumnType(CGrid& g, int64_t column, int type) {
+    ApplyToColumn(g, column, type, MaxCellFieldValue, SetCellType);
 }
 
-LRESULT OnSetCellType(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellType(g, SignedArgument(wParam), LowByte(lParam));
-    return 0;
-}
+void OnSetRowType(CGrid& g, int64_t row, int64_t type) { ApplyToRow(g, row, type, MaxCellFieldValue, SetCellType); }
 
-LRESULT OnSetColumnType(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToColumn(g, wParam, LowByte(lParam), MaxCellFieldValue, SetCellType);
-}
-
-LRESULT OnSetRowType(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToRow(g, wParam, lParam, MaxCellFieldValue, SetCellType);
-}
-
-LRESULT OnGetCellType(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
+int64_t OnGetCellType(CGrid& g, int64_t index, Unused) {
     return IsCellInStore(g, index) ? g.Cells[index].CELLTYPE : g.Defaults.DEFAULTTYPE;
 }
 
-LRESULT OnSetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
+void OnSetCellDouble(CGrid& g, int64_t index, const double* source) {
     double number;
-    if (ReadHostValue(g, SignedArgument(wParam), lParam, "<Error lParam not double*>", number))
-        SetCellDouble(g, SignedArgument(wParam), number);
-    return 0;
+    if (ReadHostValue(g, index, source, "<Error lParam not double*>", number)) SetCellDouble(g, index, number);
 }
 
-LRESULT OnSetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
+void OnSetCellInt(CGrid& g, int64_t index, const int32_t* source) {
     int32_t number;
-    if (ReadHostValue(g, SignedArgument(wParam), lParam, "<Error lParam not int*>", number))
-        SetCellInteger(g, SignedArgument(wParam), number);
-    return 0;
+    if (ReadHostValue(g, index, source, "<Error lParam not int*>", number)) SetCellInteger(g, index, number);
 }
 
-LRESULT OnGetCellDouble(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return WriteHostValue(lParam, CellNumber(g, SignedArgument(wParam)));
+void OnGetCellDouble(CGrid& g, int64_t index, double* target) { WriteHostValue(target, CellNumber(g, index)); }
+
+void OnGetCellInt(CGrid& g, int64_t index, int32_t* target) {
+    WriteHostValue(target, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
 }
 
-LRESULT OnGetCellInt(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int64_t index = SignedArgument(wParam);
-    return WriteHostValue(lParam, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
-}
-
-LRESULT OnGetCellIntValue(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
+int64_t OnGetCellIntValue(CGrid& g, int64_t index, Unused) {
     return IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
 }
 
-LRESULT OnSumRange(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    // Corners beyond the store only bound the walk; they are never cut to 32 bits.
-    SumRange(g, SignedArgument(wParam), SignedArgument(lParam));
-    return 0;
+// Corners beyond the store only bound the walk; they are never cut to 32 bits.
+void OnSumRange(CGrid& g, int64_t first, int64_t last) { SumRange(g, first, last); }
+
+void OnSetColumnInterpretNumeric(CGrid& g, int64_t column, bool on) {
+    SetInterpretFlag(g, column, on, &ColumnFlagSet::Numeric);
 }
 
-LRESULT OnSetColumnInterpretNumeric(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Numeric);
+void OnSetColumnInterpretBool(CGrid& g, int64_t column, bool on) {
+    SetInterpretFlag(g, column, on, &ColumnFlagSet::Boolean);
 }
 
-LRESULT OnSetColumnInterpretBool(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Boolean);
+void OnSetColumnInterpretDates(CGrid& g, int64_t column, bool on) {
+    SetInterpretFlag(g, column, on, &ColumnFlagSet::Dates);
 }
 
-LRESULT OnSetColumnInterpretDates(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return SetInterpretFlag(g, wParam, lParam, &ColumnFlagSet::Dates);
-}
+void OnSetCellFormat(CGrid& g, int64_t index, int format) { SetCellFormat(g, index, format); }
 
-LRESULT OnSetCellFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellFormat(g, SignedArgument(wParam), LowByte(lParam));
-    return 0;
-}
+void OnSetColumnFormat(CGrid& g, int64_t column, int format) { ApplyToColumn(g, column, format, 127, SetCellFormat); }
 
-LRESULT OnSetColumnFormat(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellFormat);
-}
-
-LRESULT OnGetCellFormat(CGrid& g, WPARAM wParam, LPARAM) {
-    const int64_t index = SignedArgument(wParam);
+int64_t OnGetCellFormat(CGrid& g, int64_t index, Unused) {
     return IsCellInStore(g, index) ? g.Cells[index].CELLFORMAT : g.Defaults.DEFAULTFORMAT;
 }
 
-LRESULT OnSetCellNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellNumWidth(g, SignedArgument(wParam), LowByte(lParam));
-    return 0;
+void OnSetCellNumWidth(CGrid& g, int64_t index, int width) { SetCellNumWidth(g, index, width); }
+
+void OnSetColumnNumWidth(CGrid& g, int64_t column, int width) {
+    ApplyToColumn(g, column, width, 127, SetCellNumWidth);
 }
 
-LRESULT OnSetColumnNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellNumWidth);
+void OnSetRowNumWidth(CGrid& g, int64_t row, int width) { ApplyToRow(g, row, width, 127, SetCellNumWidth); }
+
+void OnSetCellNumPrecision(CGrid& g, int64_t index, int decimals) { SetCellNumPrecision(g, index, decimals); }
+
+void OnSetColumnNumPrecision(CGrid& g, int64_t column, int decimals) {
+    ApplyToColumn(g, column, decimals, 127, SetCellNumPrecision);
 }
 
-LRESULT OnSetRowNumWidth(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToRow(g, wParam, LowByte(lParam), 127, SetCellNumWidth);
+void OnSetRowNumPrecision(CGrid& g, int64_t row, int decimals) {
+    ApplyToRow(g, row, decimals, 127, SetCellNumPrecision);
 }
 
-LRESULT OnSetCellNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    SetCellNumPrecision(g, SignedArgument(wParam), LowByte(lParam));
-    return 0;
-}
+void OnSetDefaultNumWidth(CGrid& g, int width, Unused) { SetDefaultByte(g, width, g.Defaults.DEFAULTNUMWIDTH); }
 
-LRESULT OnSetColumnNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToColumn(g, wParam, LowByte(lParam), 127, SetCellNumPrecision);
-}
-
-LRESULT OnSetRowNumPrecision(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    return ApplyToRow(g, wParam, LowByte(lParam), 127, SetCellNumPrecision);
-}
-
-LRESULT OnSetDefaultNumWidth(CGrid& g, WPARAM wParam, LPARAM) {
-    return SetDefaultByte(g, wParam, g.Defaults.DEFAULTNUMWIDTH);
-}
-
-LRESULT OnSetDefaultNumPrecision(CGrid& g, WPARAM wParam, LPARAM) {
-    return SetDefaultByte(g, wParam, g.Defaults.DEFAULTNUMPRECISION);
+void OnSetDefaultNumPrecision(CGrid& g, int decimals, Unused) {
+    SetDefaultByte(g, decimals, g.Defaults.DEFAULTNUMPRECISION);
 }

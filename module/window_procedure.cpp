@@ -1,5 +1,6 @@
 // The one window procedure of every grid: finds the window's grid and routes the message.
 #include <new>
+#include <type_traits>
 
 #include "module/shell.h"
 
@@ -26,6 +27,21 @@ void ForgetLastWindow() {
     LastGrid = nullptr;
 }
 
+// Decodes both arguments by the kinds of the message's catalogue entry, calls its typed handler and
+// turns what it answers into the message result.
+template <BrintalArgumentKind WKind, BrintalArgumentKind LKind, typename Result>
+LRESULT Dispatch(Result (*handler)(CGrid&, ArgumentType<WKind>, ArgumentType<LKind>), CGrid& g, WPARAM wParam,
+                 LPARAM lParam) {
+    const ArgumentType<WKind> w = Argument<WKind>::Read(static_cast<uint64_t>(wParam));
+    const ArgumentType<LKind> l = Argument<LKind>::Read(static_cast<uint64_t>(lParam));
+    if constexpr (std::is_void_v<Result>) {
+        handler(g, w, l);
+        return 0;
+    } else {
+        return MessageResult(handler(g, w, l));
+    }
+}
+
 }  // namespace
 
 static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,7 +64,7 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 #undef ROUTE_WINDOW_MESSAGE
 #define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
     case BRM_##name:                                                                  \
-        return On##handler(g, wParam, lParam);
+        return Dispatch<BRARG_##wkind, BRARG_##lkind>(On##handler, g, wParam, lParam);
         BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
 #undef ROUTE_GRID_MESSAGE
     default:

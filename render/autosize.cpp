@@ -77,12 +77,11 @@ void WidenColumnToFit(CGrid& g, int32_t c) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
-LRESULT OnAutoSizeColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    if (wParam >= 1 && wParam <= static_cast<WPARAM>(g.COLUMNS)) AutoSizeColumn(g, static_cast<int32_t>(wParam));
-    return 0;
+void OnAutoSizeColumn(CGrid& g, int64_t column, Unused) {
+    if (column >= 1 && column <= g.COLUMNS) AutoSizeColumn(g, static_cast<int32_t>(column));
 }
 
-LRESULT OnAutoSizeAllColumns(CGrid& g, WPARAM, LPARAM) {
+void OnAutoSizeAllColumns(CGrid& g, Unused, Unused) {
     // One refresh after all the widths: a refresh per column would cost the square of the columns.
     for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c)
         SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), FittingWidth(g, c));
@@ -91,5 +90,4 @@ LRESULT OnAutoSizeAllColumns(CGrid& g, WPARAM, LPARAM) {
         g.FillColumnWidth = WidthOfColumn(g, g.FILLCOLUMN);
         StretchFillColumn(g);
     }
-    return 0;
 }

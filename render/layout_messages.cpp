@@ -3,8 +3,6 @@
 
 namespace {
 
-int32_t Signed(WPARAM w) { return static_cast<int32_t>(w); }
-
 void TickToolbarButton(const CGrid& g, int id, bool ticked) {
     SendMessageA(ToolbarButton(g, id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -14,69 +12,59 @@ void TickToolbarButton(const CGrid& g, int id, bool ticked) {
 // Rows taller than any screen are cut to 32767 pixels so the row pitch cannot overflow.
 constexpr int32_t TallestRow = 32767;
 
-LRESULT OnSetRowHeight(CGrid& g, WPARAM wParam, LPARAM) {
-    const int32_t h = Signed(wParam);
+void OnSetRowHeight(CGrid& g, int32_t h, Unused) {
     g.ROWHEIGHT = h < 1 ? 1 : (h > TallestRow ? TallestRow : h);
     InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnGetRowHeight(CGrid& g, WPARAM, LPARAM) { return g.ROWHEIGHT; }
+int64_t OnGetRowHeight(CGrid& g, Unused, Unused) { return g.ROWHEIGHT; }
 
-LRESULT OnSetRowNumbersWidth(CGrid& g, WPARAM wParam, LPARAM) {
-    if (Signed(wParam) >= 0) g.ROWNUMBERSWIDTH = Signed(wParam);
-    return 0;
+void OnSetRowNumbersWidth(CGrid& g, int32_t width, Unused) {
+    if (width >= 0) g.ROWNUMBERSWIDTH = width;
 }
 
-LRESULT OnGetRowNumbersWidth(CGrid& g, WPARAM, LPARAM) { return g.ROWNUMBERSWIDTH; }
+int64_t OnGetRowNumbersWidth(CGrid& g, Unused, Unused) { return g.ROWNUMBERSWIDTH; }
 
-LRESULT OnShowRowNumbers(CGrid& g, WPARAM wParam, LPARAM) {
-    g.ROWNUMBERS = Signed(wParam);
-    TickToolbarButton(g, 609, wParam == 1);
+// Any nonzero value shows the row numbers; only 1 ticks the toolbar button.
+void OnShowRowNumbers(CGrid& g, int64_t value, Unused) {
+    g.ROWNUMBERS = static_cast<int32_t>(value);
+    TickToolbarButton(g, 609, value == 1);
     RefreshGrid(g);
-    return 0;
 }
 
-LRESULT OnRefresh(CGrid& g, WPARAM, LPARAM) {
+void OnRefresh(CGrid& g, Unused, Unused) {
     RefreshGrid(g);
     InvalidateRect(GridWindow(g), nullptr, TRUE);
-    return 0;
 }
 
-LRESULT OnSetColumnTitleHeight(CGrid& g, WPARAM wParam, LPARAM) {
-    g.COLUMNTITLEHEIGHT = Signed(wParam);
-    g.SHOWCOLUMNTITLES = wParam != 0;
+void OnSetColumnTitleHeight(CGrid& g, int64_t height, Unused) {
+    g.COLUMNTITLEHEIGHT = static_cast<int32_t>(height);
+    g.SHOWCOLUMNTITLES = height != 0;
     RefreshGrid(g);
-    return 0;
 }
 
-LRESULT OnGetGridWidth(CGrid& g, WPARAM, LPARAM) { return g.GridWidth; }
-LRESULT OnGetVisibleRows(CGrid& g, WPARAM, LPARAM) { return g.VisibleRows; }
+int64_t OnGetGridWidth(CGrid& g, Unused, Unused) { return g.GridWidth; }
+int64_t OnGetVisibleRows(CGrid& g, Unused, Unused) { return g.VisibleRows; }
 
-LRESULT OnSetShowHScroll(CGrid& g, WPARAM wParam, LPARAM) { return SwitchAndRefreshGrid(g, g.SHOWHSCROLL, wParam); }
-LRESULT OnSetShowVScroll(CGrid& g, WPARAM wParam, LPARAM) { return SwitchAndRefreshGrid(g, g.SHOWVSCROLL, wParam); }
-LRESULT OnSetAutoVScroll(CGrid& g, WPARAM wParam, LPARAM) { return SwitchAndRefreshGrid(g, g.AUTOVSCROLL, wParam); }
-LRESULT OnSetAutoHScroll(CGrid& g, WPARAM wParam, LPARAM) { return SwitchAndRefreshGrid(g, g.AUTOHSCROLL, wParam); }
-LRESULT OnSetStretchColumnTitle(CGrid& g, WPARAM wParam, LPARAM) {
-    return SwitchAndRefreshGrid(g, g.STRETCHCOLUMNTITLE, wParam);
-}
+void OnSetShowHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.SHOWHSCROLL, on); }
+void OnSetShowVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.SHOWVSCROLL, on); }
+void OnSetAutoVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.AUTOVSCROLL, on); }
+void OnSetAutoHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.AUTOHSCROLL, on); }
+void OnSetStretchColumnTitle(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.STRETCHCOLUMNTITLE, on); }
 
 // A negative count moves the other way; Layout keeps the result inside the rows and positions.
-LRESULT OnHomeRowUp(CGrid& g, WPARAM wParam, LPARAM) {
-    g.HOMEROW = ClampPosition(g.HOMEROW - BoundedSteps(SignedArgument(wParam)), 1, INT32_MAX);
+void OnHomeRowUp(CGrid& g, int64_t steps, Unused) {
+    g.HOMEROW = ClampPosition(g.HOMEROW - steps, 1, INT32_MAX);
     RefreshRows(g);
-    return 0;
 }
 
-LRESULT OnHomeColumnLeft(CGrid& g, WPARAM wParam, LPARAM) {
-    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN - BoundedSteps(SignedArgument(wParam)), g.FIXEDCOLUMNS + 1, INT32_MAX);
+void OnHomeColumnLeft(CGrid& g, int64_t steps, Unused) {
+    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN - steps, g.FIXEDCOLUMNS + 1, INT32_MAX);
     RefreshGrid(g);
-    return 0;
 }
 
-LRESULT OnSetFillColumn(CGrid& g, WPARAM wParam, LPARAM) {
-    const bool valid = wParam >= 1 && wParam <= static_cast<WPARAM>(g.COLUMNS);
+void OnSetFillColumn(CGrid& g, int64_t column, Unused) {
+    const bool valid = column >= 1 && column <= g.COLUMNS;
     g.FillColumnOn = valid;
-    g.FILLCOLUMN = valid ? static_cast<int32_t>(wParam) : -1;
-    return 0;
+    g.FILLCOLUMN = valid ? static_cast<int32_t>(column) : -1;
 }

@@ -29,10 +29,10 @@ ChosenPrinter AskForPrinter(const CGrid& g) {
 }
 
 // lParam may carry a device context to print on without the dialog; anything else means "ask".
-HDC GivenContext(LPARAM lParam) {
-    if (!lParam) return nullptr;
-    const DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(lParam));
-    return type == OBJ_DC || type == OBJ_MEMDC ? reinterpret_cast<HDC>(lParam) : nullptr;
+HDC GivenContext(void* handle) {
+    if (!handle) return nullptr;
+    const DWORD type = GetObjectType(static_cast<HGDIOBJ>(handle));
+    return type == OBJ_DC || type == OBJ_MEMDC ? static_cast<HDC>(handle) : nullptr;
 }
 
 // One document: started, every page, ended. A refused page abandons the document.
@@ -54,20 +54,18 @@ bool StillThisGrid(HWND window, const CGrid& g) {
 
 }  // namespace
 
-LRESULT OnSetPrintPointSize(CGrid& g, WPARAM wParam, LPARAM) {
-    const int32_t points = static_cast<int32_t>(wParam);  // the low 32 bits
+void OnSetPrintPointSize(CGrid& g, int32_t points, Unused) {
     if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.PRINTPOINTSIZE = points;
-    return 0;
 }
 
-LRESULT OnPrint(CGrid& g, WPARAM, LPARAM lParam) {
+void OnPrint(CGrid& g, Unused, void* deviceContext) {
     const HWND window = GridWindow(g);
-    HDC given = GivenContext(lParam);
+    HDC given = GivenContext(deviceContext);
     const ChosenPrinter choice = given ? ChosenPrinter{true, given} : AskForPrinter(g);
     // The dialog lets other messages in; a grid destroyed meanwhile prints nothing.
     if (!given && !StillThisGrid(window, g)) {
         if (choice.dc) DeleteDC(choice.dc);
-        return 0;
+        return;
     }
     bool printed = true;
     if (choice.chosen) {
@@ -76,5 +74,4 @@ LRESULT OnPrint(CGrid& g, WPARAM, LPARAM lParam) {
     }
     if (!printed) MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
     SetFocus(window);
-    return 0;
 }

@@ -40,16 +40,14 @@ void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF colour
 void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState = 0);
 void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size);
 
-// Switch messages: the setting becomes (wParam = 1), then the named repaint.
-inline LRESULT SwitchAndRefreshGrid(CGrid& g, int32_t& setting, WPARAM wParam) {
-    setting = wParam == 1;
+// Switch messages: the setting takes the switch, then the named repaint.
+inline void SwitchAndRefreshGrid(CGrid& g, int32_t& setting, bool on) {
+    setting = on;
     RefreshGrid(g);
-    return 0;
 }
-inline LRESULT SwitchAndRefreshRows(CGrid& g, int32_t& setting, WPARAM wParam) {
-    setting = wParam == 1;
+inline void SwitchAndRefreshRows(CGrid& g, int32_t& setting, bool on) {
+    setting = on;
     RefreshRows(g);
-    return 0;
 }
 
 // Sets a scroll bar's range, page and position; a bar whose values changed is redrawn by the next paint.

@@ -60,13 +60,9 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     SelectObject(dc, previous);
 }
 
-LRESULT OnShowTitle(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SHOWTITLE = wParam == 1;
+void OnShowTitle(CGrid& g, bool show, Unused) {
+    g.SHOWTITLE = show;
     InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnSetGridTitleHeight(CGrid& g, WPARAM wParam, LPARAM) {
-    g.GRIDTITLEHEIGHT = static_cast<int32_t>(wParam);
-    return 0;
-}
+void OnSetGridTitleHeight(CGrid& g, int32_t height, Unused) { g.GRIDTITLEHEIGHT = height; }

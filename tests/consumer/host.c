@@ -71,7 +71,8 @@ int main(void) {
     Check(Brintal_CompareCellText(grid, first, "Anchor") == 1, "comparison with a text");
 
     DeleteFileA(csvPath);
-    Brintal_ExportCsv(grid, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), csvPath);
+    Check(Brintal_ExportCsv(grid, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), csvPath) == TRUE,
+          "the export answers that it wrote the file");
     Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n;0.50\r\n") == 0,
           "the exported file");
 

@@ -68,15 +68,18 @@ int main() {
 
     const char* csv = "consumer_cpp.csv";
     DeleteFileA(csv);
-    grid.ExportCsv(csv, {'\t', false});
+    Check(grid.ExportCsv(csv, {'\t', false}), "the export answers that it wrote the file");
     Check(ReadFile(csv) == "Anchor bolts\t1200.00\t05-Jan-2020\r\n\t2.50\t\r\n", "the exported file");
 
     const char* state = "consumer_cpp.state";
-    grid.SaveState(state);
+    Check(grid.SaveState(state), "the state is saved");
     grid.Clear();
     Check(grid.Rows() == 0, "cleared");
-    grid.LoadState(state);
+    Check(grid.LoadState(state), "the state is loaded");
     Check(grid.Rows() == 2 && grid.CellText(first + 2) == "05-Jan-2020", "the state loaded again");
+    DeleteFileA("consumer_cpp.missing");
+    Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
+          "a missing file is not loaded");
 
     DestroyWindow(parent);
     if (failures == 0) std::printf("c++ host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);

@@ -11,6 +11,7 @@
 #define BRINTAL_CHECK_ARG_COLUMN , column
 #define BRINTAL_CHECK_ARG_POSITION , position
 #define BRINTAL_CHECK_ARG_COUNT , count
+#define BRINTAL_CHECK_ARG_STEPS , count
 #define BRINTAL_CHECK_ARG_NUMBER , number
 #define BRINTAL_CHECK_ARG_INT32 , small
 #define BRINTAL_CHECK_ARG_BYTE , small

@@ -230,10 +230,10 @@ TEST_F(Layout, RefreshRequestsInvalidateTheirAreas) {
     EXPECT_EQ(rc.right, 400);
     UpdateWindow(grid);  // the paint takes the request
 
-    Record().DropDownInUse = 1;  // an open list is not painted over
+    SetDropDownInUse(1);  // an open list is not painted over
     Send(BRM_SETSHOWVSCROLL, 0);
     EXPECT_FALSE(GetUpdateRect(grid, &rc, FALSE));
-    Record().DropDownInUse = 0;
+    SetDropDownInUse(0);
     Send(BRM_SETSHOWVSCROLL, 0);
     EXPECT_TRUE(GetUpdateRect(grid, &rc, FALSE));
 }
@@ -263,16 +263,16 @@ class BackBuffer : public RenderTest {};
 TEST_F(BackBuffer, IsKeptWhileTheSizeStaysAndRenewedOnResize) {
     MakeTable(3);
     Paint();
-    void* first = Record().BackBuffer;
+    void* first = BackBufferHandle();
     ASSERT_NE(first, nullptr);
-    Record().DropDownPlaced = 1;
+    SetDropDownPlaced(1);
     InvalidateRect(grid, nullptr, FALSE);
     UpdateWindow(grid);
-    EXPECT_EQ(Record().BackBuffer, first);
-    EXPECT_EQ(Record().DropDownPlaced, 1) << "a repaint leaves an open list where it is";
+    EXPECT_EQ(BackBufferHandle(), first);
+    EXPECT_EQ(DropDownPlaced(), 1) << "a repaint leaves an open list where it is";
     MoveWindow(grid, 0, 0, 300, 200, TRUE);
-    EXPECT_NE(Record().BackBuffer, first);
-    EXPECT_EQ(Record().DropDownPlaced, 0);
+    EXPECT_NE(BackBufferHandle(), first);
+    EXPECT_EQ(DropDownPlaced(), 0);
     EXPECT_EQ(GetObjectType(first), 0u) << "the old buffer is deleted";
     const Capture c = Paint();
     EXPECT_EQ(c.width, 300);

@@ -14,18 +14,6 @@ protected:
         return RGB(byte(GetRValue(c), GetRValue(toward)), byte(GetGValue(c), GetGValue(toward)),
                    byte(GetBValue(c), GetBValue(toward)));
     }
-    void PutCursor(int row, int position, bool selected = true) {
-        CGrid& g = Record();
-        g.CursorRow = row;
-        g.CursorColumn = position;
-        g.CURSORCELL = Cell(row, position);
-        g.SelectionAnchor = g.SelectionEnd = selected ? g.CURSORCELL : 0;
-    }
-    void SelectRange(int top, int left, int bottom, int right) {
-        Record().SelectionAnchor = Cell(top, left);
-        Record().SelectionEnd = Cell(bottom, right);
-        Record().SelectionActive = 1;
-    }
 };
 
 TEST_F(Painting, CellsShowTheirBackgroundAndTextColours) {
@@ -88,7 +76,7 @@ TEST_F(Painting, CursorRowIsTintedOrHighlighted) {
     c = Paint();
     EXPECT_EQ(CellPixel(c, 2, 1), RGB(0, 0, 200)) << "palette 10 while the grid has the focus";
 
-    Record().SelectionAnchor = Record().SelectionEnd = 0;
+    ClearSelectionAnchor();
     EXPECT_EQ(CellPixel(Paint(), 2, 1), CellColour) << "no selection anchor, no highlight";
     PutCursor(2, 3);
     Send(BRM_SETHIGHLIGHTCURSORROW, 0);
@@ -123,7 +111,6 @@ TEST_F(Painting, HiddenColumnDrawsOnlyItsLine) {
 TEST_F(Painting, TransparentCellsShowTheBackgroundBitmap) {
     ASSERT_TRUE(CreateGrid("", 42, 400, 300));
     Send(BRM_SHOWTOOLBAR, 0);
-    Record().SHOWTOOLBAR = 0;
     Send(BRM_SETCOLUMNTITLEHEIGHT, 0);
     Send(BRM_SETDEFAULTBCOLOR, 17);
     for (int r = 0; r < 3; ++r) Send(BRM_APPENDROW);
@@ -227,7 +214,7 @@ TEST_F(Painting, GreyingWithoutFocusSparesHighlights) {
     Send(BRM_SETTINTSELECTION, 0);
     Send(BRM_SETSHOWCURSOR, 0);
     PutCursor(2, 1);
-    ASSERT_EQ(Record().HasFocus, 0);
+    ASSERT_EQ(HasFocus(), 0);
     const COLORREF black = RGB(0, 0, 0), background = Palette(8);
     const int beyondColumns = ColumnLeft(6) + 40;  // five columns of 60 in 400 pixels
     struct Area {
@@ -255,11 +242,11 @@ TEST_F(Painting, MarksInvertOrRecolour) {
     Send(BRM_SETCOLUMNBCOLOR, 0, CellIndex);
     Send(BRM_MARKCELL, Cell(1, 1));
     Send(BRM_SETCOLUMNMARK, 2, 2);
-    Record().BlinkPhase = 0;
+    SetBlinkPhase(0);
     Capture c = Paint();
     EXPECT_EQ(CellPixel(c, 1, 1), Inverse(CellColour));
     EXPECT_EQ(CellPixel(c, 1, 2), Palette(15));
-    Record().BlinkPhase = 1;
+    SetBlinkPhase(1);
     c = Paint();
     EXPECT_EQ(CellPixel(c, 1, 1), CellColour);
     Send(BRM_SETMARKTEXT, 0);
@@ -341,7 +328,7 @@ TEST_F(Painting, EditorInUseCoversTheCursorCellAndHidesItsText) {
     Send(BRM_SETCELLFCOLOR, Cell(2, 2), TextIndex);
     Send(BRM_SETSHOWCURSOR, 0);
     PutCursor(2, 2, false);
-    Record().EditBoxInUse = 1;
+    SetEditBoxInUse(1);
     const Capture c = Paint();
     EXPECT_EQ(CountColour(c, ColumnLeft(2), RowTop(2), ColumnLeft(3) - 1, RowTop(3) - 1, TextColour), 0);
     HWND edit = GetDlgItem(grid, 702);
@@ -353,7 +340,7 @@ TEST_F(Painting, EditorInUseCoversTheCursorCellAndHidesItsText) {
     EXPECT_EQ(rc.top, RowTop(2));
     EXPECT_EQ(rc.right - rc.left, 60);
     EXPECT_EQ(rc.bottom - rc.top, 22);
-    Record().EditBoxInUse = 0;
+    SetEditBoxInUse(0);
     Paint();
     EXPECT_FALSE(IsWindowVisible(edit));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(grid, 750)));

@@ -18,7 +18,6 @@ protected:
     void MakeTable(int rows, int columns = 5, int fixed = 0, int width = 400, int height = 300) {
         ASSERT_TRUE(CreateGrid("", 42, width, height));
         Send(BRM_SHOWTOOLBAR, 0);
-        Record().SHOWTOOLBAR = 0;  // stands in for the toolbar message until the toolbar is built
         Send(BRM_SETCOLUMNS, static_cast<WPARAM>(columns), fixed);
         Send(BRM_SETCOLOR, LineIndex, LineColour);
         Send(BRM_SETCOLOR, CellIndex, CellColour);
@@ -35,8 +34,36 @@ protected:
         CaptureClient(grid);
         return CaptureClient(grid);
     }
-    // The grid's record, for the cursor and selection state no message reaches yet.
+    // ---- Direct writes to the grid's record: the only ones in the tests. ----
+    // They stand in for the cursor, selection, blink and editor messages and input that are not
+    // built yet; each one goes when the message or input that sets its state is.
+    void PutCursor(int row, int position, bool selected = true) {
+        CGrid& g = Record();
+        g.CursorRow = row;
+        g.CursorColumn = position;
+        g.CURSORCELL = Cell(row, position);
+        g.SelectionAnchor = g.SelectionEnd = selected ? g.CURSORCELL : 0;
+    }
+    void SelectRange(int top, int left, int bottom, int right) {
+        Record().SelectionAnchor = Cell(top, left);
+        Record().SelectionEnd = Cell(bottom, right);
+        Record().SelectionActive = 1;
+    }
+    void ClearSelectionAnchor() { Record().SelectionAnchor = Record().SelectionEnd = 0; }
+    void SetBlinkPhase(int phase) { Record().BlinkPhase = phase; }
+    void SetEditBoxInUse(int inUse) { Record().EditBoxInUse = inUse; }
+    void SetDropDownInUse(int inUse) { Record().DropDownInUse = inUse; }
+    void SetDropDownPlaced(int placed) { Record().DropDownPlaced = placed; }
+    // Reads of state no message answers.
+    int DropDownPlaced() const { return Record().DropDownPlaced; }
+    int HasFocus() const { return Record().HasFocus; }
+    void* BackBufferHandle() const { return Record().BackBuffer; }
+
+private:
     CGrid& Record() const { return *reinterpret_cast<CGrid*>(GetWindowLongPtrA(grid, GWLP_USERDATA)); }
+    // ---- End of the direct writes. ----
+
+protected:
 
     // Geometry of 60-pixel columns and 22-pixel rows below a data top of dataTop.
     int dataTop = 0;

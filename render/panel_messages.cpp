@@ -16,27 +16,24 @@ bool ShownOnToolbar(int buttonId) { return buttonId <= 602 || buttonId >= 608; }
 
 }  // namespace
 
-LRESULT OnShowToolbar(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SHOWTOOLBAR = wParam == 1;
+void OnShowToolbar(CGrid& g, bool show, Unused) {
+    g.SHOWTOOLBAR = show;
     for (int id = 601; id <= 612; ++id) ShowSlot(g, id - 601, g.SHOWTOOLBAR && ShownOnToolbar(id));
     InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnShowEdit(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SHOWEDIT = wParam == 1;
+void OnShowEdit(CGrid& g, bool show, Unused) {
+    g.SHOWEDIT = show;
     Tick(g, 601, g.SHOWEDIT);
     ShowSlot(g, SlotEditPanelBox, g.SHOWEDIT);
     InvalidateBelowTitle(g);
-    return 0;
 }
 
-LRESULT OnShowSearch(CGrid& g, WPARAM wParam, LPARAM) {
-    g.SHOWSEARCH = wParam == 1;
+void OnShowSearch(CGrid& g, bool show, Unused) {
+    g.SHOWSEARCH = show;
     Tick(g, 602, g.SHOWSEARCH);
     const int controls[] = {SlotSearchBox, SlotMatchLabel, SlotSearchButtonFirst, SlotSearchButtonFirst + 1,
                             SlotSearchButtonFirst + 2, SlotSearchButtonFirst + 3};
     for (int slot : controls) ShowSlot(g, slot, g.SHOWSEARCH);
     InvalidateBelowTitle(g);
-    return 0;
 }

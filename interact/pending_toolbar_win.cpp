@@ -1,4 +1,4 @@
-// Messages of the panels and the toolbar that answer 0 until they are built.
+// Messages of the toolbar buttons' enabling and the F8 toggle that answer 0 until they are built.
 #include "module/shell.h"
 
 PENDING_HANDLER(EnableEditButton)

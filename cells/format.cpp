@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "cells/store.h"
@@ -12,8 +13,36 @@ namespace {
 
 // to_chars has no padding, so the width is applied after the digits are known. Typical numbers
 // fit the first, local attempt; longer ones (up to 309 integer digits and 255 decimals) grow.
+// The common case by hand: up to three decimals of a number below 10^12. The number times 10^3
+// fits the 64-bit significand of an x87 long double exactly, so rounding it to an integer rounds
+// the exact value; a tie is left to to_chars. Where long double is no wider than double the
+// path is not taken.
+char* FixedDigitsByHand(char* at, double value, int precision) {
+    if (std::numeric_limits<long double>::digits < 64 || precision > 3 || !(std::fabs(value) < 1e12)) return nullptr;
+    static const long double scale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    static const uint64_t power[] = {1, 10, 100, 1000};
+    const long double product = static_cast<long double>(std::fabs(value)) * scale[precision];
+    const long double whole = std::floor(product);
+    const long double fraction = product - whole;
+    if (fraction == 0.5L) return nullptr;
+    const uint64_t n = static_cast<uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    if (std::signbit(value)) *at++ = '-';
+    at = std::to_chars(at, at + 24, n / power[precision]).ptr;
+    if (precision > 0) {
+        uint64_t decimals = n % power[precision];
+        *at++ = '.';
+        for (int i = precision - 1; i >= 0; --i) {
+            at[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        at += precision;
+    }
+    return at;
+}
+
 std::string FixedDigits(double value, int precision) {
     char local[64];
+    if (const char* end = FixedDigitsByHand(local, value, precision)) return std::string(local, static_cast<size_t>(end - local));
     auto r = std::to_chars(local, local + sizeof local, value, std::chars_format::fixed, precision);
     if (r.ec == std::errc()) return std::string(local, r.ptr);
     std::string text(static_cast<size_t>(precision) + 320, '\0');

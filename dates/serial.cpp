@@ -147,17 +147,78 @@ const char* WeekdayAbbreviation(int64_t code) {
     return code >= 0 && code <= 6 ? WeekdayAbbreviations[code] : nullptr;
 }
 
+namespace {
+
+// What "%0*d" writes for value with the given width ("%d" for width 0).
+char* PutDecimal(char* at, int32_t value, int width) {
+    char digits[12];
+    int n = 0;
+    uint32_t rest = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) {
+        *at++ = '-';
+        --width;
+    }
+    for (int i = n; i < width; ++i) *at++ = '0';
+    while (n > 0) *at++ = digits[--n];
+    return at;
+}
+
+char* PutText(char* at, const char* text) {
+    const size_t n = std::strlen(text);
+    std::memcpy(at, text, n);
+    return at + n;
+}
+
+}  // namespace
+
 std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t layout) {
     // Every field is a 32-bit int and every name at most nine letters: 64 bytes always suffice.
+    // The layouts are those of "%04d/%02d/%02d", "%d/%d/%04d", "%s %d, %04d" and so on, put
+    // together by hand: a date cell is rendered at every store and load.
     char text[64];
-    const int y = year, m = month, d = day;
+    char* at = text;
     switch (layout) {
-        case 0: std::snprintf(text, sizeof text, "%04d/%02d/%02d", y, m, d); break;
-        case 2: std::snprintf(text, sizeof text, "%d/%d/%04d", m, d, y); break;
-        case 3: std::snprintf(text, sizeof text, "%s %d, %04d", MonthAbbreviation(month), d, y); break;
-        case 4: std::snprintf(text, sizeof text, "%s %d, %04d", MonthName(month), d, y); break;
-        case 5: std::snprintf(text, sizeof text, "%02d-%s-%04d", d, MonthAbbreviation(month), y); break;
-        default: std::snprintf(text, sizeof text, "%02d/%02d/%04d", m, d, y); break;
+        case 0:
+            at = PutDecimal(at, year, 4);
+            *at++ = '/';
+            at = PutDecimal(at, month, 2);
+            *at++ = '/';
+            at = PutDecimal(at, day, 2);
+            break;
+        case 2:
+            at = PutDecimal(at, month, 0);
+            *at++ = '/';
+            at = PutDecimal(at, day, 0);
+            *at++ = '/';
+            at = PutDecimal(at, year, 4);
+            break;
+        case 3:
+        case 4:
+            at = PutText(at, layout == 3 ? MonthAbbreviation(month) : MonthName(month));
+            *at++ = ' ';
+            at = PutDecimal(at, day, 0);
+            *at++ = ',';
+            *at++ = ' ';
+            at = PutDecimal(at, year, 4);
+            break;
+        case 5:
+            at = PutDecimal(at, day, 2);
+            *at++ = '-';
+            at = PutText(at, MonthAbbreviation(month));
+            *at++ = '-';
+            at = PutDecimal(at, year, 4);
+            break;
+        default:
+            at = PutDecimal(at, month, 2);
+            *at++ = '/';
+            at = PutDecimal(at, day, 2);
+            *at++ = '/';
+            at = PutDecimal(at, year, 4);
+            break;
     }
-    return text;
+    return std::string(text, at);
 }

@@ -2,6 +2,7 @@
 #include "exchange/csv.h"
 
 #include <cstring>
+#include <vector>
 
 #include "cells/store.h"
 #include "cells/structure.h"
@@ -28,19 +29,38 @@ const char* ExportedText(const CGrid& g, int64_t index) {
 
 bool CsvFieldNeedsQuotes(const char* text) { return text && std::strpbrk(text, ",\"\n") != nullptr; }
 
+namespace {
+
+// Puts the field for a text of length bytes at `at`, which has room for 2 × length + 2 bytes;
+// the end of what it put. The text is copied as it is until a byte that needs the quotes.
+char* PutCsvField(char* at, const char* text, size_t length) {
+    char* start = at;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '"' || c == '\n') {
+            at = start;
+            *at++ = '"';
+            for (const char* p = text; *p; ++p) {
+                if (*p == '"') *at++ = '"';
+                if (p[0] == '\r' && p[1] == '\n') continue;  // the LF that follows stands for the pair
+                *at++ = *p;
+            }
+            *at++ = '"';
+            return at;
+        }
+        *at++ = c;
+    }
+    return at;
+}
+
+}  // namespace
+
 void AppendCsvField(std::string& out, const char* text) {
     if (!text) return;
-    if (!CsvFieldNeedsQuotes(text)) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char* p = text; *p; ++p) {
-        if (*p == '"') out += '"';
-        if (p[0] == '\r' && p[1] == '\n') continue;  // the LF that follows stands for the pair
-        out += *p;
-    }
-    out += '"';
+    const size_t length = std::strlen(text);
+    const size_t at = out.size();
+    out.resize(at + 2 * length + 2);
+    out.resize(static_cast<size_t>(PutCsvField(&out[at], text, length) - out.data()));
 }
 
 int32_t LastExportedPosition(const CGrid& g) {
@@ -51,21 +71,42 @@ int32_t LastExportedPosition(const CGrid& g) {
 
 bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSink& sink) {
     const int32_t last = LastExportedPosition(g);
-    std::string buffer;
-    buffer.reserve(FlushSize + 4096);
+    // The exported columns in display order, each with whether a separator follows it.
+    struct Field {
+        int32_t column;
+        bool separated;
+    };
+    std::vector<Field> fields;
+    for (int32_t p = 1; p <= last; ++p)
+        if (IsExported(g, p)) fields.push_back({ColumnAtPosition(g, p), p < last});
+    // The fields go straight into one block, which is handed to the sink whenever it is full.
+    std::vector<char> block(FlushSize + 4096);
+    size_t used = 0;
+    auto flush = [&] {
+        const bool written = used == 0 || sink.write(sink.context, block.data(), used);
+        used = 0;
+        return written;
+    };
+    auto room = [&](size_t bytes) {
+        if (used + bytes > block.size() && !flush()) return false;
+        if (bytes > block.size()) block.resize(bytes);
+        return true;
+    };
     for (int32_t row = firstRow; row <= g.ROWS; ++row) {
-        for (int32_t p = 1; p <= last; ++p) {
-            if (!IsExported(g, p)) continue;
-            AppendCsvField(buffer, ExportedText(g, CellIndexOf(g, row, ColumnAtPosition(g, p))));
-            if (p < last) buffer += separator;
+        for (const Field& f : fields) {
+            const char* text = ExportedText(g, CellIndexOf(g, row, f.column));
+            const size_t length = text ? std::strlen(text) : 0;
+            if (!room(2 * length + 3)) return false;
+            char* at = PutCsvField(block.data() + used, text, length);
+            if (f.separated) *at++ = separator;
+            used = static_cast<size_t>(at - block.data());
         }
-        buffer += "\r\n";
-        if (buffer.size() >= FlushSize) {
-            if (!sink.write(sink.context, buffer.data(), buffer.size())) return false;
-            buffer.clear();
-        }
+        if (!room(2)) return false;
+        block[used++] = '\r';
+        block[used++] = '\n';
+        if (used >= FlushSize && !flush()) return false;
     }
-    return buffer.empty() || sink.write(sink.context, buffer.data(), buffer.size());
+    return flush();
 }
 
 std::string CsvText(const CGrid& g, char separator, int32_t firstRow) {

@@ -14,17 +14,49 @@ constexpr char CrLfFirst = 17;   // CR LF in a cell text is stored as these two 
 constexpr char CrLfSecond = 31;
 constexpr char ExactLoneCr = 'r';  // after 17 in key 414: a CR without LF
 
-void AppendKeyStart(std::string& out, int key, const char* name) {
-    const char head[4] = {static_cast<char>('0' + key / 100 % 10), static_cast<char>('0' + key / 10 % 10),
-                          static_cast<char>('0' + key % 10), '_'};
-    out.append(head, 4);
-    out += name;
+char* PutNumber(char* at, int64_t value) { return std::to_chars(at, at + NumberRoom, value).ptr; }
+
+char* PutHead(char* at, const KeyHead& head) {
+    std::memcpy(at, head.text, head.length);
+    return at + head.length;
 }
 
-void AppendNumber(std::string& out, int64_t value) {
-    char digits[24];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end.ptr);
+char* PutLineEnd(char* at) {
+    at[0] = '\r';
+    at[1] = '\n';
+    return at + 2;
+}
+
+// Room for a text in either escaped form: every byte may become two.
+char* PutEscapedText(char* at, const char* text, bool exact) {
+    if (!text) return at;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\r') {
+            // A lone CR cannot stand in a line; readers of key 413 alone see it as CR LF.
+            *at++ = CrLfFirst;
+            if (p[1] == '\n') {
+                *at++ = CrLfSecond;
+                ++p;
+            } else {
+                *at++ = exact ? ExactLoneCr : CrLfSecond;
+            }
+        } else if (exact && *p == CrLfFirst) {
+            *at++ = CrLfFirst;
+            *at++ = CrLfFirst;
+        } else {
+            *at++ = *p;
+        }
+    }
+    return at;
+}
+
+// Appends what put writes, given room bytes.
+template <typename Put>
+void AppendPut(std::string& out, size_t room, Put put) {
+    const size_t at = out.size();
+    out.resize(at + room);
+    char* end = put(&out[at]);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -45,35 +77,68 @@ ByteSink StringSink(std::string& text) {
                     }};
 }
 
+KeyHead MakeKeyHead(int key, const char* name) {
+    KeyHead head;
+    head.text[0] = static_cast<char>('0' + key / 100 % 10);
+    head.text[1] = static_cast<char>('0' + key / 10 % 10);
+    head.text[2] = static_cast<char>('0' + key % 10);
+    head.text[3] = '_';
+    const size_t n = std::strlen(name);
+    const size_t fits = n < KeyHeadRoom - 4 ? n : KeyHeadRoom - 4;
+    std::memcpy(head.text + 4, name, fits);
+    head.length = 4 + fits;
+    return head;
+}
+
+char* PutKeyLine(char* at, const KeyHead& head, int64_t value) {
+    at = PutHead(at, head);
+    *at++ = '=';
+    return PutLineEnd(PutNumber(at, value));
+}
+
+char* PutIndexedKeyLine(char* at, const KeyHead& head, int64_t index, int64_t value) {
+    at = PutHead(at, head);
+    *at++ = '[';
+    at = PutNumber(at, index);
+    *at++ = ']';
+    *at++ = '=';
+    return PutLineEnd(PutNumber(at, value));
+}
+
+char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, bool exact) {
+    at = PutHead(at, head);
+    *at++ = '=';
+    return PutLineEnd(PutEscapedText(at, text, exact));
+}
+
+char* PutStateNumberLine(char* at, const KeyHead& head, double value) {
+    at = PutHead(at, head);
+    *at++ = '=';
+    return PutLineEnd(PutStateNumber(at, value));
+}
+
 void AppendKeyLine(std::string& out, int key, const char* name, int64_t value) {
-    AppendKeyStart(out, key, name);
-    out += '=';
-    AppendNumber(out, value);
-    out += "\r\n";
+    const KeyHead head = MakeKeyHead(key, name);
+    AppendPut(out, KeyLineRoom, [&](char* at) { return PutKeyLine(at, head, value); });
 }
 
 void AppendIndexedKeyLine(std::string& out, int key, const char* name, int64_t index, int64_t value) {
-    AppendKeyStart(out, key, name);
-    out += '[';
-    AppendNumber(out, index);
-    out += "]=";
-    AppendNumber(out, value);
-    out += "\r\n";
+    const KeyHead head = MakeKeyHead(key, name);
+    AppendPut(out, KeyLineRoom, [&](char* at) { return PutIndexedKeyLine(at, head, index, value); });
 }
 
 void AppendRawKeyLine(std::string& out, int key, const char* name, const std::string& value) {
-    AppendKeyStart(out, key, name);
+    const KeyHead head = MakeKeyHead(key, name);
+    out.append(head.text, head.length);
     out += '=';
     out += value;
     out += "\r\n";
 }
 
 void AppendTextKeyLine(std::string& out, int key, const char* name, const char* text, bool exact) {
-    AppendKeyStart(out, key, name);
-    out += '=';
-    if (exact) AppendExactEscapedCellText(out, text);
-    else AppendEscapedCellText(out, text);
-    out += "\r\n";
+    const KeyHead head = MakeKeyHead(key, name);
+    AppendPut(out, TextLineRoom(text ? std::strlen(text) : 0),
+              [&](char* at) { return PutTextKeyLine(at, head, text, exact); });
 }
 
 bool TextNeedsExactEscape(const char* text) {
@@ -86,37 +151,11 @@ bool TextNeedsExactEscape(const char* text) {
 }
 
 void AppendEscapedCellText(std::string& out, const char* text) {
-    if (!text) return;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\r') {
-            // A lone CR cannot stand in a line; readers of key 413 alone see it as CR LF.
-            out += CrLfFirst;
-            out += CrLfSecond;
-            if (p[1] == '\n') ++p;
-        } else {
-            out += *p;
-        }
-    }
+    AppendPut(out, 2 * (text ? std::strlen(text) : 0), [&](char* at) { return PutEscapedText(at, text, false); });
 }
 
 void AppendExactEscapedCellText(std::string& out, const char* text) {
-    if (!text) return;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\r') {
-            out += CrLfFirst;
-            if (p[1] == '\n') {
-                out += CrLfSecond;
-                ++p;
-            } else {
-                out += ExactLoneCr;
-            }
-        } else if (*p == CrLfFirst) {
-            out += CrLfFirst;
-            out += CrLfFirst;
-        } else {
-            out += *p;
-        }
-    }
+    AppendPut(out, 2 * (text ? std::strlen(text) : 0), [&](char* at) { return PutEscapedText(at, text, true); });
 }
 
 std::string UnescapeCellText(const char* value, size_t length) {
@@ -150,21 +189,28 @@ std::string UnescapeExactCellText(const char* value, size_t length) {
     return out;
 }
 
-std::string FormatStateNumber(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+char* PutStateNumber(char* at, double value) {
+    auto put = [&](const char* text, size_t n) {
+        std::memcpy(at, text, n);
+        return at + n;
+    };
+    if (std::isnan(value)) return put("nan", 3);
+    if (std::isinf(value)) return value < 0 ? put("-inf", 4) : put("inf", 3);
     // The shortest fixed-point text that reads back as the same double, then padded to six
     // decimals as "%f" writes them.
-    char text[512];
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    std::string out(text, end.ptr);
-    size_t point = out.find('.');
-    if (point == std::string::npos) {
-        point = out.size();
-        out += '.';
+    char* end = std::to_chars(at, at + StateNumberRoom - 8, value, std::chars_format::fixed).ptr;
+    const char* point = static_cast<const char*>(std::memchr(at, '.', static_cast<size_t>(end - at)));
+    if (!point) {
+        point = end;
+        *end++ = '.';
     }
-    if (out.size() - point - 1 < 6) out.append(6 - (out.size() - point - 1), '0');
-    return out;
+    while (end - point - 1 < 6) *end++ = '0';
+    return end;
+}
+
+std::string FormatStateNumber(double value) {
+    char text[StateNumberRoom];
+    return std::string(text, PutStateNumber(text, value));
 }
 
 double ParseStateNumber(const char* value, size_t length) {

@@ -13,6 +13,26 @@ struct ByteSink {
 // A sink that appends to text.
 ByteSink StringSink(std::string& text);
 
+// The start of a key line, "NNN_NAME", made once for a key that is written many times.
+constexpr size_t KeyHeadRoom = 64;  // names are the writer's own, all far shorter
+struct KeyHead {
+    char text[KeyHeadRoom];
+    size_t length = 0;
+};
+KeyHead MakeKeyHead(int key, const char* name);
+
+// The writers behind the Append functions below: each puts its bytes at `at`, which must have
+// the room named, and returns the end of what it put.
+constexpr size_t NumberRoom = 24;        // a 64-bit integer in decimal
+constexpr size_t StateNumberRoom = 352;  // the longest text of key 412
+constexpr size_t KeyLineRoom = KeyHeadRoom + 2 * NumberRoom + 6;
+inline size_t TextLineRoom(size_t textLength) { return KeyHeadRoom + 2 * textLength + 4; }
+char* PutKeyLine(char* at, const KeyHead& head, int64_t value);
+char* PutIndexedKeyLine(char* at, const KeyHead& head, int64_t index, int64_t value);
+char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, bool exact);
+char* PutStateNumberLine(char* at, const KeyHead& head, double value);
+char* PutStateNumber(char* at, double value);
+
 // Appends "NNN_NAME=value" CR LF, or "NNN_NAME[index]=value" CR LF with an index.
 void AppendKeyLine(std::string& out, int key, const char* name, int64_t value);
 void AppendIndexedKeyLine(std::string& out, int key, const char* name, int64_t index, int64_t value);

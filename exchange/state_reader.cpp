@@ -1,6 +1,7 @@
 // Reads a state file line by line and applies each line to the grid as it comes.
 #include "exchange/state_reader.h"
 
+#include <cstring>
 #include <string>
 
 #include "brintal_messages.h"
@@ -184,8 +185,11 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
         break;
     case 413:
     case 414: {
-        const std::string text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
-                                                 : UnescapeExactCellText(line.value, line.valueLength);
+        // Most texts hold no escape: they are taken as they stand, into a buffer kept for the load.
+        std::string& text = r.cellText;
+        if (!std::memchr(line.value, 17, line.valueLength)) text.assign(line.value, line.valueLength);
+        else text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
+                                    : UnescapeExactCellText(line.value, line.valueLength);
         KeepingJustify(r, cell, [&] { SetCellText(g, cell, text.c_str()); });
         break;
     }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cells/grid.h"
@@ -35,6 +36,7 @@ struct StateReader {
     // A setting's message goes out the first time its key is read; later lines of the same key
     // only keep their value, sent once at the end if it differs from the one sent.
     std::vector<int64_t> sentSetting, heldSetting;  // by key; NoSetting where there is none
+    std::string cellText;  // the text of the current text line, unescaped
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.

@@ -1,24 +1,38 @@
 // Writes a grid's complete state in the line format of the state file.
 #include "exchange/state_writer.h"
 
+#include <cstring>
+#include <vector>
+
 #include "exchange/state_keys.h"
 
 namespace {
 
 constexpr size_t FlushSize = 1 << 20;
 
-// Collects lines and hands them to the sink in large pieces.
+// Collects lines in one block and hands them to the sink in large pieces; the lines are put
+// straight into the block, which always has room for the next cell.
 struct StateOutput {
     const ByteSink& sink;
-    std::string buffer;
+    std::vector<char> block;
+    size_t used = 0;
     bool failed = false;
 
-    void FlushIfFull() {
-        if (buffer.size() >= FlushSize) Flush();
-    }
     void Flush() {
-        if (!failed && !buffer.empty() && !sink.write(sink.context, buffer.data(), buffer.size())) failed = true;
-        buffer.clear();
+        if (!failed && used > 0 && !sink.write(sink.context, block.data(), used)) failed = true;
+        used = 0;
+    }
+    // Room for room bytes at the end of what is collected (a cell with a huge text grows the block).
+    char* Room(size_t room) {
+        if (used + room > block.size()) Flush();
+        if (room > block.size()) block.resize(room);
+        return block.data() + used;
+    }
+    void Took(const char* end) { used = static_cast<size_t>(end - block.data()); }
+    void Put(const std::string& text) {
+        char* at = Room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        Took(at + text.size());
     }
 };
 
@@ -41,39 +55,59 @@ void WriteColumnLayout(const CGrid& g, std::string& out) {
         AppendIndexedKeyLine(out, 310, "COLUMNORDER", i, i < static_cast<int32_t>(g.COLUMNORDER.size()) ? g.COLUMNORDER[i] : i);
 }
 
-void WriteCell(const CGrid& g, int32_t index, const GridCell& c, std::string& out) {
-    AppendKeyLine(out, 400, "CELLINDEX", index);
+// The heads of the cell section's lines, made once per file.
+struct CellHeads {
+    KeyHead index, text, exactText, number, type;
+    KeyHead attribute[16];
+    const CellAttributeKey* keys = nullptr;
     size_t count = 0;
-    const CellAttributeKey* keys = CellAttributeKeys(count);
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t value = c.*keys[i].cell;
-        if (value != g.Defaults.*keys[i].defaultByte) AppendKeyLine(out, keys[i].key, keys[i].name, value);
+    CellHeads() {
+        index = MakeKeyHead(400, "CELLINDEX");
+        text = MakeKeyHead(413, "CELLTEXT");
+        exactText = MakeKeyHead(414, "CELLTEXTEXACT");
+        number = MakeKeyHead(412, "CELLDNUM");
+        type = MakeKeyHead(405, "CELLTYPE");
+        keys = CellAttributeKeys(count);
+        if (count > 16) count = 16;
+        for (size_t i = 0; i < count; ++i) attribute[i] = MakeKeyHead(keys[i].key, keys[i].name);
     }
-    AppendTextKeyLine(out, 413, "CELLTEXT", c.CELLTEXT, false);
+};
+
+void WriteCell(const CGrid& g, const CellHeads& heads, int32_t index, const GridCell& c, StateOutput& out) {
+    const size_t textLength = c.CELLTEXT ? std::strlen(c.CELLTEXT) : 0;
+    const size_t room = (heads.count + 2) * KeyLineRoom + 2 * TextLineRoom(textLength) + KeyHeadRoom + StateNumberRoom + 4;
+    char* at = out.Room(room);
+    at = PutKeyLine(at, heads.index, index);
+    for (size_t i = 0; i < heads.count; ++i) {
+        const uint8_t value = c.*heads.keys[i].cell;
+        if (value != g.Defaults.*heads.keys[i].defaultByte) at = PutKeyLine(at, heads.attribute[i], value);
+    }
+    at = PutTextKeyLine(at, heads.text, c.CELLTEXT, false);
     // Texts the 413 form would change travel whole as well; readers that know only 413 skip it.
-    if (TextNeedsExactEscape(c.CELLTEXT)) AppendTextKeyLine(out, 414, "CELLTEXTEXACT", c.CELLTEXT, true);
-    if (c.CELLTYPE == 3) AppendRawKeyLine(out, 412, "CELLDNUM", FormatStateNumber(c.CELLDNUM));
-    if (c.CELLTYPE != g.Defaults.DEFAULTTYPE) AppendKeyLine(out, 405, "CELLTYPE", c.CELLTYPE);
+    if (TextNeedsExactEscape(c.CELLTEXT)) at = PutTextKeyLine(at, heads.exactText, c.CELLTEXT, true);
+    if (c.CELLTYPE == 3) at = PutStateNumberLine(at, heads.number, c.CELLDNUM);
+    if (c.CELLTYPE != g.Defaults.DEFAULTTYPE) at = PutKeyLine(at, heads.type, c.CELLTYPE);
+    out.Took(at);
 }
 
 }  // namespace
 
 bool WriteGridState(const CGrid& g, const ByteSink& sink) {
-    StateOutput out{sink, {}};
-    out.buffer.reserve(FlushSize + 4096);
-    out.buffer += "[Brintal]\r\n";
-    WriteSettings(g, out.buffer);
-    WriteColumnLayout(g, out.buffer);
+    StateOutput out{sink, std::vector<char>(FlushSize + 4096)};
+    std::string head = "[Brintal]\r\n";
+    WriteSettings(g, head);
+    WriteColumnLayout(g, head);
+    out.Put(head);
+    const CellHeads heads;
     // Every counted row is allocated; the bound only guards a store that breaks that rule.
     int64_t last = static_cast<int64_t>(g.COLUMNS) * (static_cast<int64_t>(g.ROWS) + 1);
     if (last > static_cast<int64_t>(g.Capacity) - 1) last = static_cast<int64_t>(g.Capacity) - 1;
-    for (int64_t i = 0; i <= last; ++i) {
-        WriteCell(g, static_cast<int32_t>(i), g.Cells[i], out.buffer);
-        out.FlushIfFull();
-    }
-    AppendKeyLine(out.buffer, 501, "CURSORCELL", g.CURSORCELL);
-    AppendKeyLine(out.buffer, 502, "HOMEROW", g.HOMEROW);
-    AppendKeyLine(out.buffer, 503, "HOMECOLUMN", g.HOMECOLUMN);
+    for (int64_t i = 0; i <= last; ++i) WriteCell(g, heads, static_cast<int32_t>(i), g.Cells[i], out);
+    std::string tail;
+    AppendKeyLine(tail, 501, "CURSORCELL", g.CURSORCELL);
+    AppendKeyLine(tail, 502, "HOMEROW", g.HOMEROW);
+    AppendKeyLine(tail, 503, "HOMECOLUMN", g.HOMECOLUMN);
+    out.Put(tail);
     out.Flush();
     return !out.failed;
 }

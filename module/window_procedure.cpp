@@ -10,9 +10,10 @@ namespace {
 
 // The window whose record was read last, and that record. A host filling a grid sends it one
 // message after another, and reading the user-data slot costs almost half a bare message. The
-// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh.
-HWND LastWindow = nullptr;
-CGrid* LastGrid = nullptr;
+// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh;
+// each thread keeps its own, as grids of other threads are none of its business.
+thread_local HWND LastWindow = nullptr;
+thread_local CGrid* LastGrid = nullptr;
 
 CGrid* GridOfWindow(HWND hwnd) {
     if (hwnd != LastWindow || !LastGrid) {

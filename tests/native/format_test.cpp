@@ -74,6 +74,32 @@ TEST(FormatNumber, AgreesWithPrintf) {
     }
 }
 
+// Up to three decimals, the common case, for numbers of every size: ties, values a hair off a
+// tie, negative zero and the edge of the magnitudes.
+TEST(FormatNumber, FewDecimalsAgreeWithPrintf) {
+    std::mt19937_64 random(1222);
+    char buffer[512];
+    const double edges[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.625, 2.675, 1.005, 0.0005, 0.0015,
+                            999999999999.5, 999999999999.9995, 1e12, -1e12, 1e15 + 0.5, 4503599627370495.5,
+                            std::nextafter(0.125, 1.0), std::nextafter(0.125, 0.0), 5e-324, -5e-324};
+    auto check = [&](double value, int precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
+        ASSERT_EQ(FormatNumber(value, 0, precision, false), buffer) << value << " " << precision;
+    };
+    for (double value : edges)
+        for (int precision = 0; precision <= 3; ++precision) check(value, precision);
+    for (int i = 0; i < 400000; ++i) {
+        double value;
+        switch (i % 4) {
+            case 0: value = static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / 100.0; break;
+            case 1: value = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 8.0; break;
+            case 2: value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80); break;
+            default: value = std::nextafter(static_cast<double>(random() % 100000) / 8.0, (random() & 1) ? 1e300 : -1e300);
+        }
+        check(value, static_cast<int>(random() % 4));
+    }
+}
+
 class FormatCells : public ::testing::Test {
 protected:
     CGrid g;

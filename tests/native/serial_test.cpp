@@ -1,6 +1,8 @@
 // Day serials and the calendar.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "dates/serial.h"
@@ -136,6 +138,27 @@ TEST(DaySerial, DateLayouts) {
     EXPECT_EQ(FormatDateLayout(2020, 9, 30, 4), "September 30, 2020");
     EXPECT_EQ(FormatDateLayout(2020, 13, 30, 3), "??? 30, 2020");
     EXPECT_EQ(FormatDateLayout(2020, 1, 5, -1), "01/05/2020");
+}
+
+// The layouts are those of the C library's formats, for every field, in range or not.
+TEST(DaySerial, DateLayoutsAgreeWithPrintf) {
+    const int32_t values[] = {0, 1, 5, 9, 10, 12, 13, 31, 99, 100, 999, 1000, 1600, 2024, 9999, 10000, 123456,
+                              -1, -5, -10, -99, -999, -1000, -123456, INT32_MAX, INT32_MIN};
+    char expected[96];
+    for (int32_t y : values)
+        for (int32_t m : {1, 9, 12, 0, 13, -1, INT32_MIN})
+            for (int32_t d : values)
+                for (int64_t layout = -1; layout <= 6; ++layout) {
+                    switch (layout) {
+                        case 0: std::snprintf(expected, sizeof expected, "%04d/%02d/%02d", y, m, d); break;
+                        case 2: std::snprintf(expected, sizeof expected, "%d/%d/%04d", m, d, y); break;
+                        case 3: std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthAbbreviation(m), d, y); break;
+                        case 4: std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthName(m), d, y); break;
+                        case 5: std::snprintf(expected, sizeof expected, "%02d-%s-%04d", d, MonthAbbreviation(m), y); break;
+                        default: std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", m, d, y); break;
+                    }
+                    ASSERT_EQ(FormatDateLayout(y, m, d, layout), expected) << y << " " << m << " " << d << " " << layout;
+                }
 }
 
 }  // namespace

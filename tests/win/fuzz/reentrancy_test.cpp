@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -183,6 +184,7 @@ const ModalCase ModalCases[] = {
     {"export complete box", 3,
      [](HWND g, const std::string& f) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>(f.c_str())); }},
     {"nothing to export box", 0, [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, 0); }},
+    {"print dialog", 3, [](HWND g, const std::string&) { SendMessageA(g, BRM_PRINT, 0, 0); }},
     {"export error box", 3,
      [](HWND g, const std::string&) {
          SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>("no\\such\\folder\\x.csv"));
@@ -264,6 +266,8 @@ TEST_F(Reentrancy, TheParentDestroysOrReshapesTheGridInsideEverySentNotification
                 PumpMessages();
             }
             if (parent.acted) ++sent;
+            std::printf("%s, %s: %s\n", c.what, action == Action::Destroy ? "destroy" : "re-shape",
+                        parent.acted ? "sent, acted inside it" : "not sent by this grid");
             ExpectAlive();
         }
     }

@@ -189,3 +189,39 @@ TEST_F(Keyboard, DialogCodeWantsArrowsAndCharactersAndEnterOrEscapeAsAllKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels: the cursor frame (drawn by exclusive-or, so its pixels invert the cell's colour) and the
+// selection's highlight follow the keys.
+class KeyboardPaint : public InteractTest {
+protected:
+    // Column 2's cell area starts at x = 61; rows start 1 pixel below the 20-pixel title row.
+    static int Middle(int row) { return 20 + (row - 1) * 23 + 12; }
+    static constexpr int FrameX = 61, InsideX = 64;
+    bool FramedAt(const Capture& c, int row) const {
+        return c.At(FrameX, Middle(row)) == Inverse(c.At(InsideX, Middle(row)));
+    }
+    static COLORREF Inverse(COLORREF c) { return c ^ 0xFFFFFF; }
+};
+
+TEST_F(KeyboardPaint, TheCursorFrameAndTheSelectionFollowTheKeys) {
+    MakeTable(8);
+    Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(2, 2)));
+    Capture c = CaptureClient(grid);
+    EXPECT_TRUE(FramedAt(c, 2));
+    EXPECT_FALSE(FramedAt(c, 3));
+    Press(VK_DOWN);
+    c = CaptureClient(grid);
+    EXPECT_FALSE(FramedAt(c, 2));
+    EXPECT_TRUE(FramedAt(c, 3));
+    const COLORREF plain = c.At(InsideX, Middle(6));
+    Press(VK_DOWN, WithShift);
+    c = CaptureClient(grid);
+    EXPECT_TRUE(FramedAt(c, 4));
+    EXPECT_NE(c.At(InsideX, Middle(3)), plain) << "the selection is highlighted";
+    EXPECT_EQ(c.At(InsideX, Middle(4)), c.At(InsideX, Middle(3))) << "both rows of the range";
+    EXPECT_EQ(c.At(InsideX + 60, Middle(3)), plain) << "beside the range";
+}
+
+}  // namespace

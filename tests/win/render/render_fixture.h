@@ -51,8 +51,15 @@ protected:
     }
     void ClearSelectionAnchor() { Record().SelectionAnchor = Record().SelectionEnd = 0; }
     void SetBlinkPhase(int phase) { Record().BlinkPhase = phase; }
-    void SetEditBoxInUse(int inUse) { Record().EditBoxInUse = inUse; }
-    void SetDropDownInUse(int inUse) { Record().DropDownInUse = inUse; }
+    // An editor marked open belongs to the rows as they are now, as one the grid opens does.
+    void SetEditBoxInUse(int inUse) {
+        Record().EditBoxInUse = inUse;
+        Record().EditOpenedAt = Record().RowsReshaped;
+    }
+    void SetDropDownInUse(int inUse) {
+        Record().DropDownInUse = inUse;
+        Record().EditOpenedAt = Record().RowsReshaped;
+    }
     void SetDropDownPlaced(int placed) { Record().DropDownPlaced = placed; }
     // Reads of state no message answers.
     int DropDownPlaced() const { return Record().DropDownPlaced; }

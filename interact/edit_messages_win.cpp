@@ -34,8 +34,8 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
     const DWORD style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | (sorted ? CBS_SORT : 0);
     HWND list = CreateWindowExA(0, "COMBOBOX", nullptr, style, 0, 0, 0, 0, GridWindow(g),
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(DropDownId)), ModuleInstance, nullptr);
-    g.ChildWindows[SlotDropDown] = list;
-    if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(g.FontTable[0]), FALSE);
+    WindowsOf(g).Children[SlotDropDown] = list;
+    if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]), FALSE);
     if (g.DropDownInUse && g.DropDownPlaced) g.DropDownInUse = 0;  // the list that was open is gone
     g.DropDownPlaced = 0;
     if (hadFocus) SetFocus(GridWindow(g));

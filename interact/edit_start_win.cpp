@@ -76,9 +76,9 @@ void StartDropDown(CGrid& g, bool byDoubleClick) {
     if (g.WindowGone || !g.DropDownInUse) return;
     // The host may have made a new list; its font is the edited cell's.
     const LRESULT font = SendSelf(g, BRM_GETCELLFONT, static_cast<WPARAM>(g.EditedCell), 0);
-    Handle handle = font >= 0 && font < PaletteSize ? g.FontTable[font] : nullptr;
-    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, reinterpret_cast<WPARAM>(handle ? handle : g.FontTable[2]),
-                 FALSE);
+    const HFONT* fonts = WindowsOf(g).FontTable;
+    HFONT handle = font >= 0 && font < PaletteSize ? fonts[font] : nullptr;
+    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, reinterpret_cast<WPARAM>(handle ? handle : fonts[2]), FALSE);
     SetFocus(ChildWindow(g, SlotDropDown));
     RefreshRows(g);
 }

@@ -49,8 +49,9 @@ bool EditorOutdated(const CGrid& g) {
 
 WPARAM EditorFont(const CGrid& g, int64_t cell) {
     const int index = g.Cells && IsCellInStore(g, cell) ? g.Cells[cell].CELLFONT : g.Defaults.DEFAULTFONT;
-    Handle font = index < PaletteSize ? g.FontTable[index] : nullptr;
-    return reinterpret_cast<WPARAM>(font ? font : g.FontTable[2]);
+    const HFONT* fonts = WindowsOf(g).FontTable;
+    HFONT font = index < PaletteSize ? fonts[index] : nullptr;
+    return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
 }
 
 void AbandonEdit(CGrid& g) {

@@ -6,6 +6,7 @@
 #include "brintal.h"
 #include "cells/grid.h"
 #include "module/arguments.h"
+#include "module/window_record.h"
 
 extern HINSTANCE ModuleInstance;
 extern CGrid* CurrentGrid;
@@ -48,10 +49,10 @@ GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs);
 LRESULT OnWindowDestroy(CGrid& g);
 
-inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(g.ChildWindows[SlotGridWindow]); }
-inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(g.ChildWindows[slot]); }
+inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(WindowsOf(g).Children[SlotGridWindow]); }
+inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(WindowsOf(g).Children[slot]); }
 inline HWND ToolbarButton(const CGrid& g, int id) {
-    return static_cast<HWND>(g.ChildWindows[id - 601]);
+    return static_cast<HWND>(WindowsOf(g).Children[id - 601]);
 }
 
 // A 64-bit position result kept inside low..high.

@@ -51,7 +51,7 @@ void PaintColumns(CGrid& g, HDC dc) {
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {
-    HDC memory = static_cast<HDC>(g.MemoryDC);
+    HDC memory = static_cast<HDC>(WindowsOf(g).MemoryDC);
     BitBlt(target, 0, 0, g.ClientWidth, g.PanelStackHeight, memory, 0, 0, SRCCOPY);
     BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight, memory,
            0, g.PanelStackHeight, SRCCOPY);
@@ -67,8 +67,8 @@ void ClearVisitedMark(CGrid& g) {
 // The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.
 void PaintGrid(CGrid& g, HDC target) {
     SendSelf(g, WM_SIZE, 0, 0);
-    HDC dc = static_cast<HDC>(g.MemoryDC);
-    if (!dc || !g.BackBuffer) return;
+    HDC dc = static_cast<HDC>(WindowsOf(g).MemoryDC);
+    if (!dc || !WindowsOf(g).BackBuffer) return;
     g.CursorDrawn = 0;
     UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);

@@ -154,7 +154,7 @@ TEST_F(Keyboard, F8TogglesTheToolbarWithoutReportingOrReportsWhenTheToggleIsOff)
     Send(BRM_REFRESH);
     EXPECT_EQ(Send(BRM_GETVISIBLEROWS), rowsWithout);
     Send(BRM_SETENABLETOOLBARTOGGLE, 0);
-    Record().ENABLETOOLBARTOGGLE = 0;  // stands in for the switch message until the toolbar is built
+    SetToolbarToggleInRecord(grid, 0);  // stands in for the switch message until the toolbar is built
     Press(VK_F8);
     EXPECT_EQ(Reported(), std::vector<int>{BRN_F8});
     ASSERT_EQ(record.keys.size(), 1u);

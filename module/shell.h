@@ -110,6 +110,10 @@ void ToggleBoolean(CGrid& g, int32_t cell);
 void CommitEditorsOnCursorMove(CGrid& g);
 // A command from a child that is not an editor: the toolbar and search panel buttons, the search box.
 void OnChildCommand(CGrid& g, int id, int code);
+// A toolbar button's command (601 to 612); false for any other identifier.
+bool RunToolbarCommand(CGrid& g, int id);
+// The search panel's buttons, its label and its search box (613 to 617, 700).
+void OnSearchPanelCommand(CGrid& g, int id, int code);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
 // interact/navigation.h, with the notifications and repaints that go with it.
 void NavigateKey(CGrid& g, int direction);

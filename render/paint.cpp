@@ -8,20 +8,9 @@
 
 namespace {
 
-// Until the toolbar, edit, search and about panels have painters, a shown panel is a bare face.
-void PaintPanelFaces(const CGrid& g, HDC dc) {
-    int32_t top = g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0;
-    const int32_t heights[] = {g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0, g.SHOWEDIT ? g.EDITPANELHEIGHT : 0,
-                               g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0, g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0};
-    for (int32_t h : heights) {
-        PanelFace(dc, 0, top, g.ClientWidth, top + h);
-        top += h;
-    }
-}
-
 void PaintPanels(CGrid& g, HDC dc) {
     if (g.SHOWTITLE) PaintGridTitle(g, dc);
-    PaintPanelFaces(g, dc);
+    PaintPanelsBelowTitle(g, dc);
 }
 
 // The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
@@ -36,6 +25,7 @@ std::vector<int32_t> PaintedPositions(const CGrid& g) {
 // a grid (WM_PAINT or WM_PRINTCLIENT alike) is laid out as every later one.
 void MeasureAndLayout(CGrid& g, HDC dc) {
     if (g.SHOWTITLE) MeasureGridTitle(g);
+    if (g.SHOWABOUT) MeasureAboutPanel(g, dc);
     MeasureRowNumbers(g, dc);
     Layout(g);
     if (MeasureColumnTitles(g, dc, PaintedPositions(g))) Layout(g);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cells/text_pool.h"
@@ -233,6 +234,17 @@ public:
     int32_t DropDownInUse = 0;
     int32_t DropDownPlaced = 0;
     PickerDateRecord PickerDate = {};
+    // Counts every change that moves, inserts or removes rows or rebuilds the store. An editor
+    // remembers the count it opened at: when it differs, its cell index may name another row
+    // or none, and the editor closes without storing.
+    uint32_t RowsReshaped = 0;
+    uint32_t EditOpenedAt = 0;
+    int32_t CommitInProgress = 0;
+    // The text each edit box (0: the edit panel's, 1: the in-place one) was last given from a
+    // cell, and that cell (-1: the box text came from elsewhere). Committing it unchanged
+    // stores nothing, so a shown rounding never reaches the value.
+    int32_t ShownCell[2] = {-1, -1};
+    std::string ShownText[2];
 
     // --- focus ---
     int32_t HasFocus = 0;

@@ -26,6 +26,7 @@ bool RebuildColumns(CGrid& g, int64_t n) {
     widths[0] = 0;
     flags[0] = ColumnFlagSet{0, 0, 0, 0};
     if (!ReplaceStore(g, C + 1)) return false;
+    ++g.RowsReshaped;
     g.COLUMNS = g.VISIBLECOLUMNS = C;
     g.ROWS = g.LastUsedRow = 0;
     g.COLUMNORDER.swap(order);
@@ -62,6 +63,7 @@ void ResetColumnFlags(CGrid& g) {
 
 void ClearDataCells(CGrid& g, bool resetRows) {
     for (int64_t i = FirstDataCell(g); i < g.Capacity; ++i) ClearCellKeepAdvance(g, g.Cells[i]);
+    ++g.RowsReshaped;
     if (resetRows) {
         g.ROWS = FindLastUsedRow(g);
         g.CURSORCELL = -1;
@@ -90,6 +92,7 @@ bool InsertRow(CGrid& g, int64_t r) {
     const int64_t first = r * C + 1;
     for (int64_t i = oldEnd - 1; i >= first; --i) MoveCellContent(g.Cells[i + C], g.Cells[i]);
     for (int64_t i = first; i < first + C; ++i) SetDefaultKeepingAdvance(g, g.Cells[i]);
+    ++g.RowsReshaped;
     g.Modified = 1;
     return true;
 }
@@ -105,6 +108,7 @@ bool DeleteRow(CGrid& g, int64_t r) {
     for (int64_t i = end - C; i < end; ++i) SetDefaultKeepingAdvance(g, g.Cells[i]);
     g.ROWS -= 1;
     g.LastUsedRow = g.ROWS;
+    ++g.RowsReshaped;
     g.Modified = 1;
     return true;
 }

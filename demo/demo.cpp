@@ -19,10 +19,13 @@ void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinter
 
 // Fills the grid through messages only, as any host would: a small order book with a fixed
 // region column (merged), numbers in two formats, dates, check boxes, a button column and row numbers.
+// Every column but the region and the button can be edited in place: text and numbers in the edit
+// box (numbers only take digits), the carrier from a drop-down list the demo fills when it opens,
+// the shipping date with the date picker, and the stock check box with Space or a double click.
 void FillGrid() {
-    enum { Region = 1, Product, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
-    const char* titles[] = {"Region", "Product", "Units", "Unit price", "Share", "Shipped", "In stock", "Order"};
+    const char* titles[] = {"Region", "Product", "Carrier", "Units", "Unit price", "Share", "Shipped", "In stock", "Order"};
     for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
     Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
     Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));    // low stock
@@ -30,23 +33,23 @@ void FillGrid() {
     Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));     // large orders
     Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
     struct Order {
-        const char *region, *product, *units, *price, *share, *shipped, *inStock;
+        const char *region, *product, *carrier, *units, *price, *share, *shipped, *inStock;
     };
     const Order orders[] = {
-        {"North", "Anchor bolts", "1200", "0.35", "0.18", "2026/03/14", "TRUE"},
-        {"North", "Brass hinges", "340", "2.90", "0.05", "2026/04/02", "FALSE"},
-        {"North", "Copper wire", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
-        {"South", "Deck screws", "5000", "0.08", "0.41", "2026/05/07", "TRUE"},
-        {"South", "Epoxy resin", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
-        {"South", "Fence posts", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
-        {"West", "Gate latches", "96", "6.75", "0.02", "2026/07/11", "TRUE"},
-        {"West", "Hex nuts", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
+        {"North", "Anchor bolts", "Road", "1200", "0.35", "0.18", "2026/03/14", "TRUE"},
+        {"North", "Brass hinges", "Post", "340", "2.90", "0.05", "2026/04/02", "FALSE"},
+        {"North", "Copper wire", "Road", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
+        {"South", "Deck screws", "Rail", "5000", "0.08", "0.41", "2026/05/07", "TRUE"},
+        {"South", "Epoxy resin", "Air", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
+        {"South", "Fence posts", "Rail", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
+        {"West", "Gate latches", "Post", "96", "6.75", "0.02", "2026/07/11", "TRUE"},
+        {"West", "Hex nuts", "Sea", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
     };
     for (const Order& o : orders) {
         const int first = static_cast<int>(Send(BRM_APPENDROW));
         char order[16];
         wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
-        const char* values[] = {o.region, o.product, o.units, o.price, o.share, o.shipped, o.inStock, order};
+        const char* values[] = {o.region, o.product, o.carrier, o.units, o.price, o.share, o.shipped, o.inStock, order};
         for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
     }
     Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);
@@ -66,6 +69,16 @@ void FillGrid() {
     Send(BRM_SETCELLFCOLOR, 4 * columns + Units, 23);
     Send(BRM_SETCELLFCOLOR, 8 * columns + Units, 23);
     Send(BRM_SETCOLUMNICONSPACE, Product, 1);
+    // What the user may edit, and how.
+    Send(BRM_SETCOLUMNEDIT, 0, BRE_TEXT);
+    Send(BRM_SETCOLUMNEDIT, Region, BRE_READONLY);
+    Send(BRM_SETCOLUMNEDIT, Action, BRE_READONLY);
+    Send(BRM_SETCOLUMNEDIT, Carrier, BRE_DROPDOWN);
+    Send(BRM_SETCOLUMNEDIT, Shipped, BRE_DATEPICKER);
+    Send(BRM_SETCOLUMNEDIT, InStock, BRE_CHECKBOX);
+    Send(BRM_SETCOLUMNRESTRICTION, Units, BRR_DIGITS);
+    Send(BRM_SETCOLUMNRESTRICTION, Price, BRR_DECIMAL);
+    Send(BRM_SETCOLUMNADVANCE, Product, BRA_RIGHT);
     Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
     Send(BRM_SETALTERNATEROWCOLORS, 2, 20);
     Send(BRM_SETMERGEROWS, 1);
@@ -82,8 +95,18 @@ void FillGrid() {
     Send(BRM_REFRESH);
 }
 
+// The carriers offered when the drop-down list of the carrier column opens.
+void FillCarrierList() {
+    Send(BRM_RESETDROPDOWN, 1);  // sorted
+    for (const char* carrier : {"Road", "Rail", "Sea", "Air", "Post", "Courier"})
+        Send(BRM_ADDDROPDOWNITEM, 0, reinterpret_cast<LPARAM>(carrier));
+}
+
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_COMMAND:
+        if (Grid && reinterpret_cast<HWND>(lParam) == Grid && HIWORD(wParam) == BRN_DROPDOWN) FillCarrierList();
+        return 0;
     case WM_SIZE:
         if (Grid) MoveWindow(Grid, 8, 8, LOWORD(lParam) - 16, HIWORD(lParam) - 16, TRUE);
         return 0;

@@ -1,8 +1,7 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
-#include <cstdio>
-#include <string>
 
 #include "cells/store.h"
+#include "interact/editing.h"
 #include "interact/hit_test.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
@@ -38,18 +37,10 @@ void RemoveCursor(CGrid& g) {
 }
 
 // The edit panel shows the cursor cell: a number with its precision, anything else as its text.
-void FillEditPanel(const CGrid& g, const GridCell* cell) {
+void FillEditPanel(CGrid& g, const GridCell* cell) {
     HWND box = ChildWindow(g, SlotEditPanelBox);
     if (!box) return;
-    std::string text;
-    if (cell && cell->CELLTYPE == 3) {
-        const int n = std::snprintf(nullptr, 0, "%.*f", cell->CELLPRECISION, cell->CELLDNUM);
-        text.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        if (n > 0) std::snprintf(&text[0], text.size() + 1, "%.*f", cell->CELLPRECISION, cell->CELLDNUM);
-    } else if (cell && cell->CELLTEXT) {
-        text = cell->CELLTEXT;
-    }
-    SetWindowTextA(box, text.c_str());
+    ShowCellInBox(g, PanelBox, cell ? g.CURSORCELL : -1, EditTextOfCell(g, g.CURSORCELL, false));
     SendMessageA(box, EM_SETREADONLY, !(cell && cell->CELLEDIT == 1), 0);
 }
 

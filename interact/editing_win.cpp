@@ -1,12 +1,81 @@
-// Closing the editors without storing: used when the table under them goes away.
-#include "module/shell.h"
+// The editors' shared pieces: box texts, the outdated check, abandoning, advancing after a commit.
+#include "interact/editing.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "cells/store.h"
+#include "interact/navigation.h"
+
+std::string WindowText(HWND window) {
+    if (!window) return std::string();
+    const int length = GetWindowTextLengthA(window);
+    if (length <= 0) return std::string();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    const int copied = GetWindowTextA(window, buffer.data(), length + 1);
+    return std::string(buffer.data(), copied > 0 ? static_cast<size_t>(copied) : 0);
+}
+
+std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
+    if (!g.Cells || !IsCellInStore(g, cell)) return std::string();
+    const GridCell& c = g.Cells[cell];
+    if (c.CELLTYPE != 3) return c.CELLTEXT ? c.CELLTEXT : "";
+    const int precision = c.CELLPRECISION + (percentDecimals && c.CELLFORMAT == 1 ? 2 : 0);
+    char small[64];
+    const int n = std::snprintf(small, sizeof small, "%.*f", precision, c.CELLDNUM);
+    if (n < 0) return std::string();
+    if (n < static_cast<int>(sizeof small)) return std::string(small, static_cast<size_t>(n));
+    std::string text(static_cast<size_t>(n), '\0');  // huge values print hundreds of digits
+    std::snprintf(&text[0], text.size() + 1, "%.*f", precision, c.CELLDNUM);
+    return text;
+}
+
+void ShowCellInBox(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
+    SetWindowTextA(ChildWindow(g, SlotOfBox(box)), text.c_str());
+    g.ShownCell[box] = static_cast<int32_t>(cell);
+    g.ShownText[box] = text;
+}
+
+void SetBoxText(CGrid& g, EditBox box, const char* text) {
+    SetWindowTextA(ChildWindow(g, SlotOfBox(box)), text ? text : "");
+    g.ShownCell[box] = -1;
+    g.ShownText[box].clear();
+}
+
+bool EditorOutdated(const CGrid& g) {
+    const bool open = g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse;
+    return open && g.RowsReshaped != g.EditOpenedAt;
+}
+
+WPARAM EditorFont(const CGrid& g, int64_t cell) {
+    const int index = g.Cells && IsCellInStore(g, cell) ? g.Cells[cell].CELLFONT : g.Defaults.DEFAULTFONT;
+    const HFONT* fonts = WindowsOf(g).FontTable;
+    HFONT font = index < PaletteSize ? fonts[index] : nullptr;
+    return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
+}
 
 void AbandonEdit(CGrid& g) {
     const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
     for (int slot : editors)
         if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
     g.EditBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
+    g.ShownCell[InPlaceBox] = -1;
+    // The focus must not stay in a hidden editor.
+    HWND focus = GetFocus();
+    if (focus && IsChild(GridWindow(g), focus)) SetFocus(GridWindow(g));
 }
 
-// No editor can open before in-place editing is built, so there is nothing to store yet.
-void CommitEditorsOnCursorMove(CGrid&) {}
+void CommitEditorsOnCursorMove(CGrid& g) {
+    if (g.CommitInProgress) return;  // a cursor moved by the host inside notification 4
+    if (g.DatePickerInUse) CommitDate(g, true);
+    if (g.EditBoxInUse) CommitEditText(g, InPlaceBox, true, 0);
+}
+
+void AdvanceAfterCommit(CGrid& g, int direction) {
+    if (direction <= 0 && g.Cells && IsCellInStore(g, g.CURSORCELL)) {
+        static const int byAdvance[] = {0, NavigateRight, NavigateDown, NavigateLeft, NavigateUp};
+        const int advance = g.Cells[g.CURSORCELL].CELLADVANCE;
+        direction = advance >= 1 && advance <= 4 ? byAdvance[advance] : 0;
+    }
+    if (direction > 0 && g.CURSORCELL >= 1) NavigateKey(g, direction);
+}

@@ -1,5 +1,6 @@
-// Subclassing of the four editor children; their procedures pass on what the grid does not take.
-#include "module/shell.h"
+// Subclassing of the four editor children: Escape cancels, Enter commits, keys pass the filter.
+#include "cells/restriction.h"
+#include "interact/editing.h"
 
 namespace {
 
@@ -9,16 +10,61 @@ WNDPROC PreviousEditPanelProc = nullptr;
 WNDPROC PreviousInPlaceEditProc = nullptr;
 WNDPROC PreviousSearchBoxProc = nullptr;
 
+// The grid a child belongs to: its parent, when that window carries a grid record.
+const CGrid* GridOfChild(HWND child) {
+    return reinterpret_cast<const CGrid*>(GetWindowLongPtrA(GetParent(child), GWLP_USERDATA));
+}
+
+void SendCode(HWND child, int code) {
+    HWND grid = GetParent(child);
+    const int id = GetDlgCtrlID(child);
+    SendMessageA(grid, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(child));
+    if (IsWindow(grid)) SetFocus(grid);
+}
+
+// Escape and Enter for every editor. True when the message was taken.
+bool TakeCommitOrCancel(HWND hwnd, UINT message, WPARAM wParam) {
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        SendCode(hwnd, EditCancelCode);
+        return true;
+    }
+    if (message == WM_CHAR && wParam == '\r') {
+        SendCode(hwnd, EditCommitCode);
+        return true;
+    }
+    return false;
+}
+
+// The edit boxes: Tab commits and moves across, and typed characters pass the restriction.
+bool TakeEditBoxKey(HWND hwnd, UINT message, WPARAM wParam) {
+    if (TakeCommitOrCancel(hwnd, message, wParam)) return true;
+    if (message != WM_CHAR) return false;
+    if (wParam == '\t') {
+        SendCode(hwnd, GetKeyState(VK_SHIFT) < 0 ? EditCommitLeftCode : EditCommitRightCode);
+        return true;
+    }
+    const CGrid* g = GridOfChild(hwnd);
+    if (!g || wParam > 255) return false;
+    DWORD start = 0;
+    SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    const std::string text = WindowText(hwnd);
+    return !KeyAllowed(g->EditRestriction, static_cast<unsigned char>(wParam), text.c_str(), start);
+}
+
 LRESULT CALLBACK DatePickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (TakeCommitOrCancel(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousDatePickerProc, hwnd, message, wParam, lParam);
 }
 LRESULT CALLBACK EditPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (TakeEditBoxKey(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousEditPanelProc, hwnd, message, wParam, lParam);
 }
 LRESULT CALLBACK InPlaceEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (TakeEditBoxKey(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousInPlaceEditProc, hwnd, message, wParam, lParam);
 }
 LRESULT CALLBACK SearchBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (TakeCommitOrCancel(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousSearchBoxProc, hwnd, message, wParam, lParam);
 }
 
@@ -31,12 +77,15 @@ WNDPROC Subclass(HWND child, WNDPROC procedure) {
 }  // namespace
 
 void SubclassEditors(CGrid& g) {
-    PreviousDatePickerProc = Subclass(ChildWindow(g, SlotDatePicker), DatePickerProc);
+    // Every grid's children had the same class procedures, so the first ones kept stay right.
+    WNDPROC before = Subclass(ChildWindow(g, SlotDatePicker), DatePickerProc);
+    if (before && before != DatePickerProc) PreviousDatePickerProc = before;
     WNDPROC* previous[] = {&PreviousEditPanelProc, &PreviousInPlaceEditProc, &PreviousSearchBoxProc};
     const WNDPROC procedures[] = {EditPanelProc, InPlaceEditProc, SearchBoxProc};
     const int slots[] = {SlotEditPanelBox, SlotInPlaceEdit, SlotSearchBox};
     for (int i = 0; i < 3; ++i) {
-        *previous[i] = Subclass(ChildWindow(g, slots[i]), procedures[i]);
-        if (!*previous[i]) MessageBoxA(GridWindow(g), "subclass failed.", "", MB_OK);
+        before = Subclass(ChildWindow(g, slots[i]), procedures[i]);
+        if (before && before != procedures[i]) *previous[i] = before;
+        if (!before) MessageBoxA(GridWindow(g), "subclass failed.", "", MB_OK);
     }
 }

@@ -1,5 +1,6 @@
 // WM_LBUTTONDBLCLK: auto-size at a border, sort by a title, start an edit or toggle a boolean.
 #include "cells/store.h"
+#include "interact/editing.h"
 #include "interact/hit_test.h"
 #include "interact/mouse.h"
 
@@ -29,10 +30,6 @@ void SortFromTitle(CGrid& g, bool shift) {
     g.SecondarySortColumn = secondary;
     if (g.MouseRow == 0 && g.MouseColumn >= 1) SortRowsByColumn(g, g.MouseColumn, secondary, ascending);
 }
-
-// Where the in-place editors open for the cursor cell (edit box, drop-down list, date picker).
-// They are not built yet: the double click leaves the cell as it is.
-void StartEditAtCursor(CGrid&) {}
 
 void ActOnCursorCell(CGrid& g) {
     if (!IsCellInStore(g, g.CURSORCELL) || g.CURSORCELL < 1) return;

@@ -10,6 +10,7 @@ void ToggleBoolean(CGrid& g, int32_t cell) {
     const char* text = type == 0 ? "TRUE" : "FALSE";
     g.EditedCell = cell;
     SetCellText(g, cell, text);
+    g.EditedCell = cell;
     SetWindowTextA(ChildWindow(g, SlotEditPanelBox), text);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);

@@ -94,6 +94,8 @@ void WidenColumnToFit(CGrid& g, int32_t column);
 void RefreshAfterStructureChange(CGrid& g);
 // Closes any editor that is open without storing its text.
 void AbandonEdit(CGrid& g);
+// True when rows moved or went away since the open editor opened: its cell may hold another row.
+bool EditorOutdated(const CGrid& g);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 // Brings the cursor and the edit panel in line (reports a moved cursor).

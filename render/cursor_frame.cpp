@@ -52,6 +52,8 @@ void PlaceDropDown(CGrid& g) {
 }  // namespace
 
 void PlaceEditors(CGrid& g) {
+    // Rows moved or went away under an open editor: it closes, its cell now holds something else.
+    if (EditorOutdated(g)) AbandonEdit(g);
     PlaceOverCursor(g, ChildWindow(g, SlotInPlaceEdit), g.CursorDrawn && g.EditBoxInUse, g.ROWHEIGHT);
     PlaceOverCursor(g, ChildWindow(g, SlotDatePicker), g.CursorDrawn && g.DatePickerInUse, g.ROWHEIGHT);
     PlaceDropDown(g);

@@ -15,5 +15,6 @@ void ExchangeRows(CGrid& g, int32_t a, int32_t b) {
         MoveCellContent(y[k], scratch[k]);
         scratch[k].CELLTEXT = nullptr;  // the text lives in row b now
     }
+    ++g.RowsReshaped;
     g.Modified = 1;
 }

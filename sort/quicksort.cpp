@@ -154,7 +154,10 @@ void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
         from(j) = j;
     }
     for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
-    if (moved) g.Modified = 1;
+    if (moved) {
+        ++g.RowsReshaped;
+        g.Modified = 1;
+    }
 }
 
 }  // namespace

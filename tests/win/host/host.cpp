@@ -8,6 +8,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (record && message == WM_COMMAND && lParam) {
         record->notifications.push_back(
             {HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
+        if (record->onNotification) record->onNotification(record->notifications.back());
         return record->answer;
     }
     if (record && message == WM_NOTIFY) {

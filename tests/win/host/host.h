@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct HostRecord {
     std::vector<WPARAM> keyWParams;
     // Answer given to sent notifications (code 2 uses it).
     LRESULT answer = 0;
+    // Called for every notification as it arrives, inside the sent ones while the grid waits.
+    std::function<void(const Notification&)> onNotification;
     void Clear() {
         notifications.clear();
         keys.clear();

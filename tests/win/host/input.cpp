@@ -53,6 +53,10 @@ void FocusForInput(HWND host, HWND grid) {
 
 void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers) {
     FocusForInput(host, grid);
+    TypeKey(key, modifiers);
+}
+
+void TypeKey(WORD key, unsigned modifiers) {
     std::vector<WORD> held;
     if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
     if (modifiers & WithShift) held.push_back(VK_SHIFT);
@@ -81,6 +85,16 @@ INPUT MouseEvent(POINT at, DWORD flags) {
     return in;
 }
 
+// Delivers everything that arrives in the next milliseconds.
+void DeliverFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        PumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    PumpMessages();
+}
+
 }  // namespace
 
 void DragWithMouse(HWND host, POINT from, POINT to) {
@@ -91,10 +105,14 @@ void DragWithMouse(HWND host, POINT from, POINT to) {
                       MouseEvent(to, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
     // A scroll bar tracks the drag in a loop of its own inside the button-down message.
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 300) {
-        PumpMessages();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    DeliverFor(300);
+}
+
+void DoubleClickAt(HWND host, POINT at) {
+    SetForegroundWindow(host);
     PumpMessages();
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP),
+                      MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP)};
+    SendInput(5, events, sizeof(INPUT));
+    DeliverFor(200);
 }

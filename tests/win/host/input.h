@@ -12,7 +12,11 @@ void FocusForInput(HWND host, HWND grid);
 // Presses and releases key with the modifiers held, through the system's input queue, and
 // delivers every message (also the notifications the grid posts) before returning.
 void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
+// The same key press delivered wherever the focus is now (an editor of the grid, say).
+void TypeKey(WORD key, unsigned modifiers = NoModifier);
 
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
 void DragWithMouse(HWND host, POINT from, POINT to);
+// A left double click at a screen point, delivered before returning.
+void DoubleClickAt(HWND host, POINT at);

@@ -27,8 +27,15 @@ inline void SelectRangeInRecord(HWND grid, int anchorCell, int endCell) {
 }
 inline void ClearSelectionAnchorInRecord(HWND grid) { GridRecord(grid).SelectionAnchor = GridRecord(grid).SelectionEnd = 0; }
 inline void SetBlinkPhaseInRecord(HWND grid, int phase) { GridRecord(grid).BlinkPhase = phase; }
-inline void SetEditBoxInUseInRecord(HWND grid, int inUse) { GridRecord(grid).EditBoxInUse = inUse; }
-inline void SetDropDownInUseInRecord(HWND grid, int inUse) { GridRecord(grid).DropDownInUse = inUse; }
+// An editor marked open belongs to the rows as they are now, as one the grid opens does.
+inline void SetEditBoxInUseInRecord(HWND grid, int inUse) {
+    GridRecord(grid).EditBoxInUse = inUse;
+    GridRecord(grid).EditOpenedAt = GridRecord(grid).RowsReshaped;
+}
+inline void SetDropDownInUseInRecord(HWND grid, int inUse) {
+    GridRecord(grid).DropDownInUse = inUse;
+    GridRecord(grid).EditOpenedAt = GridRecord(grid).RowsReshaped;
+}
 inline void SetDropDownPlacedInRecord(HWND grid, int placed) { GridRecord(grid).DropDownPlaced = placed; }
 inline void SetToolbarToggleInRecord(HWND grid, int on) { GridRecord(grid).ENABLETOOLBARTOGGLE = on; }
 

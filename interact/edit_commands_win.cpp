@@ -1,0 +1,86 @@
+// WM_COMMAND from the grid's children (editors and buttons) and WM_NOTIFY from the date picker.
+#include "interact/editing.h"
+
+#include <commctrl.h>
+#include "interact/navigation.h"
+
+namespace {
+
+// Typing in the edit panel's box opens the in-place box on the cursor cell with the same text.
+void EditPanelChanged(CGrid& g) {
+    if (!g.EditBoxInUse) g.EditOpenedAt = g.RowsReshaped;
+    g.EditBoxInUse = 1;
+    g.EditedCell = g.CURSORCELL;
+    if (!IsWindowVisible(ChildWindow(g, SlotInPlaceEdit))) RefreshRows(g);
+    SetBoxText(g, InPlaceBox, WindowText(ChildWindow(g, SlotEditPanelBox)).c_str());
+}
+
+int CommitDirection(int code) {
+    return code == EditCommitRightCode ? NavigateRight : code == EditCommitLeftCode ? NavigateLeft : 0;
+}
+
+void EditBoxCommand(CGrid& g, EditBox box, int code) {
+    switch (code) {
+    case EN_CHANGE:
+        if (box == PanelBox)
+            EditPanelChanged(g);
+        else if (g.EditBoxInUse)
+            SetBoxText(g, PanelBox, WindowText(ChildWindow(g, SlotInPlaceEdit)).c_str());
+        break;
+    case EN_KILLFOCUS:
+        SendSelf(g, WM_KILLFOCUS, 0, 0);
+        break;
+    case EditCommitCode:
+    case EditCommitRightCode:
+    case EditCommitLeftCode:
+        // The in-place box commits only while it is open; the panel's box commits any time.
+        if (box == PanelBox || g.EditBoxInUse) CommitEditText(g, box, false, CommitDirection(code));
+        break;
+    case EditCancelCode:
+        CancelEditBox(g, box);
+        break;
+    default:
+        break;
+    }
+}
+
+void DatePickerCommand(CGrid& g, int code) {
+    if (!g.DatePickerInUse) return;
+    if (code == EditCommitCode) CommitDate(g, false);
+    if (code == EditCancelCode) CancelDatePicker(g);
+}
+
+void DropDownCommand(CGrid& g, int code) {
+    if (!g.DropDownInUse) return;
+    if (code == CBN_SELENDOK) CommitDropDown(g);
+    if (code == CBN_SELENDCANCEL) CancelDropDown(g);
+}
+
+}  // namespace
+
+LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam), code = HIWORD(wParam);
+    HWND from = reinterpret_cast<HWND>(lParam);
+    // Only the grid's own children are listened to; their handles are the ones it keeps.
+    if (!from || from == GridWindow(g)) return 0;
+    if (from == ChildWindow(g, SlotEditPanelBox) && id == EditPanelBoxId)
+        EditBoxCommand(g, PanelBox, code);
+    else if (from == ChildWindow(g, SlotInPlaceEdit) && id == InPlaceEditId)
+        EditBoxCommand(g, InPlaceBox, code);
+    else if (from == ChildWindow(g, SlotDatePicker) && id == DatePickerId)
+        DatePickerCommand(g, code);
+    else if (from == ChildWindow(g, SlotDropDown) && id == DropDownId)
+        DropDownCommand(g, code);
+    else if (GetParent(from) == GridWindow(g))
+        OnChildCommand(g, id, code);
+    return 0;
+}
+
+// The picker's calendar closing leaves the focus in the picker, where Enter and Escape work.
+LRESULT OnWindowNotify(CGrid& g, WPARAM, LPARAM lParam) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header || IsBadReadPtr(header, sizeof(NMHDR))) return 0;
+    HWND picker = ChildWindow(g, SlotDatePicker);
+    if (header->hwndFrom == picker && header->code == DTN_CLOSEUP) SetFocus(picker);
+    return 0;
+}

@@ -1,0 +1,149 @@
+// Storing what an editor holds (edit box, date picker, drop-down list), and cancelling it.
+#include <cstdio>
+#include <vector>
+
+#include "cells/store.h"
+#include "cells/values.h"
+#include "dates/serial.h"
+#include "interact/editing.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// A cell the commit may write: a data cell of a row that still exists.
+bool IsWritableDataCell(const CGrid& g, int64_t cell) {
+    return g.Cells && cell > g.COLUMNS && IsCellInStore(g, cell) && (cell - 1) / g.COLUMNS <= g.ROWS;
+}
+
+// Notification 4, while the editor still holds the new value. False when the commit must stop:
+// the grid went away, or its rows changed under the editor (which then closes unstored).
+bool AnnounceCommit(CGrid& g, uint32_t openedAt) {
+    if (g.RowsReshaped == openedAt) {
+        g.CommitInProgress = 1;
+        NotifyParent(g, BRN_ENDEDIT);
+        g.CommitInProgress = 0;
+        if (g.WindowGone) return false;
+    }
+    if (g.RowsReshaped != openedAt) {
+        AbandonEdit(g);
+        RefreshRows(g);
+        return false;
+    }
+    return true;
+}
+
+void StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
+    if (!IsWritableDataCell(g, cell)) return;
+    // The text the box was given from this cell, committed unchanged, leaves value and type alone.
+    if (g.ShownCell[box] == cell && g.ShownText[box] == text) return;
+    GridCell& c = g.Cells[cell];
+    if (text.empty() && c.CELLTYPE == 3) {
+        if (c.CELLRESTRICTION != 0) {
+            SetCellText(g, cell, "0");
+        } else {
+            SetCellText(g, cell, "");
+            SetCellType(g, cell, 2);
+        }
+        return;
+    }
+    SetCellText(g, cell, text.c_str());
+}
+
+void FinishCommit(CGrid& g, int32_t column, bool cursorLeaves, bool autoSize, int advance) {
+    if (autoSize && g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, column);
+    RefreshRows(g);
+    NotifyParent(g, BRN_CELLCHANGED);
+    if (!cursorLeaves) AdvanceAfterCommit(g, advance);
+}
+
+int32_t ColumnOfCell(const CGrid& g, int64_t cell) {
+    return g.COLUMNS > 0 && cell >= 1 ? static_cast<int32_t>((cell - 1) % g.COLUMNS + 1) : 0;
+}
+
+}  // namespace
+
+void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
+    // The edit panel's box commits while the in-place box is closed too: then nothing opened it.
+    const uint32_t openedAt = g.EditBoxInUse ? g.EditOpenedAt : g.RowsReshaped;
+    if (!AnnounceCommit(g, openedAt)) return;
+    const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
+    const int64_t cell = cursorLeaves ? g.EditedCell : g.CURSORCELL;
+    StoreEditText(g, box, cell, text);
+    g.EditBoxInUse = 0;
+    g.ShownCell[InPlaceBox] = -1;
+    if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
+    FinishCommit(g, g.CursorColumn, cursorLeaves, !cursorLeaves, advance);
+}
+
+void CommitDate(CGrid& g, bool cursorLeaves) {
+    if (!AnnounceCommit(g, g.EditOpenedAt)) return;
+    SYSTEMTIME st = {};
+    const bool valid = SendMessageA(ChildWindow(g, SlotDatePicker), DTM_GETSYSTEMTIME, 0,
+                                    reinterpret_cast<LPARAM>(&st)) == GDT_VALID;
+    char text[15];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
+    const int32_t serial = valid ? SerialFromCanonicalDate(text) : 0;
+    const int64_t cell = cursorLeaves ? g.EditedCell : g.CURSORCELL;
+    if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
+        const GridCell& c = g.Cells[cell];
+        if (!(c.CELLTYPE == 4 && c.CELLDNUM == serial)) {  // the same date stores nothing
+            SetCellInteger(g, cell, serial);
+            SetCellType(g, cell, 4);
+        }
+    }
+    g.DatePickerInUse = 0;
+    if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotDatePicker), SW_HIDE);
+    FinishCommit(g, cursorLeaves ? ColumnOfCell(g, cell) : g.CursorColumn, cursorLeaves, true, 0);
+}
+
+void CommitDropDown(CGrid& g) {
+    HWND list = ChildWindow(g, SlotDropDown);
+    const LRESULT selected = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    const bool current = !EditorOutdated(g) && IsWritableDataCell(g, g.EditedCell);
+    if (selected >= 0 && current) {
+        const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
+        std::vector<char> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+        if (length > 0)
+            SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(entry.data()));
+        // The entry equal to the cell's text is what the list opened on: storing it again could
+        // only round a number.
+        if (CompareTexts(entry.data(), CellText(g, g.EditedCell)) != 0)
+            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.EditedCell), reinterpret_cast<LPARAM>(entry.data()));
+        if (g.WindowGone) return;
+        SetBoxText(g, PanelBox, entry.data());
+        if (g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, g.CursorColumn);
+    }
+    const bool stored = selected >= 0 && current;
+    g.DropDownInUse = 0;
+    SetFocus(GridWindow(g));
+    if (!stored && !current) {  // the rows changed while the list was open: nothing is stored
+        RefreshRows(g);
+        return;
+    }
+    FinishCommit(g, g.CursorColumn, false, false, 0);
+}
+
+void CancelEditBox(CGrid& g, EditBox box) {
+    const std::string text = EditTextOfCell(g, g.CURSORCELL, false);
+    if (box == InPlaceBox) ShowCellInBox(g, InPlaceBox, g.CURSORCELL, text);
+    ShowCellInBox(g, PanelBox, g.CURSORCELL, text);
+    g.EditBoxInUse = 0;
+    ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
+    RefreshRows(g);
+}
+
+void CancelDatePicker(CGrid& g) {
+    const std::string text = EditTextOfCell(g, g.CURSORCELL, false);
+    ShowCellInBox(g, InPlaceBox, g.CURSORCELL, text);
+    ShowCellInBox(g, PanelBox, g.CURSORCELL, text);
+    g.DatePickerInUse = 0;
+    ShowWindow(ChildWindow(g, SlotDatePicker), SW_HIDE);
+    RefreshRows(g);
+}
+
+void CancelDropDown(CGrid& g) {
+    g.DropDownInUse = 0;
+    SetFocus(GridWindow(g));
+    RefreshRows(g);
+}

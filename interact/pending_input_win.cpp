@@ -6,4 +6,9 @@
 
 PENDING_WINDOW_HANDLER(Char)
 PENDING_WINDOW_HANDLER(Notify)
-PENDING_WINDOW_HANDLER(Command)
+
+// Menu commands come without a control window; the children's commands are not acted on yet.
+LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0 && HIWORD(wParam) == 0) RunContextMenuCommand(g, LOWORD(wParam));
+    return 0;
+}

@@ -54,6 +54,11 @@ inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(g.ChildWindows[id - 601]);
 }
 
+// True while window still belongs to g: a modal loop lets in messages that may destroy the grid.
+inline bool StillThisGrid(HWND window, const CGrid& g) {
+    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
+}
+
 // A 64-bit position result kept inside low..high.
 inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
     return static_cast<int32_t>(p < low ? low : p > high ? high : p);
@@ -106,7 +111,9 @@ void NavigateKey(CGrid& g, int direction);
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.
 void SelectAllOrBeep(CGrid& g);
-// The clipboard operations of the keyboard shortcuts.
+// The clipboard operations of the keyboard shortcuts and the context menu.
 void CopySelection(CGrid& g);
 void CutSelection(CGrid& g);
 void PasteAtCursor(CGrid& g);
+// The context menu's commands (761 cut, 762 copy, 763 paste, 764 select all); false for other ids.
+bool RunContextMenuCommand(CGrid& g, int id);

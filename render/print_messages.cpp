@@ -48,10 +48,6 @@ bool PrintDocument(CGrid& g, HDC dc) {
     return EndDoc(dc) > 0;
 }
 
-bool StillThisGrid(HWND window, const CGrid& g) {
-    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
-}
-
 }  // namespace
 
 void OnSetPrintPointSize(CGrid& g, int32_t points, Unused) {

@@ -18,6 +18,7 @@ namespace {
 struct ClipGrid : NewGrid {
     explicit ClipGrid(int columns = 4, int rows = 3) : NewGrid(columns) {
         Fill(rows);
+        for (int i = g.COLUMNS + 1; i < g.Capacity; ++i) g.Cells[i].CELLTYPE = 2;  // text cells, as stored text makes them
         g.ROWS = rows;
     }
     void Select(int top, int left, int bottom, int right) {
@@ -126,7 +127,7 @@ TEST(ClipboardPieces, TabsRowsQuotesAndEnds) {
         {"lone CR ends a row", std::string("a\rb\0", 4), {"a R", "b E"}},
         {"last row without CR LF, no NUL", std::string("x\ty"), {"x T", "y E"}},
         {"empty pieces", std::string("\t\t\0", 3), {" T", " T", " E"}},
-        {"quoted form", std::string("\"a\tb\"\t\"c\r\nd\"\r\n\"\"\"q\"\"\"\0", 19), {"a\tb T", "c\r\nd R", "\"q\" E"}},
+        {"quoted form", std::string("\"a\tb\"\t\"c\r\nd\"\r\n\"\"\"q\"\"\"\0", 22), {"a\tb T", "c\r\nd R", "\"q\" E"}},
         {"quote not closed", std::string("\"ab\tc\0", 6), {"\"ab T", "c E"}},
         {"text after the closing quote", std::string("\"ab\"c\td\0", 8), {"\"ab\"c T", "d E"}},
         {"quote inside a plain piece", std::string("a\"b\"\tc\0", 7), {"a\"b\" T", "c E"}},
@@ -254,7 +255,7 @@ TEST(ClipboardRoundTrip, RandomBlocksComeBackUnchanged) {
             for (int c = 1; c <= 6; ++c) {
                 std::string text;
                 for (int n = random() % 6; n > 0; --n) text += alphabet[random() % alphabet.size()];
-                StoreCellText(t.g, t.Index(r, c), text.c_str());
+                SetCellText(t.g, t.Index(r, c), text.c_str());
             }
         const int top = 1 + random() % 8, bottom = top + random() % (9 - top);
         const int left = 1 + random() % 6, right = left + random() % (7 - left);

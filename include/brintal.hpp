@@ -246,6 +246,34 @@ private:
     HWND window_ = nullptr;
 };
 
+// What a grid tells its parent with WM_COMMAND: the BRN_ code, the low 16 bits of the control id
+// and the grid.
+struct Notification {
+    int code;
+    int id;
+    Grid grid;
+};
+
+// The notification a WM_COMMAND carries; nothing when lParam is not a grid window.
+inline std::optional<Notification> NotificationOf(WPARAM wParam, LPARAM lParam) noexcept {
+    HWND window = reinterpret_cast<HWND>(lParam);
+    char name[sizeof BRINTAL_CLASSNAMEA + 1] = {};
+    if (!window || GetClassNameA(window, name, sizeof name) == 0 || lstrcmpiA(name, BRINTAL_CLASSNAMEA) != 0)
+        return std::nullopt;
+    return Notification{static_cast<int>((wParam >> 16) & 0xFFFF), static_cast<int>(wParam & 0xFFFF),
+                        Grid(window)};
+}
+
+// The key record a WM_NOTIFY carries from a grid; null for any other WM_NOTIFY. Read it at once:
+// the record is shared by every grid of the process.
+inline const BRKEYNOTIFY* KeyRecordOf(LPARAM lParam) noexcept {
+    const BRKEYNOTIFY* record = reinterpret_cast<const BRKEYNOTIFY*>(lParam);
+    if (!record || record->code != BRN_KEYCODE ||
+        !NotificationOf(0, reinterpret_cast<LPARAM>(record->hwndFrom)))
+        return nullptr;
+    return record;
+}
+
 }  // namespace Brintal
 
 #endif  // BRINTAL_HPP

@@ -64,6 +64,12 @@ inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
     return static_cast<int32_t>(p < low ? low : p > high ? high : p);
 }
 
+// True while the window still holds this record: a host may destroy the grid while the grid waits
+// for it (a sent notification, a dialog), and then nothing of the record may be used.
+inline bool StillThisGrid(HWND window, const CGrid& g) {
+    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
+}
+
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -81,6 +81,19 @@ int main() {
     Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
           "a missing file is not loaded");
 
+    // A parent's WM_COMMAND and WM_NOTIFY handlers read what a grid says without a cast (the
+    // arguments below stand in for the ones the system delivers).
+    const auto notification = Brintal::NotificationOf((static_cast<WPARAM>(BRN_CELLCLICK) << 16) | 100,
+                                                      reinterpret_cast<LPARAM>(grid.Window()));
+    Check(notification && notification->code == BRN_CELLCLICK && notification->id == 100 &&
+              notification->grid.Window() == grid.Window(),
+          "a grid's notification");
+    Check(!Brintal::NotificationOf(BRN_CELLCLICK << 16, reinterpret_cast<LPARAM>(parent)), "not from a grid");
+    BRKEYNOTIFY key = {grid.Window(), 100, BRN_KEYCODE, 0, 0, 1, 0, VK_F3};
+    Check(Brintal::KeyRecordOf(reinterpret_cast<LPARAM>(&key)) == &key, "a grid's key record");
+    key.code = static_cast<UINT>(-2);  // NM_CLICK of another control
+    Check(!Brintal::KeyRecordOf(reinterpret_cast<LPARAM>(&key)), "another WM_NOTIFY");
+
     DestroyWindow(parent);
     if (failures == 0) std::printf("c++ host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);
     return failures == 0 ? 0 : 1;

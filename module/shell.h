@@ -54,11 +54,6 @@ inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(g.ChildWindows[id - 601]);
 }
 
-// True while window still belongs to g: a modal loop lets in messages that may destroy the grid.
-inline bool StillThisGrid(HWND window, const CGrid& g) {
-    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
-}
-
 // A 64-bit position result kept inside low..high.
 inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
     return static_cast<int32_t>(p < low ? low : p > high ? high : p);

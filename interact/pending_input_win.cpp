@@ -1,4 +1,5 @@
-// Window messages of user input that the grid takes but does not act on yet.
+// Window messages of user input that the grid takes but does not act on yet, and the routing of
+// its children's and its context menu's commands until the editors' commands join them.
 #include "module/shell.h"
 
 #define PENDING_WINDOW_HANDLER(handler) \
@@ -7,8 +8,15 @@
 PENDING_WINDOW_HANDLER(Char)
 PENDING_WINDOW_HANDLER(Notify)
 
-// Menu commands come without a control window; the children's commands are not acted on yet.
 LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    if (lParam == 0 && HIWORD(wParam) == 0) RunContextMenuCommand(g, LOWORD(wParam));
+    HWND from = reinterpret_cast<HWND>(lParam);
+    // Menu commands come without a control window.
+    if (!from && HIWORD(wParam) == 0) {
+        RunContextMenuCommand(g, LOWORD(wParam));
+        return 0;
+    }
+    // Only the grid's own children are listened to.
+    if (from && from != GridWindow(g) && IsWindow(from) && GetParent(from) == GridWindow(g))
+        OnChildCommand(g, LOWORD(wParam), HIWORD(wParam));
     return 0;
 }

@@ -49,3 +49,7 @@ Timing Repeat(int times, const std::function<void()>& setup, const std::function
 // A grid window in the benchmark host, sized like a real one.
 HWND CreateBenchGrid(BenchContext& ctx, int width = 1280, int height = 800);
 size_t PrivateBytes();
+
+// A grid of rows x ExchangeColumns: words, numbers with decimals, texts with commas and quotes, dates.
+constexpr int ExchangeColumns = 10;
+HWND FilledExchangeGrid(BenchContext& ctx, int rows);

@@ -9,33 +9,12 @@
 
 namespace {
 
-constexpr int Columns = 10;
+constexpr int Columns = ExchangeColumns;
 
 std::string TemporaryPath(const char* name) {
     char folder[MAX_PATH];
     GetTempPathA(sizeof folder, folder);
     return std::string(folder) + name;
-}
-
-// A grid of rows x 10: words, numbers with decimals, texts with commas and quotes, dates.
-HWND FilledGrid(BenchContext& ctx, int rows) {
-    HWND grid = CreateBenchGrid(ctx);
-    SendMessageA(grid, BRM_SETCOLUMNS, Columns, 0);
-    SendMessageA(grid, BRM_ALLOCATEROWS, rows, 0);
-    char text[64];
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= Columns; ++c) {
-            switch (c % 5) {
-            case 0: std::snprintf(text, sizeof text, "item %d", r * 31 + c); break;
-            case 1: std::snprintf(text, sizeof text, "%d.%02d", r * 7 % 100000, (r + c) % 100); break;
-            case 2: std::snprintf(text, sizeof text, "Smith, \"J\" %d", r); break;
-            case 3: std::snprintf(text, sizeof text, "20%02d/%02d/%02d", r % 50, r % 12 + 1, c + 10); break;
-            default: std::snprintf(text, sizeof text, "%d", r * c); break;
-            }
-            SendMessageA(grid, BRM_SETCELLTEXT, r * Columns + c, reinterpret_cast<LPARAM>(text));
-        }
-    }
-    return grid;
 }
 
 size_t FileSize(const std::string& path) {
@@ -116,7 +95,7 @@ double LoadSeconds(BenchContext& ctx, const std::string& path) {
 BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
     const int rows = ctx.quick ? 10000 : 100000;
     const double cells = double(rows) * Columns;
-    HWND grid = FilledGrid(ctx, rows);
+    HWND grid = FilledExchangeGrid(ctx, rows);
     const std::string path = TemporaryPath("brintal-bench-state.brs"), plain = TemporaryPath("brintal-bench-plain.bin");
     const Timing save = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
     const size_t bytes = FileSize(path);
@@ -136,7 +115,7 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
 
     // Half the rows: a reader that is linear in the cells takes about half the time.
     const std::string half = TemporaryPath("brintal-bench-half.brs");
-    HWND smaller = FilledGrid(ctx, rows / 2);
+    HWND smaller = FilledExchangeGrid(ctx, rows / 2);
     SendMessageA(smaller, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(half.c_str()));
     DestroyWindow(smaller);
     const double halfLoad = LoadSeconds(ctx, half);
@@ -152,7 +131,7 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
 
 BENCH_WORKLOAD(CsvExportLarge, 71) {
     const int rows = ctx.quick ? 10000 : 100000;
-    HWND grid = FilledGrid(ctx, rows);
+    HWND grid = FilledExchangeGrid(ctx, rows);
     const std::string path = TemporaryPath("brintal-bench-export.csv"), plain = TemporaryPath("brintal-bench-plain.bin");
     const WPARAM toFileQuietly = (1 << 16) | (1 << 18);
     const Timing t = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_EXPORTCSV, toFileQuietly, reinterpret_cast<LPARAM>(path.c_str())); });
@@ -163,4 +142,25 @@ BENCH_WORKLOAD(CsvExportLarge, 71) {
     DestroyWindow(grid);
     DeleteFileA(path.c_str());
     DeleteFileA(plain.c_str());
+}
+
+// A grid of rows x 10: words, numbers with decimals, texts with commas and quotes, dates.
+HWND FilledExchangeGrid(BenchContext& ctx, int rows) {
+    HWND grid = CreateBenchGrid(ctx);
+    SendMessageA(grid, BRM_SETCOLUMNS, ExchangeColumns, 0);
+    SendMessageA(grid, BRM_ALLOCATEROWS, rows, 0);
+    char text[64];
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= ExchangeColumns; ++c) {
+            switch (c % 5) {
+            case 0: std::snprintf(text, sizeof text, "item %d", r * 31 + c); break;
+            case 1: std::snprintf(text, sizeof text, "%d.%02d", r * 7 % 100000, (r + c) % 100); break;
+            case 2: std::snprintf(text, sizeof text, "Smith, \"J\" %d", r); break;
+            case 3: std::snprintf(text, sizeof text, "20%02d/%02d/%02d", r % 50, r % 12 + 1, c + 10); break;
+            default: std::snprintf(text, sizeof text, "%d", r * c); break;
+            }
+            SendMessageA(grid, BRM_SETCELLTEXT, r * ExchangeColumns + c, reinterpret_cast<LPARAM>(text));
+        }
+    }
+    return grid;
 }

@@ -91,6 +91,10 @@ void FillGrid() {
     // A selected row and the cursor two rows below it, as a user might leave them; the arrow
     // keys, Page Up and Down, Home and End move on from there (Shift extends the selection).
     Send(BRM_SELECTROW, 0, 3);
+    // Ctrl+C, Ctrl+X and Ctrl+V, and the same commands from the right-click menu.
+    Send(BRM_ALLOWCUT, 1);
+    Send(BRM_ALLOWPASTE, 1);
+    Send(BRM_ALLOWPASTEADDROWS, 1);
     Send(BRM_SETCURSORCELL, 5 * columns + Units);
     Send(BRM_REFRESH);
 }
@@ -109,6 +113,11 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         if (Grid) MoveWindow(Grid, 8, 8, LOWORD(lParam) - 16, HIWORD(lParam) - 16, TRUE);
+        return 0;
+    case WM_COMMAND:
+        // A right click on the grid opens its context menu.
+        if (Grid && reinterpret_cast<HWND>(lParam) == Grid && HIWORD(wParam) == BRN_RBUTTONDOWN)
+            SendMessageA(Grid, BRM_CONTEXTMENU, 0, 0);
         return 0;
     case WM_SETFOCUS:
         if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active

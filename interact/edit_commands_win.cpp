@@ -61,6 +61,11 @@ void DropDownCommand(CGrid& g, int code) {
 LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam), code = HIWORD(wParam);
     HWND from = reinterpret_cast<HWND>(lParam);
+    // Menu commands come without a control window.
+    if (!from && code == 0) {
+        RunContextMenuCommand(g, id);
+        return 0;
+    }
     // Only the grid's own children are listened to; their handles are the ones it keeps.
     if (!from || from == GridWindow(g)) return 0;
     if (from == ChildWindow(g, SlotEditPanelBox) && id == EditPanelBoxId)

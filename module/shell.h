@@ -121,7 +121,9 @@ void NavigateKey(CGrid& g, int direction);
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.
 void SelectAllOrBeep(CGrid& g);
-// The clipboard operations of the keyboard shortcuts.
+// The clipboard operations of the keyboard shortcuts and the context menu.
 void CopySelection(CGrid& g);
 void CutSelection(CGrid& g);
 void PasteAtCursor(CGrid& g);
+// The context menu's commands (761 cut, 762 copy, 763 paste, 764 select all); false for other ids.
+bool RunContextMenuCommand(CGrid& g, int id);

@@ -189,6 +189,25 @@ const ModalCase ModalCases[] = {
      [](HWND g, const std::string&) {
          SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>("no\\such\\folder\\x.csv"));
      }},
+    {"context menu", 3,
+     [](HWND g, const std::string&) {
+         SendMessageA(g, BRM_SELECTROW, 0, 1);
+         SendMessageA(g, BRM_CONTEXTMENU, 0, 0);
+     }},
+    {"paste box", 3,
+     [](HWND g, const std::string&) {
+         // Two pieces from the last column: one COLUMNSEXCEEDED box.
+         HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+         memcpy(GlobalLock(block), "a\tb", 4);
+         GlobalUnlock(block);
+         if (OpenClipboard(g)) {
+             EmptyClipboard();
+             SetClipboardData(CF_TEXT, block);
+             CloseClipboard();
+         }
+         SendMessageA(g, BRM_SETCURSORCELL, 10, 0);
+         SendMessageA(g, WM_COMMAND, 763, 0);  // the menu's "Paste"
+     }},
 };
 
 TEST_F(Reentrancy, TheParentDestroysOrReshapesTheGridInsideEveryBoxAndDialog) {

@@ -1,0 +1,201 @@
+// The clipboard's tab-separated text: building the copied block, clearing a cut and reading a paste.
+#include "exchange/clipboard_text.h"
+
+#include <cstring>
+
+#include "cells/restriction.h"
+#include "cells/store.h"
+#include "cells/structure.h"
+#include "cells/values.h"
+
+namespace {
+
+bool NeedsQuotes(const char* text) { return text[0] == '"' || std::strpbrk(text, "\t\r\n") != nullptr; }
+
+bool EndsPiece(char c) { return c == '\t' || c == '\r' || c == '\0'; }
+
+// Calls visit(cell) for each cell of the selection whose column is shown, row by row in display
+// order, and between rows rowEnd(); false without a selection.
+template <typename Visit, typename RowEnd>
+bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd) {
+    if (!g.SelectionActive) return false;
+    for (int64_t r = g.SelectionTop; r <= g.SelectionBottom; ++r) {
+        if (r > g.SelectionTop) rowEnd();
+        for (int64_t p = g.SelectionLeft; p <= g.SelectionRight; ++p) {
+            const int32_t column = ColumnAtPosition(g, p);
+            if (WidthOfColumn(g, column) <= 0) continue;
+            visit(r * g.COLUMNS + column);
+        }
+    }
+    return true;
+}
+
+// The separator at reader.at, stepped over.
+PieceEnd TakeSeparator(PieceReader& reader) {
+    if (reader.at >= reader.end || *reader.at == '\0') return PieceEnd::Text;
+    if (*reader.at++ == '\t') return PieceEnd::Column;
+    if (reader.at < reader.end && *reader.at == '\n') ++reader.at;
+    return PieceEnd::Row;
+}
+
+// The quoted form from reader.at (an opening quote): true, with the text and reader moved to the
+// separator, when the closing quote stands right before a separator or the end.
+bool ReadQuoted(PieceReader& reader, std::string& piece) {
+    const char* p = reader.at + 1;
+    while (p < reader.end && *p) {
+        if (*p != '"') {
+            const char* run = p;
+            while (p < reader.end && *p && *p != '"') ++p;
+            piece.append(run, static_cast<size_t>(p - run));
+            continue;
+        }
+        if (p + 1 < reader.end && p[1] == '"') {
+            piece += '"';
+            p += 2;
+            continue;
+        }
+        if (p + 1 < reader.end && !EndsPiece(p[1])) return false;
+        reader.at = p + 1;
+        return true;
+    }
+    return false;
+}
+
+int64_t CountRows(const char* text, size_t length) {
+    PieceReader reader{text, text + length};
+    std::string piece;
+    int64_t rows = 1;
+    for (PieceEnd e; (e = ReadPiece(reader, piece)) != PieceEnd::Text;)
+        if (e == PieceEnd::Row) ++rows;
+    return rows;
+}
+
+struct PastePlace {
+    int64_t row, p0, p;
+};
+
+// The cell of the piece at place.p (columns without width skipped); -1 for none.
+int64_t PieceCell(const CGrid& g, PastePlace& place, unsigned& noted) {
+    const int64_t shown = g.VISIBLECOLUMNS;
+    if (place.p > shown) {
+        noted |= ColumnsExceeded;
+        ++place.p;
+        return -1;
+    }
+    for (;;) {
+        const int32_t column = ColumnAtPosition(g, place.p);
+        if (WidthOfColumn(g, column) > 0) return place.row * g.COLUMNS + column;
+        if (++place.p > shown) return -1;
+    }
+}
+
+int RestrictionOf(const CGrid& g, int64_t cell) {
+    return IsCellInStore(g, cell) ? g.Cells[cell].CELLRESTRICTION : g.Defaults.DEFAULTRESTRICTION;
+}
+
+}  // namespace
+
+const char* CopiedCellText(const CGrid& g, int64_t index) {
+    if (!IsCellInStore(g, index)) return "";
+    const int type = g.Cells[index].CELLTYPE;
+    if (const char* word = BooleanWord(type)) return word;
+    if (type < 2 || type > 5) return "";
+    return CellText(g, index);
+}
+
+void AppendPiece(std::string& out, const char* text) {
+    if (!NeedsQuotes(text)) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char* p = text; *p; ++p) {
+        if (*p == '"') out += '"';
+        out += *p;
+    }
+    out += '"';
+}
+
+std::string SelectionCopyText(const CGrid& g) {
+    std::string text;
+    bool first = true;
+    WalkSelection(
+        g,
+        [&](int64_t cell) {
+            if (!first) text += '\t';
+            first = false;
+            AppendPiece(text, CopiedCellText(g, cell));
+        },
+        [&] {
+            text += "\r\n";
+            first = true;
+        });
+    return text;
+}
+
+bool ClearEditableSelection(CGrid& g) {
+    return WalkSelection(
+        g,
+        [&](int64_t cell) {
+            if (IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1) ResetCell(g, static_cast<int32_t>(cell));
+        },
+        [] {});
+}
+
+PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
+    piece.clear();
+    if (reader.at < reader.end && *reader.at == '"') {
+        PieceReader quoted = reader;
+        if (ReadQuoted(quoted, piece)) {
+            reader = quoted;
+            return TakeSeparator(reader);
+        }
+        piece.clear();
+    }
+    const char* start = reader.at;
+    while (reader.at < reader.end && !EndsPiece(*reader.at)) ++reader.at;
+    piece.assign(start, static_cast<size_t>(reader.at - start));
+    return TakeSeparator(reader);
+}
+
+unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context) {
+    if (!text || g.CURSORCELL <= 0 || g.CURSORCELL >= g.Capacity) return 0;
+    const int64_t columns = g.COLUMNS;
+    const int64_t lastCell = static_cast<int64_t>(g.ROWS) * columns + columns;
+    const int64_t p0 = PositionOfColumn(g, ColumnOfCell(g, g.CURSORCELL));
+    if (p0 < 1) return 0;
+    PastePlace place{RowOfCell(g, g.CURSORCELL), p0, p0};
+    const bool addRows = g.ALLOWPASTEADDROWS != 0;
+    // The rows a paste adds are made in one step, not one growth step after another.
+    if (addRows) {
+        const int64_t lastRow = place.row + CountRows(text, length) - 1;
+        if (lastRow * columns + columns < MaxStoreCells) EnsureCell(g, lastRow * columns + columns);
+    }
+
+    unsigned noted = 0;
+    PieceReader reader{text, text + length};
+    std::string piece;
+    for (;;) {
+        const PieceEnd end = ReadPiece(reader, piece);
+        const int64_t cell = PieceCell(g, place, noted);
+        if (cell >= 0 && (cell <= lastCell || addRows)) {
+            if (!TextFitsRestriction(RestrictionOf(g, cell), piece.c_str())) {
+                noted |= RestrictionViolation;
+            } else if (cell < MaxStoreCells) {
+                SetCellText(g, cell, piece.c_str());
+                if (IsCellInStore(g, cell)) {
+                    g.EditedCell = static_cast<int32_t>(cell);
+                    if (hook) hook(g, g.EditedCell, context);
+                }
+            }
+        }
+        if (end == PieceEnd::Text) break;
+        if (end == PieceEnd::Column) {
+            ++place.p;
+        } else {
+            place.p = place.p0;
+            if (++place.row > g.ROWS && !addRows) noted |= RowsExceeded;
+        }
+    }
+    return noted;
+}

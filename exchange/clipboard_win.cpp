@@ -1,0 +1,96 @@
+// Copy, cut and paste through the system clipboard (CF_TEXT), the permission messages and the
+// paste's message boxes.
+#include "module/shell.h"
+
+#include <string>
+#include <vector>
+
+#include "exchange/clipboard_text.h"
+
+namespace {
+
+void ShowCursorShape(LPCSTR shape) { SetCursor(LoadCursorA(nullptr, shape)); }
+
+void PlaceOnClipboard(HWND owner, const std::string& text) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+    if (!block) return;
+    if (char* bytes = static_cast<char*>(GlobalLock(block))) {
+        memcpy(bytes, text.c_str(), text.size() + 1);
+        GlobalUnlock(block);
+    }
+    if (OpenClipboard(owner)) {
+        EmptyClipboard();
+        // Once set, the block belongs to the clipboard.
+        if (SetClipboardData(CF_TEXT, block)) block = nullptr;
+        CloseClipboard();
+    }
+    if (block) GlobalFree(block);
+}
+
+// The clipboard's text as bytes of our own; empty when it holds none.
+std::vector<char> ClipboardText(HWND owner) {
+    std::vector<char> text;
+    if (!OpenClipboard(owner)) return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text.assign(bytes, bytes + GlobalSize(data));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void ReportPastedCell(CGrid& g, int32_t, void*) { NotifyParent(g, BRN_CELLCHANGED); }
+
+struct PasteBox {
+    unsigned condition;
+    const char* caption;
+};
+const PasteBox PasteBoxes[] = {
+    {ColumnsExceeded, "COLUMNSEXCEEDED"},
+    {RowsExceeded, "ROWSEXCEEDED"},
+    {RestrictionViolation, "RESTRICTIONVIOLATION"},
+};
+
+// One box per noted condition, in the order above; false when the grid went away meanwhile.
+bool ShowPasteBoxes(CGrid& g, HWND window, unsigned noted) {
+    for (const PasteBox& box : PasteBoxes) {
+        if (!(noted & box.condition)) continue;
+        MessageBoxA(window, "Paste operation was not able to execute completely.", box.caption, MB_OK | MB_ICONHAND);
+        if (!StillThisGrid(window, g)) return false;
+    }
+    if (noted) SetFocus(window);
+    return true;
+}
+
+}  // namespace
+
+void OnAllowCopy(CGrid& g, bool on, Unused) { g.ALLOWCOPY = on; }
+void OnAllowCut(CGrid& g, bool on, Unused) { g.ALLOWCUT = on; }
+void OnAllowPaste(CGrid& g, bool on, Unused) { g.ALLOWPASTE = on; }
+void OnAllowPasteAddRows(CGrid& g, bool on, Unused) { g.ALLOWPASTEADDROWS = on; }
+
+void CopySelection(CGrid& g) {
+    if (!g.SelectionActive) return;
+    ShowCursorShape(IDC_WAIT);
+    PlaceOnClipboard(GridWindow(g), SelectionCopyText(g));
+    ShowCursorShape(IDC_ARROW);
+}
+
+void CutSelection(CGrid& g) {
+    CopySelection(g);
+    if (!g.SelectionActive) return;
+    ShowCursorShape(IDC_WAIT);
+    ClearEditableSelection(g);
+    ShowCursorShape(IDC_ARROW);
+}
+
+void PasteAtCursor(CGrid& g) {
+    const HWND window = GridWindow(g);
+    ShowCursorShape(IDC_WAIT);
+    const std::vector<char> text = ClipboardText(window);
+    const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, nullptr);
+    ShowCursorShape(IDC_ARROW);
+    if (ShowPasteBoxes(g, window, noted)) NotifyParent(g, BRN_PASTED);
+}

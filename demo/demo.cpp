@@ -109,15 +109,14 @@ void FillCarrierList() {
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        if (Grid && reinterpret_cast<HWND>(lParam) == Grid && HIWORD(wParam) == BRN_DROPDOWN) FillCarrierList();
+        if (Grid && reinterpret_cast<HWND>(lParam) == Grid) {
+            if (HIWORD(wParam) == BRN_DROPDOWN) FillCarrierList();
+            // A right click on the grid opens its context menu.
+            if (HIWORD(wParam) == BRN_RBUTTONDOWN) SendMessageA(Grid, BRM_CONTEXTMENU, 0, 0);
+        }
         return 0;
     case WM_SIZE:
         if (Grid) MoveWindow(Grid, 8, 8, LOWORD(lParam) - 16, HIWORD(lParam) - 16, TRUE);
-        return 0;
-    case WM_COMMAND:
-        // A right click on the grid opens its context menu.
-        if (Grid && reinterpret_cast<HWND>(lParam) == Grid && HIWORD(wParam) == BRN_RBUTTONDOWN)
-            SendMessageA(Grid, BRM_CONTEXTMENU, 0, 0);
         return 0;
     case WM_SETFOCUS:
         if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active

@@ -9,6 +9,11 @@ class SearchMessages : public InteractTest {
 protected:
     LRESULT MarkMatches(const char* text) { return SendText(BRM_MARKMATCHES, 0, text); }
     LRESULT Mark(int row, int column) const { return Send(BRM_GETCELLMARK, static_cast<WPARAM>(Cell(row, column))); }
+    // A real paint of the window (a capture through WM_PRINTCLIENT is no visit).
+    void Paint() const {
+        InvalidateRect(grid, nullptr, FALSE);
+        UpdateWindow(grid);
+    }
     bool Ticked(int id) const { return SendMessageA(GetDlgItem(grid, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 };
 
@@ -81,12 +86,13 @@ TEST_F(SearchMessages, ChangeMarkOnCursorFollowsItsBoxAndClearsVisitedMarks) {
     EXPECT_FALSE(Ticked(616));
     EXPECT_EQ(MarkMatches("r2c3"), 1);
     Send(BRM_GOTOCELL, static_cast<WPARAM>(Cell(2, 3)));
-    CaptureClient(grid);
-    CaptureClient(grid);
+    Paint();
+    Paint();
     EXPECT_EQ(Mark(2, 3), 1);  // off: the visit keeps the mark
     Send(BRM_SETCHANGEMARKONCURSOR, 1);
     EXPECT_TRUE(Ticked(616));
-    CaptureClient(grid);
+    EXPECT_EQ(Send(BRM_GETCURSORCELL), Cell(2, 3));
+    Paint();
     EXPECT_EQ(Mark(2, 3), 0);
     Send(BRM_SETCHANGEMARKONCURSOR, 2);  // any value but 1 turns it off
     EXPECT_FALSE(Ticked(616));

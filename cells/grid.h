@@ -8,9 +8,6 @@
 #include "cells/text_pool.h"
 #include "include/brintal_version.h"
 
-// Window-system objects are opaque to the platform-free code; the Win32 layer casts them.
-using Handle = void*;
-
 // One cell of the store. Its size is part of the interface (48 bytes, BRM_GETCELLRECORDSIZE).
 struct GridCell {
     char* CELLTEXT;  // owned NUL-terminated text; null = no text
@@ -61,27 +58,14 @@ struct PickerDateRecord {
     uint16_t Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
 };
 
-// Slots of CGrid::ChildWindows, in record order.
-enum ChildSlot {
-    SlotToolbarFirst = 0,  // buttons 601..612 in slots 0..11
-    SlotSearchButtonFirst = 12,  // buttons 613..616 in slots 12..15
-    SlotEditPanelBox = 16,
-    SlotSearchBox = 17,
-    SlotDropDown = 18,
-    SlotInPlaceEdit = 19,
-    SlotUnused = 20,
-    SlotVScroll = 21,
-    SlotHScroll = 22,
-    SlotMatchLabel = 23,
-    SlotGridWindow = 24,
-    SlotDatePicker = 25,
-    ChildSlotCount = 26
-};
-
 constexpr int PaletteSize = 128;
 constexpr int DefaultColumnWidth = 60;
 constexpr int SortStackSize = 199;
 constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
+
+// The Win32 layer's record of a grid's windows, device context, back buffer, fonts, icons and
+// bitmap (module/window_record.h); the platform-free code never looks into it.
+struct GridWindows;
 
 class CGrid {
 public:
@@ -125,8 +109,6 @@ public:
     int32_t SortStackCount = 0;
 
     // --- tables ---
-    Handle IconTable[PaletteSize] = {};
-    Handle FontTable[PaletteSize] = {};
     uint32_t Palette[PaletteSize] = {};
 
     // --- colours and fonts ---
@@ -138,7 +120,6 @@ public:
     uint8_t ALTERNATEROWCOLOR = 7;
     uint8_t LOSTFOCUSHIGHLIGHTCOLOR = 0;
     uint32_t BACKGROUNDCOLOR = 0;
-    Handle BACKGROUNDBITMAP = nullptr;
     int32_t TINTALPHA = 190;
     int32_t ALTERNATEROWPERIOD = 2;
 
@@ -317,14 +298,8 @@ public:
     int32_t DateRegister[7] = {};  // serial, year, month, day, weekday, week, day of year
 
     // --- window system ---
-    Handle ParentWindow = nullptr;
+    GridWindows* Windows = nullptr;  // made with the grid window; null without one
     uint64_t ControlId = 0;
-    Handle HostInstance = nullptr;
-    Handle ChildWindows[ChildSlotCount] = {};
-    Handle MemoryDC = nullptr;
-    Handle BackBuffer = nullptr;
-    int32_t BackBufferWidth = 0;
-    int32_t BackBufferHeight = 0;
     std::vector<int32_t> PrintedColumnWidths;
     std::vector<int32_t> PrintedTitleHeights;
 };

@@ -71,12 +71,20 @@ void FillGrid() {
     Send(BRM_SETMERGEROWS, 1);
     Send(BRM_SHOWROWNUMBERS, 1);
     Send(BRM_SETCELLFONT, 0, 5);
+    Send(BRM_SHOWTOOLBAR, 1);
+    Send(BRM_SHOWEDIT, 1);
+    Send(BRM_SHOWSEARCH, 1);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
     // A selected row and the cursor two rows below it, as a user might leave them; the arrow
     // keys, Page Up and Down, Home and End move on from there (Shift extends the selection).
     Send(BRM_SELECTROW, 0, 3);
     Send(BRM_SETCURSORCELL, 5 * columns + Units);
+    // A search typed into the search panel, as a user would: the grid searches at every change
+    // of the box and marks the hits (Previous and Next step through them).
+    HWND searchBox = GetDlgItem(Grid, 700);
+    SetWindowTextA(searchBox, "hinge");
+    SendMessageA(Grid, WM_COMMAND, MAKEWPARAM(700, 0x501), reinterpret_cast<LPARAM>(searchBox));  // Enter
     Send(BRM_REFRESH);
 }
 
@@ -93,6 +101,22 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// Each shown child of the grid (toolbar buttons, the edit panel's box) over the grid's picture,
+// copied from the window as the screen shows it.
+void CopyChildren(HDC dc, POINT gridOrigin) {
+    for (HWND child = GetWindow(Grid, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rc;
+        GetWindowRect(child, &rc);
+        if (!IsWindowVisible(child) || rc.right <= rc.left || rc.bottom <= rc.top) continue;
+        MapWindowPoints(nullptr, Grid, reinterpret_cast<POINT*>(&rc), 2);
+        RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ERASE);
+        HDC from = GetWindowDC(child);
+        BitBlt(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, rc.right - rc.left, rc.bottom - rc.top, from, 0, 0,
+               SRCCOPY);
+        ReleaseDC(child, from);
+    }
 }
 
 // Paints the host's client area and the grid into one bitmap and saves it.
@@ -113,6 +137,7 @@ bool SaveScreenshot(HWND host, const char* path) {
     SetViewportOrgEx(dc, gr.left, gr.top, nullptr);
     SendMessageA(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     SetViewportOrgEx(dc, 0, 0, nullptr);
+    CopyChildren(dc, {gr.left, gr.top});
     GdiFlush();
     const auto* p = static_cast<const uint32_t*>(bits);
     std::vector<uint32_t> pixels(p, p + static_cast<size_t>(w) * h);

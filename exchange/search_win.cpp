@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "exchange/search.h"
-#include "exchange/search_win.h"
 #include "module/shell.h"
 
 namespace {

@@ -33,7 +33,8 @@ void ShowArrowCursor();
 
 // The cell index of (row, column), -1 when it lies outside the store.
 int32_t CellAt(const CGrid& g, int64_t row, int64_t column);
-bool ShiftHeld();
+// Shift as the mouse message saw it, or as the keyboard state of this thread has it.
+bool ShiftHeld(WPARAM keys);
 
 // Drags: the mouse is captured for their whole length.
 bool AnyDragInProgress(const CGrid& g);

@@ -129,8 +129,9 @@ void PressCell(CGrid& g) {
         StartCellDrag(g, clicked);
     }
     NotifyParent(g, BRN_CELLCLICK);
+    const HWND window = GridWindow(g);
     SyncCursor(g);
-    RefreshGrid(g);
+    if (StillThisGrid(window, g)) RefreshGrid(g);
 }
 
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
@@ -144,21 +145,25 @@ void ExtendSelectionTo(CGrid& g) {
 
 }  // namespace
 
-LRESULT OnWindowLButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
+LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const ClientPoint p = PointOfMessage(lParam);
     g.ButtonDrawnPressed = 0;
     g.DropDownInUse = 0;
     EndMouseDrag(g);
-    SetFocus(GridWindow(g));
+    // Taking the focus and finishing an edit may ask the parent, which may destroy the grid.
+    const HWND window = GridWindow(g);
+    SetFocus(window);
+    if (!StillThisGrid(window, g)) return 0;
     // The press acts where it happened, not where the last move was seen.
     TrackPointer(g, p);
     const Press press = PressAt(g);
-    const bool extend = press == Press::Cell && ShiftHeld();
+    const bool extend = press == Press::Cell && ShiftHeld(wParam);
     if (!extend) {
         SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
         SetSelection(g, g.CURSORCELL, g.CURSORCELL, 0);
     }
     SyncCursor(g);
+    if (!StillThisGrid(window, g)) return 0;
     RefreshRows(g);
     switch (press) {
     case Press::ResizeColumn:

@@ -15,11 +15,14 @@ void AutoSizeAtBorder(CGrid& g) {
 
 // A double click on a title, a fixed column or below the rows: the host may refuse it with a
 // nonzero answer to the title double-click report; on a title it sorts by that column.
-void SortFromTitle(CGrid& g) {
+void SortFromTitle(CGrid& g, bool shift) {
     if (!g.ALLOWSORTING) return;
     g.LastTitleDoubleClick = g.MouseColumn;
-    if (NotifyParent(g, BRN_TITLEDBLCLK) != 0) return;
-    const bool ascending = !ShiftHeld();
+    const HWND window = GridWindow(g);
+    const LRESULT refused = NotifyParent(g, BRN_TITLEDBLCLK);
+    // The parent answered while the grid waited: it may have destroyed or re-shaped it.
+    if (!StillThisGrid(window, g) || refused != 0 || g.MouseColumn > g.COLUMNS) return;
+    const bool ascending = !shift;
     // A secondary column the structure no longer has means no secondary key.
     const int32_t pending = g.PendingSecondaryColumn;
     const int32_t secondary = pending >= 0 && pending <= g.COLUMNS ? pending : 0;
@@ -50,7 +53,7 @@ void ActOnCursorCell(CGrid& g) {
 
 }  // namespace
 
-LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM, LPARAM lParam) {
+LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM wParam, LPARAM lParam) {
     TrackPointer(g, PointOfMessage(lParam));
     if (g.MouseColumn < 0) return 0;
     if (g.MouseZone == ZoneColumnBorder) {
@@ -60,7 +63,7 @@ LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM, LPARAM lParam) {
     const int32_t p = ColumnPosition(g, g.MouseColumn);
     if (p >= 1 && p <= g.FIXEDCOLUMNS && g.MouseRow >= 1) NotifyParent(g, BRN_FIXEDDBLCLK);
     if (p <= g.FIXEDCOLUMNS || g.MouseRow <= 0)
-        SortFromTitle(g);
+        SortFromTitle(g, ShiftHeld(wParam));
     else
         ActOnCursorCell(g);
     return 0;

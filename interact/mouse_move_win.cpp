@@ -79,7 +79,8 @@ LRESULT OnWindowMouseMove(CGrid& g, WPARAM, LPARAM lParam) {
     ExtendDragToPointer(g, p);
     ShowZoneCursor(g);
     NotifyParent(g, BRN_MOUSEMOVE);
-    FollowWithCursor(g);
-    LeaveButtonCell(g);
+    const HWND window = GridWindow(g);
+    FollowWithCursor(g);  // moving the cursor may finish an edit and ask the parent
+    if (StillThisGrid(window, g)) LeaveButtonCell(g);
     return 0;
 }

@@ -66,7 +66,7 @@ int32_t CellAt(const CGrid& g, int64_t row, int64_t column) {
     return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
 }
 
-bool ShiftHeld() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
+bool ShiftHeld(WPARAM keys) { return (keys & MK_SHIFT) || (GetKeyState(VK_SHIFT) & 0x8000); }
 
 void TrackPointer(CGrid& g, ClientPoint p) {
     LocatePointer(g, p.x, p.y);

@@ -8,6 +8,7 @@ void ToggleBoolean(CGrid& g, int32_t cell) {
     const uint8_t type = g.Cells[cell].CELLTYPE;
     if (type != 0 && type != 1) return;  // only false (0) and true (1) cells toggle
     const char* text = type == 0 ? "TRUE" : "FALSE";
+    g.EditedCell = cell;
     SetCellText(g, cell, text);
     SetWindowTextA(ChildWindow(g, SlotEditPanelBox), text);
     RefreshRows(g);

@@ -68,8 +68,8 @@ void SetScrollRange(HWND bar, int maximum) {
 }
 
 void CreateScrollBars(CGrid& g) {
-    g.ChildWindows[SlotVScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000001, 909);
-    g.ChildWindows[SlotHScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000000, 902);
+    WindowsOf(g).Children[SlotVScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000001, 909);
+    WindowsOf(g).Children[SlotHScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000000, 902);
     SetScrollRange(ChildWindow(g, SlotVScroll), 1);
     SetScrollRange(ChildWindow(g, SlotHScroll), 3);
 }
@@ -77,7 +77,7 @@ void CreateScrollBars(CGrid& g) {
 void CreateFonts(CGrid& g) {
     for (int i = 0; i < 12; ++i) {
         const FontSpec& f = GridFonts[i];
-        g.FontTable[i] = CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        WindowsOf(g).FontTable[i] = CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
                                      f.pitchAndFamily, f.face);
     }
@@ -85,7 +85,7 @@ void CreateFonts(CGrid& g) {
 
 void CreateButtons(CGrid& g) {
     for (int i = 0; i < 16; ++i)
-        g.ChildWindows[i] = CreateChild(g, 0, "BUTTON", GridButtons[i].text, GridButtons[i].style,
+        WindowsOf(g).Children[i] = CreateChild(g, 0, "BUTTON", GridButtons[i].text, GridButtons[i].style,
                                         GridButtons[i].id);
     SendMessageA(ChildWindow(g, 12), BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(ChildWindow(g, 15), BM_SETCHECK, BST_CHECKED, 0);
@@ -94,19 +94,19 @@ void CreateButtons(CGrid& g) {
 }
 
 void CreateEditorsAndLabels(CGrid& g) {
-    g.ChildWindows[SlotInPlaceEdit] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
-    g.ChildWindows[SlotDropDown] = CreateChild(g, 0, "COMBOBOX", nullptr, 0x50200003, 750);
-    if (!g.ChildWindows[SlotDropDown]) MessageBoxA(GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
-    g.ChildWindows[SlotEditPanelBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
-    g.ChildWindows[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
-    g.ChildWindows[SlotMatchLabel] = CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
-    g.ChildWindows[SlotDatePicker] =
+    WindowsOf(g).Children[SlotInPlaceEdit] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
+    WindowsOf(g).Children[SlotDropDown] = CreateChild(g, 0, "COMBOBOX", nullptr, 0x50200003, 750);
+    if (!WindowsOf(g).Children[SlotDropDown]) MessageBoxA(GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
+    WindowsOf(g).Children[SlotEditPanelBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
+    WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
+    WindowsOf(g).Children[SlotMatchLabel] = CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
+    WindowsOf(g).Children[SlotDatePicker] =
         CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr, 0x40000020, 888, 300);
 }
 
 void SetChildFonts(CGrid& g) {
-    const WPARAM font2 = reinterpret_cast<WPARAM>(g.FontTable[2]);
-    const WPARAM font0 = reinterpret_cast<WPARAM>(g.FontTable[0]);
+    const WPARAM font2 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[2]);
+    const WPARAM font0 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]);
     for (int slot : {SlotEditPanelBox, SlotInPlaceEdit, SlotSearchBox})
         SendMessageA(ChildWindow(g, slot), WM_SETFONT, font2, FALSE);
     SendMessageA(ChildWindow(g, SlotInPlaceEdit), EM_LIMITTEXT, 0, 0);
@@ -130,7 +130,7 @@ void GiveToolbarIcons(CGrid& g) {
 
 void CreateMemoryDC(CGrid& g) {
     HDC screen = GetDC(GridWindow(g));
-    g.MemoryDC = CreateCompatibleDC(screen);
+    WindowsOf(g).MemoryDC = CreateCompatibleDC(screen);
     ReleaseDC(GridWindow(g), screen);
 }
 
@@ -139,6 +139,11 @@ void CreateMemoryDC(CGrid& g) {
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     CGrid* grid = new (std::nothrow) CGrid;
     if (!grid) return -1;  // no record, no grid: the creation is refused
+    grid->Windows = new (std::nothrow) GridWindows;
+    if (!grid->Windows) {
+        delete grid;
+        return -1;
+    }
     CGrid& g = *grid;
     if (!g.Cells) MessageBoxA(nullptr, "Not enough space on heap", "error", MB_OK);
     PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
@@ -148,10 +153,10 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
 
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     SetCellText(g, 0, cs.lpszName ? cs.lpszName : "");
-    g.ParentWindow = cs.hwndParent;
+    WindowsOf(g).Parent = cs.hwndParent;
     g.ControlId = reinterpret_cast<uint64_t>(cs.hMenu);
-    g.HostInstance = cs.hInstance;
-    g.ChildWindows[SlotGridWindow] = hwnd;
+    WindowsOf(g).HostInstance = cs.hInstance;
+    WindowsOf(g).Children[SlotGridWindow] = hwnd;
 
     CreateScrollBars(g);
     CreateFonts(g);
@@ -183,12 +188,13 @@ LRESULT OnWindowDestroy(CGrid& g) {
     EndMouseDrag(g);
     KillTimer(hwnd, 100);
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
-    if (g.MemoryDC) DeleteDC(static_cast<HDC>(g.MemoryDC));
-    if (g.BackBuffer) DeleteObject(static_cast<HBITMAP>(g.BackBuffer));
-    g.MemoryDC = g.BackBuffer = nullptr;
+    if (WindowsOf(g).MemoryDC) DeleteDC(static_cast<HDC>(WindowsOf(g).MemoryDC));
+    if (WindowsOf(g).BackBuffer) DeleteObject(static_cast<HBITMAP>(WindowsOf(g).BackBuffer));
+    WindowsOf(g).MemoryDC = nullptr;
+    WindowsOf(g).BackBuffer = nullptr;
     for (int i = 0; i < 12; ++i) {
-        if (g.FontTable[i]) DeleteObject(static_cast<HFONT>(g.FontTable[i]));
-        g.FontTable[i] = nullptr;
+        if (WindowsOf(g).FontTable[i]) DeleteObject(static_cast<HFONT>(WindowsOf(g).FontTable[i]));
+        WindowsOf(g).FontTable[i] = nullptr;
     }
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;

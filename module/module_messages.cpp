@@ -6,7 +6,7 @@ bool HostSlot(int index) { return index >= 20; }
 }  // namespace
 
 void OnSetIcon(CGrid& g, int index, void* icon) {
-    if (index >= 0) g.IconTable[index] = icon;
+    if (index >= 0) WindowsOf(g).IconTable[index] = static_cast<HICON>(icon);
 }
 
 void OnSetColor(CGrid& g, int index, uint32_t colour) {
@@ -16,10 +16,10 @@ void OnSetColor(CGrid& g, int index, uint32_t colour) {
 uint32_t OnGetColor(CGrid& g, int index, Unused) { return index >= 0 ? g.Palette[index] : 0; }
 
 void OnSetFont(CGrid& g, int index, void* font) {
-    if (HostSlot(index)) g.FontTable[index] = font;
+    if (HostSlot(index)) WindowsOf(g).FontTable[index] = static_cast<HFONT>(font);
 }
 
-void* OnGetFont(CGrid& g, int index, Unused) { return index >= 0 ? g.FontTable[index] : nullptr; }
+void* OnGetFont(CGrid& g, int index, Unused) { return index >= 0 ? WindowsOf(g).FontTable[index] : nullptr; }
 
 int64_t OnStartTimer(CGrid& g, Unused, Unused) {
     g.TimerStart = static_cast<int32_t>(GetTickCount());

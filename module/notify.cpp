@@ -7,7 +7,7 @@ static BRKEYNOTIFY KeyNotifyRecord;
 LRESULT NotifyParent(CGrid& g, int code) {
     const WPARAM wParam = (static_cast<WPARAM>(code) << 16) | (g.ControlId & 0xFFFF);
     const LPARAM lParam = reinterpret_cast<LPARAM>(GridWindow(g));
-    HWND parent = static_cast<HWND>(g.ParentWindow);
+    HWND parent = static_cast<HWND>(WindowsOf(g).Parent);
     if (code == BRN_TITLEDBLCLK) return SendMessageA(parent, WM_COMMAND, wParam, lParam);
     if (code == BRN_ENDEDIT || code == BRN_DROPDOWN) {
         SendMessageA(parent, WM_COMMAND, wParam, lParam);

@@ -6,6 +6,7 @@
 #include "brintal.h"
 #include "cells/grid.h"
 #include "module/arguments.h"
+#include "module/window_record.h"
 
 extern HINSTANCE ModuleInstance;
 extern CGrid* CurrentGrid;
@@ -48,15 +49,21 @@ GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs);
 LRESULT OnWindowDestroy(CGrid& g);
 
-inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(g.ChildWindows[SlotGridWindow]); }
-inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(g.ChildWindows[slot]); }
+inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(WindowsOf(g).Children[SlotGridWindow]); }
+inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(WindowsOf(g).Children[slot]); }
 inline HWND ToolbarButton(const CGrid& g, int id) {
-    return static_cast<HWND>(g.ChildWindows[id - 601]);
+    return static_cast<HWND>(WindowsOf(g).Children[id - 601]);
 }
 
 // A 64-bit position result kept inside low..high.
 inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
     return static_cast<int32_t>(p < low ? low : p > high ? high : p);
+}
+
+// True while the window still holds this record: a host may destroy the grid while the grid waits
+// for it (a sent notification, a dialog), and then nothing of the record may be used.
+inline bool StillThisGrid(HWND window, const CGrid& g) {
+    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
 }
 
 // Sends a message to the grid itself; the nested message is handled completely first.
@@ -99,6 +106,12 @@ void EndMouseDrag(CGrid& g);
 void ToggleBoolean(CGrid& g, int32_t cell);
 // Stores what an open editor holds before the cursor leaves its cell.
 void CommitEditorsOnCursorMove(CGrid& g);
+// A command from a child that is not an editor: the toolbar and search panel buttons, the search box.
+void OnChildCommand(CGrid& g, int id, int code);
+// A toolbar button's command (601 to 612); false for any other identifier.
+bool RunToolbarCommand(CGrid& g, int id);
+// The search panel's buttons, its label and its search box (613 to 617, 700).
+void OnSearchPanelCommand(CGrid& g, int id, int code);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
 // interact/navigation.h, with the notifications and repaints that go with it.
 void NavigateKey(CGrid& g, int direction);

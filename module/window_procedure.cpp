@@ -90,7 +90,10 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     } catch (...) {
         // No exception may cross into the window manager.
     }
-    if (held && --held->MessageDepth == 0 && held->WindowGone) delete held;
+    if (held && --held->MessageDepth == 0 && held->WindowGone) {
+        delete held->Windows;
+        delete held;
+    }
     CurrentGrid = interrupted;
     return result;
 }

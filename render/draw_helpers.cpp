@@ -52,7 +52,7 @@ void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
 }
 
 HGDIOBJ GridFont(const CGrid& g, int index) {
-    Handle font = index >= 0 && index < PaletteSize ? g.FontTable[index] : nullptr;
+    HFONT font = index >= 0 && index < PaletteSize ? WindowsOf(g).FontTable[index] : nullptr;
     return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
 }
 
@@ -82,6 +82,6 @@ void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState
 }
 
 void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size) {
-    if (icon <= 0 || icon >= PaletteSize || !g.IconTable[icon] || size <= 0) return;
-    DrawIconEx(dc, x, y, static_cast<HICON>(g.IconTable[icon]), size, size, 0, nullptr, DI_NORMAL);
+    if (icon <= 0 || icon >= PaletteSize || !WindowsOf(g).IconTable[icon] || size <= 0) return;
+    DrawIconEx(dc, x, y, static_cast<HICON>(WindowsOf(g).IconTable[icon]), size, size, 0, nullptr, DI_NORMAL);
 }

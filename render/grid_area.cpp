@@ -67,7 +67,7 @@ void PaintBackground(CGrid& g, HDC dc) {
         FillSolid(dc, x0, g.PanelStackHeight, g.ClientWidth, g.ClientHeight, g.BACKGROUNDCOLOR);
         return;
     }
-    HBITMAP bitmap = static_cast<HBITMAP>(g.BACKGROUNDBITMAP);
+    HBITMAP bitmap = static_cast<HBITMAP>(WindowsOf(g).BACKGROUNDBITMAP);
     BITMAP info = {};
     if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return;  // nothing to show through
     HDC source = CreateCompatibleDC(dc);

@@ -8,20 +8,9 @@
 
 namespace {
 
-// Until the toolbar, edit, search and about panels have painters, a shown panel is a bare face.
-void PaintPanelFaces(const CGrid& g, HDC dc) {
-    int32_t top = g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0;
-    const int32_t heights[] = {g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0, g.SHOWEDIT ? g.EDITPANELHEIGHT : 0,
-                               g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0, g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0};
-    for (int32_t h : heights) {
-        PanelFace(dc, 0, top, g.ClientWidth, top + h);
-        top += h;
-    }
-}
-
 void PaintPanels(CGrid& g, HDC dc) {
     if (g.SHOWTITLE) PaintGridTitle(g, dc);
-    PaintPanelFaces(g, dc);
+    PaintPanelsBelowTitle(g, dc);
 }
 
 // The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
@@ -36,6 +25,7 @@ std::vector<int32_t> PaintedPositions(const CGrid& g) {
 // a grid (WM_PAINT or WM_PRINTCLIENT alike) is laid out as every later one.
 void MeasureAndLayout(CGrid& g, HDC dc) {
     if (g.SHOWTITLE) MeasureGridTitle(g);
+    if (g.SHOWABOUT) MeasureAboutPanel(g, dc);
     MeasureRowNumbers(g, dc);
     Layout(g);
     if (MeasureColumnTitles(g, dc, PaintedPositions(g))) Layout(g);
@@ -51,7 +41,7 @@ void PaintColumns(CGrid& g, HDC dc) {
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {
-    HDC memory = static_cast<HDC>(g.MemoryDC);
+    HDC memory = static_cast<HDC>(WindowsOf(g).MemoryDC);
     BitBlt(target, 0, 0, g.ClientWidth, g.PanelStackHeight, memory, 0, 0, SRCCOPY);
     BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight, memory,
            0, g.PanelStackHeight, SRCCOPY);
@@ -67,8 +57,8 @@ void ClearVisitedMark(CGrid& g) {
 // The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.
 void PaintGrid(CGrid& g, HDC target) {
     SendSelf(g, WM_SIZE, 0, 0);
-    HDC dc = static_cast<HDC>(g.MemoryDC);
-    if (!dc || !g.BackBuffer) return;
+    HDC dc = static_cast<HDC>(WindowsOf(g).MemoryDC);
+    if (!dc || !WindowsOf(g).BackBuffer) return;
     g.CursorDrawn = 0;
     UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);

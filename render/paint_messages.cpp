@@ -48,7 +48,7 @@ void OnSetLostFocusHighlightColor(CGrid& g, int colour, Unused) {
     if (colour >= 0) g.LOSTFOCUSHIGHLIGHTCOLOR = static_cast<uint8_t>(colour);
 }
 
-void OnSetBackgroundBitmap(CGrid& g, Unused, void* bitmap) { g.BACKGROUNDBITMAP = bitmap; }
+void OnSetBackgroundBitmap(CGrid& g, Unused, void* bitmap) { WindowsOf(g).BACKGROUNDBITMAP = static_cast<HBITMAP>(bitmap); }
 
 void OnSetRowNumberFont(CGrid& g, int font, Unused) { g.ROWNUMBERFONT = font >= 0 ? static_cast<uint8_t>(font) : 2; }
 

@@ -19,7 +19,7 @@ ChosenPrinter AskForPrinter(const CGrid& g) {
     PRINTDLGA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = GridWindow(g);
-    dialog.hInstance = static_cast<HINSTANCE>(g.HostInstance);
+    dialog.hInstance = static_cast<HINSTANCE>(WindowsOf(g).HostInstance);
     dialog.Flags = PD_RETURNDC | PD_HIDEPRINTTOFILE;
     if (!PrintDlgA(&dialog)) return {};
     // The dialog hands out its device descriptions; the next job starts from the default again.
@@ -46,10 +46,6 @@ bool PrintDocument(CGrid& g, HDC dc) {
         return false;
     }
     return EndDoc(dc) > 0;
-}
-
-bool StillThisGrid(HWND window, const CGrid& g) {
-    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
 }
 
 }  // namespace

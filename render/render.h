@@ -64,6 +64,10 @@ bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions
 
 // Paint steps, in the order the paint runs them.
 void PaintGridTitle(CGrid& g, HDC dc);
+// The about panel's height follows its text; measured before the layout of the same paint.
+void MeasureAboutPanel(CGrid& g, HDC dc);
+// The toolbar, edit, search and about panels that are shown, with the child windows they place.
+void PaintPanelsBelowTitle(CGrid& g, HDC dc);
 void PaintRowNumbers(CGrid& g, HDC dc);
 void PaintBackground(CGrid& g, HDC dc);
 void PaintRowLines(CGrid& g, HDC dc);

@@ -6,16 +6,16 @@ namespace {
 // A new bitmap only when the client size changed: paints send WM_SIZE every time.
 bool RenewBackBuffer(CGrid& g) {
     const int w = g.ClientWidth > 0 ? g.ClientWidth : 1, h = g.ClientHeight > 0 ? g.ClientHeight : 1;
-    if (g.BackBuffer && w == g.BackBufferWidth && h == g.BackBufferHeight) return false;
+    if (WindowsOf(g).BackBuffer && w == WindowsOf(g).BackBufferWidth && h == WindowsOf(g).BackBufferHeight) return false;
     HDC screen = GetDC(GridWindow(g));
     HBITMAP fresh = CreateCompatibleBitmap(screen, w, h);
     ReleaseDC(GridWindow(g), screen);
     if (!fresh) return false;  // keep painting into the old buffer
-    HGDIOBJ previous = SelectObject(static_cast<HDC>(g.MemoryDC), fresh);
-    if (g.BackBuffer) DeleteObject(previous);
-    g.BackBuffer = fresh;
-    g.BackBufferWidth = w;
-    g.BackBufferHeight = h;
+    HGDIOBJ previous = SelectObject(static_cast<HDC>(WindowsOf(g).MemoryDC), fresh);
+    if (WindowsOf(g).BackBuffer) DeleteObject(previous);
+    WindowsOf(g).BackBuffer = fresh;
+    WindowsOf(g).BackBufferWidth = w;
+    WindowsOf(g).BackBufferHeight = h;
     return true;
 }
 

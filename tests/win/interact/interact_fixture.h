@@ -7,7 +7,7 @@
 #include "host.h"
 #include "input.h"
 
-#include "cells/grid.h"
+#include "record_writes.h"
 
 // The selection rectangle as the messages answer it.
 struct Rect {
@@ -42,8 +42,6 @@ protected:
     int Cell(int row, int column) const { return row * Columns() + column; }
     static std::string Text(int row, int column) { return "r" + std::to_string(row) + "c" + std::to_string(column); }
 
-    // The grid's record, for the settings whose messages are not built yet (and only those).
-    CGrid& Record() const { return *reinterpret_cast<CGrid*>(GetWindowLongPtrA(grid, GWLP_USERDATA)); }
 
     SCROLLINFO Bar(int id) const {
         SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};

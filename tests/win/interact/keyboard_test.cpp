@@ -7,10 +7,12 @@ namespace {
 class Keyboard : public InteractTest {
 protected:
     // The cursor on (row, column) with the selection collapsed onto it, as a plain arrow key
-    // from the neighbouring cell leaves it; then the home row.
-    void StartAt(int row, int column, int home) {
-        Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(row, column == 1 ? 2 : column - 1)));
+    // from the neighbouring cell leaves it, or reaching `above` rows up to an anchor above it
+    // (Shift+Down from there); then the home row.
+    void StartAt(int row, int column, int home, int above = 0) {
+        Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(row - above, column == 1 ? 2 : column - 1)));
         Press(column == 1 ? VK_LEFT : VK_RIGHT);
+        for (int i = 0; i < above; ++i) Press(VK_DOWN, WithShift);
         Send(BRM_SETHOMEROW, static_cast<WPARAM>(home));
     }
 };
@@ -26,6 +28,7 @@ struct KeyCase {
     Rect selection;                // rows top..bottom, positions left..right; all 0 = as before
     std::vector<int> reported;     // notification codes, in order
     int recordKey;                 // key of the key record, NoRecord for none
+    int above = 0;                 // the selection starts this many rows above the cursor
 };
 
 TEST_F(Keyboard, KeysMoveTheCursorAndTheSelectionAndReportTheRest) {
@@ -69,11 +72,16 @@ TEST_F(Keyboard, KeysMoveTheCursorAndTheSelectionAndReportTheRest) {
         {"ctrl V is not allowed by default", 'V', WithCtrl, 5, 3, 1, 5, 3, 1, unchanged, {}, 'V'},
         {"ctrl A selects every shown cell", 'A', WithCtrl, 5, 3, 1, 5, 3, 1, {1, 30, 1, 5}, {}, NoRecord},
         {"a letter", 'Q', NoModifier, 5, 3, 1, 5, 3, 1, unchanged, {}, 'Q'},
+        {"a plain key collapses a range", VK_DOWN, NoModifier, 6, 2, 1, 7, 2, 1, {7, 7, 2, 2}, {BRN_CURSORMOVED}, NoRecord, 3},
+        {"shift up shrinks a range", VK_UP, WithShift, 6, 2, 1, 5, 2, 1, {3, 5, 2, 2}, {BRN_CURSORMOVED}, NoRecord, 3},
+        {"shift right widens a range", VK_RIGHT, WithShift, 6, 2, 1, 6, 3, 1, {3, 6, 2, 3}, {BRN_CURSORMOVED}, NoRecord, 3},
+        {"down on the last row keeps a range", VK_DOWN, NoModifier, 30, 2, 21, 30, 2, 21, unchanged, {}, NoRecord, 2},
+        {"shift up towards the anchor", VK_UP, WithShift, 3, 2, 1, 2, 2, 1, {1, 2, 2, 2}, {BRN_CURSORMOVED}, NoRecord, 2},
     };
     MakeTable(30);
     ASSERT_EQ(Send(BRM_GETVISIBLEROWS), 10);
     for (const KeyCase& c : cases) {
-        StartAt(c.row, c.column, c.home);
+        StartAt(c.row, c.column, c.home, c.above);
         ASSERT_EQ(Send(BRM_GETHOMEROW), c.home) << c.what;
         ASSERT_EQ(Send(BRM_GETCURSORCELL), Cell(c.row, c.column)) << c.what;
         const Rect before = Selection();
@@ -154,7 +162,7 @@ TEST_F(Keyboard, F8TogglesTheToolbarWithoutReportingOrReportsWhenTheToggleIsOff)
     Send(BRM_REFRESH);
     EXPECT_EQ(Send(BRM_GETVISIBLEROWS), rowsWithout);
     Send(BRM_SETENABLETOOLBARTOGGLE, 0);
-    Record().ENABLETOOLBARTOGGLE = 0;  // stands in for the switch message until the toolbar is built
+    SetToolbarToggleInRecord(grid, 0);  // stands in for the switch message until the toolbar is built
     Press(VK_F8);
     EXPECT_EQ(Reported(), std::vector<int>{BRN_F8});
     ASSERT_EQ(record.keys.size(), 1u);

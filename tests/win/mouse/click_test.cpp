@@ -93,11 +93,12 @@ TEST_F(ClickTest, EachCaseMovesCursorAndSelectionAndReports) {
         record.Clear();
 
         const POINT p = PointOf(c.where, c.row, c.position);
+        // The pointer first, then the modifier: a pointer entering a window may make the window
+        // system read the keyboard state afresh.
+        MoveTo(p.x, p.y);
         if (c.modifier) KeyDown(c.modifier);
-        if (c.right)
-            RightClick(p.x, p.y);
-        else
-            Click(p.x, p.y);
+        Press(c.right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        Release(c.right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
         if (c.modifier) KeyUp(c.modifier);
 
         const int expectedCursor = c.cursorRow < 0 ? -1 : Cell(c.cursorRow, c.cursorPosition);

@@ -145,3 +145,56 @@ TEST_F(DoubleClickTest, CheckBoxToggleFlipsTheType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parent that, inside the waited-for title report, re-shapes or destroys its grid.
+WNDPROC HostProcBefore = nullptr;
+bool DestroyInReport = false;
+
+LRESULT CALLBACK ActingHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BRN_TITLEDBLCLK && lParam) {
+        HWND g = reinterpret_cast<HWND>(lParam);
+        if (DestroyInReport) {
+            DestroyWindow(g);
+        } else {
+            SendMessageA(g, BRM_SETCOLUMNS, MAKEWPARAM(1, 1), 0);
+            const char* texts[] = {"b", "a", "c"};
+            for (const char* text : texts) {
+                const LRESULT first = SendMessageA(g, BRM_APPENDROW, 0, 0);
+                SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>(text));
+            }
+        }
+    }
+    return CallWindowProcA(HostProcBefore, hwnd, message, wParam, lParam);
+}
+
+class ActingParentTest : public DoubleClickTest {
+protected:
+    void ActInsideTheReport(bool destroy) {
+        DestroyInReport = destroy;
+        HostProcBefore = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ActingHostProc)));
+    }
+};
+
+TEST_F(ActingParentTest, ReshapedInsideTheTitleReportTheGridSortsNothing) {
+    MakeSortable();
+    ActInsideTheReport(false);
+    DoubleClick(ColumnMiddle(2), TitleMiddle());  // column 2 is gone when the report returns
+    EXPECT_EQ(Send(BRM_GETCOLUMNS), 1);
+    EXPECT_EQ(Column(1), "b a c");
+    for (int code : Reported()) EXPECT_NE(code, BRN_SORTED);
+}
+
+TEST_F(ActingParentTest, DestroyedInsideTheTitleReportTheGridIsLeftAlone) {
+    MakeSortable();
+    ActInsideTheReport(true);
+    DoubleClick(ColumnMiddle(1), TitleMiddle());
+    EXPECT_FALSE(IsWindow(grid));
+    EXPECT_EQ(GetCapture(), nullptr);
+    for (int code : Reported()) EXPECT_NE(code, BRN_SORTED);
+    grid = nullptr;
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 
 #include "host.h"
 
-#include "cells/grid.h"
+#include "record_writes.h"
 
 // Host colours the tests paint with; each is unlike any system colour.
 constexpr COLORREF LineColour = RGB(10, 200, 30);
@@ -34,36 +34,21 @@ protected:
         CaptureClient(grid);
         return CaptureClient(grid);
     }
-    // ---- Direct writes to the grid's record: the only ones in the tests. ----
-    // They stand in for the cursor, selection, blink and editor messages and input that are not
-    // built yet; each one goes when the message or input that sets its state is.
-    void PutCursor(int row, int position, bool selected = true) {
-        CGrid& g = Record();
-        g.CursorRow = row;
-        g.CursorColumn = position;
-        g.CURSORCELL = Cell(row, position);
-        g.SelectionAnchor = g.SelectionEnd = selected ? g.CURSORCELL : 0;
+    // State that no built message sets yet, through the record (host/record_writes.h).
+    void PutCursor(int row, int position, bool selected = true) const {
+        PutCursorInRecord(grid, row, position, Cell(row, position), selected);
     }
-    void SelectRange(int top, int left, int bottom, int right) {
-        Record().SelectionAnchor = Cell(top, left);
-        Record().SelectionEnd = Cell(bottom, right);
-        Record().SelectionActive = 1;
+    void SelectRange(int top, int left, int bottom, int right) const {
+        SelectRangeInRecord(grid, Cell(top, left), Cell(bottom, right));
     }
-    void ClearSelectionAnchor() { Record().SelectionAnchor = Record().SelectionEnd = 0; }
-    void SetBlinkPhase(int phase) { Record().BlinkPhase = phase; }
-    void SetEditBoxInUse(int inUse) { Record().EditBoxInUse = inUse; }
-    void SetDropDownInUse(int inUse) { Record().DropDownInUse = inUse; }
-    void SetDropDownPlaced(int placed) { Record().DropDownPlaced = placed; }
-    // Reads of state no message answers.
-    int DropDownPlaced() const { return Record().DropDownPlaced; }
-    int HasFocus() const { return Record().HasFocus; }
-    void* BackBufferHandle() const { return Record().BackBuffer; }
-
-private:
-    CGrid& Record() const { return *reinterpret_cast<CGrid*>(GetWindowLongPtrA(grid, GWLP_USERDATA)); }
-    // ---- End of the direct writes. ----
-
-protected:
+    void ClearSelectionAnchor() const { ClearSelectionAnchorInRecord(grid); }
+    void SetBlinkPhase(int phase) const { SetBlinkPhaseInRecord(grid, phase); }
+    void SetEditBoxInUse(int inUse) const { SetEditBoxInUseInRecord(grid, inUse); }
+    void SetDropDownInUse(int inUse) const { SetDropDownInUseInRecord(grid, inUse); }
+    void SetDropDownPlaced(int placed) const { SetDropDownPlacedInRecord(grid, placed); }
+    int DropDownPlaced() const { return DropDownPlacedInRecord(grid); }
+    int HasFocus() const { return HasFocusInRecord(grid); }
+    void* BackBufferHandle() const { return BackBufferInRecord(grid); }
 
     // Geometry of 60-pixel columns and 22-pixel rows below a data top of dataTop.
     int dataTop = 0;

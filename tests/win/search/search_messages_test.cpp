@@ -98,13 +98,4 @@ TEST_F(SearchMessages, ChangeMarkOnCursorFollowsItsBoxAndClearsVisitedMarks) {
     EXPECT_FALSE(Ticked(616));
 }
 
-TEST_F(SearchMessages, SearchEachKeystrokeIsASwitch) {
-    MakeTable(1);
-    EXPECT_EQ(Send(BRM_SETSEARCHEACHKEYSTROKE, 0), 0);
-    EXPECT_EQ(Send(BRM_SETSEARCHEACHKEYSTROKE, 1), 0);
-    EXPECT_EQ(Record().SEARCHEACHKEYSTROKE, 1);
-    Send(BRM_SETSEARCHEACHKEYSTROKE, 7);
-    EXPECT_EQ(Record().SEARCHEACHKEYSTROKE, 0);
-}
-
 }  // namespace

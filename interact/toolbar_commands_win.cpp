@@ -1,0 +1,82 @@
+// The toolbar's buttons: panel and setting toggles, the selected column's sort and moves, export and print.
+#include "module/shell.h"
+
+#include "exchange/csv_export.h"
+#include "sort/selection_sort.h"
+
+namespace {
+
+bool Ticked(const CGrid& g, int buttonId) {
+    return SendMessageA(ToolbarButton(g, buttonId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void ToggleSetting(CGrid& g, int32_t& setting, int buttonId) {
+    setting = Ticked(g, buttonId) ? 1 : 0;
+    InvalidateBelowTitle(g);
+}
+
+// The edit panel follows its button; an open in-place edit keeps the keyboard.
+void ToggleEditPanel(CGrid& g) {
+    OnShowEdit(g, Ticked(g, 601), Unused{});
+    HWND inPlace = ChildWindow(g, SlotInPlaceEdit);
+    SetFocus(g.EditBoxInUse && inPlace ? inPlace : GridWindow(g));
+}
+
+// Above SORTLIMIT rows the quadratic sort runs only when the user agrees (or not at all).
+bool SortAllowedForRows(CGrid& g) {
+    if (g.ROWS <= g.SORTLIMIT) return true;
+    if (!g.SORTWARNING) return false;
+    return MessageBoxA(GridWindow(g), "Sorting may take an extended period of time.\nContinue with sort?",
+                       "Sort Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void ToolbarSort(CGrid& g, bool ascending) {
+    const int32_t column = g.SelectedColumn;
+    if (!g.ALLOWSORTING || column < 1 || column > g.COLUMNS || !SortAllowedForRows(g)) return;
+    // The box above ran a message loop: the selection may have changed under it.
+    if (g.SelectedColumn != column || column > g.COLUMNS) return;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    SetFocus(GridWindow(g));
+    SelectionSortRows(g, column, ascending);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    RefreshRows(g);
+}
+
+void SetSecondaryFromSelection(CGrid& g) {
+    if (g.SelectedColumn >= 0 && g.SelectedColumn <= g.COLUMNS) g.SecondarySortColumn = g.SelectedColumn;
+}
+
+void ExportFromToolbar(CGrid& g) {
+    if (ExportCsv(g, 0, nullptr) == 1) ShowExportComplete(g);
+}
+
+}  // namespace
+
+bool RunToolbarCommand(CGrid& g, int id) {
+    switch (id) {
+    case 601: ToggleEditPanel(g); return true;  // the focus is set above
+    case 602: OnShowSearch(g, Ticked(g, 602), Unused{}); break;
+    case 603: ToolbarSort(g, true); break;
+    case 604: ToolbarSort(g, false); break;
+    case 605: SetSecondaryFromSelection(g); break;
+    case 606: MoveColumn(g, true); return true;  // the move sets the focus itself
+    case 607: MoveColumn(g, false); return true;
+    case 608: ToggleSetting(g, g.MERGEROWS, 608); break;
+    case 609: ToggleSetting(g, g.ROWNUMBERS, 609); break;
+    case 610: ExportFromToolbar(g); break;
+    case 611: PostMessageA(GridWindow(g), BRM_PRINT, 0, 0); break;
+    case 612: ToggleSetting(g, g.SHOWABOUT, 612); break;
+    default: return false;
+    }
+    // The dialogs above may have closed the grid: only a live one takes the focus.
+    if (IsWindow(GridWindow(g))) SetFocus(GridWindow(g));
+    return true;
+}
+
+void OnChildCommand(CGrid& g, int id, int code) {
+    if (id >= 601 && id <= 612) {
+        if (code == BN_CLICKED) RunToolbarCommand(g, id);
+    } else if ((id >= 613 && id <= 617) || id == 700) {
+        OnSearchPanelCommand(g, id, code);
+    }
+}

@@ -1,6 +1,7 @@
 // CSV export's file format: the field encoder and the rows of a grid.
 #include "exchange/csv.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -31,26 +32,77 @@ bool CsvFieldNeedsQuotes(const char* text) { return text && std::strpbrk(text, "
 
 namespace {
 
-// Puts the field for a text of length bytes at `at`, which has room for 2 × length + 2 bytes;
-// the end of what it put. The text is copied as it is until a byte that needs the quotes.
-char* PutCsvField(char* at, const char* text, size_t length) {
-    char* start = at;
-    for (size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (c == ',' || c == '"' || c == '\n') {
-            at = start;
-            *at++ = '"';
-            for (const char* p = text; *p; ++p) {
-                if (*p == '"') *at++ = '"';
-                if (p[0] == '\r' && p[1] == '\n') continue;  // the LF that follows stands for the pair
-                *at++ = *p;
-            }
-            *at++ = '"';
-            return at;
-        }
-        *at++ = c;
-    }
+constexpr uint64_t EachByte = 0x0101010101010101ull;
+
+// Whether one of the 8 bytes of w is c.
+constexpr uint64_t HasByte(uint64_t w, unsigned char c) {
+    const uint64_t x = w ^ (EachByte * c);
+    return (x - EachByte) & ~x & (EachByte << 7);
+}
+
+bool NeedsQuotes(unsigned char c) { return c == ',' || c == '"' || c == '\n'; }
+bool NeedsQuotes(uint64_t w) { return (HasByte(w, ',') | HasByte(w, '"') | HasByte(w, '\n')) != 0; }
+// The bytes of w the quoted copy does not take as they are, each flagged in its top bit.
+uint64_t ChangedInQuotes(uint64_t w) { return HasByte(w, '"') | HasByte(w, '\r'); }
+
+// The place (0 to 7) of the lowest flagged byte. Only bytes above a true match can be flagged
+// falsely, so the lowest flag is always a true one. The words are little-endian.
+size_t FirstFlaggedByte(uint64_t flags) {
+    const uint64_t lowest = (flags & (~flags + 1)) >> 7;  // 1 << (8 × place)
+    return static_cast<size_t>((lowest * 0x0001020304050607ull) >> 56);
+}
+
+uint64_t Word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// Puts text[i] in quotes: a quote doubled, and a CR before an LF left out (the LF stands for the pair).
+char* PutQuotedByte(char* at, const char* text, size_t i) {
+    if (text[i] == '"') *at++ = '"';
+    if (text[i] != '\r' || text[i + 1] != '\n') *at++ = text[i];
     return at;
+}
+
+// The quoted field. Runs of bytes taken as they are are copied 8 at a time: a word is stored
+// whole (the room of 2 × length + 2 bytes holds it) and the end moves past the run only.
+char* PutQuotedField(char* at, const char* text, size_t length) {
+    *at++ = '"';
+    size_t i = 0;
+    while (i + 8 <= length) {
+        const uint64_t w = Word(text + i);
+        const uint64_t flags = ChangedInQuotes(w);
+        std::memcpy(at, &w, 8);
+        if (!flags) {
+            at += 8;
+            i += 8;
+            continue;
+        }
+        const size_t run = FirstFlaggedByte(flags);
+        at = PutQuotedByte(at + run, text, i + run);
+        i += run + 1;
+    }
+    for (; i < length; ++i) at = PutQuotedByte(at, text, i);
+    *at++ = '"';
+    return at;
+}
+
+// Puts the field for a text of length bytes at `at`, which has room for 2 × length + 2 bytes;
+// the end of what it put. The text is checked and copied 8 bytes at a time until a byte that
+// needs the quotes.
+char* PutCsvField(char* at, const char* text, size_t length) {
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const uint64_t w = Word(text + i);
+        if (NeedsQuotes(w)) return PutQuotedField(at, text, length);
+        std::memcpy(at + i, &w, 8);
+    }
+    for (; i < length; ++i) {
+        if (NeedsQuotes(static_cast<unsigned char>(text[i]))) return PutQuotedField(at, text, length);
+        at[i] = text[i];
+    }
+    return at + length;
 }
 
 }  // namespace

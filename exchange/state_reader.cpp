@@ -168,6 +168,32 @@ void KeepingJustify(StateReader& r, int64_t index, Operation operation) {
         g.Cells[index].CELLJUSTIFY = static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Defaults.DEFAULTJUSTIFY);
 }
 
+bool SameCell(const GridCell& a, const GridCell& b) {
+    return a.CELLTEXT == b.CELLTEXT && a.CELLTYPE == b.CELLTYPE && a.CELLJUSTIFY == b.CELLJUSTIFY &&
+           a.CELLFCOLOR == b.CELLFCOLOR && a.CELLBCOLOR == b.CELLBCOLOR && a.CELLFONT == b.CELLFONT &&
+           a.CELLMARK == b.CELLMARK && a.CELLICON == b.CELLICON && a.CELLFORMAT == b.CELLFORMAT &&
+           a.CELLEDIT == b.CELLEDIT && a.CELLWIDTH == b.CELLWIDTH && a.CELLPRECISION == b.CELLPRECISION &&
+           a.CELLRESTRICTION == b.CELLRESTRICTION && a.CELLDATA == b.CELLDATA && a.CELLADVANCE == b.CELLADVANCE &&
+           std::memcmp(&a.CELLDNUM, &b.CELLDNUM, sizeof a.CELLDNUM) == 0;
+}
+
+// Setting a number or date cell's own type again renders its text from the cell alone; when the
+// cell is as that render left it, the text would come out the same and only Modified is set.
+void SetLoadedCellType(StateReader& r, int64_t cell, int type) {
+    CGrid& g = *r.grid;
+    const bool unchanged = r.rendered && IsCellInStore(g, cell) && g.Cells[cell].CELLTYPE == type &&
+                           SameCell(g.Cells[cell], r.renderedCell);
+    r.rendered = false;
+    if (unchanged) g.Modified = 1;
+    else SetCellType(g, cell, type);
+}
+
+void NoteRenderedCell(StateReader& r, int64_t cell) {
+    const CGrid& g = *r.grid;
+    r.rendered = IsCellInStore(g, cell) && (g.Cells[cell].CELLTYPE == 3 || g.Cells[cell].CELLTYPE == 4);
+    if (r.rendered) r.renderedCell = g.Cells[cell];
+}
+
 void ApplyCellLine(StateReader& r, const StateLine& line) {
     CGrid& g = *r.grid;
     const int64_t cell = r.currentCell;
@@ -175,7 +201,7 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     switch (line.key) {
     case 405: {
         const int type = IntegerOf(line) & 0xFF;
-        KeepingJustify(r, cell, [&] { SetCellType(g, cell, type); });
+        KeepingJustify(r, cell, [&] { SetLoadedCellType(r, cell, type); });
         break;
     }
     case 412:
@@ -191,6 +217,7 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
         else text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
                                     : UnescapeExactCellText(line.value, line.valueLength);
         KeepingJustify(r, cell, [&] { SetCellText(g, cell, text.c_str()); });
+        NoteRenderedCell(r, cell);
         break;
     }
     default:
@@ -229,6 +256,7 @@ void ApplyLineBytes(void* context, const char* text, size_t length) {
 void ApplyStateLine(StateReader& r, const StateLine& line) {
     CGrid& g = *r.grid;
     const int key = line.key;
+    if (key != 412 && key != 405) r.rendered = false;
     if (key == RowAutoIncreaseKey) {
         int32_t step = 0;
         if (SettingValueFromFile(*SettingOfKey(key), IntegerOf(line), step)) r.rowStep = step;

@@ -37,6 +37,11 @@ struct StateReader {
     // only keep their value, sent once at the end if it differs from the one sent.
     std::vector<int64_t> sentSetting, heldSetting;  // by key; NoSetting where there is none
     std::string cellText;  // the text of the current text line, unescaped
+    // The current cell as its text line left it, when that line rendered a number or a date; a
+    // type line that finds the cell so would render the same text again. Only a number line may
+    // come between (it changes nothing but CELLDNUM, which the comparison sees).
+    bool rendered = false;
+    GridCell renderedCell = {};
 };
 
 // sizeHint is the file's size in bytes: it bounds how far the file may grow the store.

@@ -29,6 +29,36 @@ TEST(Csv, FieldsAreQuotedOnlyForCommaQuoteOrLineFeed) {
     EXPECT_EQ(out, "");
 }
 
+// The rule written out byte by byte: quotes only for a comma, a quote or an LF; inside them each
+// quote doubled and a CR directly before an LF left out.
+std::string QuotedByTheRule(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '"') out += '"';
+        out += text[i];
+    }
+    return out + "\"";
+}
+
+// Texts are copied several bytes at a time, so every special byte is tried at every place of
+// texts up to three words long, alone and with a second one after it.
+TEST(Csv, SpecialBytesAtEveryPlaceAreQuotedByTheRule) {
+    const char* specials[] = {",", "\"", "\n", "\r\n", "\r", "\"\"", "\r\r\n"};
+    for (size_t length = 0; length <= 24; ++length)
+        for (size_t at = 0; at <= length; ++at)
+            for (const char* first : specials)
+                for (const char* second : {"", "\"", "\r\n", "x"}) {
+                    std::string text(length, 'a');
+                    text.insert(at, first);
+                    text.insert(text.size() - (length - at) / 2, second);
+                    std::string out;
+                    AppendCsvField(out, text.c_str());
+                    ASSERT_EQ(out, QuotedByTheRule(text)) << length << " " << at;
+                }
+}
+
 TEST(Csv, LongTextsAreWrittenWhole) {
     const std::string text(5000, '"');
     std::string out;

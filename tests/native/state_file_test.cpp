@@ -274,6 +274,32 @@ TEST(StateReader, CellsOfTheDefaultTypeFollowTheInterpretationWhenRead) {
     EXPECT_STREQ(CellText(loaded, 6), "42.00");
 }
 
+// A number cell's text line renders it once; the number and type lines after it must still give
+// the text of the number the file holds.
+TEST(StateReader, TheTypeLineRendersTheNumberOfTheFile) {
+    struct Case {
+        const char* lines;
+        int type;
+        const char* text;
+    } cases[] = {
+        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.000000\r\n405_CELLTYPE=3\r\n", 3, "9.00"},
+        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n405_CELLTYPE=3\r\n", 3, "9.50"},
+        {"413_CELLTEXT=0.00\r\n412_CELLDNUM=-0\r\n405_CELLTYPE=3\r\n", 3, "-0.00"},
+        {"413_CELLTEXT=9.00\r\n411_CELLPRECISION=3\r\n405_CELLTYPE=3\r\n", 3, "9.000"},
+        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n405_CELLTYPE=2\r\n", 2, "9.00"},
+        {"413_CELLTEXT=9.00\r\n405_CELLTYPE=3\r\n412_CELLDNUM=9.5\r\n", 3, "9.00"},
+        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n400_CELLINDEX=7\r\n400_CELLINDEX=6\r\n405_CELLTYPE=3\r\n", 3, "9.50"},
+        {"413_CELLTEXT=alpha\r\n412_CELLDNUM=9.5\r\n405_CELLTYPE=3\r\n", 3, "9.50"},
+    };
+    for (const Case& c : cases) {
+        CGrid g;
+        Load(g, std::string("400_CELLINDEX=6\r\n") + c.lines);
+        EXPECT_EQ(g.Cells[6].CELLTYPE, c.type) << c.lines;
+        EXPECT_STREQ(CellText(g, 6), c.text) << c.lines;
+        EXPECT_EQ(g.Modified, 1) << c.lines;
+    }
+}
+
 TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
     CGrid g;
     SetCellText(g, 5, "first row");

@@ -86,6 +86,7 @@ void FillGrid() {
     Send(BRM_SETCELLFONT, 0, 5);
     Send(BRM_SHOWTOOLBAR, 1);
     Send(BRM_SHOWEDIT, 1);
+    Send(BRM_SHOWSEARCH, 1);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
     // A selected row and the cursor two rows below it, as a user might leave them; the arrow
@@ -96,6 +97,11 @@ void FillGrid() {
     Send(BRM_ALLOWPASTE, 1);
     Send(BRM_ALLOWPASTEADDROWS, 1);
     Send(BRM_SETCURSORCELL, 5 * columns + Units);
+    // A search typed into the search panel, as a user would: the grid searches at every change
+    // of the box and marks the hits (Previous and Next step through them).
+    HWND searchBox = GetDlgItem(Grid, 700);
+    SetWindowTextA(searchBox, "hinge");
+    SendMessageA(Grid, WM_COMMAND, MAKEWPARAM(700, 0x501), reinterpret_cast<LPARAM>(searchBox));  // Enter
     Send(BRM_REFRESH);
 }
 

@@ -1,0 +1,113 @@
+// Text search over the data cells and the marks it sets.
+#include "exchange/search.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cells/store.h"
+#include "interact/hit_test.h"
+
+namespace {
+inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// The search text lower-cased once with its prefix table, so that each cell costs one pass over
+// its own bytes whatever the two texts hold (a plain restart at every byte can take the product of
+// their lengths on texts of repeated letters).
+struct Pattern {
+    std::string lower;
+    std::vector<size_t> fallback;  // fallback[k]: the longest proper border of lower[0..k)
+    explicit Pattern(const char* text) : lower(text ? text : "") {
+        for (char& c : lower) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
+        fallback.assign(lower.size() + 1, 0);
+        size_t k = 0;
+        for (size_t i = 1; i < lower.size(); ++i) {
+            while (k > 0 && lower[i] != lower[k]) k = fallback[k];
+            if (lower[i] == lower[k]) ++k;
+            fallback[i + 1] = k;
+        }
+    }
+};
+
+bool Contains(const char* text, const Pattern& p) {
+    const size_t n = p.lower.size();
+    if (n == 0) return true;
+    if (!text) return false;
+    const char* needle = p.lower.data();
+    size_t k = 0;
+    for (const char* s = text; *s; ++s) {
+        const char c = static_cast<char>(LowerAscii(static_cast<unsigned char>(*s)));
+        while (k > 0 && needle[k] != c) k = p.fallback[k];
+        if (needle[k] == c && ++k == n) return true;
+    }
+    return false;
+}
+
+int64_t LastDataCell(const CGrid& g) { return (int64_t{g.ROWS} + 1) * g.COLUMNS; }
+
+int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern& needle) {
+    const int64_t C = g.COLUMNS, last = LastDataCell(g);
+    if (C < 1 || column > C || start > last) return 0;
+    int64_t index = start > C + 1 ? start : C + 1;
+    int64_t step = 1;
+    if (column > 0) {
+        // Only that column's cells: move to the first of them at or after index, then by rows.
+        const int64_t offset = (column - index % C + C) % C;
+        index += offset;
+        step = C;
+    }
+    for (; index <= last; index += step)
+        if (Contains(CellText(g, index), needle)) return static_cast<int32_t>(index);
+    return 0;
+}
+}  // namespace
+
+bool ContainsIgnoringCase(const char* text, const char* needle) {
+    return Contains(text, Pattern(needle));
+}
+
+int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text) {
+    return FindLowered(g, start, column, Pattern(text));
+}
+
+int32_t MarkMatches(CGrid& g, const char* text) {
+    const Pattern needle(text);
+    const int32_t column = g.SelectedColumn > 0 ? g.SelectedColumn : 0;
+    int32_t hit = FindLowered(g, 0, column, needle);
+    if (hit == 0) return 0;
+    g.FirstMatch = hit;
+    const int64_t C = g.COLUMNS;
+    int32_t count = 0;
+    for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
+        const int64_t c = (hit % C == 0) ? C : hit % C;
+        // ColumnPosition answers VISIBLECOLUMNS + 1 for a column that a reordering moved beyond
+        // the shown positions: such a column is not on screen, so its hits stay unmarked.
+        const int32_t position = ColumnPosition(g, c);
+        if (position < 1 || position > g.VISIBLECOLUMNS) continue;
+        if (c >= static_cast<int64_t>(g.COLUMNWIDTH.size()) || g.COLUMNWIDTH[c] <= 0) continue;
+        if (!IsCellInStore(g, hit) || !g.Cells) continue;
+        g.Cells[hit].CELLMARK = position <= g.FIXEDCOLUMNS ? 2 : 1;
+        g.Modified = 1;
+        ++count;
+    }
+    return count;
+}
+
+void ClearAllMarks(CGrid& g) {
+    if (!g.Cells) return;
+    const int64_t last = LastDataCell(g) < g.Capacity - 1 ? LastDataCell(g) : g.Capacity - 1;
+    for (int64_t i = int64_t{g.COLUMNS} + 1; i <= last; ++i) g.Cells[i].CELLMARK = 0;
+}
+
+int32_t NearestMark(const CGrid& g, int64_t from, int direction) {
+    if (!g.Cells || direction == 0) return 0;
+    const int64_t last = int64_t{g.Capacity} - 1;
+    if (direction < 0) {
+        for (int64_t i = from - 1 < last ? from - 1 : last; i >= 0; --i)
+            if (g.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
+    } else {
+        for (int64_t i = from + 1 > 0 ? from + 1 : 0; i <= last; ++i)
+            if (g.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
+    }
+    return 0;
+}

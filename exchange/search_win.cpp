@@ -1,0 +1,80 @@
+// Search and marking in the window: message 1095, its two switches and the search panel's commands.
+#include <cstdio>
+
+#include "exchange/search.h"
+#include "module/shell.h"
+
+namespace {
+constexpr int SearchEnterCode = 1281;
+// The search box takes at most 256 characters; the read is bounded by this buffer either way.
+constexpr int SearchTextBytes = 300;
+
+HWND SearchBox(const CGrid& g) { return ChildWindow(g, SlotSearchBox); }
+HWND SearchButton(const CGrid& g, int id) { return ChildWindow(g, SlotSearchButtonFirst + (id - 613)); }
+bool Ticked(const CGrid& g, int id) { return SendMessageA(SearchButton(g, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void ShowMatchCount(CGrid& g, int32_t count) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%d matches", static_cast<int>(count));
+    SetWindowTextA(ChildWindow(g, SlotMatchLabel), label);
+}
+
+void ReturnFocus(CGrid& g) { SetFocus(GridWindow(g)); }
+
+// Clears every mark, marks the hits of the box's text and shows their number.
+void SearchFromBox(CGrid& g, bool byEnter) {
+    ClearAllMarks(g);
+    char text[SearchTextBytes] = {};
+    GetWindowTextA(SearchBox(g), text, SearchTextBytes);
+    text[SearchTextBytes - 1] = '\0';
+    g.MatchCount = 0;
+    if (text[0]) g.MatchCount = static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+    if (g.WindowGone) return;
+    ShowMatchCount(g, g.MatchCount);
+    RefreshRows(g);
+    if (byEnter && g.SEARCHGOTOFIRST && g.MatchCount > 0) SendSelf(g, BRM_GOTOCELL, g.FirstMatch, 0);
+}
+
+// Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none.
+void StepToMark(CGrid& g, int direction) {
+    const int32_t cell = NearestMark(g, g.CURSORCELL, direction);
+    if (cell > 0) SendSelf(g, BRM_GOTOCELL, cell, 0);
+    else MessageBeep(0);
+    if (!g.WindowGone) ReturnFocus(g);
+}
+
+void CopyTick(CGrid& g, int id, int32_t& setting) {
+    setting = Ticked(g, id) ? 1 : 0;
+    RefreshRows(g);
+    ReturnFocus(g);
+}
+}  // namespace
+
+int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
+    if (!text) return 0;
+    const int32_t count = MarkMatches(g, text);
+    if (count > 0) RefreshRows(g);
+    return count;
+}
+
+void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.SEARCHEACHKEYSTROKE = on; }
+
+// The search panel's "Clear mark on visit" box shows the same state.
+void OnSetChangeMarkOnCursor(CGrid& g, bool on, Unused) {
+    g.CHANGEMARKONCURSOR = on;
+    SendMessageA(SearchButton(g, 616), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void OnSearchPanelCommand(CGrid& g, int id, int code) {
+    switch (id) {
+    case 700:
+        if (code == SearchEnterCode) SearchFromBox(g, true);
+        else if (code == EN_CHANGE && g.SEARCHEACHKEYSTROKE) SearchFromBox(g, false);
+        break;
+    case 613: CopyTick(g, 613, g.MARKTEXT); break;
+    case 614: StepToMark(g, -1); break;
+    case 615: StepToMark(g, 1); break;
+    case 616: CopyTick(g, 616, g.CHANGEMARKONCURSOR); break;
+    default: break;
+    }
+}

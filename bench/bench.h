@@ -11,18 +11,18 @@
 #include "brintal.h"
 
 struct BenchRow {
-    std::string workload;   // what was measured, with its size
-    double gridSeconds = 0;   // the grid's time (median of the repetitions)
-    double gridSpread = 0;    // max - min of the repetitions, 0 for a single run
-    std::string comparison;   // what it is compared with ("" for none)
+    std::string workload;  // what was measured, with its size
+    double gridSeconds = 0;  // the grid's time (median of the repetitions)
+    double gridSpread = 0;  // max - min of the repetitions, 0 for a single run
+    std::string comparison;  // what it is compared with ("" for none)
     double comparisonSeconds = -1;  // < 0: no comparison
-    double operations = 0;    // messages or cells the grid's time covers, for per-operation costs
-    std::string note;         // figures that are not times (bytes per cell, MB/s, ...)
+    double operations = 0;  // messages or cells the grid's time covers, for per-operation costs
+    std::string note;  // figures that are not times (bytes per cell, MB/s, ...)
 };
 
 struct BenchContext {
     HWND host = nullptr;
-    bool quick = false;     // smaller sizes, for a fast check of the program itself
+    bool quick = false;  // smaller sizes, for a fast check of the program itself
     double floorSeconds = 0;  // a bare SendMessage to a window that does nothing
     void Report(const BenchRow& row);
     std::vector<BenchRow> rows;
@@ -34,9 +34,9 @@ struct BenchRegistrar {
 };
 
 // Registers a workload; lower order runs first.
-#define BENCH_WORKLOAD(name, order)                                              \
-    static void name(BenchContext&);                                             \
-    static BenchRegistrar name##Registrar(#name, order, name);                   \
+#define BENCH_WORKLOAD(name, order) \
+    static void name(BenchContext&); \
+    static BenchRegistrar name##Registrar(#name, order, name); \
     static void name(BenchContext& ctx)
 
 double SecondsOf(const std::function<void()>& work);

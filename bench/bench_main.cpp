@@ -1,7 +1,6 @@
 // The benchmark host: runs every registered workload and prints a markdown table and JSON.
 #include "bench.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -38,18 +37,23 @@ HWND CreateHost() {
 // The floor every per-cell figure is a multiple of: SendMessage to a window that does nothing.
 double MeasureFloor(HWND host) {
     const int n = 1000000;
-    Timing t = Repeat(5, [] {}, [&] {
-        for (int i = 0; i < n; ++i) SendMessageA(host, WM_USER + 77, i, 0);
-    });
+    Timing t = Repeat(
+        5, [] {},
+        [&] {
+            for (int i = 0; i < n; ++i) SendMessageA(host, WM_USER + 77, i, 0);
+        });
     return t.median / n;
 }
 
 std::string Format(double seconds) {
     char text[32];
     if (seconds < 0) return "";
-    if (seconds < 1e-3) snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
-    else if (seconds < 1) snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
-    else snprintf(text, sizeof text, "%.2f s", seconds);
+    if (seconds < 1e-3)
+        snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+    else if (seconds < 1)
+        snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
+    else
+        snprintf(text, sizeof text, "%.2f s", seconds);
     return text;
 }
 
@@ -63,17 +67,19 @@ std::string JsonString(const std::string& s) {
 }
 
 void PrintTable(const BenchContext& ctx, FILE* out) {
-    fprintf(out, "| workload | grid | spread | compared with | its time | ratio | per op (x floor) | notes |\n");
+    fprintf(out,
+            "| workload | grid | spread | compared with | its time | ratio | per op (x floor) | notes |\n");
     fprintf(out, "|---|---|---|---|---|---|---|---|\n");
     for (const BenchRow& r : ctx.rows) {
         char ratio[32] = "", perOp[48] = "";
-        if (r.comparisonSeconds > 0) snprintf(ratio, sizeof ratio, "%.2f", r.gridSeconds / r.comparisonSeconds);
+        if (r.comparisonSeconds > 0)
+            snprintf(ratio, sizeof ratio, "%.2f", r.gridSeconds / r.comparisonSeconds);
         if (r.operations > 0 && ctx.floorSeconds > 0)
             snprintf(perOp, sizeof perOp, "%s (%.1f)", Format(r.gridSeconds / r.operations).c_str(),
                      r.gridSeconds / r.operations / ctx.floorSeconds);
-        fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s |\n", r.workload.c_str(), Format(r.gridSeconds).c_str(),
-                r.gridSpread > 0 ? Format(r.gridSpread).c_str() : "", r.comparison.c_str(),
-                Format(r.comparisonSeconds).c_str(), ratio, perOp, r.note.c_str());
+        fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s |\n", r.workload.c_str(),
+                Format(r.gridSeconds).c_str(), r.gridSpread > 0 ? Format(r.gridSpread).c_str() : "",
+                r.comparison.c_str(), Format(r.comparisonSeconds).c_str(), ratio, perOp, r.note.c_str());
     }
     fflush(out);
 }
@@ -88,7 +94,8 @@ void WriteJson(const BenchContext& ctx, const char* path) {
                 "    {\"workload\": %s, \"grid_seconds\": %.9g, \"grid_spread\": %.9g, \"comparison\": %s, "
                 "\"comparison_seconds\": %.9g, \"operations\": %.0f, \"note\": %s}%s\n",
                 JsonString(r.workload).c_str(), r.gridSeconds, r.gridSpread, JsonString(r.comparison).c_str(),
-                r.comparisonSeconds, r.operations, JsonString(r.note).c_str(), i + 1 < ctx.rows.size() ? "," : "");
+                r.comparisonSeconds, r.operations, JsonString(r.note).c_str(),
+                i + 1 < ctx.rows.size() ? "," : "");
     }
     fprintf(f, "  ]\n}\n");
     fclose(f);
@@ -122,8 +129,8 @@ Timing Repeat(int times, const std::function<void()>& setup, const std::function
 }
 
 HWND CreateBenchGrid(BenchContext& ctx, int width, int height) {
-    return CreateWindowExA(0, BRINTAL_CLASSNAME, "Benchmark", WS_CHILD | WS_VISIBLE, 0, 0, width, height, ctx.host,
-                           reinterpret_cast<HMENU>(1), GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, BRINTAL_CLASSNAME, "Benchmark", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
+                           ctx.host, reinterpret_cast<HMENU>(1), GetModuleHandleA(nullptr), nullptr);
 }
 
 // Bytes in live heap blocks of every heap of the process: what the controls hold, whatever the
@@ -147,9 +154,12 @@ int main(int argc, char** argv) {
     const char* json = nullptr;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!strcmp(argv[i], "--quick")) ctx.quick = true;
-        else if (!strcmp(argv[i], "--json") && i + 1 < argc) json = argv[++i];
-        else if (!strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        if (!strcmp(argv[i], "--quick"))
+            ctx.quick = true;
+        else if (!strcmp(argv[i], "--json") && i + 1 < argc)
+            json = argv[++i];
+        else if (!strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
     }
     if (!LoadLibraryA("brintal.dll")) {
         fprintf(stderr, "brintal.dll could not be loaded\n");

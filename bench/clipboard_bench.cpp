@@ -34,20 +34,25 @@ double PlainBuild(HWND grid, int rows) {
             texts.push_back(buffer);
         }
     size_t checksum = 0;
-    const double seconds = Repeat(3, [] {}, [&] {
-                               size_t size = 0;
-                               for (const std::string& t : texts) size += t.size() + 2;
-                               std::vector<char> out(size + 1);
-                               char* p = out.data();
-                               for (size_t i = 0; i < texts.size(); ++i) {
-                                   std::memcpy(p, texts[i].data(), texts[i].size());
-                                   p += texts[i].size();
-                                   if ((i + 1) % ExchangeColumns) *p++ = '\t';
-                                   else if (i + 1 < texts.size()) *p++ = '\r', *p++ = '\n';
-                               }
-                               *p = '\0';
-                               checksum += static_cast<size_t>(p - out.data());
-                           }).median;
+    const double seconds = Repeat(
+                               3, [] {},
+                               [&] {
+                                   size_t size = 0;
+                                   for (const std::string& t : texts) size += t.size() + 2;
+                                   std::vector<char> out(size + 1);
+                                   char* p = out.data();
+                                   for (size_t i = 0; i < texts.size(); ++i) {
+                                       std::memcpy(p, texts[i].data(), texts[i].size());
+                                       p += texts[i].size();
+                                       if ((i + 1) % ExchangeColumns)
+                                           *p++ = '\t';
+                                       else if (i + 1 < texts.size())
+                                           *p++ = '\r', *p++ = '\n';
+                                   }
+                                   *p = '\0';
+                                   checksum += static_cast<size_t>(p - out.data());
+                               })
+                               .median;
     static volatile size_t Built;  // keeps the built bytes from being optimised away
     Built = checksum;
     return seconds;
@@ -65,7 +70,8 @@ BENCH_WORKLOAD(ClipboardCopyAndPaste, 72) {
     const double cells = double(rows) * ExchangeColumns;
     HWND grid = FilledExchangeGrid(ctx, rows);
     MenuCommand(grid, 764);  // select all
-    const Timing copy = Repeat(3, [] {}, [&] { MenuCommand(grid, 762); });
+    const Timing copy = Repeat(
+        3, [] {}, [&] { MenuCommand(grid, 762); });
     const size_t bytes = ClipboardText(ctx.host).size();
     const double plain = PlainBuild(grid, rows);
     char note[128];
@@ -75,15 +81,18 @@ BENCH_WORKLOAD(ClipboardCopyAndPaste, 72) {
 
     // Into a grid of one row that adds the rest as the paste needs them.
     HWND target = nullptr;
-    const Timing paste = Repeat(3, [&] {
-        if (target) DestroyWindow(target);
-        Pump(ctx.host);
-        target = CreateBenchGrid(ctx);
-        SendMessageA(target, BRM_SETCOLUMNS, ExchangeColumns, 0);
-        SendMessageA(target, BRM_APPENDROW, 0, 0);
-        SendMessageA(target, BRM_ALLOWPASTEADDROWS, 1, 0);
-        SendMessageA(target, BRM_SETCURSORCELL, ExchangeColumns + 1, 0);
-    }, [&] { MenuCommand(target, 763); });
+    const Timing paste = Repeat(
+        3,
+        [&] {
+            if (target) DestroyWindow(target);
+            Pump(ctx.host);
+            target = CreateBenchGrid(ctx);
+            SendMessageA(target, BRM_SETCOLUMNS, ExchangeColumns, 0);
+            SendMessageA(target, BRM_APPENDROW, 0, 0);
+            SendMessageA(target, BRM_ALLOWPASTEADDROWS, 1, 0);
+            SendMessageA(target, BRM_SETCURSORCELL, ExchangeColumns + 1, 0);
+        },
+        [&] { MenuCommand(target, 763); });
     const LRESULT pastedRows = SendMessageA(target, BRM_GETROWS, 0, 0);
     std::snprintf(note, sizeof note, "%ld rows after the paste", static_cast<long>(pastedRows));
     ctx.Report({"clipboard paste " + std::to_string(rows) + " x 10", paste.median, paste.spread,

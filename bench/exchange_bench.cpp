@@ -26,66 +26,81 @@ size_t FileSize(const std::string& path) {
 // The limit: the same number of bytes written and read with the C library's buffered streams.
 double PlainWrite(const std::string& path, size_t bytes) {
     const std::vector<char> block(64 * 1024, 'x');
-    return Repeat(3, [] {}, [&] {
-               FILE* f = std::fopen(path.c_str(), "wb");
-               for (size_t done = 0; done < bytes; done += block.size())
-                   std::fwrite(block.data(), 1, bytes - done < block.size() ? bytes - done : block.size(), f);
-               std::fclose(f);
-           }).median;
+    return Repeat(
+               3, [] {},
+               [&] {
+                   FILE* f = std::fopen(path.c_str(), "wb");
+                   for (size_t done = 0; done < bytes; done += block.size())
+                       std::fwrite(block.data(), 1, bytes - done < block.size() ? bytes - done : block.size(),
+                                   f);
+                   std::fclose(f);
+               })
+        .median;
 }
 
 double PlainRead(const std::string& path) {
     std::vector<char> block(64 * 1024);
-    return Repeat(3, [] {}, [&] {
-               FILE* f = std::fopen(path.c_str(), "rb");
-               while (std::fread(block.data(), 1, block.size(), f) == block.size()) {
-               }
-               std::fclose(f);
-           }).median;
+    return Repeat(
+               3, [] {},
+               [&] {
+                   FILE* f = std::fopen(path.c_str(), "rb");
+                   while (std::fread(block.data(), 1, block.size(), f) == block.size()) {}
+                   std::fclose(f);
+               })
+        .median;
 }
 
 // The least a reader of the state file does: the same bytes read, cut into lines at each CR,
 // the key number and the number after '=' read from every line.
 double SplitOnly(const std::string& path, int64_t& checksum) {
-    return Repeat(3, [] {}, [&] {
-               checksum = 0;
-               FILE* f = std::fopen(path.c_str(), "rb");
-               std::vector<char> text;
-               text.reserve(FileSize(path));
-               std::vector<char> block(1 << 20);
-               size_t got = 0;
-               while ((got = std::fread(block.data(), 1, block.size(), f)) > 0) text.insert(text.end(), block.data(), block.data() + got);
-               std::fclose(f);
-               const char* p = text.data();
-               const char* end = p + text.size();
-               while (p < end) {
-                   const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
-                   const char* lineEnd = cr ? cr : end;
-                   int key = 0;
-                   std::from_chars(p, lineEnd, key);
-                   if (const char* eq = static_cast<const char*>(std::memchr(p, '=', static_cast<size_t>(lineEnd - p)))) {
-                       int64_t value = 0;
-                       std::from_chars(eq + 1, lineEnd, value);
-                       checksum += key + value;
+    return Repeat(
+               3, [] {},
+               [&] {
+                   checksum = 0;
+                   FILE* f = std::fopen(path.c_str(), "rb");
+                   std::vector<char> text;
+                   text.reserve(FileSize(path));
+                   std::vector<char> block(1 << 20);
+                   size_t got = 0;
+                   while ((got = std::fread(block.data(), 1, block.size(), f)) > 0)
+                       text.insert(text.end(), block.data(), block.data() + got);
+                   std::fclose(f);
+                   const char* p = text.data();
+                   const char* end = p + text.size();
+                   while (p < end) {
+                       const char* cr =
+                           static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+                       const char* lineEnd = cr ? cr : end;
+                       int key = 0;
+                       std::from_chars(p, lineEnd, key);
+                       if (const char* eq = static_cast<const char*>(
+                               std::memchr(p, '=', static_cast<size_t>(lineEnd - p)))) {
+                           int64_t value = 0;
+                           std::from_chars(eq + 1, lineEnd, value);
+                           checksum += key + value;
+                       }
+                       p = lineEnd + 2;
                    }
-                   p = lineEnd + 2;
-               }
-           }).median;
+               })
+        .median;
 }
 
 std::string Rate(size_t bytes, double seconds, double plainSeconds) {
     char note[128];
-    std::snprintf(note, sizeof note, "%.1f MB, %.1f MB/s (plain I/O %.1f MB/s)", bytes / 1e6, bytes / 1e6 / seconds,
-                  bytes / 1e6 / plainSeconds);
+    std::snprintf(note, sizeof note, "%.1f MB, %.1f MB/s (plain I/O %.1f MB/s)", bytes / 1e6,
+                  bytes / 1e6 / seconds, bytes / 1e6 / plainSeconds);
     return note;
 }
 
 double LoadSeconds(BenchContext& ctx, const std::string& path) {
     HWND target = nullptr;
-    const Timing t = Repeat(3, [&] {
-        if (target) DestroyWindow(target);
-        target = CreateBenchGrid(ctx);
-    }, [&] { SendMessageA(target, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    const Timing t = Repeat(
+        3,
+        [&] {
+            if (target) DestroyWindow(target);
+            target = CreateBenchGrid(ctx);
+        },
+        [&] { SendMessageA(target, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
     DestroyWindow(target);
     return t.median;
 }
@@ -96,17 +111,19 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
     const int rows = ctx.quick ? 10000 : 100000;
     const double cells = double(rows) * Columns;
     HWND grid = FilledExchangeGrid(ctx, rows);
-    const std::string path = TemporaryPath("brintal-bench-state.brs"), plain = TemporaryPath("brintal-bench-plain.bin");
-    const Timing save = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    const std::string path = TemporaryPath("brintal-bench-state.brs"),
+                      plain = TemporaryPath("brintal-bench-plain.bin");
+    const Timing save = Repeat(
+        3, [] {}, [&] { SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
     const size_t bytes = FileSize(path);
     const double plainWrite = PlainWrite(plain, bytes);
-    ctx.Report({"state save " + std::to_string(rows) + " x 10", save.median, save.spread, "fwrite of the same bytes",
-                plainWrite, cells, Rate(bytes, save.median, plainWrite)});
+    ctx.Report({"state save " + std::to_string(rows) + " x 10", save.median, save.spread,
+                "fwrite of the same bytes", plainWrite, cells, Rate(bytes, save.median, plainWrite)});
 
     const double load = LoadSeconds(ctx, path);
     const double plainRead = PlainRead(plain);
-    ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0, "fread of the same bytes", plainRead, cells,
-                Rate(bytes, load, plainRead)});
+    ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0, "fread of the same bytes", plainRead,
+                cells, Rate(bytes, load, plainRead)});
     int64_t checksum = 0;
     const double split = SplitOnly(path, checksum);
     ctx.Report({"state load " + std::to_string(rows) + " x 10", load, 0,
@@ -120,7 +137,8 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
     DestroyWindow(smaller);
     const double halfLoad = LoadSeconds(ctx, half);
     char note[96];
-    std::snprintf(note, sizeof note, "full size takes %.2f x the time of half size (2.0 = linear)", load / halfLoad);
+    std::snprintf(note, sizeof note, "full size takes %.2f x the time of half size (2.0 = linear)",
+                  load / halfLoad);
     ctx.Report({"state load " + std::to_string(rows / 2) + " x 10", halfLoad, 0, "", -1, cells / 2, note});
 
     DestroyWindow(grid);
@@ -132,13 +150,17 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
 BENCH_WORKLOAD(CsvExportLarge, 71) {
     const int rows = ctx.quick ? 10000 : 100000;
     HWND grid = FilledExchangeGrid(ctx, rows);
-    const std::string path = TemporaryPath("brintal-bench-export.csv"), plain = TemporaryPath("brintal-bench-plain.bin");
+    const std::string path = TemporaryPath("brintal-bench-export.csv"),
+                      plain = TemporaryPath("brintal-bench-plain.bin");
     const WPARAM toFileQuietly = (1 << 16) | (1 << 18);
-    const Timing t = Repeat(3, [] {}, [&] { SendMessageA(grid, BRM_EXPORTCSV, toFileQuietly, reinterpret_cast<LPARAM>(path.c_str())); });
+    const Timing t = Repeat(
+        3, [] {},
+        [&] { SendMessageA(grid, BRM_EXPORTCSV, toFileQuietly, reinterpret_cast<LPARAM>(path.c_str())); });
     const size_t bytes = FileSize(path);
     const double plainWrite = PlainWrite(plain, bytes);
-    ctx.Report({"CSV export " + std::to_string(rows) + " x 10", t.median, t.spread, "fwrite of the same bytes", plainWrite,
-                double(rows) * Columns, Rate(bytes, t.median, plainWrite)});
+    ctx.Report({"CSV export " + std::to_string(rows) + " x 10", t.median, t.spread,
+                "fwrite of the same bytes", plainWrite, double(rows) * Columns,
+                Rate(bytes, t.median, plainWrite)});
     DestroyWindow(grid);
     DeleteFileA(path.c_str());
     DeleteFileA(plain.c_str());

@@ -31,7 +31,8 @@ Table MakeTable(int rows) {
         char number[32];
         std::snprintf(number, sizeof number, "%u.%02u", next() % 1000000, next() % 100);
         t.cells.push_back(number);
-        for (int c = 2; c < Columns; ++c) t.cells.push_back(c % 2 ? std::to_string(next() % 1000) : words[next() % 8]);
+        for (int c = 2; c < Columns; ++c)
+            t.cells.push_back(c % 2 ? std::to_string(next() % 1000) : words[next() % 8]);
     }
     return t;
 }
@@ -58,8 +59,8 @@ HWND CreateFilledGrid(BenchContext& ctx, const Table& t) {
 // --- the list view ---
 
 HWND CreateListView(BenchContext& ctx) {
-    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1280, 800, ctx.host,
-                              reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
+    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1280, 800,
+                              ctx.host, reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
     for (int c = 0; c < Columns; ++c) {
         char title[16];
         std::snprintf(title, sizeof title, "-%d-", c + 1);
@@ -137,11 +138,14 @@ Timing Measure(bool repeat, const std::function<void()>& setup, const std::funct
         return {seconds, 0};
     }
     bool first = true;
-    return Repeat(5, [&] {
-        if (!first) teardown();
-        first = false;
-        setup();
-    }, work);
+    return Repeat(
+        5,
+        [&] {
+            if (!first) teardown();
+            first = false;
+            setup();
+        },
+        work);
 }
 
 std::string RowsLabel(int rows) { return std::to_string(rows) + " rows x " + std::to_string(Columns); }
@@ -158,19 +162,25 @@ void Fill(BenchContext& ctx, int rows, bool withListView) {
         DestroyWindow(grid);
         grid = nullptr;
     };
-    const Timing g = Measure(repeat, [&] {
-        before = PrivateBytes();
-        grid = CreateBenchGrid(ctx);
-        SendMessageA(grid, BRM_SETCOLUMNS, Columns, 0);
-    }, [&] {
-        for (int r = 0; r < t.rows; ++r) {
-            const LRESULT first = SendMessageA(grid, BRM_APPENDROW, 0, 0);
-            for (int c = 0; c < Columns; ++c)
-                SendMessageA(grid, BRM_SETCELLTEXT, first + c, reinterpret_cast<LPARAM>(t.At(r, c).c_str()));
-        }
-    }, destroyGrid);
+    const Timing g = Measure(
+        repeat,
+        [&] {
+            before = PrivateBytes();
+            grid = CreateBenchGrid(ctx);
+            SendMessageA(grid, BRM_SETCOLUMNS, Columns, 0);
+        },
+        [&] {
+            for (int r = 0; r < t.rows; ++r) {
+                const LRESULT first = SendMessageA(grid, BRM_APPENDROW, 0, 0);
+                for (int c = 0; c < Columns; ++c)
+                    SendMessageA(grid, BRM_SETCELLTEXT, first + c,
+                                 reinterpret_cast<LPARAM>(t.At(r, c).c_str()));
+            }
+        },
+        destroyGrid);
     if (grid) destroyGrid();
-    BenchRow row{"Fill " + RowsLabel(rows) + " (append, set every text)", g.median, g.spread, "", -1, cells, ""};
+    BenchRow row{
+        "Fill " + RowsLabel(rows) + " (append, set every text)", g.median, g.spread, "", -1, cells, ""};
     char note[200];
     if (withListView) {
         auto destroyListView = [&] {
@@ -178,18 +188,21 @@ void Fill(BenchContext& ctx, int rows, bool withListView) {
             DestroyWindow(lv);
             lv = nullptr;
         };
-        const Timing l = Measure(repeat, [&] {
-            before = PrivateBytes();
-            lv = CreateListView(ctx);
-        }, [&] { FillListView(lv, t); }, destroyListView);
+        const Timing l = Measure(
+            repeat,
+            [&] {
+                before = PrivateBytes();
+                lv = CreateListView(ctx);
+            },
+            [&] { FillListView(lv, t); }, destroyListView);
         if (lv) destroyListView();
         row.comparison = "list view LVM_INSERTITEM + LVM_SETITEMTEXT";
         row.comparisonSeconds = l.median;
         std::snprintf(note, sizeof note, "memory: grid %.1f B/cell, list view %.1f B/cell (text %.1f B/cell)",
                       double(gridBytes) / cells, double(lvBytes) / cells, double(TextBytes(t)) / cells);
     } else {
-        std::snprintf(note, sizeof note, "%.0f cells/s; memory %.1f B/cell (text %.1f B/cell)", cells / g.median,
-                      double(gridBytes) / cells, double(TextBytes(t)) / cells);
+        std::snprintf(note, sizeof note, "%.0f cells/s; memory %.1f B/cell (text %.1f B/cell)",
+                      cells / g.median, double(gridBytes) / cells, double(TextBytes(t)) / cells);
     }
     row.note = note;
     ctx.Report(row);
@@ -199,21 +212,32 @@ void Sort(BenchContext& ctx, int rows, int column, bool numeric) {
     const Table t = MakeTable(rows);
     const bool repeat = rows <= 10000;
     HWND grid = CreateFilledGrid(ctx, t);
-    const Timing g = Measure(repeat, [&] {
-        DestroyWindow(grid);
-        grid = CreateFilledGrid(ctx, t);
-    }, [&] { SendMessageA(grid, BRM_SORTASCENDING, column + 1, 0); }, [] {});
+    const Timing g = Measure(
+        repeat,
+        [&] {
+            DestroyWindow(grid);
+            grid = CreateFilledGrid(ctx, t);
+        },
+        [&] { SendMessageA(grid, BRM_SORTASCENDING, column + 1, 0); }, [] {});
     DestroyWindow(grid);
     HWND lv = CreateFilledListView(ctx, t);
     SortRequest request{lv, column, numeric};
-    const Timing l = Measure(repeat, [&] {
-        DestroyWindow(lv);
-        lv = request.lv = CreateFilledListView(ctx, t);
-    }, [&] { SendMessageA(lv, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(CompareItems)); },
+    const Timing l = Measure(
+        repeat,
+        [&] {
+            DestroyWindow(lv);
+            lv = request.lv = CreateFilledListView(ctx, t);
+        },
+        [&] {
+            SendMessageA(lv, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&request),
+                         reinterpret_cast<LPARAM>(CompareItems));
+        },
         [] {});
     DestroyWindow(lv);
-    ctx.Report({std::string("Sort ") + RowsLabel(rows) + (numeric ? " by a number column" : " by a text column"),
-                g.median, g.spread, "list view LVM_SORTITEMSEX with a comparison callback", l.median, double(rows), ""});
+    ctx.Report(
+        {std::string("Sort ") + RowsLabel(rows) + (numeric ? " by a number column" : " by a text column"),
+         g.median, g.spread, "list view LVM_SORTITEMSEX with a comparison callback", l.median, double(rows),
+         ""});
 }
 
 void Paint(BenchContext& ctx, int rows) {
@@ -225,18 +249,22 @@ void Paint(BenchContext& ctx, int rows) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 1280, 800);
     HGDIOBJ old = SelectObject(dc, bitmap);
     auto paint = [dc](HWND w) {
-        return [dc, w] { SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND); };
+        return [dc, w] {
+            SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        };
     };
-    const Timing g = Repeat(5, [] {}, paint(grid));
-    const Timing l = Repeat(5, [] {}, paint(lv));
+    const Timing g = Repeat(
+        5, [] {}, paint(grid));
+    const Timing l = Repeat(
+        5, [] {}, paint(lv));
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
     DestroyWindow(grid);
     DestroyWindow(lv);
-    ctx.Report({"Paint 1280 x 800 of " + RowsLabel(rows) + " (WM_PRINTCLIENT)", g.median, g.spread, "list view",
-                l.median, 0, ""});
+    ctx.Report({"Paint 1280 x 800 of " + RowsLabel(rows) + " (WM_PRINTCLIENT)", g.median, g.spread,
+                "list view", l.median, 0, ""});
 }
 
 }  // namespace

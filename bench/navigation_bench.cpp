@@ -60,7 +60,8 @@ BENCH_WORKLOAD(NavigationCostIgnoresRowCount, 55) {
                 Settle(ctx, grid);
             },
             [&] { Send(grid, WM_VSCROLL, SB_PAGEDOWN, 0); });
-        ReportOne(ctx, "SB_PAGEDOWN on " + std::to_string(rows) + " rows (WM_VSCROLL to repaint request)", page);
+        ReportOne(ctx, "SB_PAGEDOWN on " + std::to_string(rows) + " rows (WM_VSCROLL to repaint request)",
+                  page);
         DestroyWindow(grid);
     }
 }

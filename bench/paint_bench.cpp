@@ -20,8 +20,10 @@ HWND MakeGrid(BenchContext& ctx, int columns, int rows, int filledRows) {
         const LRESULT first = Send(grid, BRM_APPENDROW);
         if (r > filledRows) continue;
         for (int c = 0; c < columns; ++c) {
-            if (c % 3 == 0) snprintf(text, sizeof text, "Item %d-%d", r, c);
-            else snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 101) % 100000, (r + c) % 100);
+            if (c % 3 == 0)
+                snprintf(text, sizeof text, "Item %d-%d", r, c);
+            else
+                snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 101) % 100000, (r + c) % 100);
             Send(grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first + c), reinterpret_cast<LPARAM>(text));
         }
     }
@@ -32,7 +34,8 @@ HWND MakeGrid(BenchContext& ctx, int columns, int rows, int filledRows) {
 
 // The median time of full repaints through the window's own WM_PAINT.
 Timing RepaintTime(HWND grid, int times) {
-    return Repeat(times, [&] { InvalidateRect(grid, nullptr, FALSE); }, [&] { UpdateWindow(grid); });
+    return Repeat(
+        times, [&] { InvalidateRect(grid, nullptr, FALSE); }, [&] { UpdateWindow(grid); });
 }
 
 void ReportPaint(BenchContext& ctx, const std::string& what, HWND grid, int cells) {
@@ -56,7 +59,8 @@ BENCH_WORKLOAD(PaintFilledGrid, 50) {
                 visible * 10);
 
     const int column = 2;
-    const Timing t = Repeat(ctx.quick ? 1 : 5, [] {}, [&] { Send(grid, BRM_AUTOSIZECOLUMN, column); });
+    const Timing t = Repeat(
+        ctx.quick ? 1 : 5, [] {}, [&] { Send(grid, BRM_AUTOSIZECOLUMN, column); });
     BenchRow row;
     row.workload = "AutoSizeColumn over " + std::to_string(rows) + " rows";
     row.gridSeconds = t.median;
@@ -72,7 +76,8 @@ BENCH_WORKLOAD(PaintCostIgnoresRowCount, 51) {
     for (int rows : {100, many}) {
         HWND grid = MakeGrid(ctx, 20, rows, 100);
         const int visible = static_cast<int>(Send(grid, BRM_GETVISIBLEROWS));
-        ReportPaint(ctx, "full paint 1280x800, 20 columns, " + std::to_string(rows) + " rows", grid, visible * 20);
+        ReportPaint(ctx, "full paint 1280x800, 20 columns, " + std::to_string(rows) + " rows", grid,
+                    visible * 20);
         DestroyWindow(grid);
     }
 }

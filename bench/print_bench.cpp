@@ -31,8 +31,10 @@ HDC DefaultPrinter(std::string& name) {
 
 std::string CellText(int r, int c) {
     char text[32];
-    if (c % 3 == 1) std::snprintf(text, sizeof text, "Item %d-%d", r, c);
-    else std::snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 101) % 100000, (r + c) % 100);
+    if (c % 3 == 1)
+        std::snprintf(text, sizeof text, "Item %d-%d", r, c);
+    else
+        std::snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 101) % 100000, (r + c) % 100);
     return text;
 }
 
@@ -42,7 +44,8 @@ HWND FilledGrid(BenchContext& ctx, int rows) {
     SendMessageA(grid, BRM_ALLOCATEROWS, rows, 0);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= Columns; ++c)
-            SendMessageA(grid, BRM_SETCELLTEXT, r * Columns + c, reinterpret_cast<LPARAM>(CellText(r, c).c_str()));
+            SendMessageA(grid, BRM_SETCELLTEXT, r * Columns + c,
+                         reinterpret_cast<LPARAM>(CellText(r, c).c_str()));
     return grid;
 }
 
@@ -92,14 +95,15 @@ BENCH_WORKLOAD(PrintLargeGrid, 80) {
     const double seconds = SecondsOf([&] { SendMessageA(grid, BRM_PRINT, 0, reinterpret_cast<LPARAM>(dc)); });
     const double heldAfter = static_cast<double>(PrivateBytes()) - static_cast<double>(held);
     BenchRow row;
-    row.workload = "Print " + std::to_string(rows) + " rows x " + std::to_string(Columns) + " (BRM_PRINT, no dialog)";
+    row.workload =
+        "Print " + std::to_string(rows) + " rows x " + std::to_string(Columns) + " (BRM_PRINT, no dialog)";
     row.gridSeconds = seconds;
     row.comparison = "the same texts and cell frames drawn straight onto the printer";
     row.comparisonSeconds = BareTextJob(dc, rows);
     row.operations = static_cast<double>(rows) * Columns;
     char note[160];
-    std::snprintf(note, sizeof note, "printer \"%s\", about %d pages; heap after the job %+.0f KB", printer.c_str(),
-                  (rows + 57) / 58, heldAfter / 1024);
+    std::snprintf(note, sizeof note, "printer \"%s\", about %d pages; heap after the job %+.0f KB",
+                  printer.c_str(), (rows + 57) / 58, heldAfter / 1024);
     row.note = note;
     ctx.Report(row);
     DestroyWindow(grid);

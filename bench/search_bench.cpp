@@ -28,8 +28,10 @@ std::unique_ptr<CGrid> MakeSearchGrid(int n) {
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= Columns; ++c) {
             const int64_t index = CellIndexOf(*g, r, c);
-            if (index % 3000 == 0) snprintf(text, sizeof text, "Item %d NeEdLe c%d", r, c);
-            else snprintf(text, sizeof text, "Item %d c%d", r, c);
+            if (index % 3000 == 0)
+                snprintf(text, sizeof text, "Item %d NeEdLe c%d", r, c);
+            else
+                snprintf(text, sizeof text, "Item %d c%d", r, c);
             StoreCellText(*g, index, text);
         }
     g->ROWS = g->LastUsedRow = n;
@@ -53,11 +55,14 @@ BENCH_WORKLOAD(SearchAndMark, 70) {
     const int n = ctx.quick ? 20000 : 1000000;
     std::unique_ptr<CGrid> grid = MakeSearchGrid(n);
     int marked = 0, scanned = 0;
-    const Timing t = Repeat(3, [&] {}, [&] {
-        ClearAllMarks(*grid);
-        marked = MarkMatches(*grid, Needle);
-    });
-    const Timing scan = Repeat(3, [&] {}, [&] { scanned = PlainScan(*grid); });
+    const Timing t = Repeat(
+        3, [&] {},
+        [&] {
+            ClearAllMarks(*grid);
+            marked = MarkMatches(*grid, Needle);
+        });
+    const Timing scan = Repeat(
+        3, [&] {}, [&] { scanned = PlainScan(*grid); });
     char name[96], note[64];
     snprintf(name, sizeof name, "search and mark %d rows x %d", n, Columns);
     snprintf(note, sizeof note, "%d marked, %d found by the scan", marked, scanned);

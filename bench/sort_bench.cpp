@@ -95,7 +95,8 @@ double StdSortSeconds(const CGrid& g, bool ascending) {
     const bool text = g.Cells[CellIndexOf(g, 1, KeyColumn)].CELLTYPE == 2;
     return SecondsOf([&] {
         std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-            int c = text ? CompareTextsNoCase(a.text, b.text) : (a.number < b.number ? -1 : a.number > b.number);
+            int c =
+                text ? CompareTextsNoCase(a.text, b.text) : (a.number < b.number ? -1 : a.number > b.number);
             if (c == 0) c = a.second < b.second ? -1 : a.second > b.second;
             return ascending ? c < 0 : c > 0;
         });
@@ -116,8 +117,8 @@ double SortPattern(BenchContext& ctx, KeyKind kind, const PatternInfo& info, int
         },
         [&] { QuickSortRows(*grid, KeyColumn, ascending); });
     char name[128];
-    snprintf(name, sizeof name, "sort %d rows by %s, %s%s", n, kind == KeyKind::Text ? "text" : "number", info.name,
-             ascending ? "" : ", descending");
+    snprintf(name, sizeof name, "sort %d rows by %s, %s%s", n, kind == KeyKind::Text ? "text" : "number",
+             info.name, ascending ? "" : ", descending");
     char note[48] = "";
     if (randomSeconds > 0) snprintf(note, sizeof note, "%.1f x random", t.median / randomSeconds);
     ctx.Report({name, t.median, t.spread, "std::sort of the keys", stdSeconds, 0, note});
@@ -127,8 +128,7 @@ double SortPattern(BenchContext& ctx, KeyKind kind, const PatternInfo& info, int
 BENCH_WORKLOAD(SortRowsByPattern, 60) {
     const int sizes[] = {ctx.quick ? 10000 : 100000, ctx.quick ? 100000 : 1000000};
     for (KeyKind kind : {KeyKind::Text, KeyKind::Number})
-        for (int n : sizes)
-        {
+        for (int n : sizes) {
             double random = 0;
             for (const PatternInfo& info : Patterns) {
                 const double t = SortPattern(ctx, kind, info, n, true, random);

@@ -77,6 +77,7 @@ void SetDefaultAttribute(CGrid& g, CellAttribute a, uint64_t argument) {
 
 int32_t GetCellAttribute(const CGrid& g, CellAttribute a, int64_t index) {
     const AttributeMember& m = Members[a];
-    if (!IsCellInStore(g, index)) return m.answerOutsideStore >= 0 ? m.answerOutsideStore : g.Defaults.*m.defaultByte;
+    if (!IsCellInStore(g, index))
+        return m.answerOutsideStore >= 0 ? m.answerOutsideStore : g.Defaults.*m.defaultByte;
     return g.Cells[index].*m.field;
 }

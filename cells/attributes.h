@@ -22,16 +22,16 @@ enum AttributeArgument : uint8_t { LowByte, WholeArgument };
 
 // What a per-cell setter does with its value.
 enum CellSetterRule : uint8_t {
-    RefuseOutOfRange,   // grows the store and sets Modified, stores only values in range
+    RefuseOutOfRange,  // grows the store and sets Modified, stores only values in range
     DefaultOutOfRange,  // stores the default byte in place of a value out of range
-    CheckBeforeGrowing, // a value out of range does nothing at all
-    StoreOne,           // the argument is ignored; the cell gets 1
+    CheckBeforeGrowing,  // a value out of range does nothing at all
+    StoreOne,  // the argument is ignored; the cell gets 1
     NoCellSetter
 };
 
 struct RangeRule {
     AttributeArgument argument;
-    int32_t max;        // values 0..max are accepted
+    int32_t max;  // values 0..max are accepted
     bool setsModified;
 };
 

@@ -18,7 +18,8 @@ namespace {
 // the exact value; a tie is left to to_chars. Where long double is no wider than double the
 // path is not taken.
 char* FixedDigitsByHand(char* at, double value, int precision) {
-    if (std::numeric_limits<long double>::digits < 64 || precision > 3 || !(std::fabs(value) < 1e12)) return nullptr;
+    if (std::numeric_limits<long double>::digits < 64 || precision > 3 || !(std::fabs(value) < 1e12))
+        return nullptr;
     static const long double scale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
     static const uint64_t power[] = {1, 10, 100, 1000};
     const long double product = static_cast<long double>(std::fabs(value)) * scale[precision];
@@ -42,7 +43,8 @@ char* FixedDigitsByHand(char* at, double value, int precision) {
 
 std::string FixedDigits(double value, int precision) {
     char local[64];
-    if (const char* end = FixedDigitsByHand(local, value, precision)) return std::string(local, static_cast<size_t>(end - local));
+    if (const char* end = FixedDigitsByHand(local, value, precision))
+        return std::string(local, static_cast<size_t>(end - local));
     auto r = std::to_chars(local, local + sizeof local, value, std::chars_format::fixed, precision);
     if (r.ec == std::errc()) return std::string(local, r.ptr);
     std::string text(static_cast<size_t>(precision) + 320, '\0');
@@ -65,15 +67,18 @@ std::string FormatNumber(double value, int width, int precision, bool percent) {
     width = Clamp(width, 0, 255);
     std::string digits = FixedDigits(percent ? value * 100.0 : value, precision);
     // The width is the number's field; the percent sign follows it.
-    if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+    if (digits.size() < static_cast<size_t>(width))
+        digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
     if (percent) digits += '%';
     return digits;
 }
 
 int32_t SerialOfNumber(double number) {
     if (std::isnan(number)) return 0;
-    if (number <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    if (number >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (number <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (number >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(number);
 }
 
@@ -118,7 +123,9 @@ void SetNumberField(CGrid& g, int64_t index, int value, uint8_t GridCell::*field
 
 }  // namespace
 
-void SetCellNumWidth(CGrid& g, int64_t index, int width) { SetNumberField(g, index, width, &GridCell::CELLWIDTH); }
+void SetCellNumWidth(CGrid& g, int64_t index, int width) {
+    SetNumberField(g, index, width, &GridCell::CELLWIDTH);
+}
 
 void SetCellNumPrecision(CGrid& g, int64_t index, int precision) {
     SetNumberField(g, index, precision, &GridCell::CELLPRECISION);

@@ -47,9 +47,12 @@ bool TextFitsRestriction(int64_t r, const char* text) {
     int points = 0;
     for (const char* p = text; *p; ++p) {
         const unsigned char ch = static_cast<unsigned char>(*p);
-        if (ch == '.') ++points;
-        else if (IsSign(ch) && p != text) return false;
-        else if (!IsSign(ch) && !IsDigit(ch)) return false;
+        if (ch == '.')
+            ++points;
+        else if (IsSign(ch) && p != text)
+            return false;
+        else if (!IsSign(ch) && !IsDigit(ch))
+            return false;
     }
     if (points > (TakesPoint(r) ? 1 : 0)) return false;
     return TakesSign(r) || !IsSign(static_cast<unsigned char>(text[0]));

@@ -20,7 +20,8 @@ int64_t EndOfRows(const CGrid& g) { return (static_cast<int64_t>(g.ROWS) + 1) * 
 
 bool RebuildColumns(CGrid& g, int64_t n) {
     const int32_t C = n <= 0 ? 1 : static_cast<int32_t>(n > 65535 ? 65535 : n);
-    std::vector<int32_t> order(static_cast<size_t>(C) + 1), widths(static_cast<size_t>(C) + 1, DefaultColumnWidth);
+    std::vector<int32_t> order(static_cast<size_t>(C) + 1),
+        widths(static_cast<size_t>(C) + 1, DefaultColumnWidth);
     std::vector<ColumnFlagSet> flags(static_cast<size_t>(C) + 1);
     for (int32_t p = 0; p <= C; ++p) order[p] = p;
     widths[0] = 0;
@@ -38,7 +39,9 @@ bool RebuildColumns(CGrid& g, int64_t n) {
 bool ShapeColumns(CGrid& g, int64_t columns, int64_t visible, int64_t fixed) {
     if (!RebuildColumns(g, columns)) return false;
     if (visible >= 1 && visible <= g.COLUMNS) g.VISIBLECOLUMNS = static_cast<int32_t>(visible);
-    g.FIXEDCOLUMNS = static_cast<int32_t>(fixed < 0 ? 0 : fixed > g.VISIBLECOLUMNS ? g.VISIBLECOLUMNS : fixed);
+    g.FIXEDCOLUMNS = static_cast<int32_t>(fixed < 0                  ? 0
+                                          : fixed > g.VISIBLECOLUMNS ? g.VISIBLECOLUMNS
+                                                                     : fixed);
     g.HOMECOLUMN = g.FIXEDCOLUMNS + 1;
     for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k) {
         char title[16];
@@ -153,7 +156,8 @@ int32_t ColumnAtPosition(const CGrid& g, int64_t p) {
 }
 
 int32_t WidthOfColumn(const CGrid& g, int64_t c) {
-    return c >= 1 && c < static_cast<int64_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[static_cast<size_t>(c)] : 0;
+    return c >= 1 && c < static_cast<int64_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[static_cast<size_t>(c)]
+                                                                    : 0;
 }
 
 namespace {

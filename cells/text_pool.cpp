@@ -12,7 +12,7 @@ constexpr size_t FirstBlockSize = 1024;
 constexpr size_t MaxBlockSize = 256 * 1024;
 
 bool TakeNewBlock(TextPool& pool) {
-    const size_t size = pool.blockSize == 0 ? FirstBlockSize
+    const size_t size = pool.blockSize == 0             ? FirstBlockSize
                         : pool.blockSize < MaxBlockSize ? pool.blockSize * 2
                                                         : MaxBlockSize;
     char* block = static_cast<char*>(std::malloc(size));

@@ -14,7 +14,7 @@ struct TextPool {
     char* next = nullptr;  // free bytes of the newest block
     size_t left = 0;
     size_t blockSize = 0;  // the size of the newest block; blocks grow to MaxBlockSize
-    size_t live = 0;       // pooled texts handed out and not yet released
+    size_t live = 0;  // pooled texts handed out and not yet released
     std::vector<char*> freed[MaxPooledTextSize + 1];  // by size, NUL included
 
     TextPool() = default;

@@ -81,13 +81,14 @@ int32_t TruncateToInt32(double value) {
 
 const char* BooleanWord(int type) { return type == 0 ? "FALSE" : type == 1 ? "TRUE" : nullptr; }
 
-double CellNumber(const CGrid& g, int64_t index) { return IsCellInStore(g, index) ? g.Cells[index].CELLDNUM : 0.0; }
+double CellNumber(const CGrid& g, int64_t index) {
+    return IsCellInStore(g, index) ? g.Cells[index].CELLDNUM : 0.0;
+}
 
 int CompareTexts(const char* a, const char* b) {
     const unsigned char* x = reinterpret_cast<const unsigned char*>(a ? a : "");
     const unsigned char* y = reinterpret_cast<const unsigned char*>(b ? b : "");
-    for (; *x && *x == *y; ++x, ++y) {
-    }
+    for (; *x && *x == *y; ++x, ++y) {}
     return *x < *y ? -1 : (*x > *y ? 1 : 0);
 }
 
@@ -134,7 +135,8 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
     // The three tests exclude each other, so the later ones run only when the earlier fail.
     const bool numeric = flags.Numeric && IsNumericText(text);
     const BooleanText boolean = !numeric && flags.Boolean ? BooleanOfText(text) : BooleanText::None;
-    const int32_t serial = !numeric && boolean == BooleanText::None && flags.Dates ? InterpretDateText(text) : 0;
+    const int32_t serial =
+        !numeric && boolean == BooleanText::None && flags.Dates ? InterpretDateText(text) : 0;
     const double number = numeric ? NumberOfText(text) : 0.0;
     const bool dataCell = index > g.COLUMNS;
 
@@ -207,4 +209,3 @@ void SumRange(CGrid& g, int64_t a, int64_t b) {
         }
     }
 }
-

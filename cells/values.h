@@ -39,4 +39,3 @@ void SumRange(CGrid& g, int64_t a, int64_t b);
 
 // The interpretation switches of the column a cell belongs to (all off for the grid title).
 ColumnFlagSet InterpretationOf(const CGrid& g, int64_t index);
-

@@ -12,11 +12,11 @@ namespace {
 
 // What the runs of '#' of a template mean.
 enum class Fields : uint8_t {
-    YearMonthDay,    // year first
-    MonthDayYear,    // month first, four-digit year
-    MonthDayShort,   // month first, two-digit year
-    MonthDay,        // no year: the current one
-    DayYear,         // the month is a word of the template
+    YearMonthDay,  // year first
+    MonthDayYear,  // month first, four-digit year
+    MonthDayShort,  // month first, two-digit year
+    MonthDay,  // no year: the current one
+    DayYear,  // the month is a word of the template
 };
 
 struct DateTemplate {
@@ -40,7 +40,8 @@ std::vector<DateTemplate> BuildTemplates() {
     for (const char* p : {"##/##/####", "#/##/####", "##/#/####", "#/#/####", "##-##-####", "#-##-####",
                           "##-#-####", "#-#-####"})
         t.push_back({p, Fields::MonthDayYear, 0});
-    for (const char* p : {"##/##/##", "##-##-##", "#/##/##", "#-##-##", "##/#/##", "##-#-##", "#/#/##", "#-#-##"})
+    for (const char* p :
+         {"##/##/##", "##-##-##", "#/##/##", "#-##-##", "##/#/##", "##-#-##", "#/#/##", "#-#-##"})
         t.push_back({p, Fields::MonthDayShort, 0});
     for (const char* p : {"#/#", "#/##", "##/#", "##/##"}) t.push_back({p, Fields::MonthDay, 0});
     for (int32_t m = 1; m <= 12; ++m)
@@ -120,11 +121,11 @@ int32_t SerialOfMatch(const DateTemplate& t, const char* text) {
     ReadRuns(t.pattern, text, runs);
     int32_t year = 0, month = 0, day = 0;
     switch (t.fields) {
-        case Fields::YearMonthDay: year = runs[0], month = runs[1], day = runs[2]; break;
-        case Fields::MonthDayYear: month = runs[0], day = runs[1], year = runs[2]; break;
-        case Fields::MonthDayShort: month = runs[0], day = runs[1], year = CompleteShortYear(runs[2]); break;
-        case Fields::MonthDay: month = runs[0], day = runs[1], year = UtcToday().year; break;
-        case Fields::DayYear: month = t.month, day = runs[0], year = runs[1]; break;
+    case Fields::YearMonthDay: year = runs[0], month = runs[1], day = runs[2]; break;
+    case Fields::MonthDayYear: month = runs[0], day = runs[1], year = runs[2]; break;
+    case Fields::MonthDayShort: month = runs[0], day = runs[1], year = CompleteShortYear(runs[2]); break;
+    case Fields::MonthDay: month = runs[0], day = runs[1], year = UtcToday().year; break;
+    case Fields::DayYear: month = t.month, day = runs[0], year = runs[1]; break;
     }
     // The canonical checks: October 1752 to 9999, a real month and a day the month has.
     return SerialOfDate(year, month, day);

@@ -50,4 +50,6 @@ int32_t DayOfYearOfSerial(int64_t serial) {
     return DayOfYear(date.year, date.month, date.day);
 }
 
-int32_t WeekOfSerial(int64_t serial) { return IsValidSerial(serial) ? WeekOfYear(static_cast<int32_t>(serial)) : 0; }
+int32_t WeekOfSerial(int64_t serial) {
+    return IsValidSerial(serial) ? WeekOfYear(static_cast<int32_t>(serial)) : 0;
+}

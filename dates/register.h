@@ -4,8 +4,16 @@
 #include <cstdint>
 
 // Slots of CGrid::DateRegister.
-enum DateRegisterSlot { RegisterSerial, RegisterYear, RegisterMonth, RegisterDay, RegisterWeekday, RegisterWeek,
-                        RegisterDayOfYear, DateRegisterSize };
+enum DateRegisterSlot {
+    RegisterSerial,
+    RegisterYear,
+    RegisterMonth,
+    RegisterDay,
+    RegisterWeekday,
+    RegisterWeek,
+    RegisterDayOfYear,
+    DateRegisterSize
+};
 
 using DateRegisterRecord = int32_t[DateRegisterSize];
 

@@ -17,7 +17,8 @@ const char* const MonthNames[] = {"January", "February", "March",     "April",  
                                   "July",    "August",   "September", "October", "November", "December"};
 const char* const MonthAbbreviations[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const WeekdayNames[] = {"Friday", "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday"};
+const char* const WeekdayNames[] = {"Friday",  "Saturday",  "Sunday",  "Monday",
+                                    "Tuesday", "Wednesday", "Thursday"};
 const char* const WeekdayAbbreviations[] = {"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"};
 
 int YearLength(int64_t year) { return IsLeapYear(static_cast<int32_t>(year)) ? 366 : 365; }
@@ -182,43 +183,43 @@ std::string FormatDateLayout(int32_t year, int32_t month, int32_t day, int64_t l
     char text[64];
     char* at = text;
     switch (layout) {
-        case 0:
-            at = PutDecimal(at, year, 4);
-            *at++ = '/';
-            at = PutDecimal(at, month, 2);
-            *at++ = '/';
-            at = PutDecimal(at, day, 2);
-            break;
-        case 2:
-            at = PutDecimal(at, month, 0);
-            *at++ = '/';
-            at = PutDecimal(at, day, 0);
-            *at++ = '/';
-            at = PutDecimal(at, year, 4);
-            break;
-        case 3:
-        case 4:
-            at = PutText(at, layout == 3 ? MonthAbbreviation(month) : MonthName(month));
-            *at++ = ' ';
-            at = PutDecimal(at, day, 0);
-            *at++ = ',';
-            *at++ = ' ';
-            at = PutDecimal(at, year, 4);
-            break;
-        case 5:
-            at = PutDecimal(at, day, 2);
-            *at++ = '-';
-            at = PutText(at, MonthAbbreviation(month));
-            *at++ = '-';
-            at = PutDecimal(at, year, 4);
-            break;
-        default:
-            at = PutDecimal(at, month, 2);
-            *at++ = '/';
-            at = PutDecimal(at, day, 2);
-            *at++ = '/';
-            at = PutDecimal(at, year, 4);
-            break;
+    case 0:
+        at = PutDecimal(at, year, 4);
+        *at++ = '/';
+        at = PutDecimal(at, month, 2);
+        *at++ = '/';
+        at = PutDecimal(at, day, 2);
+        break;
+    case 2:
+        at = PutDecimal(at, month, 0);
+        *at++ = '/';
+        at = PutDecimal(at, day, 0);
+        *at++ = '/';
+        at = PutDecimal(at, year, 4);
+        break;
+    case 3:
+    case 4:
+        at = PutText(at, layout == 3 ? MonthAbbreviation(month) : MonthName(month));
+        *at++ = ' ';
+        at = PutDecimal(at, day, 0);
+        *at++ = ',';
+        *at++ = ' ';
+        at = PutDecimal(at, year, 4);
+        break;
+    case 5:
+        at = PutDecimal(at, day, 2);
+        *at++ = '-';
+        at = PutText(at, MonthAbbreviation(month));
+        *at++ = '-';
+        at = PutDecimal(at, year, 4);
+        break;
+    default:
+        at = PutDecimal(at, month, 2);
+        *at++ = '/';
+        at = PutDecimal(at, day, 2);
+        *at++ = '/';
+        at = PutDecimal(at, year, 4);
+        break;
     }
     return std::string(text, at);
 }

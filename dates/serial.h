@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr int32_t FirstValidSerial = 55792;   // 1 October 1752
+constexpr int32_t FirstValidSerial = 55792;  // 1 October 1752
 constexpr int32_t LastValidSerial = 3068037;  // 31 December 9999
 constexpr int32_t NoWeekday = 7;
 

@@ -25,12 +25,13 @@ void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinter
 void FillGrid() {
     enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
-    const char* titles[] = {"Region", "Product", "Carrier", "Units", "Unit price", "Share", "Shipped", "In stock", "Order"};
+    const char* titles[] = {"Region", "Product", "Carrier",  "Units", "Unit price",
+                            "Share",  "Shipped", "In stock", "Order"};
     for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
     Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
-    Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));    // low stock
+    Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));  // low stock
     Send(BRM_SETCOLOR, 22, RGB(255, 244, 214));  // region column
-    Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));     // large orders
+    Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));  // large orders
     Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
     struct Order {
         const char *region, *product, *carrier, *units, *price, *share, *shipped, *inStock;
@@ -49,7 +50,8 @@ void FillGrid() {
         const int first = static_cast<int>(Send(BRM_APPENDROW));
         char order[16];
         wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
-        const char* values[] = {o.region, o.product, o.carrier, o.units, o.price, o.share, o.shipped, o.inStock, order};
+        const char* values[] = {o.region, o.product, o.carrier, o.units, o.price,
+                                o.share,  o.shipped, o.inStock, order};
         for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
     }
     Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);
@@ -64,7 +66,7 @@ void FillGrid() {
     Send(BRM_SETCOLUMNJUSTIFY, Region, BRJ_CENTERMIDDLE);
     const int columns = Columns;
     Send(BRM_SETCELLFCOLOR, 2 * columns + Units, 21);  // 340 brass hinges: low stock
-    Send(BRM_SETCELLICON, 5 * columns + Product, 1);   // epoxy resin: a warning
+    Send(BRM_SETCELLICON, 5 * columns + Product, 1);  // epoxy resin: a warning
     Send(BRM_SETCELLFCOLOR, 5 * columns + Units, 21);
     Send(BRM_SETCELLFCOLOR, 4 * columns + Units, 23);
     Send(BRM_SETCELLFCOLOR, 8 * columns + Units, 23);
@@ -127,9 +129,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -144,8 +144,8 @@ void CopyChildren(HDC dc, POINT gridOrigin) {
         MapWindowPoints(nullptr, Grid, reinterpret_cast<POINT*>(&rc), 2);
         RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ERASE);
         HDC from = GetWindowDC(child);
-        BitBlt(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, rc.right - rc.left, rc.bottom - rc.top, from, 0, 0,
-               SRCCOPY);
+        BitBlt(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, rc.right - rc.left, rc.bottom - rc.top,
+               from, 0, 0, SRCCOPY);
         ReleaseDC(child, from);
     }
 }
@@ -193,10 +193,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = "BrintalDemo";
     RegisterClassA(&wc);
-    HWND host = CreateWindowExA(0, "BrintalDemo", "Brintal demo", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                800, 480, nullptr, nullptr, instance, nullptr);
-    Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8, 8, 10,
-                           10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
+    HWND host = CreateWindowExA(0, "BrintalDemo", "Brintal demo", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                CW_USEDEFAULT, 800, 480, nullptr, nullptr, instance, nullptr);
+    Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8, 8,
+                           10, 10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
     FillGrid();
     ShowWindow(host, shot ? SW_SHOWNOACTIVATE : show);
     RECT rc;

@@ -137,7 +137,8 @@ bool ClearEditableSelection(CGrid& g) {
     return WalkSelection(
         g,
         [&](int64_t cell) {
-            if (IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1) ResetCell(g, static_cast<int32_t>(cell));
+            if (IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1)
+                ResetCell(g, static_cast<int32_t>(cell));
         },
         [] {});
 }

@@ -57,7 +57,8 @@ const PasteBox PasteBoxes[] = {
 bool ShowPasteBoxes(CGrid& g, HWND window, unsigned noted) {
     for (const PasteBox& box : PasteBoxes) {
         if (!(noted & box.condition)) continue;
-        MessageBoxA(window, "Paste operation was not able to execute completely.", box.caption, MB_OK | MB_ICONHAND);
+        MessageBoxA(window, "Paste operation was not able to execute completely.", box.caption,
+                    MB_OK | MB_ICONHAND);
         if (!StillThisGrid(window, g)) return false;
     }
     if (noted) SetFocus(window);

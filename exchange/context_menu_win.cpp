@@ -3,7 +3,13 @@
 
 namespace {
 
-enum : int { CutCommand = 761, CopyCommand = 762, PasteCommand = 763, SelectAllCommand = 764, SeparatorId = 999 };
+enum : int {
+    CutCommand = 761,
+    CopyCommand = 762,
+    PasteCommand = 763,
+    SelectAllCommand = 764,
+    SeparatorId = 999
+};
 
 struct MenuItem {
     const char* text;
@@ -11,10 +17,8 @@ struct MenuItem {
     int32_t CGrid::*permission;  // null: always enabled
 };
 const MenuItem MenuItems[] = {
-    {"Cut", CutCommand, &CGrid::ALLOWCUT},
-    {"Copy", CopyCommand, &CGrid::ALLOWCOPY},
-    {"Paste", PasteCommand, &CGrid::ALLOWPASTE},
-    {nullptr, SeparatorId, nullptr},
+    {"Cut", CutCommand, &CGrid::ALLOWCUT},       {"Copy", CopyCommand, &CGrid::ALLOWCOPY},
+    {"Paste", PasteCommand, &CGrid::ALLOWPASTE}, {nullptr, SeparatorId, nullptr},
     {"Select All", SelectAllCommand, nullptr},
 };
 
@@ -58,17 +62,12 @@ bool RunContextMenuCommand(CGrid& g, int id) {
         CutSelection(g);
         RefreshRows(g);
         return true;
-    case CopyCommand:
-        CopySelection(g);
-        return true;
+    case CopyCommand: CopySelection(g); return true;
     case PasteCommand:
         PasteAtCursor(g);
         if (StillThisGrid(GridWindow(g), g)) RefreshRows(g);
         return true;
-    case SelectAllCommand:
-        SelectAllOrBeep(g);
-        return true;
-    default:
-        return false;
+    case SelectAllCommand: SelectAllOrBeep(g); return true;
+    default: return false;
     }
 }

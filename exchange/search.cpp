@@ -62,9 +62,7 @@ int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern
 }
 }  // namespace
 
-bool ContainsIgnoringCase(const char* text, const char* needle) {
-    return Contains(text, Pattern(needle));
-}
+bool ContainsIgnoringCase(const char* text, const char* needle) { return Contains(text, Pattern(needle)); }
 
 int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text) {
     return FindLowered(g, start, column, Pattern(text));

@@ -11,7 +11,9 @@ constexpr int SearchTextBytes = 300;
 
 HWND SearchBox(const CGrid& g) { return ChildWindow(g, SlotSearchBox); }
 HWND SearchButton(const CGrid& g, int id) { return ChildWindow(g, SlotSearchButtonFirst + (id - 613)); }
-bool Ticked(const CGrid& g, int id) { return SendMessageA(SearchButton(g, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Ticked(const CGrid& g, int id) {
+    return SendMessageA(SearchButton(g, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
 void ShowMatchCount(CGrid& g, int32_t count) {
     char label[32];
@@ -28,7 +30,8 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     GetWindowTextA(SearchBox(g), text, SearchTextBytes);
     text[SearchTextBytes - 1] = '\0';
     g.MatchCount = 0;
-    if (text[0]) g.MatchCount = static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+    if (text[0])
+        g.MatchCount = static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
     if (g.WindowGone) return;
     ShowMatchCount(g, g.MatchCount);
     RefreshRows(g);
@@ -38,8 +41,10 @@ void SearchFromBox(CGrid& g, bool byEnter) {
 // Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none.
 void StepToMark(CGrid& g, int direction) {
     const int32_t cell = NearestMark(g, g.CURSORCELL, direction);
-    if (cell > 0) SendSelf(g, BRM_GOTOCELL, cell, 0);
-    else MessageBeep(0);
+    if (cell > 0)
+        SendSelf(g, BRM_GOTOCELL, cell, 0);
+    else
+        MessageBeep(0);
     if (!g.WindowGone) ReturnFocus(g);
 }
 
@@ -68,8 +73,10 @@ void OnSetChangeMarkOnCursor(CGrid& g, bool on, Unused) {
 void OnSearchPanelCommand(CGrid& g, int id, int code) {
     switch (id) {
     case 700:
-        if (code == SearchEnterCode) SearchFromBox(g, true);
-        else if (code == EN_CHANGE && g.SEARCHEACHKEYSTROKE) SearchFromBox(g, false);
+        if (code == SearchEnterCode)
+            SearchFromBox(g, true);
+        else if (code == EN_CHANGE && g.SEARCHEACHKEYSTROKE)
+            SearchFromBox(g, false);
         break;
     case 613: CopyTick(g, 613, g.MARKTEXT); break;
     case 614: StepToMark(g, -1); break;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char CrLfFirst = 17;   // CR LF in a cell text is stored as these two bytes
+constexpr char CrLfFirst = 17;  // CR LF in a cell text is stored as these two bytes
 constexpr char CrLfSecond = 31;
 constexpr char ExactLoneCr = 'r';  // after 17 in key 414: a CR without LF
 
@@ -151,11 +151,13 @@ bool TextNeedsExactEscape(const char* text) {
 }
 
 void AppendEscapedCellText(std::string& out, const char* text) {
-    AppendPut(out, 2 * (text ? std::strlen(text) : 0), [&](char* at) { return PutEscapedText(at, text, false); });
+    AppendPut(out, 2 * (text ? std::strlen(text) : 0),
+              [&](char* at) { return PutEscapedText(at, text, false); });
 }
 
 void AppendExactEscapedCellText(std::string& out, const char* text) {
-    AppendPut(out, 2 * (text ? std::strlen(text) : 0), [&](char* at) { return PutEscapedText(at, text, true); });
+    AppendPut(out, 2 * (text ? std::strlen(text) : 0),
+              [&](char* at) { return PutEscapedText(at, text, true); });
 }
 
 std::string UnescapeCellText(const char* value, size_t length) {
@@ -181,9 +183,12 @@ std::string UnescapeExactCellText(const char* value, size_t length) {
             out += value[i];  // an unknown escape keeps its bytes
             continue;
         }
-        if (next == CrLfSecond) out += "\r\n";
-        else if (next == ExactLoneCr) out += '\r';
-        else out += CrLfFirst;
+        if (next == CrLfSecond)
+            out += "\r\n";
+        else if (next == ExactLoneCr)
+            out += '\r';
+        else
+            out += CrLfFirst;
         ++i;
     }
     return out;

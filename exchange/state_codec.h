@@ -23,7 +23,7 @@ KeyHead MakeKeyHead(int key, const char* name);
 
 // The writers behind the Append functions below: each puts its bytes at `at`, which must have
 // the room named, and returns the end of what it put.
-constexpr size_t NumberRoom = 24;        // a 64-bit integer in decimal
+constexpr size_t NumberRoom = 24;  // a 64-bit integer in decimal
 constexpr size_t StateNumberRoom = 352;  // the longest text of key 412
 constexpr size_t KeyLineRoom = KeyHeadRoom + 2 * NumberRoom + 6;
 inline size_t TextLineRoom(size_t textLength) { return KeyHeadRoom + 2 * textLength + 4; }

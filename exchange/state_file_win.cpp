@@ -42,7 +42,8 @@ bool WriteToFile(void* context, const char* data, size_t size) {
     while (size > 0) {
         const DWORD part = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
         DWORD written = 0;
-        if (!WriteFile(static_cast<HANDLE>(context), data, part, &written, nullptr) || written != part) return false;
+        if (!WriteFile(static_cast<HANDLE>(context), data, part, &written, nullptr) || written != part)
+            return false;
         data += part;
         size -= part;
     }
@@ -59,7 +60,8 @@ std::string FolderOf(const char* name) {
 }
 
 bool WriteStateTo(const CGrid& g, const char* temporary) {
-    HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     SetLastError(ERROR_SUCCESS);
     bool written = false;
@@ -133,7 +135,8 @@ int SaveGridState(CGrid& g, const char* fileName) {
 
 int LoadGridState(CGrid& g, const char* fileName) {
     if (!IsUsableFileName(fileName)) return 0;
-    HANDLE file = CreateFileA(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 0;
     bool read = false;
     try {
@@ -149,6 +152,10 @@ int LoadGridState(CGrid& g, const char* fileName) {
     return read ? 1 : 0;
 }
 
-int64_t OnSaveState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, SaveGridState); }
+int64_t OnSaveState(CGrid& g, Unused, const char* fileName) {
+    return WithWaitCursor(g, fileName, SaveGridState);
+}
 
-int64_t OnLoadState(CGrid& g, Unused, const char* fileName) { return WithWaitCursor(g, fileName, LoadGridState); }
+int64_t OnLoadState(CGrid& g, Unused, const char* fileName) {
+    return WithWaitCursor(g, fileName, LoadGridState);
+}

@@ -13,12 +13,14 @@ constexpr SettingField Wide(int32_t CGrid::*member) { return {member, nullptr, n
 constexpr SettingField Narrow(uint8_t CGrid::*member) { return {nullptr, member, nullptr}; }
 constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr, nullptr, member}; }
 
-#define SWITCH_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0}
+#define SWITCH_KEY(key, field) \
+    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0 }
 #define SWITCH_BY_MESSAGE(key, field, message) \
-    {key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message}
+    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message }
 #define DEFAULT_BYTE(key, field, limit) \
-    {key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0}
-#define WHOLE_KEY(key, field) {key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0}
+    { key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0 }
+#define WHOLE_KEY(key, field) \
+    { key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0 }
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
@@ -96,28 +98,21 @@ int32_t ReadSetting(const CGrid& g, const SettingField& field) {
 }
 
 void WriteSetting(CGrid& g, const SettingField& field, int32_t value) {
-    if (field.wide) g.*field.wide = value;
-    else if (field.narrow) g.*field.narrow = static_cast<uint8_t>(value);
-    else g.Defaults.*field.defaultByte = static_cast<uint8_t>(value);
+    if (field.wide)
+        g.*field.wide = value;
+    else if (field.narrow)
+        g.*field.narrow = static_cast<uint8_t>(value);
+    else
+        g.Defaults.*field.defaultByte = static_cast<uint8_t>(value);
 }
 
 bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
     switch (key.rule) {
-    case SettingRule::Switch:
-        value = read != 0 ? 1 : 0;
-        return true;
-    case SettingRule::AtLeastTwo:
-        value = read < 2 ? 2 : read;
-        return true;
-    case SettingRule::LowByteUpTo:
-        value = read & 0xFF;
-        return value <= key.limit;
-    case SettingRule::LowByte:
-        value = read & 0xFF;
-        return true;
-    case SettingRule::Whole:
-        value = read;
-        return true;
+    case SettingRule::Switch: value = read != 0 ? 1 : 0; return true;
+    case SettingRule::AtLeastTwo: value = read < 2 ? 2 : read; return true;
+    case SettingRule::LowByteUpTo: value = read & 0xFF; return value <= key.limit;
+    case SettingRule::LowByte: value = read & 0xFF; return true;
+    case SettingRule::Whole: value = read; return true;
     }
     return false;
 }
@@ -140,7 +135,8 @@ void ApplyFormat(CGrid& g, int64_t i, int v) { SetCellFormat(g, i, v); }
 void ApplyWidth(CGrid& g, int64_t i, int v) { SetCellNumWidth(g, i, v); }
 void ApplyPrecision(CGrid& g, int64_t i, int v) { SetCellNumPrecision(g, i, v); }
 
-#define CELL_KEY(key, cell, byte, apply) {key, #cell, &GridCell::cell, &CellDefaults::byte, apply}
+#define CELL_KEY(key, cell, byte, apply) \
+    { key, #cell, &GridCell::cell, &CellDefaults::byte, apply }
 const CellAttributeKey AttributeKeys[] = {
     CELL_KEY(401, CELLFCOLOR, DEFAULTFCOLOR, ApplyFColor),
     CELL_KEY(402, CELLBCOLOR, DEFAULTBCOLOR, ApplyBColor),

@@ -8,11 +8,11 @@
 
 // How a read value becomes the setting.
 enum class SettingRule : uint8_t {
-    Switch,         // any value other than 0 counts as 1
-    AtLeastTwo,     // values below 2 become 2
-    LowByteUpTo,    // the low byte, stored when it is at most `limit`
-    LowByte,        // the low byte, whatever it is
-    Whole,          // the 32-bit value as it is
+    Switch,  // any value other than 0 counts as 1
+    AtLeastTwo,  // values below 2 become 2
+    LowByteUpTo,  // the low byte, stored when it is at most `limit`
+    LowByte,  // the low byte, whatever it is
+    Whole,  // the 32-bit value as it is
 };
 
 // Which grid field a key names: exactly one of the three members is set.
@@ -27,8 +27,8 @@ struct SettingKey {
     const char* name;
     SettingField field;
     SettingRule rule;
-    int limit;          // for LowByteUpTo
-    uint32_t message;   // the grid message that also applies the value, 0 = stored only
+    int limit;  // for LowByteUpTo
+    uint32_t message;  // the grid message that also applies the value, 0 = stored only
 };
 
 const SettingKey* SettingKeys(size_t& count);

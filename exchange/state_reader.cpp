@@ -55,7 +55,8 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     // only arrives with a later part of the control the value is still kept.
     WriteSetting(g, key.field, value);
     if (!key.message || !r.hooks.send) return;
-    if (r.sentSetting.empty()) r.sentSetting.assign(SettingKeyLimit, NoSetting), r.heldSetting = r.sentSetting;
+    if (r.sentSetting.empty())
+        r.sentSetting.assign(SettingKeyLimit, NoSetting), r.heldSetting = r.sentSetting;
     if (r.sentSetting[key.key] == NoSetting) {
         r.sentSetting[key.key] = value;
         r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);
@@ -70,7 +71,8 @@ void SendHeldSettings(StateReader& r) {
         const int64_t value = r.heldSetting[k];
         if (value == NoSetting || value == r.sentSetting[k]) continue;
         r.sentSetting[k] = value;
-        r.hooks.send(r.hooks.context, *r.grid, SettingOfKey(static_cast<int>(k))->message, static_cast<uint32_t>(value), 0);
+        r.hooks.send(r.hooks.context, *r.grid, SettingOfKey(static_cast<int>(k))->message,
+                     static_cast<uint32_t>(value), 0);
     }
     r.heldSetting.assign(r.heldSetting.size(), NoSetting);
 }
@@ -150,11 +152,8 @@ void ApplyIndexed(StateReader& r, const StateLine& line) {
         if (i >= 1 && i <= g.COLUMNS && i < static_cast<int32_t>(g.COLUMNWIDTH.size()) && value >= 0)
             g.COLUMNWIDTH[i] = value;
         break;
-    case 310:
-        PlaceColumn(r, i, value);
-        break;
-    default:
-        break;
+    case 310: PlaceColumn(r, i, value); break;
+    default: break;
     }
 }
 
@@ -165,7 +164,8 @@ void KeepingJustify(StateReader& r, int64_t index, Operation operation) {
     operation();
     CGrid& g = *r.grid;
     if (IsCellInStore(g, index))
-        g.Cells[index].CELLJUSTIFY = static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Defaults.DEFAULTJUSTIFY);
+        g.Cells[index].CELLJUSTIFY =
+            static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Defaults.DEFAULTJUSTIFY);
 }
 
 bool SameCell(const GridCell& a, const GridCell& b) {
@@ -173,8 +173,8 @@ bool SameCell(const GridCell& a, const GridCell& b) {
            a.CELLFCOLOR == b.CELLFCOLOR && a.CELLBCOLOR == b.CELLBCOLOR && a.CELLFONT == b.CELLFONT &&
            a.CELLMARK == b.CELLMARK && a.CELLICON == b.CELLICON && a.CELLFORMAT == b.CELLFORMAT &&
            a.CELLEDIT == b.CELLEDIT && a.CELLWIDTH == b.CELLWIDTH && a.CELLPRECISION == b.CELLPRECISION &&
-           a.CELLRESTRICTION == b.CELLRESTRICTION && a.CELLDATA == b.CELLDATA && a.CELLADVANCE == b.CELLADVANCE &&
-           std::memcmp(&a.CELLDNUM, &b.CELLDNUM, sizeof a.CELLDNUM) == 0;
+           a.CELLRESTRICTION == b.CELLRESTRICTION && a.CELLDATA == b.CELLDATA &&
+           a.CELLADVANCE == b.CELLADVANCE && std::memcmp(&a.CELLDNUM, &b.CELLDNUM, sizeof a.CELLDNUM) == 0;
 }
 
 // Setting a number or date cell's own type again renders its text from the cell alone; when the
@@ -184,8 +184,10 @@ void SetLoadedCellType(StateReader& r, int64_t cell, int type) {
     const bool unchanged = r.rendered && IsCellInStore(g, cell) && g.Cells[cell].CELLTYPE == type &&
                            SameCell(g.Cells[cell], r.renderedCell);
     r.rendered = false;
-    if (unchanged) g.Modified = 1;
-    else SetCellType(g, cell, type);
+    if (unchanged)
+        g.Modified = 1;
+    else
+        SetCellType(g, cell, type);
 }
 
 void NoteRenderedCell(StateReader& r, int64_t cell) {
@@ -213,9 +215,11 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     case 414: {
         // Most texts hold no escape: they are taken as they stand, into a buffer kept for the load.
         std::string& text = r.cellText;
-        if (!std::memchr(line.value, 17, line.valueLength)) text.assign(line.value, line.valueLength);
-        else text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
-                                    : UnescapeExactCellText(line.value, line.valueLength);
+        if (!std::memchr(line.value, 17, line.valueLength))
+            text.assign(line.value, line.valueLength);
+        else
+            text = line.key == 413 ? UnescapeCellText(line.value, line.valueLength)
+                                   : UnescapeExactCellText(line.value, line.valueLength);
         KeepingJustify(r, cell, [&] { SetCellText(g, cell, text.c_str()); });
         NoteRenderedCell(r, cell);
         break;
@@ -235,14 +239,9 @@ void ApplyCursorAndScroll(CGrid& g, int key, int32_t value) {
         // A cursor outside the store would be painted from cells that do not exist.
         g.CURSORCELL = value >= -1 && value < g.Capacity ? value : -1;
         break;
-    case 502:
-        g.HOMEROW = value < 1 ? 1 : value;
-        break;
-    case 503:
-        g.HOMECOLUMN = value >= 1 && value <= g.VISIBLECOLUMNS ? value : g.FIXEDCOLUMNS + 1;
-        break;
-    default:
-        break;
+    case 502: g.HOMEROW = value < 1 ? 1 : value; break;
+    case 503: g.HOMECOLUMN = value >= 1 && value <= g.VISIBLECOLUMNS ? value : g.FIXEDCOLUMNS + 1; break;
+    default: break;
     }
 }
 

@@ -25,8 +25,8 @@ struct StateReader {
     int32_t pendingVisibleColumns = 0;
     int64_t currentCell = -1;  // -1: no current cell, cell lines are dropped
     int64_t cellAllowance = 0;  // cell indexes the file may address are below this
-    int32_t cellJustify = -1;   // the current cell's 403 value, -1 while it has none
-    int32_t rowStep = 0;        // ROWAUTOINCREASESIZE once the load ends (key 101 sets it)
+    int32_t cellJustify = -1;  // the current cell's 403 value, -1 while it has none
+    int32_t rowStep = 0;  // ROWAUTOINCREASESIZE once the load ends (key 101 sets it)
     std::vector<int32_t> positionOfColumn;  // inverse of COLUMNORDER, empty until key 310 needs it
     // The columns are defined once, when the first line that needs them arrives (or at the end),
     // so that repeated definitions cannot make the load cost their size many times over.

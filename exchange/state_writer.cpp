@@ -39,7 +39,8 @@ struct StateOutput {
 void WriteSettings(const CGrid& g, std::string& out) {
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);
-    for (size_t i = 0; i < count; ++i) AppendKeyLine(out, keys[i].key, keys[i].name, ReadSetting(g, keys[i].field));
+    for (size_t i = 0; i < count; ++i)
+        AppendKeyLine(out, keys[i].key, keys[i].name, ReadSetting(g, keys[i].field));
 }
 
 void WriteColumnLayout(const CGrid& g, std::string& out) {
@@ -47,12 +48,15 @@ void WriteColumnLayout(const CGrid& g, std::string& out) {
     AppendKeyLine(out, 202, "VISIBLECOLUMNS", g.VISIBLECOLUMNS);
     AppendKeyLine(out, 203, "FIXEDCOLUMNS", g.FIXEDCOLUMNS);
     AppendKeyLine(out, 204, "ROWS", g.ROWS);
-    for (int i = 20; i < PaletteSize; ++i) AppendIndexedKeyLine(out, 300, "COLOR", i, static_cast<int32_t>(g.Palette[i]));  // as "%d" wrote it
+    for (int i = 20; i < PaletteSize; ++i)
+        AppendIndexedKeyLine(out, 300, "COLOR", i, static_cast<int32_t>(g.Palette[i]));  // as "%d" wrote it
     const int32_t C = g.COLUMNS;
     for (int32_t i = 1; i <= C; ++i)
-        AppendIndexedKeyLine(out, 305, "COLUMNWIDTH", i, i < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[i] : 0);
+        AppendIndexedKeyLine(out, 305, "COLUMNWIDTH", i,
+                             i < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[i] : 0);
     for (int32_t i = 1; i <= C; ++i)
-        AppendIndexedKeyLine(out, 310, "COLUMNORDER", i, i < static_cast<int32_t>(g.COLUMNORDER.size()) ? g.COLUMNORDER[i] : i);
+        AppendIndexedKeyLine(out, 310, "COLUMNORDER", i,
+                             i < static_cast<int32_t>(g.COLUMNORDER.size()) ? g.COLUMNORDER[i] : i);
 }
 
 // The heads of the cell section's lines, made once per file.
@@ -75,7 +79,8 @@ struct CellHeads {
 
 void WriteCell(const CGrid& g, const CellHeads& heads, int32_t index, const GridCell& c, StateOutput& out) {
     const size_t textLength = c.CELLTEXT ? std::strlen(c.CELLTEXT) : 0;
-    const size_t room = (heads.count + 2) * KeyLineRoom + 2 * TextLineRoom(textLength) + KeyHeadRoom + StateNumberRoom + 4;
+    const size_t room =
+        (heads.count + 2) * KeyLineRoom + 2 * TextLineRoom(textLength) + KeyHeadRoom + StateNumberRoom + 4;
     char* at = out.Room(room);
     at = PutKeyLine(at, heads.index, index);
     for (size_t i = 0; i < heads.count; ++i) {

@@ -38,14 +38,14 @@ extern "C" {
  * all grids of the process: a later key may overwrite it before the parent reads it.
  */
 typedef struct BRKEYNOTIFY {
-    HWND hwndFrom;       /* the grid window */
-    UINT_PTR idFrom;     /* the control id, low 32 bits zero-extended */
-    UINT code;           /* BRN_KEYCODE */
+    HWND hwndFrom; /* the grid window */
+    UINT_PTR idFrom; /* the control id, low 32 bits zero-extended */
+    UINT code; /* BRN_KEYCODE */
     UINT reserved;
-    INT ctrl;            /* 1 while a Ctrl key was down */
-    INT shift;           /* 1 while a Shift key was down */
-    INT alt;             /* 1 while an Alt key was down */
-    INT key;             /* virtual-key code */
+    INT ctrl; /* 1 while a Ctrl key was down */
+    INT shift; /* 1 while a Shift key was down */
+    INT alt; /* 1 while an Alt key was down */
+    INT key; /* virtual-key code */
 } BRKEYNOTIFY;
 
 #ifdef __cplusplus

@@ -1,6 +1,9 @@
-/* brintal_messages.h - the grid's message catalogue: numbers, names, argument and answer kinds, descriptions. */
+/* brintal_messages.h - the grid's message catalogue: numbers, names, argument and answer kinds, descriptions.
+ */
 #ifndef BRINTAL_MESSAGES_H
 #define BRINTAL_MESSAGES_H
+
+/* clang-format off */
 
 /*
  * This header needs nothing else (no <windows.h>): the platform-free code and generators of
@@ -315,5 +318,7 @@ enum BrintalArgumentKind { BRINTAL_ARGUMENT_KINDS(BRINTAL_DEFINE_KIND) BRARG_LAS
 #define BRINTAL_DEFINE_KIND(kind, text) BRANS_##kind,
 enum BrintalAnswerKind { BRINTAL_ANSWER_KINDS(BRINTAL_DEFINE_KIND) BRANS_LAST_PLUS_ONE_ };
 #undef BRINTAL_DEFINE_KIND
+
+/* clang-format on */
 
 #endif /* BRINTAL_MESSAGES_H */

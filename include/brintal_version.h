@@ -12,8 +12,7 @@
 #define BRINTAL_VERSION_PATCH 41
 
 /* The version as one number, (major << 16) | (minor << 8) | patch, for compile-time comparisons. */
-#define BRINTAL_VERSION \
-    ((BRINTAL_VERSION_MAJOR << 16) | (BRINTAL_VERSION_MINOR << 8) | BRINTAL_VERSION_PATCH)
+#define BRINTAL_VERSION ((BRINTAL_VERSION_MAJOR << 16) | (BRINTAL_VERSION_MINOR << 8) | BRINTAL_VERSION_PATCH)
 
 #define BRINTAL_VERSION_STRINGIZE_(text) #text
 #define BRINTAL_VERSION_STRINGIZE(text) BRINTAL_VERSION_STRINGIZE_(text)

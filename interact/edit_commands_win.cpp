@@ -27,20 +27,15 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
         else if (g.EditBoxInUse)
             SetBoxText(g, PanelBox, WindowText(ChildWindow(g, SlotInPlaceEdit)).c_str());
         break;
-    case EN_KILLFOCUS:
-        SendSelf(g, WM_KILLFOCUS, 0, 0);
-        break;
+    case EN_KILLFOCUS: SendSelf(g, WM_KILLFOCUS, 0, 0); break;
     case EditCommitCode:
     case EditCommitRightCode:
     case EditCommitLeftCode:
         // The in-place box commits only while it is open; the panel's box commits any time.
         if (box == PanelBox || g.EditBoxInUse) CommitEditText(g, box, false, CommitDirection(code));
         break;
-    case EditCancelCode:
-        CancelEditBox(g, box);
-        break;
-    default:
-        break;
+    case EditCancelCode: CancelEditBox(g, box); break;
+    default: break;
     }
 }
 

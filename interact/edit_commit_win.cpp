@@ -105,11 +105,13 @@ void CommitDropDown(CGrid& g) {
         const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
         std::vector<char> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
         if (length > 0)
-            SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(entry.data()));
+            SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(selected),
+                         reinterpret_cast<LPARAM>(entry.data()));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
         if (CompareTexts(entry.data(), CellText(g, g.EditedCell)) != 0)
-            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.EditedCell), reinterpret_cast<LPARAM>(entry.data()));
+            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.EditedCell),
+                     reinterpret_cast<LPARAM>(entry.data()));
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.data());
         if (g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, g.CursorColumn);

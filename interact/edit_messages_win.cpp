@@ -32,8 +32,9 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
         DestroyWindow(old);
     }
     const DWORD style = WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | (sorted ? CBS_SORT : 0);
-    HWND list = CreateWindowExA(0, "COMBOBOX", nullptr, style, 0, 0, 0, 0, GridWindow(g),
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(DropDownId)), ModuleInstance, nullptr);
+    HWND list =
+        CreateWindowExA(0, "COMBOBOX", nullptr, style, 0, 0, 0, 0, GridWindow(g),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(DropDownId)), ModuleInstance, nullptr);
     WindowsOf(g).Children[SlotDropDown] = list;
     if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]), FALSE);
     if (g.DropDownInUse && g.DropDownPlaced) g.DropDownInUse = 0;  // the list that was open is gone

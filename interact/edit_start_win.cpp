@@ -20,8 +20,8 @@ void BeginEdit(CGrid& g) {
 
 // The picker's display layouts by the cell's date format; 5 and above share the last.
 const char* PickerFormat(int format) {
-    static const char* const layouts[] = {"yyy'/'MM'/'dd", "MM'/'dd'/'yyy", "M'/'d'/'yyy", "MMM' 'd', 'yyy",
-                                          "MMMM' 'd', 'yyy", "dd'-'MMM'-'yyy"};
+    static const char* const layouts[] = {"yyy'/'MM'/'dd",  "MM'/'dd'/'yyy",   "M'/'d'/'yyy",
+                                          "MMM' 'd', 'yyy", "MMMM' 'd', 'yyy", "dd'-'MMM'-'yyy"};
     return layouts[format < 5 ? format : 5];
 }
 
@@ -68,7 +68,8 @@ void StartEditBox(CGrid& g, int ch) {
 
 void StartDropDown(CGrid& g, bool byDoubleClick) {
     if (!CursorOnDataCell(g)) return;
-    if (byDoubleClick) SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, EditorFont(g, g.CURSORCELL), FALSE);
+    if (byDoubleClick)
+        SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, EditorFont(g, g.CURSORCELL), FALSE);
     g.DropDownInUse = 1;
     g.DropDownPlaced = 0;
     BeginEdit(g);
@@ -78,7 +79,8 @@ void StartDropDown(CGrid& g, bool byDoubleClick) {
     const LRESULT font = SendSelf(g, BRM_GETCELLFONT, static_cast<WPARAM>(g.EditedCell), 0);
     const HFONT* fonts = WindowsOf(g).FontTable;
     HFONT handle = font >= 0 && font < PaletteSize ? fonts[font] : nullptr;
-    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, reinterpret_cast<WPARAM>(handle ? handle : fonts[2]), FALSE);
+    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(handle ? handle : fonts[2]), FALSE);
     SetFocus(ChildWindow(g, SlotDropDown));
     RefreshRows(g);
 }
@@ -106,17 +108,10 @@ void StartDatePicker(CGrid& g) {
 void StartEditAtCursor(CGrid& g) {
     if (!CursorOnDataCell(g)) return;
     switch (g.Cells[g.CURSORCELL].CELLEDIT) {
-    case BRE_TEXT:
-        StartEditBox(g, -1);
-        break;
-    case BRE_DROPDOWN:
-        StartDropDown(g, true);
-        break;
-    case BRE_DATEPICKER:
-        StartDatePicker(g);
-        break;
-    default:
-        break;
+    case BRE_TEXT: StartEditBox(g, -1); break;
+    case BRE_DROPDOWN: StartDropDown(g, true); break;
+    case BRE_DATEPICKER: StartDatePicker(g); break;
+    default: break;
     }
 }
 
@@ -125,9 +120,7 @@ LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
     if (wParam <= 27 || wParam > 255 || !CursorOnDataCell(g)) return 0;
     const int ch = static_cast<int>(wParam);
     switch (g.Cells[g.CURSORCELL].CELLEDIT) {
-    case BRE_TEXT:
-        StartEditBox(g, ch);
-        break;
+    case BRE_TEXT: StartEditBox(g, ch); break;
     case BRE_DROPDOWN:
         StartDropDown(g, false);  // the character itself is dropped
         break;
@@ -137,8 +130,7 @@ LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
     case BRE_DATEPICKER:
         if (ch == ' ') StartDatePicker(g);
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

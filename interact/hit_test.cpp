@@ -46,9 +46,9 @@ int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.ROWH
 }  // namespace
 
 int32_t PanelStackHeightOf(const CGrid& g) {
-    const int64_t h = static_cast<int64_t>(g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) + (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) +
-                      (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) + (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) +
-                      (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
+    const int64_t h = static_cast<int64_t>(g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) +
+                      (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) + (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) +
+                      (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) + (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
     return ToInt32(h);
 }
 
@@ -87,7 +87,8 @@ int32_t RowAtY(const CGrid& g, int32_t y) {
 int32_t ClampedRowAtY(const CGrid& g, int32_t y) {
     if (y < g.DataTop) return g.HOMEROW;
     const int64_t r = (static_cast<int64_t>(y) - g.DataTop - 1) / RowPitchOf(g);
-    if (r + 1 > g.VisibleRows) return ToInt32(std::min<int64_t>(static_cast<int64_t>(g.HOMEROW) + g.VisibleRows - 1, g.ROWS));
+    if (r + 1 > g.VisibleRows)
+        return ToInt32(std::min<int64_t>(static_cast<int64_t>(g.HOMEROW) + g.VisibleRows - 1, g.ROWS));
     return ToInt32(std::min<int64_t>(g.ROWS, g.HOMEROW + r));
 }
 

@@ -89,9 +89,7 @@ int NavigationDirection(WORD key) {
 bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
     if (CtrlOnly(m)) {
         switch (key) {
-        case 'A':
-            SelectAllOrBeep(g);
-            return true;
+        case 'A': SelectAllOrBeep(g); return true;
         case 'C':
             if (!g.ALLOWCOPY) return false;
             CopySelection(g);
@@ -107,18 +105,12 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
             RefreshRows(g);
             return true;
         case VK_UP:
-        case VK_DOWN:
-            return JumpToEndRow(g, key == VK_UP);
+        case VK_DOWN: return JumpToEndRow(g, key == VK_UP);
         case VK_HOME:
-        case VK_END:
-            JumpToEndColumn(g, key == VK_HOME, true);
-            return true;
+        case VK_END: JumpToEndColumn(g, key == VK_HOME, true); return true;
         case VK_LEFT:
-        case VK_RIGHT:
-            JumpToEndColumn(g, key == VK_LEFT, false);
-            return true;
-        default:
-            return false;
+        case VK_RIGHT: JumpToEndColumn(g, key == VK_LEFT, false); return true;
+        default: return false;
         }
     }
     if (CtrlShiftOnly(m) && (key == VK_INSERT || key == VK_DELETE)) {
@@ -132,18 +124,13 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
     if (!Plain(m)) return false;
     switch (key) {
     case VK_HOME:
-    case VK_END:
-        JumpToEndColumn(g, key == VK_HOME, false);
-        return true;
-    case VK_RETURN:
-        NavigateKey(g, NavigateDown);
-        return true;
+    case VK_END: JumpToEndColumn(g, key == VK_HOME, false); return true;
+    case VK_RETURN: NavigateKey(g, NavigateDown); return true;
     case VK_F8:
         if (!g.ENABLETOOLBARTOGGLE) break;
         SendSelf(g, BRM_SHOWTOOLBAR, g.SHOWTOOLBAR ? 0 : 1, 0);
         return true;
-    default:
-        break;
+    default: break;
     }
     if (const int code = KeyNotificationCode(g, key)) NotifyParent(g, code);
     return false;

@@ -8,7 +8,7 @@ enum MouseZoneCode {
     ZoneOrdinary = 1,
     ZoneColumnBorder = 2,  // resizes the column left of the border
     ZoneHiddenBorder = 3,  // reveals the hidden column at the border
-    ZoneRowGrip = 4,       // the corner above the row numbers resizes the rows
+    ZoneRowGrip = 4,  // the corner above the row numbers resizes the rows
     ZoneDragSelect = 5,
     ZoneColumnDrag = 6
 };

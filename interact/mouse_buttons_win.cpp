@@ -13,14 +13,10 @@ enum class Press { ResizeColumn, RevealColumn, ResizeRows, SelectColumn, SelectR
 
 Press PressAt(const CGrid& g) {
     switch (g.MouseZone) {
-    case ZoneColumnBorder:
-        return Press::ResizeColumn;
-    case ZoneHiddenBorder:
-        return Press::RevealColumn;
-    case ZoneRowGrip:
-        return Press::ResizeRows;
-    default:
-        break;
+    case ZoneColumnBorder: return Press::ResizeColumn;
+    case ZoneHiddenBorder: return Press::RevealColumn;
+    case ZoneRowGrip: return Press::ResizeRows;
+    default: break;
     }
     if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.SELECTCOLUMNONCLICK) return Press::SelectColumn;
     if (g.MouseRow >= 1 && g.MouseColumn == 0) return Press::SelectRow;
@@ -87,7 +83,8 @@ void PressRowNumber(CGrid& g) {
     DeselectColumn(g);
     EnterLineMode(g);
     if (g.VISIBLECOLUMNS > 0)
-        SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)), CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), 1);
+        SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)),
+                     CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), 1);
     StartDrag(g, g.RowDragging);
     SyncCursor(g);
 }
@@ -167,26 +164,17 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     RefreshRows(g);
     switch (press) {
     case Press::ResizeColumn:
-    case Press::RevealColumn:
-        PressColumnBorder(g, p, press == Press::RevealColumn);
-        break;
-    case Press::ResizeRows:
-        StartRowResize(g, p.y);
-        break;
-    case Press::SelectColumn:
-        PressColumnTitle(g);
-        break;
-    case Press::SelectRow:
-        PressRowNumber(g);
-        break;
+    case Press::RevealColumn: PressColumnBorder(g, p, press == Press::RevealColumn); break;
+    case Press::ResizeRows: StartRowResize(g, p.y); break;
+    case Press::SelectColumn: PressColumnTitle(g); break;
+    case Press::SelectRow: PressRowNumber(g); break;
     case Press::Cell:
         if (extend)
             ExtendSelectionTo(g);
         else
             PressCell(g);
         break;
-    case Press::Nothing:
-        break;
+    case Press::Nothing: break;
     }
     return 0;
 }
@@ -205,7 +193,8 @@ LRESULT OnWindowLButtonUp(CGrid& g, WPARAM, LPARAM) {
 // The right button names the secondary column of the next title double-click sort.
 LRESULT OnWindowRButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
     TrackPointer(g, PointOfMessage(lParam));
-    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.MouseZone == ZoneOrdinary) g.PendingSecondaryColumn = g.MouseColumn;
+    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.MouseZone == ZoneOrdinary)
+        g.PendingSecondaryColumn = g.MouseColumn;
     NotifyParent(g, BRN_RBUTTONDOWN);
     return 0;
 }

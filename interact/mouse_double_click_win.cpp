@@ -6,7 +6,6 @@
 
 namespace {
 
-
 void AutoSizeAtBorder(CGrid& g) {
     g.MouseZone = ZoneOrdinary;
     g.ResizeColumn = g.MouseColumn;
@@ -36,12 +35,8 @@ void ActOnCursorCell(CGrid& g) {
     switch (g.Cells[g.CURSORCELL].CELLEDIT) {
     case BRE_TEXT:
     case BRE_DROPDOWN:
-    case BRE_DATEPICKER:
-        StartEditAtCursor(g);
-        break;
-    case BRE_CHECKBOX:
-        ToggleBoolean(g, g.CURSORCELL);
-        break;
+    case BRE_DATEPICKER: StartEditAtCursor(g); break;
+    case BRE_CHECKBOX: ToggleBoolean(g, g.CURSORCELL); break;
     default:  // read-only, and every mode without an editor
         NotifyParent(g, BRN_READONLYDBLCLK);
         break;

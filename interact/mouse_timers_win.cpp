@@ -7,16 +7,11 @@ namespace {
 // The scroll message of each direction (1 right, 2 up, 3 left, 4 down).
 UINT ScrollMessageOf(int32_t direction) {
     switch (direction) {
-    case 1:
-        return BRM_HOMECOLUMNRIGHT;
-    case 2:
-        return BRM_HOMEROWUP;
-    case 3:
-        return BRM_HOMECOLUMNLEFT;
-    case 4:
-        return BRM_HOMEROWDOWN;
-    default:
-        return 0;
+    case 1: return BRM_HOMECOLUMNRIGHT;
+    case 2: return BRM_HOMEROWUP;
+    case 3: return BRM_HOMECOLUMNLEFT;
+    case 4: return BRM_HOMEROWDOWN;
+    default: return 0;
     }
 }
 

@@ -24,8 +24,9 @@ void FindHiddenColumnBorder(CGrid& g, bool rightOfLast) {
     g.ResizeColumn = hidden;
     // BorderGap counts back from the right border of the column found; right of the last
     // column it is minus the distance beyond the last border.
-    const int64_t fromLeftBorder = rightOfLast ? -static_cast<int64_t>(g.BorderGap)
-                                               : static_cast<int64_t>(WidthOfColumn(g, g.MouseColumn)) - g.BorderGap;
+    const int64_t fromLeftBorder = rightOfLast
+                                       ? -static_cast<int64_t>(g.BorderGap)
+                                       : static_cast<int64_t>(WidthOfColumn(g, g.MouseColumn)) - g.BorderGap;
     const int64_t reach = rightOfLast ? BorderReach : BorderReach - 1;
     if (fromLeftBorder >= 1 && fromLeftBorder <= reach) g.MouseZone = ZoneHiddenBorder;
 }
@@ -40,19 +41,16 @@ void FindTitleRowZones(CGrid& g) {
 }
 
 void FindRowGrip(CGrid& g) {
-    if (g.MouseRow == 0 && g.MouseColumn == 0 && g.MouseGridY > 0 && g.ALLOWROWSIZING) g.MouseZone = ZoneRowGrip;
+    if (g.MouseRow == 0 && g.MouseColumn == 0 && g.MouseGridY > 0 && g.ALLOWROWSIZING)
+        g.MouseZone = ZoneRowGrip;
 }
 
 HCURSOR ZoneCursor(int zone) {
     switch (zone) {
-    case ZoneColumnBorder:
-        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(111));
-    case ZoneHiddenBorder:
-        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(112));
-    case ZoneRowGrip:
-        return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(113));
-    default:
-        return LoadCursor(nullptr, IDC_ARROW);
+    case ZoneColumnBorder: return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(111));
+    case ZoneHiddenBorder: return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(112));
+    case ZoneRowGrip: return LoadCursorA(ModuleInstance, MAKEINTRESOURCEA(113));
+    default: return LoadCursor(nullptr, IDC_ARROW);
     }
 }
 

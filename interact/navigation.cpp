@@ -106,8 +106,8 @@ namespace {
 // The number of rows a page move takes: to the last (first) line shown, or a whole page from it.
 int32_t PageOfRows(const CGrid& g, int direction) {
     const int64_t H = g.HOMEROW, V = std::max(g.VisibleRows, 1), row = g.SelectedRow;
-    const int64_t n = direction == NavigatePageDown ? (row >= H + V - 1 ? V : H + V - 1 - row)
-                                                    : (row <= H ? V : row - H);
+    const int64_t n =
+        direction == NavigatePageDown ? (row >= H + V - 1 ? V : H + V - 1 - row) : (row <= H ? V : row - H);
     return static_cast<int32_t>(std::clamp<int64_t>(n, 1, V));
 }
 
@@ -133,7 +133,8 @@ RowMove MoveSelectedRow(CGrid& g, int direction) {
     g.SelectedRow = at;
     SelectWholeRow(g, at);
     move.moved = true;
-    if (down && at > static_cast<int64_t>(g.HOMEROW) + std::max(g.VisibleRows, 1) - 1) move.scrollDown = steps;
+    if (down && at > static_cast<int64_t>(g.HOMEROW) + std::max(g.VisibleRows, 1) - 1)
+        move.scrollDown = steps;
     if (!down && at < g.HOMEROW) move.scrollUp = steps;
     return move;
 }

@@ -7,8 +7,14 @@
 #include "cells/grid.h"
 
 // The directions of NavigateKey.
-enum NavigateDirection { NavigateDown = 1, NavigateUp = 2, NavigateLeft = 3, NavigateRight = 4,
-                         NavigatePageUp = 5, NavigatePageDown = 6 };
+enum NavigateDirection {
+    NavigateDown = 1,
+    NavigateUp = 2,
+    NavigateLeft = 3,
+    NavigateRight = 4,
+    NavigatePageUp = 5,
+    NavigatePageDown = 6
+};
 
 // True in cursor mode: CURSORCELL names a data cell.
 bool InCursorMode(const CGrid& g);

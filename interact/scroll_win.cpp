@@ -33,11 +33,8 @@ LRESULT OnWindowHScroll(CGrid& g, WPARAM wParam, LPARAM) {
         g.HOMECOLUMN = home;
         break;
     }
-    case SB_THUMBTRACK:
-        ScrollColumnFromThumb(g, TrackPosition(g, SlotHScroll));
-        break;
-    default:
-        return 0;
+    case SB_THUMBTRACK: ScrollColumnFromThumb(g, TrackPosition(g, SlotHScroll)); break;
+    default: return 0;
     }
     SyncHorizontalScrollBar(g);
     RefreshGrid(g);
@@ -52,7 +49,8 @@ LRESULT OnWindowVScroll(CGrid& g, WPARAM wParam, LPARAM) {
         return 0;
     }
     // SB_LINEUP, SB_LINEDOWN, SB_PAGEUP and SB_PAGEDOWN are 0 to 3; other codes do nothing.
-    const RowScroll steps[] = {RowScroll::LineUp, RowScroll::LineDown, RowScroll::PageUp, RowScroll::PageDown};
+    const RowScroll steps[] = {RowScroll::LineUp, RowScroll::LineDown, RowScroll::PageUp,
+                               RowScroll::PageDown};
     if (code <= SB_PAGEDOWN) ScrollRowsTo(g, HomeRowAfter(g, steps[code]));
     return 0;
 }

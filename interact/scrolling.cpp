@@ -102,9 +102,7 @@ int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
     case RowScroll::PageUp:
         if (home > 1) next = std::max<int64_t>(home - shown, 1);
         break;
-    case RowScroll::PageDown:
-        next = std::min(home + shown, lastHome);
-        break;
+    case RowScroll::PageDown: next = std::min(home + shown, lastHome); break;
     }
     // Fewer rows than fit give a last home below 1; the first row is the home then.
     return static_cast<int32_t>(std::max<int64_t>(next, 1));

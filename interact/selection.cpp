@@ -60,7 +60,8 @@ bool SelectAllCells(CGrid& g) {
     bool anyShown = false;
     for (int32_t k = 1; k <= shown && !anyShown; ++k) anyShown = WidthAtPosition(g, k) > 0;
     if (g.ROWS < 1 || !anyShown) return false;
-    SelectCells(g, CellIndexAt(g, 1, ColumnAtPosition(g, 1)), CellIndexAt(g, g.ROWS, ColumnAtPosition(g, shown)));
+    SelectCells(g, CellIndexAt(g, 1, ColumnAtPosition(g, 1)),
+                CellIndexAt(g, g.ROWS, ColumnAtPosition(g, shown)));
     return true;
 }
 

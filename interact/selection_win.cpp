@@ -31,7 +31,8 @@ void OnSelectColumn(CGrid& g, Unused, int64_t column) {
         g.SelectedColumn = static_cast<int32_t>(column);
         g.SelectedColumnPosition = UpdateColumnMoveFlags(g);
         const bool reorder = g.ALLOWCOLUMNREORDERING != 0;
-        EnableColumnButtons(g, g.ALLOWSORTING != 0, reorder && g.CanMoveColumnLeft, reorder && g.CanMoveColumnRight);
+        EnableColumnButtons(g, g.ALLOWSORTING != 0, reorder && g.CanMoveColumnLeft,
+                            reorder && g.CanMoveColumnRight);
         SelectColumnCells(g, column);
     }
     RefreshAfterStructureChange(g);

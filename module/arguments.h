@@ -23,11 +23,11 @@ struct ColumnCounts {
 template <BrintalArgumentKind Kind>
 struct Argument;
 
-#define SIGNED_ARGUMENT(kind)                                                      \
-    template <>                                                                    \
-    struct Argument<BRARG_##kind> {                                                \
-        using Type = int64_t;                                                      \
-        static Type Read(uint64_t raw) { return static_cast<int64_t>(raw); }       \
+#define SIGNED_ARGUMENT(kind) \
+    template <> \
+    struct Argument<BRARG_##kind> { \
+        using Type = int64_t; \
+        static Type Read(uint64_t raw) { return static_cast<int64_t>(raw); } \
     };
 SIGNED_ARGUMENT(CELL)
 SIGNED_ARGUMENT(ROW)
@@ -79,7 +79,9 @@ struct Argument<BRARG_BYTE> {
 template <>
 struct Argument<BRARG_TABLEINDEX> {
     using Type = int;  // 0..127, or -1 out of range
-    static Type Read(uint64_t raw) { return raw < static_cast<uint64_t>(PaletteSize) ? static_cast<int>(raw) : -1; }
+    static Type Read(uint64_t raw) {
+        return raw < static_cast<uint64_t>(PaletteSize) ? static_cast<int>(raw) : -1;
+    }
 };
 template <>
 struct Argument<BRARG_SERIAL> {
@@ -193,17 +195,17 @@ using AnswerType = typename Answer<Kind>::Type;
 
 // The handler of every catalogue message, typed by its kinds: Signature<handler> names the types.
 #define DECLARE_GRID_HANDLER(number, name, handler, folder, wkind, lkind, answer, text) \
-    struct Signature##handler {                                                         \
-        using W = ArgumentType<BRARG_##wkind>;                                          \
-        using L = ArgumentType<BRARG_##lkind>;                                          \
-        using Result = AnswerType<BRANS_##answer>;                                      \
-    };                                                                                  \
+    struct Signature##handler { \
+        using W = ArgumentType<BRARG_##wkind>; \
+        using L = ArgumentType<BRARG_##lkind>; \
+        using Result = AnswerType<BRANS_##answer>; \
+    }; \
     Signature##handler::Result On##handler(CGrid& g, Signature##handler::W, Signature##handler::L);
 BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
 #undef DECLARE_GRID_HANDLER
 
 // A handler of a message whose behaviour is not built yet: it answers 0.
-#define PENDING_HANDLER(handler)                                                                  \
+#define PENDING_HANDLER(handler) \
     Signature##handler::Result On##handler(CGrid&, Signature##handler::W, Signature##handler::L) { \
-        return Signature##handler::Result();                                                      \
+        return Signature##handler::Result(); \
     }

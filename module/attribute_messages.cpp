@@ -57,15 +57,19 @@ namespace {
 // low byte of wParam.
 void Cell(CGrid& g, CellAttribute a, int64_t index, int value) { SetCellAttribute(g, a, index, value); }
 void Cell(CGrid& g, CellAttribute a, int64_t index, Unused) { SetCellAttribute(g, a, index, 0); }
-void Column(CGrid& g, CellAttribute a, int64_t column, int64_t value) { SetColumnAttribute(g, a, column, value); }
+void Column(CGrid& g, CellAttribute a, int64_t column, int64_t value) {
+    SetColumnAttribute(g, a, column, value);
+}
 void Row(CGrid& g, CellAttribute a, int64_t row, int64_t value) { SetRowAttribute(g, a, row, value); }
-void Default(CGrid& g, CellAttribute a, int value, Unused) { SetDefaultAttribute(g, a, static_cast<uint64_t>(value)); }
+void Default(CGrid& g, CellAttribute a, int value, Unused) {
+    SetDefaultAttribute(g, a, static_cast<uint64_t>(value));
+}
 int64_t Get(CGrid& g, CellAttribute a, int64_t index, Unused) { return GetCellAttribute(g, a, index); }
 }  // namespace
 
-#define DEFINE_ATTRIBUTE_HANDLER(handler, family, member)                                      \
+#define DEFINE_ATTRIBUTE_HANDLER(handler, family, member) \
     Signature##handler::Result On##handler(CGrid& g, Signature##handler::W w, Signature##handler::L l) { \
-        return family(g, member, w, l);                                                      \
+        return family(g, member, w, l); \
     }
 ATTRIBUTE_MESSAGES(DEFINE_ATTRIBUTE_HANDLER)
 #undef DEFINE_ATTRIBUTE_HANDLER
@@ -77,6 +81,7 @@ void OnSetGridLineColor(CGrid& g, int colour, Unused) {
 // The search panel's "Mark text" box shows the same state.
 void OnSetMarkText(CGrid& g, bool on, Unused) {
     g.MARKTEXT = on;
-    SendMessageA(ChildWindow(g, SlotSearchButtonFirst), BM_SETCHECK, g.MARKTEXT ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageA(ChildWindow(g, SlotSearchButtonFirst), BM_SETCHECK, g.MARKTEXT ? BST_CHECKED : BST_UNCHECKED,
+                 0);
     RefreshRows(g);
 }

@@ -21,12 +21,10 @@ struct FontSpec {
 constexpr DWORD Variable = VARIABLE_PITCH | FF_MODERN;
 constexpr DWORD Fixed = FIXED_PITCH | FF_MODERN;
 const FontSpec GridFonts[12] = {
-    {12, 100, "Tahoma", Variable},      {12, 700, "Tahoma", Variable},
-    {14, 100, "Tahoma", Variable},      {14, 700, "Tahoma", Variable},
-    {18, 100, "Tahoma", Variable},      {18, 700, "Tahoma", Variable},
-    {14, 100, "Courier New", Fixed},    {14, 700, "Courier New", Fixed},
-    {16, 100, "Courier New", Fixed},    {16, 900, "Courier New", Fixed},
-    {18, 100, "Courier New", Fixed},    {18, 700, "Courier New", Fixed},
+    {12, 100, "Tahoma", Variable},   {12, 700, "Tahoma", Variable},   {14, 100, "Tahoma", Variable},
+    {14, 700, "Tahoma", Variable},   {18, 100, "Tahoma", Variable},   {18, 700, "Tahoma", Variable},
+    {14, 100, "Courier New", Fixed}, {14, 700, "Courier New", Fixed}, {16, 100, "Courier New", Fixed},
+    {16, 900, "Courier New", Fixed}, {18, 100, "Courier New", Fixed}, {18, 700, "Courier New", Fixed},
 };
 
 struct ButtonSpec {
@@ -77,16 +75,16 @@ void CreateScrollBars(CGrid& g) {
 void CreateFonts(CGrid& g) {
     for (int i = 0; i < 12; ++i) {
         const FontSpec& f = GridFonts[i];
-        WindowsOf(g).FontTable[i] = CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                                     f.pitchAndFamily, f.face);
+        WindowsOf(g).FontTable[i] =
+            CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, f.pitchAndFamily, f.face);
     }
 }
 
 void CreateButtons(CGrid& g) {
     for (int i = 0; i < 16; ++i)
-        WindowsOf(g).Children[i] = CreateChild(g, 0, "BUTTON", GridButtons[i].text, GridButtons[i].style,
-                                        GridButtons[i].id);
+        WindowsOf(g).Children[i] =
+            CreateChild(g, 0, "BUTTON", GridButtons[i].text, GridButtons[i].style, GridButtons[i].id);
     SendMessageA(ChildWindow(g, 12), BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(ChildWindow(g, 15), BM_SETCHECK, BST_CHECKED, 0);
     EnableWindow(ChildWindow(g, 13), FALSE);
@@ -94,12 +92,16 @@ void CreateButtons(CGrid& g) {
 }
 
 void CreateEditorsAndLabels(CGrid& g) {
-    WindowsOf(g).Children[SlotInPlaceEdit] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
+    WindowsOf(g).Children[SlotInPlaceEdit] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
     WindowsOf(g).Children[SlotDropDown] = CreateChild(g, 0, "COMBOBOX", nullptr, 0x50200003, 750);
-    if (!WindowsOf(g).Children[SlotDropDown]) MessageBoxA(GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
-    WindowsOf(g).Children[SlotEditPanelBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
+    if (!WindowsOf(g).Children[SlotDropDown])
+        MessageBoxA(GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
+    WindowsOf(g).Children[SlotEditPanelBox] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
     WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
-    WindowsOf(g).Children[SlotMatchLabel] = CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
+    WindowsOf(g).Children[SlotMatchLabel] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
     WindowsOf(g).Children[SlotDatePicker] =
         CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr, 0x40000020, 888, 300);
 }
@@ -121,8 +123,8 @@ void SetChildFonts(CGrid& g) {
 
 void GiveToolbarIcons(CGrid& g) {
     for (int i = 0; i < 12; ++i) {
-        HANDLE icon = LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON, 16, 16,
-                                 LR_SHARED);
+        HANDLE icon =
+            LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON, 16, 16, LR_SHARED);
         SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
         EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
     }

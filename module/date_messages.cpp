@@ -20,7 +20,9 @@ int64_t CopyName(const char* name, char* buffer) {
     return 1;
 }
 
-int64_t RegisterValue(const CGrid& g, DateRegisterSlot slot) { return DateRegisterValue(g.DateRegister, slot); }
+int64_t RegisterValue(const CGrid& g, DateRegisterSlot slot) {
+    return DateRegisterValue(g.DateRegister, slot);
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ int64_t OnGetWeek(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterWe
 
 int64_t OnSerialWeekday(CGrid&, int32_t serial, Unused) { return serial ? WeekdayOfSerial(serial) : -1; }
 
-int64_t OnGetWeekdayName(CGrid&, int64_t weekday, char* buffer) { return CopyName(WeekdayName(weekday), buffer); }
+int64_t OnGetWeekdayName(CGrid&, int64_t weekday, char* buffer) {
+    return CopyName(WeekdayName(weekday), buffer);
+}
 
 int64_t OnGetWeekdayAbbr(CGrid&, int64_t weekday, char* buffer) {
     return CopyName(WeekdayAbbreviation(weekday), buffer);

@@ -42,7 +42,8 @@ extern CGrid* CurrentGrid;
     X(WM_CANCELMODE, CancelMode)
 
 // The standard window messages' handlers take the raw arguments.
-#define DECLARE_WINDOW_HANDLER(message, handler) LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
+#define DECLARE_WINDOW_HANDLER(message, handler) \
+    LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
 GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
 #undef DECLARE_WINDOW_HANDLER
 

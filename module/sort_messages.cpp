@@ -28,9 +28,13 @@ void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascendin
     RefreshRows(g);
 }
 
-void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, true); }
+void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) {
+    SortByColumn(g, column, secondary, true);
+}
 
-void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) { SortByColumn(g, column, secondary, false); }
+void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) {
+    SortByColumn(g, column, secondary, false);
+}
 
 // The toolbar's sort buttons read it at the next column selection.
 void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.ALLOWSORTING = on; }

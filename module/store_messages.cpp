@@ -45,7 +45,9 @@ void OnSetCellData(CGrid& g, int64_t index, uint64_t data) {
     if (IsCellInStore(g, index)) g.Cells[index].CELLDATA = data;
 }
 
-uint64_t OnGetCellData(CGrid& g, int64_t index, Unused) { return IsCellInStore(g, index) ? g.Cells[index].CELLDATA : 0; }
+uint64_t OnGetCellData(CGrid& g, int64_t index, Unused) {
+    return IsCellInStore(g, index) ? g.Cells[index].CELLDATA : 0;
+}
 
 int64_t OnGetModified(CGrid& g, Unused, Unused) {
     const int64_t modified = g.Modified;

@@ -84,7 +84,9 @@ int64_t OnGetCellTextLength(CGrid& g, int64_t index, Unused) {
     return static_cast<int64_t>(std::strlen(CellText(g, index)));
 }
 
-int64_t OnCompareCells(CGrid& g, int64_t a, int64_t b) { return CompareTexts(CellText(g, a), CellText(g, b)); }
+int64_t OnCompareCells(CGrid& g, int64_t a, int64_t b) {
+    return CompareTexts(CellText(g, a), CellText(g, b));
+}
 
 int64_t OnCompareCellText(CGrid& g, int64_t index, const char* text) {
     return CompareTexts(CellText(g, index), text);
@@ -96,7 +98,9 @@ void OnSetColumnType(CGrid& g, int64_t column, int type) {
     ApplyToColumn(g, column, type, MaxCellFieldValue, SetCellType);
 }
 
-void OnSetRowType(CGrid& g, int64_t row, int64_t type) { ApplyToRow(g, row, type, MaxCellFieldValue, SetCellType); }
+void OnSetRowType(CGrid& g, int64_t row, int64_t type) {
+    ApplyToRow(g, row, type, MaxCellFieldValue, SetCellType);
+}
 
 int64_t OnGetCellType(CGrid& g, int64_t index, Unused) {
     return IsCellInStore(g, index) ? g.Cells[index].CELLTYPE : g.Defaults.DEFAULTTYPE;
@@ -104,7 +108,8 @@ int64_t OnGetCellType(CGrid& g, int64_t index, Unused) {
 
 void OnSetCellDouble(CGrid& g, int64_t index, const double* source) {
     double number;
-    if (ReadHostValue(g, index, source, "<Error lParam not double*>", number)) SetCellDouble(g, index, number);
+    if (ReadHostValue(g, index, source, "<Error lParam not double*>", number))
+        SetCellDouble(g, index, number);
 }
 
 void OnSetCellInt(CGrid& g, int64_t index, const int32_t* source) {
@@ -112,7 +117,9 @@ void OnSetCellInt(CGrid& g, int64_t index, const int32_t* source) {
     if (ReadHostValue(g, index, source, "<Error lParam not int*>", number)) SetCellInteger(g, index, number);
 }
 
-void OnGetCellDouble(CGrid& g, int64_t index, double* target) { WriteHostValue(target, CellNumber(g, index)); }
+void OnGetCellDouble(CGrid& g, int64_t index, double* target) {
+    WriteHostValue(target, CellNumber(g, index));
+}
 
 void OnGetCellInt(CGrid& g, int64_t index, int32_t* target) {
     WriteHostValue(target, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
@@ -139,7 +146,9 @@ void OnSetColumnInterpretDates(CGrid& g, int64_t column, bool on) {
 
 void OnSetCellFormat(CGrid& g, int64_t index, int format) { SetCellFormat(g, index, format); }
 
-void OnSetColumnFormat(CGrid& g, int64_t column, int format) { ApplyToColumn(g, column, format, 127, SetCellFormat); }
+void OnSetColumnFormat(CGrid& g, int64_t column, int format) {
+    ApplyToColumn(g, column, format, 127, SetCellFormat);
+}
 
 int64_t OnGetCellFormat(CGrid& g, int64_t index, Unused) {
     return IsCellInStore(g, index) ? g.Cells[index].CELLFORMAT : g.Defaults.DEFAULTFORMAT;
@@ -163,7 +172,9 @@ void OnSetRowNumPrecision(CGrid& g, int64_t row, int decimals) {
     ApplyToRow(g, row, decimals, 127, SetCellNumPrecision);
 }
 
-void OnSetDefaultNumWidth(CGrid& g, int width, Unused) { SetDefaultByte(g, width, g.Defaults.DEFAULTNUMWIDTH); }
+void OnSetDefaultNumWidth(CGrid& g, int width, Unused) {
+    SetDefaultByte(g, width, g.Defaults.DEFAULTNUMWIDTH);
+}
 
 void OnSetDefaultNumPrecision(CGrid& g, int decimals, Unused) {
     SetDefaultByte(g, decimals, g.Defaults.DEFAULTNUMPRECISION);

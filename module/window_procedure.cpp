@@ -55,21 +55,16 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
     CGrid& g = *CurrentGrid;
     switch (message) {
-    case WM_DESTROY:
-        ForgetLastWindow();
-        return OnWindowDestroy(g);
+    case WM_DESTROY: ForgetLastWindow(); return OnWindowDestroy(g);
 #define ROUTE_WINDOW_MESSAGE(msg, handler) \
-    case msg:                              \
-        return OnWindow##handler(g, wParam, lParam);
+    case msg: return OnWindow##handler(g, wParam, lParam);
         GRID_WINDOW_MESSAGES(ROUTE_WINDOW_MESSAGE)
 #undef ROUTE_WINDOW_MESSAGE
 #define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
-    case BRM_##name:                                                                  \
-        return Dispatch<BRARG_##wkind, BRARG_##lkind>(On##handler, g, wParam, lParam);
+    case BRM_##name: return Dispatch<BRARG_##wkind, BRARG_##lkind>(On##handler, g, wParam, lParam);
         BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
 #undef ROUTE_GRID_MESSAGE
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 

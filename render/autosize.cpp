@@ -13,7 +13,7 @@ int LineWidth(HDC dc, const char* text, size_t length) {
 }
 
 struct Fit {
-    int32_t content;   // widest measure of the column
+    int32_t content;  // widest measure of the column
     int32_t titleFit;  // what the title alone needs
 };
 

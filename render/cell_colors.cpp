@@ -11,8 +11,8 @@ bool OnCursorRow(const CGrid& g, int32_t row) {
 }
 
 bool InSelection(const CGrid& g, int32_t row, int32_t position) {
-    return RangeSelected(g) && row >= g.SelectionTop && row <= g.SelectionBottom && position >= g.SelectionLeft &&
-           position <= g.SelectionRight;
+    return RangeSelected(g) && row >= g.SelectionTop && row <= g.SelectionBottom &&
+           position >= g.SelectionLeft && position <= g.SelectionRight;
 }
 
 void Highlight(const CGrid& g, const GridCell& cell, CellColours& colours, bool keepButtonText) {

@@ -1,4 +1,5 @@
-// One data cell: background, icon, and the content its type asks for (check box, text or button), the last shared with printing.
+// One data cell: background, icon, and the content its type asks for (check box, text or button), the last
+// shared with printing.
 #include "render/cells.h"
 
 namespace {
@@ -76,9 +77,7 @@ void DrawCheckBox(HDC dc, RECT box, bool checked) {
 void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered) {
     switch (cell.CELLTYPE) {
     case 0:
-    case 1:
-        DrawCheckBox(dc, place.checkBox, cell.CELLTYPE == 1);
-        break;
+    case 1: DrawCheckBox(dc, place.checkBox, cell.CELLTYPE == 1); break;
     case 2:
     case 3:
     case 4:
@@ -89,7 +88,6 @@ void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT face
         if (faceState & DFCS_PUSHED) place.text.top += 2;
         DrawCellText(dc, cell, place.text);
         break;
-    default:
-        break;  // no content to show
+    default: break;  // no content to show
     }
 }

@@ -108,6 +108,7 @@ void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
     }
     g.PaintX = x + (w > 0 ? w : 0);
     if (g.SHOWGRIDLINES)
-        FillSolid(dc, g.PaintX - 2, g.DataTop, g.PaintX - 1, g.DrawnRowsBottom, PaletteColor(g, g.GRIDLINECOLOR));
+        FillSolid(dc, g.PaintX - 2, g.DataTop, g.PaintX - 1, g.DrawnRowsBottom,
+                  PaletteColor(g, g.GRIDLINECOLOR));
     PaintRightFiller(g, dc, g.PaintX, nextWidth);
 }

@@ -4,7 +4,8 @@
 #include "cells/store.h"
 
 void PaintCursorFrame(CGrid& g, HDC dc) {
-    const int32_t left = g.CursorRect[0], top = g.CursorRect[1], bottom = g.CursorRect[2], right = g.CursorRect[3];
+    const int32_t left = g.CursorRect[0], top = g.CursorRect[1], bottom = g.CursorRect[2],
+                  right = g.CursorRect[3];
     if (g.CursorCellIsButton) {
         RECT rc = {left + 2, top + 2, right - 3, bottom - 2};
         DrawFocusRect(dc, &rc);

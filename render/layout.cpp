@@ -22,7 +22,6 @@ int32_t LastVisiblePosition(const CGrid& g) {
     return p - 1;
 }
 
-
 void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL erase) {
     g.InvalidRect[0] = left;
     g.InvalidRect[1] = top;
@@ -82,9 +81,8 @@ void Layout(CGrid& g) {
     g.VScrollWidth =
         (g.AUTOVSCROLL && g.ROWS > g.VisibleRows) || g.SHOWVSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     KeepHomeRowInRows(g);
-    g.TitleExtraHeight = g.STRETCHCOLUMNTITLE && g.SHOWCOLUMNTITLES
-                             ? provisionalDataHeight - g.VisibleRows * RowPitch(g)
-                             : 0;
+    g.TitleExtraHeight =
+        g.STRETCHCOLUMNTITLE && g.SHOWCOLUMNTITLES ? provisionalDataHeight - g.VisibleRows * RowPitch(g) : 0;
     g.DataTop = g.PanelStackHeight + g.COLUMNTITLEHEIGHT + g.TitleExtraHeight;
     g.GridRight = g.GridWidth = W - g.VScrollWidth;
     g.DataHeight = g.GridBottom - g.DataTop;

@@ -10,7 +10,9 @@ namespace {
 // Measures stay far inside 32 bits, so sums of a few of them cannot overflow.
 constexpr int64_t LargestMeasure = int64_t{1} << 28;
 
-int32_t Bounded(int64_t v, int64_t low) { return static_cast<int32_t>(std::min(std::max(v, low), LargestMeasure)); }
+int32_t Bounded(int64_t v, int64_t low) {
+    return static_cast<int32_t>(std::min(std::max(v, low), LargestMeasure));
+}
 
 }  // namespace
 

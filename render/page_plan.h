@@ -17,7 +17,7 @@ struct PrinterGeometry {
 struct PageMetrics {
     int32_t pageWidth = 0, pageHeight = 0;
     int32_t left = 0;  // x0, the left margin
-    int32_t top = 0;   // the top margin
+    int32_t top = 0;  // the top margin
     int32_t leftIndent = 0, rightIndent = 0;
     int32_t fontHeight = 0;
     int32_t rowHeight = 0;  // never below 1
@@ -61,7 +61,7 @@ std::string PageLabel(int32_t page, int32_t band, int32_t pages, int32_t bands);
 
 // Vertical places on a page, from the title band and the tallest column title.
 struct PagePlaces {
-    int32_t titleTop = 0;        // the grid title's band
+    int32_t titleTop = 0;  // the grid title's band
     int32_t columnTitleTop = 0;  // y0
     int32_t firstRowTop = 0;
     int32_t labelTop = 0;

@@ -37,14 +37,15 @@ void PaintColumns(CGrid& g, HDC dc) {
     // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
     // than fit, and painting them all would cost time by their number, not by the window.
     for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i)
-        PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
+        PaintColumn(g, dc, positions[i],
+                    i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {
     HDC memory = static_cast<HDC>(WindowsOf(g).MemoryDC);
     BitBlt(target, 0, 0, g.ClientWidth, g.PanelStackHeight, memory, 0, 0, SRCCOPY);
-    BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight, memory,
-           0, g.PanelStackHeight, SRCCOPY);
+    BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight,
+           memory, 0, g.PanelStackHeight, SRCCOPY);
 }
 
 // A visited mark-1 cell loses its mark once the cursor has shown it.

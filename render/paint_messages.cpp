@@ -5,7 +5,9 @@
 
 void OnSetGrayBgOnLostFocus(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.GRAYBGONLOSTFOCUS, on); }
 
-void OnSetShowCursorOnLostFocus(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.SHOWCURSORONLOSTFOCUS, on); }
+void OnSetShowCursorOnLostFocus(CGrid& g, bool on, Unused) {
+    SwitchAndRefreshGrid(g, g.SHOWCURSORONLOSTFOCUS, on);
+}
 
 void OnSetMergeRows(CGrid& g, bool on, Unused) {
     SendMessageA(ToolbarButton(g, 608), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -48,11 +50,17 @@ void OnSetLostFocusHighlightColor(CGrid& g, int colour, Unused) {
     if (colour >= 0) g.LOSTFOCUSHIGHLIGHTCOLOR = static_cast<uint8_t>(colour);
 }
 
-void OnSetBackgroundBitmap(CGrid& g, Unused, void* bitmap) { WindowsOf(g).BACKGROUNDBITMAP = static_cast<HBITMAP>(bitmap); }
+void OnSetBackgroundBitmap(CGrid& g, Unused, void* bitmap) {
+    WindowsOf(g).BACKGROUNDBITMAP = static_cast<HBITMAP>(bitmap);
+}
 
-void OnSetRowNumberFont(CGrid& g, int font, Unused) { g.ROWNUMBERFONT = font >= 0 ? static_cast<uint8_t>(font) : 2; }
+void OnSetRowNumberFont(CGrid& g, int font, Unused) {
+    g.ROWNUMBERFONT = font >= 0 ? static_cast<uint8_t>(font) : 2;
+}
 
-void OnSetBackgroundColor(CGrid& g, int colour, Unused) { g.BACKGROUNDCOLOR = g.Palette[colour >= 0 ? colour : 8]; }
+void OnSetBackgroundColor(CGrid& g, int colour, Unused) {
+    g.BACKGROUNDCOLOR = g.Palette[colour >= 0 ? colour : 8];
+}
 
 void OnSetTintColor(CGrid& g, Unused, uint32_t colour) {
     g.Palette[10] = colour;

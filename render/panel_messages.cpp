@@ -32,8 +32,12 @@ void OnShowEdit(CGrid& g, bool show, Unused) {
 void OnShowSearch(CGrid& g, bool show, Unused) {
     g.SHOWSEARCH = show;
     Tick(g, 602, g.SHOWSEARCH);
-    const int controls[] = {SlotSearchBox, SlotMatchLabel, SlotSearchButtonFirst, SlotSearchButtonFirst + 1,
-                            SlotSearchButtonFirst + 2, SlotSearchButtonFirst + 3};
+    const int controls[] = {SlotSearchBox,
+                            SlotMatchLabel,
+                            SlotSearchButtonFirst,
+                            SlotSearchButtonFirst + 1,
+                            SlotSearchButtonFirst + 2,
+                            SlotSearchButtonFirst + 3};
     for (int slot : controls) ShowSlot(g, slot, g.SHOWSEARCH);
     InvalidateBelowTitle(g);
 }

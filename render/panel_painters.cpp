@@ -27,10 +27,10 @@ const PanelChild EditPanelChildren[] = {
 const PanelChild SearchPanelChildren[] = {
     {SlotSearchBox, 60, 5, 70, 20},
     {SlotMatchLabel, 135, 5, 100, 20},
-    {SlotSearchButtonFirst + 0, 240, 5, 80, 20},   // "Mark text"
+    {SlotSearchButtonFirst + 0, 240, 5, 80, 20},  // "Mark text"
     {SlotSearchButtonFirst + 1, 100, 30, 60, 18},  // "Previous"
     {SlotSearchButtonFirst + 2, 170, 30, 60, 18},  // "Next"
-    {SlotSearchButtonFirst + 3, 240, 30, 120, 20}, // "Clear mark on visit"
+    {SlotSearchButtonFirst + 3, 240, 30, 120, 20},  // "Clear mark on visit"
 };
 
 // Moves a child only when it is not already there: a paint must not make its children repaint.
@@ -42,7 +42,8 @@ void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
     RECT now = {};
     GetWindowRect(w, &now);
     MapWindowPoints(nullptr, GridWindow(g), reinterpret_cast<POINT*>(&now), 2);
-    if (now.left == c.x && now.top == top + c.y && now.right - now.left == width && now.bottom - now.top == c.height)
+    if (now.left == c.x && now.top == top + c.y && now.right - now.left == width &&
+        now.bottom - now.top == c.height)
         return;
     MoveWindow(w, c.x, top + c.y, width, c.height, TRUE);
 }
@@ -81,7 +82,8 @@ void PaintToolbar(CGrid& g, HDC dc) {
 void PaintEditPanel(CGrid& g, HDC dc) {
     const int32_t top = EditPanelTop(g);
     PanelFace(dc, 0, top, g.ClientWidth, top + g.EDITPANELHEIGHT);
-    PanelText(g, dc, 1, " =", {0, top, g.ClientWidth, top + g.EDITPANELHEIGHT}, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    PanelText(g, dc, 1, " =", {0, top, g.ClientWidth, top + g.EDITPANELHEIGHT},
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     PlaceChildren(g, EditPanelChildren, top);
 }
 

@@ -68,6 +68,7 @@ void OnPrint(CGrid& g, Unused, void* deviceContext) {
         printed = choice.dc && PrintDocument(g, choice.dc);
         if (choice.dc && !given) DeleteDC(choice.dc);
     }
-    if (!printed) MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
+    if (!printed)
+        MessageBoxA(window, "The printer could not print the grid.", "Print error", MB_OK | MB_ICONWARNING);
     SetFocus(window);
 }

@@ -6,7 +6,8 @@ namespace {
 // A new bitmap only when the client size changed: paints send WM_SIZE every time.
 bool RenewBackBuffer(CGrid& g) {
     const int w = g.ClientWidth > 0 ? g.ClientWidth : 1, h = g.ClientHeight > 0 ? g.ClientHeight : 1;
-    if (WindowsOf(g).BackBuffer && w == WindowsOf(g).BackBufferWidth && h == WindowsOf(g).BackBufferHeight) return false;
+    if (WindowsOf(g).BackBuffer && w == WindowsOf(g).BackBufferWidth && h == WindowsOf(g).BackBufferHeight)
+        return false;
     HDC screen = GetDC(GridWindow(g));
     HBITMAP fresh = CreateCompatibleBitmap(screen, w, h);
     ReleaseDC(GridWindow(g), screen);

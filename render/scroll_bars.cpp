@@ -9,7 +9,8 @@ void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position
     const int k = slot == SlotVScroll ? 0 : 1;
     int32_t* given = g.BarValues[k];
     const bool known = (g.BarsGiven >> k) & 1;
-    if (known && given[0] == minimum && given[1] == maximum && given[2] == page && given[3] == position) return;
+    if (known && given[0] == minimum && given[1] == maximum && given[2] == page && given[3] == position)
+        return;
     given[0] = minimum;
     given[1] = maximum;
     given[2] = page;
@@ -21,7 +22,8 @@ void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position
         return;
     // The values change at once; the bar is redrawn with the next paint, once however many
     // messages changed it before.
-    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
+    SCROLLINFO si = {
+        sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
     SetScrollInfo(bar, SB_CTL, &si, FALSE);
     g.ScrollBarsToRedraw |= 1 << (slot == SlotVScroll ? 0 : 1);
 }
@@ -44,7 +46,8 @@ int SyncHorizontalScrollBar(CGrid& g) {
 }
 
 void PlaceScrollBars(CGrid& g) {
-    MoveWindow(ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth, g.VScrollHeight, TRUE);
+    MoveWindow(ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth, g.VScrollHeight,
+               TRUE);
     MoveWindow(ChildWindow(g, SlotHScroll), 0, g.GridBottom, g.GridRight, g.HScrollHeight, TRUE);
 }
 

@@ -26,13 +26,16 @@ struct RowKeys {
 
 RowKeys::Value ValueOf(const SortKey& k) {
     RowKeys::Value v;
-    if (k.cls == ClassText) v.text = k.text;
-    else v.number = k.number;
+    if (k.cls == ClassText)
+        v.text = k.text;
+    else
+        v.number = k.number;
     return v;
 }
 
 SortKey KeyOf(SortClass cls, RowKeys::Value v) {
-    return cls == ClassText ? SortKey{cls, v.text, 0.0} : SortKey{cls, "", cls == ClassNumber ? v.number : 0.0};
+    return cls == ClassText ? SortKey{cls, v.text, 0.0}
+                            : SortKey{cls, "", cls == ClassNumber ? v.number : 0.0};
 }
 
 // The keys of the rows: exchanges swap these small records, and the comparison of two numbers
@@ -57,7 +60,9 @@ struct KeyedRows {
         const SortKey sx = KeyOf(x.secondClass, x.second), sy = KeyOf(y.secondClass, y.second);
         return CompareSortKeys(kx, ky, &sx, &sy);
     }
-    void Exchange(int32_t a, int32_t b) { std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]); }
+    void Exchange(int32_t a, int32_t b) {
+        std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+    }
     // Equal keys: the secondary cells decide. No secondary column, two numbers and two empty
     // cells (which the rules cannot place) are answered here, the rest by the rules in full.
     RowOrder BreakTie(const RowKeys& x, const RowKeys& y) const {
@@ -129,7 +134,8 @@ void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
         return source.empty() ? keys[static_cast<size_t>(j)].row : source[static_cast<size_t>(j)];
     };
     if (!source.empty())
-        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].row;
+        for (int32_t i = 1; i <= count; ++i)
+            source[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].row;
     GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
     bool moved = false;

@@ -50,8 +50,10 @@ RowRanges PartitionRowsIn(Rows& rows, int32_t low, int32_t high, int32_t p, bool
         while (order(j) > 0);
         if (i >= j) break;
         rows.Exchange(i, j);
-        if (p == i) p = j;
-        else if (p == j) p = i;
+        if (p == i)
+            p = j;
+        else if (p == j)
+            p = i;
     }
     // low..j hold rows not after the pivot, j + 1..high rows not before it.
     const int32_t place = p <= j ? j : j + 1;

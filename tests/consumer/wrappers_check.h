@@ -34,21 +34,32 @@
 
 /* How each answer kind is used: a typed answer must work as a scalar. */
 #define BRINTAL_CHECK_USE_NONE(call) call;
-#define BRINTAL_CHECK_USE_NUMBER(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_INDEX(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_COUNT(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_STATUS(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_COMPARISON(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_SERIAL(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_UNSIGNED(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_COLORREF(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_HANDLE(call) if (call) ++used;
-#define BRINTAL_CHECK_USE_DATA(call) if (call) ++used;
+#define BRINTAL_CHECK_USE_NUMBER(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_INDEX(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_COUNT(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_STATUS(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_COMPARISON(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_SERIAL(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_UNSIGNED(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_COLORREF(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_HANDLE(call) \
+    if (call) ++used;
+#define BRINTAL_CHECK_USE_DATA(call) \
+    if (call) ++used;
 
 /* The argument list is expanded before the macro name meets it, so its commas separate arguments. */
 #define BRINTAL_CHECK_APPLY(macro, arguments) macro arguments
 #define BRINTAL_CHECK_CALL(number, name, handler, folder, w, l, answer, description) \
-    BRINTAL_CHECK_USE_##answer(BRINTAL_CHECK_APPLY(Brintal_##handler, (grid BRINTAL_CHECK_ARG_##w BRINTAL_CHECK_ARG_##l)))
+    BRINTAL_CHECK_USE_##answer( \
+        BRINTAL_CHECK_APPLY(Brintal_##handler, (grid BRINTAL_CHECK_ARG_##w BRINTAL_CHECK_ARG_##l)))
 
 static int BrintalCallEveryWrapper(HWND grid) {
     int used = 0;

@@ -14,9 +14,9 @@ struct CellCase {
 
 TEST(CellSetters, StoreInRangeValuesAndAlwaysGrowAndMarkModified) {
     const CellCase cases[] = {
-        {AttrJustify, 11, 11}, {AttrJustify, 12, 7},      {AttrFColor, 126, 126}, {AttrFColor, 127, 0},
-        {AttrBColor, 0, 0},    {AttrBColor, 127, 7},      {AttrFont, 0x105, 5},  {AttrIcon, 126, 126},
-        {AttrMark, 0, 1},      {AttrRestriction, 4, 4},   {AttrAdvance, 4, 4},   {AttrAdvance, 200, 2},
+        {AttrJustify, 11, 11}, {AttrJustify, 12, 7},           {AttrFColor, 126, 126}, {AttrFColor, 127, 0},
+        {AttrBColor, 0, 0},    {AttrBColor, 127, 7},           {AttrFont, 0x105, 5},   {AttrIcon, 126, 126},
+        {AttrMark, 0, 1},      {AttrRestriction, 4, 4},        {AttrAdvance, 4, 4},    {AttrAdvance, 200, 2},
         {AttrEdit, 4, 4},      {AttrFColor, 0x17F, 127 - 127},
     };
     for (const CellCase& c : cases) {
@@ -63,11 +63,11 @@ struct RunCase {
 
 TEST(ColumnSetters, RangeArgumentAndModifiedFollowTheMember) {
     const RunCase cases[] = {
-        {AttrJustify, 11, true, true},      {AttrJustify, 12, false, false}, {AttrFColor, 127, true, true},
-        {AttrFont, 258, true, true},        {AttrIcon, 258, false, false},   {AttrIcon, 127, true, true},
-        {AttrMark, 2, true, false},         {AttrMark, 3, false, false},     {AttrEdit, 4, true, false},
-        {AttrEdit, 5, false, false},        {AttrRestriction, 4, true, true}, {AttrAdvance, 127, true, true},
-        {AttrAdvance, 128, false, false},   {AttrBColor, -1, true, true},
+        {AttrJustify, 11, true, true},    {AttrJustify, 12, false, false},  {AttrFColor, 127, true, true},
+        {AttrFont, 258, true, true},      {AttrIcon, 258, false, false},    {AttrIcon, 127, true, true},
+        {AttrMark, 2, true, false},       {AttrMark, 3, false, false},      {AttrEdit, 4, true, false},
+        {AttrEdit, 5, false, false},      {AttrRestriction, 4, true, true}, {AttrAdvance, 127, true, true},
+        {AttrAdvance, 128, false, false}, {AttrBColor, -1, true, true},
     };
     for (const RunCase& c : cases) {
         NewGrid n;
@@ -82,10 +82,12 @@ TEST(ColumnSetters, RangeArgumentAndModifiedFollowTheMember) {
         for (int r = 1; r <= 3; ++r) {
             const int got = GetCellAttribute(n.g, c.attribute, n.Index(r, 2));
             if (stored) EXPECT_EQ(got, expectedValue) << c.attribute << " " << c.value;
-            EXPECT_EQ(GetCellAttribute(n.g, c.attribute, n.Index(r, 1)), GetCellAttribute(n.g, c.attribute, n.Index(r, 3)));
+            EXPECT_EQ(GetCellAttribute(n.g, c.attribute, n.Index(r, 1)),
+                      GetCellAttribute(n.g, c.attribute, n.Index(r, 3)));
         }
         EXPECT_EQ(n.g.Modified, stored && c.modified ? 1 : 0) << c.attribute << " " << c.value;
-        EXPECT_EQ(GetCellAttribute(n.g, c.attribute, 2), GetCellAttribute(n.g, c.attribute, 3));  // titles untouched
+        EXPECT_EQ(GetCellAttribute(n.g, c.attribute, 2),
+                  GetCellAttribute(n.g, c.attribute, 3));  // titles untouched
     }
 }
 

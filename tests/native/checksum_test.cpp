@@ -12,7 +12,8 @@ TEST(Checksum, KnownValues) {
     const std::pair<const char*, uint32_t> cases[] = {
         {"", 0u}, {"123456789", 0xCBF43926u}, {"abc", 0x352441C2u}, {"a", 0xE8B7BE43u}};
     for (const auto& c : cases)
-        EXPECT_EQ(Crc32(reinterpret_cast<const unsigned char*>(c.first), std::strlen(c.first)), c.second) << c.first;
+        EXPECT_EQ(Crc32(reinterpret_cast<const unsigned char*>(c.first), std::strlen(c.first)), c.second)
+            << c.first;
 }
 
 }  // namespace

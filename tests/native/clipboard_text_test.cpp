@@ -18,7 +18,8 @@ namespace {
 struct ClipGrid : NewGrid {
     explicit ClipGrid(int columns = 4, int rows = 3) : NewGrid(columns) {
         Fill(rows);
-        for (int i = g.COLUMNS + 1; i < g.Capacity; ++i) g.Cells[i].CELLTYPE = 2;  // text cells, as stored text makes them
+        for (int i = g.COLUMNS + 1; i < g.Capacity; ++i)
+            g.Cells[i].CELLTYPE = 2;  // text cells, as stored text makes them
         g.ROWS = rows;
     }
     void Select(int top, int left, int bottom, int right) {
@@ -29,7 +30,9 @@ struct ClipGrid : NewGrid {
         stored.clear();
         return PasteText(g, text.c_str(), text.size() + 1, Record, this);
     }
-    static void Record(CGrid&, int32_t cell, void* self) { static_cast<ClipGrid*>(self)->stored.push_back(cell); }
+    static void Record(CGrid&, int32_t cell, void* self) {
+        static_cast<ClipGrid*>(self)->stored.push_back(cell);
+    }
     std::vector<int32_t> stored;
 };
 
@@ -37,7 +40,7 @@ TEST(ClipboardCopy, BlocksInDisplayOrderWithoutHiddenColumns) {
     struct Case {
         const char* what;
         std::vector<int32_t> order;  // display positions 1..4; empty: as created
-        int hiddenColumn;            // 0: none
+        int hiddenColumn;  // 0: none
         int top, left, bottom, right;
         const char* text;
     };
@@ -107,8 +110,8 @@ TEST(ClipboardCut, ResetsOnlyEditableShownCells) {
     t.g.COLUMNWIDTH[3] = 0;
     t.Select(1, 2, 2, 4);
     EXPECT_TRUE(ClearEditableSelection(t.g));
-    const std::vector<std::string> row1 = {t.Text(t.Index(1, 1)), t.Text(t.Index(1, 2)), t.Text(t.Index(1, 3)),
-                                           t.Text(t.Index(1, 4))};
+    const std::vector<std::string> row1 = {t.Text(t.Index(1, 1)), t.Text(t.Index(1, 2)),
+                                           t.Text(t.Index(1, 3)), t.Text(t.Index(1, 4))};
     EXPECT_EQ(row1, (std::vector<std::string>{"r1c1", "", "r1c3", ""}));
     EXPECT_EQ(t.Text(t.Index(2, 2)), "");
     EXPECT_EQ(t.Text(t.Index(2, 4)), "r2c4");
@@ -127,7 +130,9 @@ TEST(ClipboardPieces, TabsRowsQuotesAndEnds) {
         {"lone CR ends a row", std::string("a\rb\0", 4), {"a R", "b E"}},
         {"last row without CR LF, no NUL", std::string("x\ty"), {"x T", "y E"}},
         {"empty pieces", std::string("\t\t\0", 3), {" T", " T", " E"}},
-        {"quoted form", std::string("\"a\tb\"\t\"c\r\nd\"\r\n\"\"\"q\"\"\"\0", 22), {"a\tb T", "c\r\nd R", "\"q\" E"}},
+        {"quoted form",
+         std::string("\"a\tb\"\t\"c\r\nd\"\r\n\"\"\"q\"\"\"\0", 22),
+         {"a\tb T", "c\r\nd R", "\"q\" E"}},
         {"quote not closed", std::string("\"ab\tc\0", 6), {"\"ab T", "c E"}},
         {"text after the closing quote", std::string("\"ab\"c\td\0", 8), {"\"ab\"c T", "d E"}},
         {"quote inside a plain piece", std::string("a\"b\"\tc\0", 7), {"a\"b\" T", "c E"}},
@@ -141,7 +146,9 @@ TEST(ClipboardPieces, TabsRowsQuotesAndEnds) {
         std::string piece;
         for (;;) {
             const PieceEnd e = ReadPiece(reader, piece);
-            got.push_back((piece.empty() ? "" : piece) + (e == PieceEnd::Column ? " T" : e == PieceEnd::Row ? " R" : " E"));
+            got.push_back((piece.empty() ? "" : piece) + (e == PieceEnd::Column ? " T"
+                                                          : e == PieceEnd::Row  ? " R"
+                                                                                : " E"));
             if (e == PieceEnd::Text) break;
         }
         EXPECT_EQ(got, c.pieces);
@@ -155,14 +162,16 @@ TEST(ClipboardRestriction, CodesZeroToFive) {
         bool fits;
     };
     const Case cases[] = {
-        {0, "12a", true},   {0, "", true},       {1, "12", true},    {1, "-12", true},  {1, "+12", true},
-        {1, "12a", false},  {1, "1.5", false},   {1, "1-2", false},  {1, "", true},     {1, " 1", false},
-        {2, "12", true},    {2, "-5", false},    {2, "+5", false},   {2, "1.0", false}, {3, "3.14", true},
-        {3, "-3.14", true}, {3, "1.2.3", false}, {3, ".", true},     {3, "3,1", false}, {4, "3.14", true},
-        {4, "-3.14", false}, {4, "1..", false},  {5, "anything", true}, {5, "-1.2.3", true}, {200, "x", true},
-        {-1, "x", true},
+        {0, "12a", true},    {0, "", true},     {1, "12", true},       {1, "-12", true},
+        {1, "+12", true},    {1, "12a", false}, {1, "1.5", false},     {1, "1-2", false},
+        {1, "", true},       {1, " 1", false},  {2, "12", true},       {2, "-5", false},
+        {2, "+5", false},    {2, "1.0", false}, {3, "3.14", true},     {3, "-3.14", true},
+        {3, "1.2.3", false}, {3, ".", true},    {3, "3,1", false},     {4, "3.14", true},
+        {4, "-3.14", false}, {4, "1..", false}, {5, "anything", true}, {5, "-1.2.3", true},
+        {200, "x", true},    {-1, "x", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(TextFitsRestriction(c.code, c.text), c.fits) << c.code << " " << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFitsRestriction(c.code, c.text), c.fits) << c.code << " " << c.text;
 }
 
 TEST(ClipboardPaste, FillsFromTheCursorAndNotesWhatDidNotFit) {
@@ -176,16 +185,49 @@ TEST(ClipboardPaste, FillsFromTheCursorAndNotesWhatDidNotFit) {
         int rows;
     };
     const Case cases[] = {
-        {"a block inside", 1, 2, "a\tb\r\nc\td", false, 0, {{12, "a"}, {13, "b"}, {22, "c"}, {23, "d"}, {14, "r1c4"}}, 3},
-        {"three pieces from the next-to-last column", 1, 3, "a\tb\tc\r\nd\te\tf", false, ColumnsExceeded,
-         {{13, "a"}, {14, "b"}, {23, "d"}, {24, "e"}, {21, "r2c1"}}, 3},
+        {"a block inside",
+         1,
+         2,
+         "a\tb\r\nc\td",
+         false,
+         0,
+         {{12, "a"}, {13, "b"}, {22, "c"}, {23, "d"}, {14, "r1c4"}},
+         3},
+        {"three pieces from the next-to-last column",
+         1,
+         3,
+         "a\tb\tc\r\nd\te\tf",
+         false,
+         ColumnsExceeded,
+         {{13, "a"}, {14, "b"}, {23, "d"}, {24, "e"}, {21, "r2c1"}},
+         3},
         {"CR LF at the end empties the cell below", 1, 1, "a\r\n", false, 0, {{11, "a"}, {21, ""}}, 3},
         {"CR LF at the end below the last row", 3, 1, "a\r\n", false, RowsExceeded, {{31, "a"}}, 3},
-        {"rows below the last, not allowed", 2, 1, "a\r\nb\r\nc", false, RowsExceeded, {{21, "a"}, {31, "b"}}, 3},
-        {"rows below the last, allowed", 2, 1, "a\r\nb\r\nc\td", true, 0, {{21, "a"}, {31, "b"}, {41, "c"}, {42, "d"}}, 4},
+        {"rows below the last, not allowed",
+         2,
+         1,
+         "a\r\nb\r\nc",
+         false,
+         RowsExceeded,
+         {{21, "a"}, {31, "b"}},
+         3},
+        {"rows below the last, allowed",
+         2,
+         1,
+         "a\r\nb\r\nc\td",
+         true,
+         0,
+         {{21, "a"}, {31, "b"}, {41, "c"}, {42, "d"}},
+         4},
         {"lone LF stays in the text", 1, 1, "a\nb\tc", false, 0, {{11, "a\nb"}, {12, "c"}}, 3},
-        {"quoted pieces", 1, 1, "\"x\ty\"\t\"l1\r\nl2\"\r\n\"\"\"q\"", false, 0,
-         {{11, "x\ty"}, {12, "l1\r\nl2"}, {21, "\"q"}}, 3},
+        {"quoted pieces",
+         1,
+         1,
+         "\"x\ty\"\t\"l1\r\nl2\"\r\n\"\"\"q\"",
+         false,
+         0,
+         {{11, "x\ty"}, {12, "l1\r\nl2"}, {21, "\"q"}},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +235,8 @@ TEST(ClipboardPaste, FillsFromTheCursorAndNotesWhatDidNotFit) {
         t.g.ALLOWPASTEADDROWS = c.addRows;
         t.Cursor(c.cursorRow, c.cursorColumn);
         EXPECT_EQ(t.Paste(c.text), c.noted);
-        for (const auto& [place, text] : c.cells) EXPECT_EQ(t.Text(t.Index(place / 10, place % 10)), text) << place;
+        for (const auto& [place, text] : c.cells)
+            EXPECT_EQ(t.Text(t.Index(place / 10, place % 10)), text) << place;
         EXPECT_EQ(t.g.ROWS, c.rows);
     }
 }
@@ -281,7 +324,8 @@ TEST(ClipboardPaste, LargeBlockAddsItsRowsAtOnce) {
     std::string text;
     for (int r = 1; r <= 20000; ++r) {
         if (r > 1) text += "\r\n";
-        for (int c = 1; c <= 10; ++c) text += (c > 1 ? "\t" : "") + std::string("v") + std::to_string(r * 10 + c);
+        for (int c = 1; c <= 10; ++c)
+            text += (c > 1 ? "\t" : "") + std::string("v") + std::to_string(r * 10 + c);
     }
     SetCellText(t.g, t.Index(1, 1), "seed");
     t.Cursor(1, 1);

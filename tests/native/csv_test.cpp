@@ -14,11 +14,11 @@ struct FieldCase {
 };
 
 TEST(Csv, FieldsAreQuotedOnlyForCommaQuoteOrLineFeed) {
-    const FieldCase cases[] = {
-        {"plain", "plain"},           {"a, b", "\"a, b\""},        {"5\"", "\"5\"\"\""},
-        {"two\r\nlines", "\"two\nlines\""}, {"lone\rcr", "lone\rcr"}, {"a;b", "a;b"},
-        {"lf\nonly", "\"lf\nonly\""},  {"", ""},                    {"\"", "\"\"\"\""},
-        {"cr\r\n\"q\"", "\"cr\n\"\"q\"\"\""}};
+    const FieldCase cases[] = {{"plain", "plain"},           {"a, b", "\"a, b\""},
+                               {"5\"", "\"5\"\"\""},         {"two\r\nlines", "\"two\nlines\""},
+                               {"lone\rcr", "lone\rcr"},     {"a;b", "a;b"},
+                               {"lf\nonly", "\"lf\nonly\""}, {"", ""},
+                               {"\"", "\"\"\"\""},           {"cr\r\n\"q\"", "\"cr\n\"\"q\"\"\""}};
     for (const FieldCase& c : cases) {
         std::string out;
         AppendCsvField(out, c.text);

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "date_clock_fixture.h"
 #include "dates/interpret.h"
 #include "dates/register.h"
 #include "dates/serial.h"
-#include "date_clock_fixture.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ TEST(DateRegister, LoadsAndEmpties) {
     EXPECT_EQ(DateRegisterValue(reg, RegisterWeekday), -1);
     EXPECT_EQ(LoadDateRegister(reg, 153407), 153407);
     const std::pair<DateRegisterSlot, int32_t> fields[] = {
-        {RegisterYear, 2020}, {RegisterMonth, 1}, {RegisterDay, 5}, {RegisterWeekday, 2}, {RegisterWeek, 2},
-        {RegisterDayOfYear, 5},
+        {RegisterYear, 2020}, {RegisterMonth, 1}, {RegisterDay, 5},
+        {RegisterWeekday, 2}, {RegisterWeek, 2},  {RegisterDayOfYear, 5},
     };
     for (const auto& f : fields) EXPECT_EQ(DateRegisterValue(reg, f.first), f.second) << f.first;
     // A failed load empties the serial only; every reader then answers empty.

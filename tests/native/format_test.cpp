@@ -25,12 +25,24 @@ struct NumberCase {
 
 TEST(FormatNumber, Cases) {
     const NumberCase cases[] = {
-        {0.1234, 0, 2, false, "0.12"},  {0.1234, 0, 2, true, "12.34%"},  {-3.14159, 8, 1, false, "    -3.1"},
-        {2.6, 0, 0, false, "3"},        {1234.5, 0, 2, false, "1234.50"}, {7, 0, 0, true, "700%"},
-        {-0.0, 0, 2, false, "-0.00"},   {-0.001, 0, 2, false, "-0.00"},  {5, 3, 0, true, "500%"},
-        {5, 5, 0, true, "  500%"},      {2.25, 7, 0, true, "    225%"},  {0.5, 4, 1, true, "50.0%"},
-        {-0.5, 8, 2, true, "  -50.00%"}, {5, 4, 0, true, " 500%"},      {1e15, 0, 0, false, "1000000000000000"},
-        {0.5, 0, 0, false, "0"},        {1.5, 0, 0, false, "2"},         {42, 2, 0, false, "42"},
+        {0.1234, 0, 2, false, "0.12"},
+        {0.1234, 0, 2, true, "12.34%"},
+        {-3.14159, 8, 1, false, "    -3.1"},
+        {2.6, 0, 0, false, "3"},
+        {1234.5, 0, 2, false, "1234.50"},
+        {7, 0, 0, true, "700%"},
+        {-0.0, 0, 2, false, "-0.00"},
+        {-0.001, 0, 2, false, "-0.00"},
+        {5, 3, 0, true, "500%"},
+        {5, 5, 0, true, "  500%"},
+        {2.25, 7, 0, true, "    225%"},
+        {0.5, 4, 1, true, "50.0%"},
+        {-0.5, 8, 2, true, "  -50.00%"},
+        {5, 4, 0, true, " 500%"},
+        {1e15, 0, 0, false, "1000000000000000"},
+        {0.5, 0, 0, false, "0"},
+        {1.5, 0, 0, false, "2"},
+        {42, 2, 0, false, "42"},
         {std::numeric_limits<double>::infinity(), 0, 2, false, "inf"},
         {-std::numeric_limits<double>::infinity(), 6, 2, false, "  -inf"},
         {std::nan(""), 0, 2, false, "nan"},
@@ -59,18 +71,23 @@ TEST(FormatNumber, AgreesWithPrintf) {
     for (int i = 0; i < 20000; ++i) {
         double value;
         switch (i % 4) {
-            case 0: value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 100); break;
-            case 1: value = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 1000.0; break;
-            case 2: value = static_cast<double>(static_cast<int64_t>(random() % 200001) - 100000) / 8.0; break;
-            default: {
-                uint64_t bits = random();
-                std::memcpy(&value, &bits, sizeof value);
-                if (!std::isfinite(value)) value = 1.0;
-            }
+        case 0:
+            value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 100);
+            break;
+        case 1:
+            value = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 1000.0;
+            break;
+        case 2: value = static_cast<double>(static_cast<int64_t>(random() % 200001) - 100000) / 8.0; break;
+        default: {
+            uint64_t bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value)) value = 1.0;
+        }
         }
         const int width = static_cast<int>(random() % 127), precision = static_cast<int>(random() % 127);
         std::snprintf(buffer.data(), buffer.size(), "%*.*f", width, precision, value);
-        ASSERT_EQ(FormatNumber(value, width, precision, false), buffer.data()) << value << " " << width << " " << precision;
+        ASSERT_EQ(FormatNumber(value, width, precision, false), buffer.data())
+            << value << " " << width << " " << precision;
     }
 }
 
@@ -79,9 +96,29 @@ TEST(FormatNumber, AgreesWithPrintf) {
 TEST(FormatNumber, FewDecimalsAgreeWithPrintf) {
     std::mt19937_64 random(1222);
     char buffer[512];
-    const double edges[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.625, 2.675, 1.005, 0.0005, 0.0015,
-                            999999999999.5, 999999999999.9995, 1e12, -1e12, 1e15 + 0.5, 4503599627370495.5,
-                            std::nextafter(0.125, 1.0), std::nextafter(0.125, 0.0), 5e-324, -5e-324};
+    const double edges[] = {0.0,
+                            -0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            -2.5,
+                            0.125,
+                            0.375,
+                            -0.625,
+                            2.675,
+                            1.005,
+                            0.0005,
+                            0.0015,
+                            999999999999.5,
+                            999999999999.9995,
+                            1e12,
+                            -1e12,
+                            1e15 + 0.5,
+                            4503599627370495.5,
+                            std::nextafter(0.125, 1.0),
+                            std::nextafter(0.125, 0.0),
+                            5e-324,
+                            -5e-324};
     auto check = [&](double value, int precision) {
         std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
         ASSERT_EQ(FormatNumber(value, 0, precision, false), buffer) << value << " " << precision;
@@ -91,10 +128,16 @@ TEST(FormatNumber, FewDecimalsAgreeWithPrintf) {
     for (int i = 0; i < 400000; ++i) {
         double value;
         switch (i % 4) {
-            case 0: value = static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / 100.0; break;
-            case 1: value = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 8.0; break;
-            case 2: value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80); break;
-            default: value = std::nextafter(static_cast<double>(random() % 100000) / 8.0, (random() & 1) ? 1e300 : -1e300);
+        case 0:
+            value = static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / 100.0;
+            break;
+        case 1: value = static_cast<double>(static_cast<int64_t>(random() % 2000001) - 1000000) / 8.0; break;
+        case 2:
+            value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+            break;
+        default:
+            value =
+                std::nextafter(static_cast<double>(random() % 100000) / 8.0, (random() & 1) ? 1e300 : -1e300);
         }
         check(value, static_cast<int>(random() % 4));
     }
@@ -154,8 +197,8 @@ TEST_F(FormatCells, WidthOfATextCellChangesTheByteOnly) {
 TEST_F(FormatCells, DateCodes) {
     SetCellInteger(g, cell, 153407);
     SetCellType(g, cell, 4);
-    const char* const expected[] = {"2020/01/05", "01/05/2020", "1/5/2020", "Jan 5, 2020", "January 5, 2020",
-                                    "05-Jan-2020"};
+    const char* const expected[] = {"2020/01/05",  "01/05/2020",      "1/5/2020",
+                                    "Jan 5, 2020", "January 5, 2020", "05-Jan-2020"};
     for (int code = 5; code >= 0; --code) {
         SetCellFormat(g, cell, code);
         EXPECT_EQ(Text(), expected[code]) << code;

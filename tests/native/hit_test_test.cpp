@@ -14,11 +14,11 @@ namespace {
 // A column geometry: widths by column number, the order of display positions, the fixed and
 // visible counts, row numbers and the home column.
 struct Columns {
-    std::vector<int> widths;      // per column number 1..C
+    std::vector<int> widths;  // per column number 1..C
     std::vector<int> order = {};  // per display position; empty = identity
-    int fixed = 0, visible = 0;   // visible 0 = all
-    int rowNumbers = 0;           // width of the row-number column; 0 = off
-    int home = 0;                 // 0 = first scrolling position
+    int fixed = 0, visible = 0;  // visible 0 = all
+    int rowNumbers = 0;  // width of the row-number column; 0 = off
+    int home = 0;  // 0 = first scrolling position
 };
 
 // A grid record shaped by a geometry (held by pointer: the record cannot be copied).
@@ -271,10 +271,12 @@ TEST(Scrolling, VerticalStepsKeepHomeRowInsideTheRows) {
         RowScroll step;
         int expected;
     } cases[] = {
-        {30, 1, RowScroll::LineUp, 1},     {30, 1, RowScroll::LineDown, 2},  {30, 1, RowScroll::PageUp, 1},
-        {30, 1, RowScroll::PageDown, 12},  {30, 20, RowScroll::LineDown, 20}, {30, 15, RowScroll::PageDown, 20},
-        {30, 20, RowScroll::PageDown, 20}, {30, 5, RowScroll::PageUp, 1},     {30, 15, RowScroll::PageUp, 4},
-        {30, 9, RowScroll::LineUp, 8},     {5, 1, RowScroll::PageDown, 1},    {5, 1, RowScroll::LineDown, 1},
+        {30, 1, RowScroll::LineUp, 1},     {30, 1, RowScroll::LineDown, 2},
+        {30, 1, RowScroll::PageUp, 1},     {30, 1, RowScroll::PageDown, 12},
+        {30, 20, RowScroll::LineDown, 20}, {30, 15, RowScroll::PageDown, 20},
+        {30, 20, RowScroll::PageDown, 20}, {30, 5, RowScroll::PageUp, 1},
+        {30, 15, RowScroll::PageUp, 4},    {30, 9, RowScroll::LineUp, 8},
+        {5, 1, RowScroll::PageDown, 1},    {5, 1, RowScroll::LineDown, 1},
         {0, 1, RowScroll::PageDown, 1},
     };
     for (const Case& c : cases) {

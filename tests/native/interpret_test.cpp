@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "date_clock_fixture.h"
 #include "dates/interpret.h"
 #include "dates/serial.h"
-#include "date_clock_fixture.h"
 #include "tests/cases/date_forms.h"
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(InterpretDate, Rejections) {
 // The list the tools read, in its order of trial.
 TEST_F(InterpretDate, TemplateListInOrder) {
     ASSERT_EQ(DateTemplateCount(), 98);
-    const char* const firsts[] = {"####/##/##", "##/##/####", "##/##/##", "#/#", "JAN #, ####", "JANUARY #, ####",
-                                  "#-JAN-####"};
+    const char* const firsts[] = {"####/##/##",  "##/##/####",      "##/##/##",  "#/#",
+                                  "JAN #, ####", "JANUARY #, ####", "#-JAN-####"};
     const int groupStart[] = {0, 8, 16, 24, 28, 52, 74};
     for (int g = 0; g < 7; ++g) EXPECT_STREQ(DateTemplateAt(groupStart[g]), firsts[g]);
     EXPECT_STREQ(DateTemplateAt(7), "####-#-#");
@@ -48,10 +48,10 @@ struct Completion {
 
 TEST(InterpretDateYears, CompletedFromTheUtcYear) {
     const Completion cases[] = {
-        {2024, "1/1/49", 2049, 1, 1}, {2024, "1/1/50", 1950, 1, 1}, {2024, "12/5", 2024, 12, 5},
-        {2024, "2/29", 2024, 2, 29},  {2024, "01-01-00", 2000, 1, 1}, {2090, "1/1/95", 2095, 1, 1},
+        {2024, "1/1/49", 2049, 1, 1}, {2024, "1/1/50", 1950, 1, 1},     {2024, "12/5", 2024, 12, 5},
+        {2024, "2/29", 2024, 2, 29},  {2024, "01-01-00", 2000, 1, 1},   {2090, "1/1/95", 2095, 1, 1},
         {2090, "1/1/15", 2015, 1, 1}, {2090, "12/31/99", 2099, 12, 31}, {2090, "12/5", 2090, 12, 5},
-        {2000, "1/1/25", 2025, 1, 1}, {2000, "1/1/26", 1926, 1, 1},   {2023, "2/29", 0, 0, 0},
+        {2000, "1/1/25", 2025, 1, 1}, {2000, "1/1/26", 1926, 1, 1},     {2023, "2/29", 0, 0, 0},
         {1760, "1/1/51", 0, 0, 0},    {1760, "10/1/52", 1752, 10, 1},
     };
     for (const Completion& c : cases) {

@@ -31,10 +31,10 @@ struct CursorGrid : NewGrid {
 
 struct MoveCase {
     const char* what;
-    int direction, row, column, home;                 // start
-    int toRow, toColumn, toHome, toHomeColumn = 1;    // result
+    int direction, row, column, home;  // start
+    int toRow, toColumn, toHome, toHomeColumn = 1;  // result
     bool moves = true;
-    int homeColumn = 1;                               // start
+    int homeColumn = 1;  // start
 };
 
 TEST(Navigation, CursorMovesByKeyDirection) {
@@ -188,12 +188,36 @@ TEST(RowMoves, SelectedRowMovesThroughTheDataAndNoRowIsLost) {
         bool moved;
     } cases[] = {
         {"down", NavigateDown, 2, 1, {"r1c1", "r3c1", "r2c1", "r4c1"}, 3, 0, 0, true},
-        {"down from the row before the last", NavigateDown, 3, 1, {"r1c1", "r2c1", "r4c1", "r3c1"}, 4, 0, 0, true},
+        {"down from the row before the last",
+         NavigateDown,
+         3,
+         1,
+         {"r1c1", "r2c1", "r4c1", "r3c1"},
+         4,
+         0,
+         0,
+         true},
         {"down on the last row", NavigateDown, 4, 1, {"r1c1", "r2c1", "r3c1", "r4c1"}, 4, 0, 0, false},
         {"up", NavigateUp, 3, 1, {"r1c1", "r3c1", "r2c1", "r4c1"}, 2, 0, 0, true},
         {"up on row 1", NavigateUp, 1, 1, {"r1c1", "r2c1", "r3c1", "r4c1"}, 1, 0, 0, false},
-        {"up above the rows shown scrolls", NavigateUp, 3, 3, {"r1c1", "r3c1", "r2c1", "r4c1"}, 2, 0, 1, true},
-        {"page down stops at the last row", NavigatePageDown, 1, 1, {"r2c1", "r3c1", "r4c1", "r1c1"}, 4, 0, 0, true},
+        {"up above the rows shown scrolls",
+         NavigateUp,
+         3,
+         3,
+         {"r1c1", "r3c1", "r2c1", "r4c1"},
+         2,
+         0,
+         1,
+         true},
+        {"page down stops at the last row",
+         NavigatePageDown,
+         1,
+         1,
+         {"r2c1", "r3c1", "r4c1", "r1c1"},
+         4,
+         0,
+         0,
+         true},
         {"page up stops at row 1", NavigatePageUp, 4, 1, {"r4c1", "r1c1", "r2c1", "r3c1"}, 1, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -212,7 +236,8 @@ TEST(RowMoves, SelectedRowMovesThroughTheDataAndNoRowIsLost) {
         EXPECT_EQ(n.g.ROWS, 4) << c.what << ": the scratch row is gone again";
         EXPECT_EQ(FirstColumn(n), c.order) << c.what;
         EXPECT_EQ(n.Text(n.Index(c.order.size(), 3)), c.order.back().substr(0, 2) + "c3") << c.what;
-        EXPECT_EQ(n.g.Cells[n.Index(4, 2)].CELLADVANCE, 4) << c.what << ": the advance stays with the position";
+        EXPECT_EQ(n.g.Cells[n.Index(4, 2)].CELLADVANCE, 4)
+            << c.what << ": the advance stays with the position";
         EXPECT_EQ(n.g.SelectedRow, c.selected) << c.what;
         EXPECT_EQ(move.scrollDown, c.scrollDown) << c.what;
         EXPECT_EQ(move.scrollUp, c.scrollUp) << c.what;
@@ -295,8 +320,8 @@ TEST(NavigationBounds, OddGeometriesStayInsideTheArrays) {
         {"cursor far beyond the store", 0, 4, 1, 22, 10, 4, INT32_MAX - 3, {}},
         {"no rows with a cursor", 0, 4, 1, 22, 10, 0, 7, {}},
     };
-    const int directions[] = {NavigateDown, NavigateUp, NavigateLeft, NavigateRight, NavigatePageUp,
-                              NavigatePageDown};
+    const int directions[] = {NavigateDown,  NavigateUp,     NavigateLeft,
+                              NavigateRight, NavigatePageUp, NavigatePageDown};
     for (const Odd& o : odds) {
         NewGrid n(4, 4);
         for (int r = 0; r < o.rows; ++r) AppendRow(n.g);
@@ -329,8 +354,8 @@ TEST(NavigationBounds, OddGeometriesStayInsideTheArrays) {
             n.g.CURSORCELL = o.cursor;
             n.g.SelectedColumn = 0;
             MoveCursor(n.g, d, d % 2 == 0);
-            EXPECT_TRUE(n.g.CURSORCELL == o.cursor || (n.g.CURSORCELL > 4 && n.g.CursorRow >= 1 &&
-                                                       n.g.CursorRow <= n.g.ROWS))
+            EXPECT_TRUE(n.g.CURSORCELL == o.cursor ||
+                        (n.g.CURSORCELL > 4 && n.g.CursorRow >= 1 && n.g.CursorRow <= n.g.ROWS))
                 << o.what << ", direction " << d;
             n.g.SelectedRow = 2;
             MoveSelectedRow(n.g, d);

@@ -59,7 +59,7 @@ TEST(PageMetrics, AnyDeviceOrSettingGivesUsableMeasures) {
     PrinterGeometry odd = A4();
     odd.physicalWidth = 10;  // smaller than the margins
     odd.physicalHeight = -5;
-    odd.dotsPerInchY = 50;   // below one dot per point
+    odd.dotsPerInchY = 50;  // below one dot per point
     odd.pointSize = INT_MAX;
     odd.leftIndent = INT_MAX;
     const PageMetrics m = MetricsOfPage(odd);
@@ -97,8 +97,11 @@ TEST(RowsOfPage, RunFromTheFirstRowOfThePageToItsLastOrTheGridsLast) {
         int32_t page, perPage;
         int64_t rows, first, last;
     };
-    const Case cases[] = {{1, 58, 116, 1, 58}, {2, 58, 116, 59, 116}, {3, 58, 130, 117, 130},
-                          {1, 58, 5, 1, 5},    {1, 58, 0, 1, 0}};
+    const Case cases[] = {{1, 58, 116, 1, 58},
+                          {2, 58, 116, 59, 116},
+                          {3, 58, 130, 117, 130},
+                          {1, 58, 5, 1, 5},
+                          {1, 58, 0, 1, 0}};
     for (const Case& c : cases) {
         const PageRows r = RowsOfPage(c.page, c.perPage, c.rows);
         EXPECT_EQ(r.first, c.first) << "page " << c.page << " of " << c.rows << " rows";
@@ -134,11 +137,15 @@ void ExpectBandCases(const std::vector<BandCase>& cases) {
 
 TEST(PlanBands, PutAsManyColumnsOnABandAsFitThePageWidth) {
     ExpectBandCases({
-        {"any two of three fit", {{1, 900}, {2, 900}, {3, 900}}, {{{1, 0, 900}, {2, 900, 900}}, {{3, 0, 900}}}},
+        {"any two of three fit",
+         {{1, 900}, {2, 900}, {3, 900}},
+         {{{1, 0, 900}, {2, 900, 900}}, {{3, 0, 900}}}},
         {"exactly the page width", {{1, 1000}, {2, 1179}}, {{{1, 0, 1000}, {2, 1000, 1179}}}},
         {"one pixel more", {{1, 1000}, {2, 1180}}, {{{1, 0, 1000}}, {{2, 0, 1180}}}},
         {"hidden columns take no place", {{4, 900}, {2, 0}, {3, 900}}, {{{4, 0, 900}, {3, 900, 900}}}},
-        {"display order is kept", {{3, 100}, {1, 200}, {2, 300}}, {{{3, 0, 100}, {1, 100, 200}, {2, 300, 300}}}},
+        {"display order is kept",
+         {{3, 100}, {1, 200}, {2, 300}},
+         {{{3, 0, 100}, {1, 100, 200}, {2, 300, 300}}}},
         {"no columns", {}, {{}}},
         {"only empty columns", {{1, 0}, {2, -4}}, {{}}},
     });
@@ -158,16 +165,17 @@ TEST(PageLabel, NamesThePageAndWithSeveralBandsTheBand) {
     EXPECT_EQ(PageLabel(2, 1, 3, 1), "Page 2 of 3");
     EXPECT_EQ(PageLabel(1, 2, 1, 2), "Page 1:2 of 1:2");
     EXPECT_EQ(PageLabel(3, 2, 3, 2), "Page 3:2 of 3:2");
-    EXPECT_EQ(PageLabel(INT_MAX, INT_MAX, INT_MAX, INT_MAX), "Page 2147483647:2147483647 of 2147483647:2147483647");
+    EXPECT_EQ(PageLabel(INT_MAX, INT_MAX, INT_MAX, INT_MAX),
+              "Page 2147483647:2147483647 of 2147483647:2147483647");
 }
 
 TEST(PlaceOnPage, StacksTitleColumnTitlesRowsAndTheLabelBelowTheLastRow) {
     const PageMetrics m = MetricsOfPage(A4());
     const PagePlaces p = PlaceOnPage(m, 66, 46, 58);
     EXPECT_EQ(p.titleTop, 150);
-    EXPECT_EQ(p.columnTitleTop, 246);   // 160 + 20 + 66
-    EXPECT_EQ(p.firstRowTop, 302);      // 246 + 46 + 10
-    EXPECT_EQ(p.labelTop, 3318);        // 302 + 58 x 52
+    EXPECT_EQ(p.columnTitleTop, 246);  // 160 + 20 + 66
+    EXPECT_EQ(p.firstRowTop, 302);  // 246 + 46 + 10
+    EXPECT_EQ(p.labelTop, 3318);  // 302 + 58 x 52
     EXPECT_LE(p.labelTop + m.rowHeight, 3508);  // the label stays on the sheet
 }
 

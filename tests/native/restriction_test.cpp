@@ -13,11 +13,30 @@ struct FirstKeyCase {
 
 TEST(FirstKey, EachRestrictionOpensOnItsOwnCharacters) {
     const FirstKeyCase cases[] = {
-        {0, 'a', true},  {0, '-', true},  {0, ' ', true},  {1, '7', true},  {1, '-', true},  {1, '+', true},
-        {1, '.', false}, {1, 'a', false}, {2, '0', true},  {2, '-', false}, {2, '.', false}, {3, '-', true},
-        {3, '.', true},  {3, 'e', false}, {4, '.', true},  {4, '+', false}, {4, '9', true},  {4, ',', false},
+        {0, 'a', true},
+        {0, '-', true},
+        {0, ' ', true},
+        {1, '7', true},
+        {1, '-', true},
+        {1, '+', true},
+        {1, '.', false},
+        {1, 'a', false},
+        {2, '0', true},
+        {2, '-', false},
+        {2, '.', false},
+        {3, '-', true},
+        {3, '.', true},
+        {3, 'e', false},
+        {4, '.', true},
+        {4, '+', false},
+        {4, '9', true},
+        {4, ',', false},
         // 5 and above let anything in, as they do for stored and pasted text.
-        {5, 'a', true},  {5, '-', true},  {127, 'x', true}, {255, '.', true}, {-1, 'q', true},
+        {5, 'a', true},
+        {5, '-', true},
+        {127, 'x', true},
+        {255, '.', true},
+        {-1, 'q', true},
     };
     for (const FirstKeyCase& c : cases)
         EXPECT_EQ(FirstKeyAllowed(c.restriction, static_cast<unsigned char>(c.key)), c.accepted)
@@ -34,31 +53,17 @@ struct KeyCase {
 
 TEST(FurtherKey, SignsPointsAndDigitsByRestrictionTextAndCaret) {
     const KeyCase cases[] = {
-        {0, "abc", 1, '-', true},
-        {1, "-12", 3, '-', false},  // a second sign, anywhere
-        {1, "-12", 1, '-', false},
-        {1, "-12", 0, '5', false},  // nothing in front of the sign
+        {0, "abc", 1, '-', true},  {1, "-12", 3, '-', false},  // a second sign, anywhere
+        {1, "-12", 1, '-', false}, {1, "-12", 0, '5', false},  // nothing in front of the sign
         {1, "-12", 0, '\b', true},  // backspace always
-        {1, "-12", 2, '3', true},
-        {1, "12", 0, '-', true},    // a sign only at the start
-        {1, "12", 0, '+', true},
-        {1, "12", 1, '-', false},
-        {1, "12", 2, '.', false},
-        {2, "12", 0, '-', false},
-        {2, "12", 1, '.', false},
-        {2, "12", 2, '3', true},
-        {2, "12", 2, 'x', false},
-        {3, "1.5", 1, '.', false},  // one point at most
-        {3, "15", 1, '.', true},
-        {3, "-15", 0, '.', false},
-        {3, "15", 0, '+', true},
-        {4, "1.5", 3, '.', false},
-        {4, "15", 2, '.', true},
-        {4, "15", 0, '-', false},
-        {4, "", 0, '7', true},
-        {5, "abc", 3, 'z', true},   // 5 and above: anything
-        {9, "-1", 0, '-', true},
-        {200, "", 0, '.', true},
+        {1, "-12", 2, '3', true},  {1, "12", 0, '-', true},  // a sign only at the start
+        {1, "12", 0, '+', true},   {1, "12", 1, '-', false},  {1, "12", 2, '.', false},
+        {2, "12", 0, '-', false},  {2, "12", 1, '.', false},  {2, "12", 2, '3', true},
+        {2, "12", 2, 'x', false},  {3, "1.5", 1, '.', false},  // one point at most
+        {3, "15", 1, '.', true},   {3, "-15", 0, '.', false}, {3, "15", 0, '+', true},
+        {4, "1.5", 3, '.', false}, {4, "15", 2, '.', true},   {4, "15", 0, '-', false},
+        {4, "", 0, '7', true},     {5, "abc", 3, 'z', true},  // 5 and above: anything
+        {9, "-1", 0, '-', true},   {200, "", 0, '.', true},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(KeyAllowed(c.restriction, static_cast<unsigned char>(c.key), c.text, c.caret), c.accepted)
@@ -74,10 +79,11 @@ struct TextCase {
 
 TEST(WholeText, FitsByTheSameRulesAsTheKeys) {
     const TextCase cases[] = {
-        {0, "12a", true},  {1, "12a", false}, {1, "-5", true},   {1, "+5", true},   {1, "5-", false},
-        {1, "1.5", false}, {2, "-5", false},  {2, "123", true},  {2, "", true},     {3, "3.14", true},
-        {3, "1.2.3", false}, {3, "-3.5", true}, {4, "3.5", true}, {4, "+3.5", false}, {4, "..", false},
-        {5, "anything at all", true}, {126, "-1.2.3", true},
+        {0, "12a", true},      {1, "12a", false},  {1, "-5", true},     {1, "+5", true},
+        {1, "5-", false},      {1, "1.5", false},  {2, "-5", false},    {2, "123", true},
+        {2, "", true},         {3, "3.14", true},  {3, "1.2.3", false}, {3, "-3.5", true},
+        {4, "3.5", true},      {4, "+3.5", false}, {4, "..", false},    {5, "anything at all", true},
+        {126, "-1.2.3", true},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(TextFitsRestriction(c.restriction, c.text), c.fits)

@@ -26,15 +26,30 @@ TEST(SearchCaseRule, HitsFollowAsciiCaseAndPosition) {
     const std::string repeatedHit = std::string(300000, 'a') + "b";
     const std::string longMatch = std::string(5000, 'Q') + "Z";
     const ContainsCase cases[] = {
-        {"AB", "ab", true},         {"cab", "ab", true},      {"xAbx", "ab", true},
-        {"a b", "ab", false},       {"ba", "ab", false},      {"a", "ab", false},
-        {"abc", "ABC", true},       {"ABC", "abc", true},     {"aBc", "AbC", true},
-        {"start here", "start", true}, {"at the end", "end", true}, {"in the middle", "the mid", true},
-        {"", "", true},             {"anything", "", true},   {"", "a", false},
-        {"Gr\xC4\xF6\xDF" "e", "gr\xC4", true},  // bytes above 127 compare exactly
-        {"\xC4", "\xE4", false},    // only A to Z fold
-        {"[@]", "[@]", true},       {"@", "`", false},        // neighbours of the letters stay apart
-        {"Z[", "z[", true},         {"aaab", "aab", true},    {"aaa", "aaaa", false},
+        {"AB", "ab", true},
+        {"cab", "ab", true},
+        {"xAbx", "ab", true},
+        {"a b", "ab", false},
+        {"ba", "ab", false},
+        {"a", "ab", false},
+        {"abc", "ABC", true},
+        {"ABC", "abc", true},
+        {"aBc", "AbC", true},
+        {"start here", "start", true},
+        {"at the end", "end", true},
+        {"in the middle", "the mid", true},
+        {"", "", true},
+        {"anything", "", true},
+        {"", "a", false},
+        {"Gr\xC4\xF6\xDF"
+         "e",
+         "gr\xC4", true},  // bytes above 127 compare exactly
+        {"\xC4", "\xE4", false},  // only A to Z fold
+        {"[@]", "[@]", true},
+        {"@", "`", false},  // neighbours of the letters stay apart
+        {"Z[", "z[", true},
+        {"aaab", "aab", true},
+        {"aaa", "aaaa", false},
         {longText.c_str(), "needle", true},
         {repeated.c_str(), repeatedNeedle.c_str(), false},
         {repeatedHit.c_str(), repeatedNeedle.c_str(), true},
@@ -44,8 +59,9 @@ TEST(SearchCaseRule, HitsFollowAsciiCaseAndPosition) {
     };
     for (const ContainsCase& c : cases)
         EXPECT_EQ(ContainsIgnoringCase(c.text, c.needle), c.hit)
-            << "text of " << std::string(c.text).size() << " bytes starting \"" << std::string(c.text).substr(0, 12)
-            << "\", needle starting \"" << std::string(c.needle).substr(0, 12) << "\"";
+            << "text of " << std::string(c.text).size() << " bytes starting \""
+            << std::string(c.text).substr(0, 12) << "\", needle starting \""
+            << std::string(c.needle).substr(0, 12) << "\"";
 }
 
 TEST(SearchCaseRule, NullTextIsEmpty) {
@@ -74,11 +90,11 @@ TEST(FindCellText, FirstHitAtOrAfterStartInAnyOrOneColumn) {
         const char* text;
         int32_t expected;
     } cases[] = {
-        {0, 0, "apple", 7},      {7, 0, "apple", 7},     {8, 0, "apple", 10},   {11, 0, "apple", 15},
-        {16, 0, "apple", 0},     {0, 3, "apple", 7},     {8, 3, "apple", 15},   {0, 2, "apple", 10},
-        {0, 1, "apple", 0},      {0, 4, "r3c4", 16},     {0, 5, "apple", 0},    {17, 0, "", 0},
-        {0, 0, "", 5},           {0, -3, "r2", 9},       {0, 0, "c1", 5},       {6, 4, "c4", 8},
-        {-100, 0, "r1c2", 6},    {0, 0, "title", 0},  // the column titles are never searched
+        {0, 0, "apple", 7},   {7, 0, "apple", 7}, {8, 0, "apple", 10}, {11, 0, "apple", 15},
+        {16, 0, "apple", 0},  {0, 3, "apple", 7}, {8, 3, "apple", 15}, {0, 2, "apple", 10},
+        {0, 1, "apple", 0},   {0, 4, "r3c4", 16}, {0, 5, "apple", 0},  {17, 0, "", 0},
+        {0, 0, "", 5},        {0, -3, "r2", 9},   {0, 0, "c1", 5},     {6, 4, "c4", 8},
+        {-100, 0, "r1c2", 6}, {0, 0, "title", 0},  // the column titles are never searched
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindCellText(s.g, c.start, c.column, c.text), c.expected)
@@ -164,11 +180,12 @@ TEST(NearestMark, StepsOverMarkTwoAndStopsAtTheEnds) {
         int direction;
         int32_t expected;
     } cases[] = {
-        {0, 1, 6},  {6, 1, 11}, {7, 1, 11}, {11, 1, 0}, {16, 1, 0}, {1000, 1, 0},
+        {0, 1, 6},    {6, 1, 11},  {7, 1, 11}, {11, 1, 0}, {16, 1, 0}, {1000, 1, 0},
         {16, -1, 11}, {11, -1, 6}, {9, -1, 6}, {6, -1, 0}, {0, -1, 0}, {1000, -1, 11},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NearestMark(s.g, c.from, c.direction), c.expected) << "from " << c.from << " direction " << c.direction;
+        EXPECT_EQ(NearestMark(s.g, c.from, c.direction), c.expected)
+            << "from " << c.from << " direction " << c.direction;
 }
 
 }  // namespace

@@ -16,10 +16,9 @@ struct Anchor {
 
 TEST(DaySerial, Anchors) {
     const Anchor anchors[] = {
-        {1, 1600, 1, 1, NoWeekday},           {366, 1600, 12, 31, NoWeekday},
-        {55792, 1752, 10, 1, 2},              {146098, 2000, 1, 1, 1},
-        {153407, 2020, 1, 5, 2},              {153462, 2020, 2, 29, 1},
-        {153762, 2020, 12, 25, 0},            {3068037, 9999, 12, 31, 0},
+        {1, 1600, 1, 1, NoWeekday}, {366, 1600, 12, 31, NoWeekday}, {55792, 1752, 10, 1, 2},
+        {146098, 2000, 1, 1, 1},    {153407, 2020, 1, 5, 2},        {153462, 2020, 2, 29, 1},
+        {153762, 2020, 12, 25, 0},  {3068037, 9999, 12, 31, 0},
     };
     for (const Anchor& a : anchors) {
         int32_t y, m, d;
@@ -59,7 +58,8 @@ TEST(DaySerial, YearArithmetic) {
     EXPECT_EQ(FirstDayOfYear(10000), 0);
     EXPECT_EQ(DayOfYear(2024, 12, 31), 366);
     EXPECT_EQ(DayOfYear(2023, 12, 31), 365);
-    const std::pair<int, int> leap[] = {{1600, 1}, {1700, 0}, {1752, 1}, {1900, 0}, {2000, 1}, {2023, 0}, {2024, 1}};
+    const std::pair<int, int> leap[] = {{1600, 1}, {1700, 0}, {1752, 1}, {1900, 0},
+                                        {2000, 1}, {2023, 0}, {2024, 1}};
     for (const auto& l : leap) EXPECT_EQ(IsLeapYear(l.first), l.second) << l.first;
     int32_t month, day;
     MonthDayOfDayOfYear(2024, 60, month, day);
@@ -88,16 +88,17 @@ TEST(DaySerial, OutOfRangeSerialsTakeApartWithoutFault) {
 
 TEST(DaySerial, WeekOfYear) {
     for (const WeekCase& c : WeekCases)
-        EXPECT_EQ(WeekOfYear(SerialOfDate(c.year, c.month, c.day)), c.week) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(WeekOfYear(SerialOfDate(c.year, c.month, c.day)), c.week)
+            << c.year << "-" << c.month << "-" << c.day;
 }
 
 TEST(DaySerial, CanonicalText) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"2020/01/05", 153407}, {"2020-01-05", 153407}, {"2020-01/05", 153407}, {"1752/10/01", 55792},
-        {"9999/12/31", 3068037}, {"2020/02/29", 153462}, {"2021/02/29", 0},     {"2020/04/31", 0},
-        {"2020/13/01", 0},      {"2020/00/10", 0},      {"2020/01/00", 0},      {"2020/01/32", 0},
-        {"1752/09/30", 0},      {"1751/12/31", 0},      {"1600/01/01", 0},      {"2020.01.05", 0},
-        {"2020/1/05", 0},       {"2020/01/05 ", 0},     {"20x0/01/05", 0},      {"", 0},
+        {"2020/01/05", 153407},  {"2020-01-05", 153407}, {"2020-01/05", 153407}, {"1752/10/01", 55792},
+        {"9999/12/31", 3068037}, {"2020/02/29", 153462}, {"2021/02/29", 0},      {"2020/04/31", 0},
+        {"2020/13/01", 0},       {"2020/00/10", 0},      {"2020/01/00", 0},      {"2020/01/32", 0},
+        {"1752/09/30", 0},       {"1751/12/31", 0},      {"1600/01/01", 0},      {"2020.01.05", 0},
+        {"2020/1/05", 0},        {"2020/01/05 ", 0},     {"20x0/01/05", 0},      {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(SerialFromCanonicalDate(c.first), c.second) << c.first;
     int32_t y = 0, m = 0, d = 0;
@@ -131,7 +132,7 @@ TEST(DaySerial, Names) {
 }
 
 TEST(DaySerial, DateLayouts) {
-    const char* const expected[] = {"2020/01/05", "01/05/2020",      "1/5/2020",   "Jan 5, 2020",
+    const char* const expected[] = {"2020/01/05",      "01/05/2020",  "1/5/2020",  "Jan 5, 2020",
                                     "January 5, 2020", "05-Jan-2020", "01/05/2020"};
     const int codes[] = {0, 1, 2, 3, 4, 5, 9};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(FormatDateLayout(2020, 1, 5, codes[i]), expected[i]) << codes[i];
@@ -142,22 +143,30 @@ TEST(DaySerial, DateLayouts) {
 
 // The layouts are those of the C library's formats, for every field, in range or not.
 TEST(DaySerial, DateLayoutsAgreeWithPrintf) {
-    const int32_t values[] = {0, 1, 5, 9, 10, 12, 13, 31, 99, 100, 999, 1000, 1600, 2024, 9999, 10000, 123456,
-                              -1, -5, -10, -99, -999, -1000, -123456, INT32_MAX, INT32_MIN};
+    const int32_t values[] = {0,   1,   5,    9,    10,    12,      13,        31,       99,
+                              100, 999, 1000, 1600, 2024,  9999,    10000,     123456,   -1,
+                              -5,  -10, -99,  -999, -1000, -123456, INT32_MAX, INT32_MIN};
     char expected[96];
     for (int32_t y : values)
         for (int32_t m : {1, 9, 12, 0, 13, -1, INT32_MIN})
             for (int32_t d : values)
                 for (int64_t layout = -1; layout <= 6; ++layout) {
                     switch (layout) {
-                        case 0: std::snprintf(expected, sizeof expected, "%04d/%02d/%02d", y, m, d); break;
-                        case 2: std::snprintf(expected, sizeof expected, "%d/%d/%04d", m, d, y); break;
-                        case 3: std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthAbbreviation(m), d, y); break;
-                        case 4: std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthName(m), d, y); break;
-                        case 5: std::snprintf(expected, sizeof expected, "%02d-%s-%04d", d, MonthAbbreviation(m), y); break;
-                        default: std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", m, d, y); break;
+                    case 0: std::snprintf(expected, sizeof expected, "%04d/%02d/%02d", y, m, d); break;
+                    case 2: std::snprintf(expected, sizeof expected, "%d/%d/%04d", m, d, y); break;
+                    case 3:
+                        std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthAbbreviation(m), d, y);
+                        break;
+                    case 4:
+                        std::snprintf(expected, sizeof expected, "%s %d, %04d", MonthName(m), d, y);
+                        break;
+                    case 5:
+                        std::snprintf(expected, sizeof expected, "%02d-%s-%04d", d, MonthAbbreviation(m), y);
+                        break;
+                    default: std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", m, d, y); break;
                     }
-                    ASSERT_EQ(FormatDateLayout(y, m, d, layout), expected) << y << " " << m << " " << d << " " << layout;
+                    ASSERT_EQ(FormatDateLayout(y, m, d, layout), expected)
+                        << y << " " << m << " " << d << " " << layout;
                 }
 }
 

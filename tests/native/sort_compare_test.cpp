@@ -21,12 +21,14 @@ const Content False{0, "", 0}, True{1, "", 0}, Empty{127, "", 0}, Other{6, "x", 
 Content Num(double v) { return {3, "n", v}; }
 Content Txt(const char* t) { return {2, t, 0}; }
 
-void Put(SortGrid& s, int row, int column, const Content& c) { s.Typed(row, column, c.type, c.text, c.number); }
+void Put(SortGrid& s, int row, int column, const Content& c) {
+    s.Typed(row, column, c.type, c.text, c.number);
+}
 
 TEST(SortClasses, TypeCodesMapToTheirClasses) {
-    const std::pair<int, SortClass> cases[] = {{0, ClassFalse}, {1, ClassTrue},    {2, ClassText},
-                                               {3, ClassNumber}, {4, ClassNumber}, {5, ClassText},
-                                               {6, ClassOther},  {126, ClassOther}, {127, ClassEmpty},
+    const std::pair<int, SortClass> cases[] = {{0, ClassFalse},   {1, ClassTrue},    {2, ClassText},
+                                               {3, ClassNumber},  {4, ClassNumber},  {5, ClassText},
+                                               {6, ClassOther},   {126, ClassOther}, {127, ClassEmpty},
                                                {128, ClassOther}, {255, ClassOther}};
     for (const auto& c : cases) EXPECT_EQ(SortClassOf(static_cast<uint8_t>(c.first)), c.second) << c.first;
 }
@@ -35,10 +37,9 @@ TEST(SortTexts, LettersFoldOtherBytesCompareUnsigned) {
     const struct {
         const char *a, *b;
         int expected;
-    } cases[] = {{"abc", "ABC", 0},    {"a", "B", -1},        {"Z", "a", 1},  {"", "", 0},
-                 {"", "a", -1},        {"ab", "a", 1},        {"[", "a", -1},  // '[' lies between Z and a
-                 {"[", "A", -1},       {"\xE9", "z", 1},      {"\x7F", "\x80", -1},
-                 {"Hello", "hello!", -1}};
+    } cases[] = {{"abc", "ABC", 0}, {"a", "B", -1},   {"Z", "a", 1},        {"", "", 0},
+                 {"", "a", -1},     {"ab", "a", 1},   {"[", "a", -1},  // '[' lies between Z and a
+                 {"[", "A", -1},    {"\xE9", "z", 1}, {"\x7F", "\x80", -1}, {"Hello", "hello!", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(CompareTextsNoCase(c.a, c.b), c.expected) << c.a << " vs " << c.b;
         EXPECT_EQ(CompareTextsNoCase(c.b, c.a), -c.expected) << c.b << " vs " << c.a;
@@ -46,7 +47,8 @@ TEST(SortTexts, LettersFoldOtherBytesCompareUnsigned) {
 }
 
 // Rows 1 and 2 hold a and b in column 1 and a2, b2 in column 2.
-int CompareCells(const Content& a, const Content& b, const Content& a2, const Content& b2, int secondary = 2) {
+int CompareCells(const Content& a, const Content& b, const Content& a2, const Content& b2,
+                 int secondary = 2) {
     SortGrid s(2, 2);
     Put(s, 1, 1, a);
     Put(s, 2, 1, b);
@@ -60,7 +62,8 @@ TEST(CompareRows, ClassOrderDecidesFirst) {
     const Content order[] = {False, True, Num(3), Txt("A"), Empty};
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            if (i != j) EXPECT_EQ(CompareCells(order[i], order[j], Empty, Empty), i < j ? -1 : 1) << i << "," << j;
+            if (i != j)
+                EXPECT_EQ(CompareCells(order[i], order[j], Empty, Empty), i < j ? -1 : 1) << i << "," << j;
 }
 
 TEST(CompareRows, OtherTypesAreBelowEverythingEitherWayRound) {
@@ -95,13 +98,16 @@ TEST(CompareRows, TieRulesAreTakenLiterally) {
         Content a2, b2;
         int expected;
     } cases[] = {
-        {False, False, -1},   {False, Empty, -1},       {Num(1), False, 1},   {True, True, -1},
-        {True, Num(1), -1},   {Txt("a"), True, 1},      {Empty, Empty, 1},    {Empty, Num(1), 1},
-        {Num(1), Empty, -1},  {Num(1), Num(1), 0},      {Num(1), Num(2), -1}, {Num(2), Num(1), 1},
-        {Num(NaN), Num(1), 1}, {Num(1), Num(NaN), 1},   {Num(1), Txt("a"), -1}, {Txt("a"), Num(1), 1},
-        {Txt("a"), Txt("A"), 0}, {Txt("a"), Txt("b"), -1}, {Num(1), Other, -1}, {Other, Num(1), -1},
-        {Txt("a"), Other, -1}, {Other, Txt("a"), -1},   {Other, Other, -1},   {Other, Empty, -1},
-        {Empty, Other, 1},    {Other, False, 1},        {{4, "d", 3}, Num(3), 0}, {{5, "b", 0}, Txt("B"), 0},
+        {False, False, -1},         {False, Empty, -1},      {Num(1), False, 1},
+        {True, True, -1},           {True, Num(1), -1},      {Txt("a"), True, 1},
+        {Empty, Empty, 1},          {Empty, Num(1), 1},      {Num(1), Empty, -1},
+        {Num(1), Num(1), 0},        {Num(1), Num(2), -1},    {Num(2), Num(1), 1},
+        {Num(NaN), Num(1), 1},      {Num(1), Num(NaN), 1},   {Num(1), Txt("a"), -1},
+        {Txt("a"), Num(1), 1},      {Txt("a"), Txt("A"), 0}, {Txt("a"), Txt("b"), -1},
+        {Num(1), Other, -1},        {Other, Num(1), -1},     {Txt("a"), Other, -1},
+        {Other, Txt("a"), -1},      {Other, Other, -1},      {Other, Empty, -1},
+        {Empty, Other, 1},          {Other, False, 1},       {{4, "d", 3}, Num(3), 0},
+        {{5, "b", 0}, Txt("B"), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompareCells(False, False, c.a2, c.b2), c.expected) << c.a2.type << " vs " << c.b2.type;
@@ -129,8 +135,8 @@ TEST(CompareRows, AMissingTextCountsAsTheEmptyText) {
 // The sort's order is antisymmetric; it is the literal answer wherever that is consistent, and
 // it leaves out exactly the pairs the rules cannot place.
 TEST(CompareRows, OrderIsTheLiteralAnswerWhereverThatIsConsistent) {
-    const Content all[] = {False, True, Empty, Other, Num(1), Num(2), Num(NaN), Txt("a"), Txt("A"), Txt("b"),
-                           {4, "d", 1}, {5, "b", 0}};
+    const Content all[] = {False,    True,     Empty,    Other,    Num(1),      Num(2),
+                           Num(NaN), Txt("a"), Txt("A"), Txt("b"), {4, "d", 1}, {5, "b", 0}};
     for (const Content& a : all)
         for (const Content& b : all)
             for (const Content& a2 : all)
@@ -143,7 +149,8 @@ TEST(CompareRows, OrderIsTheLiteralAnswerWhereverThatIsConsistent) {
                     s.g.SecondarySortColumn = 2;
                     const RowOrder ab = CompareRowsOrdered(s.g, 1, 2, 1);
                     const RowOrder ba = CompareRowsOrdered(s.g, 2, 1, 1);
-                    SCOPED_TRACE(testing::Message() << a.type << " " << b.type << " " << a2.type << " " << b2.type);
+                    SCOPED_TRACE(testing::Message()
+                                 << a.type << " " << b.type << " " << a2.type << " " << b2.type);
                     ASSERT_EQ(ab.result, CompareRows(s.g, 1, 2, 1));
                     ASSERT_EQ(ab.order, -ba.order);
                     ASSERT_EQ(ab.ordered, ba.ordered);

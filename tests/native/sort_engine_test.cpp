@@ -4,14 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "sort/compare.h"
 #include "cells/structure.h"
+#include "cells/values.h"
+#include "sort/compare.h"
 #include "sort/exchange.h"
 #include "sort/quicksort.h"
 #include "sort/selection_sort.h"
 #include "sort/sort_stack.h"
 #include "sort_grid.h"
-#include "cells/values.h"
 #include "tests/cases/sort_orders.h"
 
 namespace {
@@ -178,7 +178,8 @@ TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
     EXPECT_EQ(s.At(4, 1).CELLTEXT, nullptr);  // the scratch row keeps no reference
     EXPECT_EQ(s.g.Modified, 1);
     // The scratch row itself and rows outside the data are refused.
-    for (const auto& pair : {std::make_pair(1, 4), std::make_pair(4, 1), std::make_pair(0, 2), std::make_pair(2, 9)}) {
+    for (const auto& pair :
+         {std::make_pair(1, 4), std::make_pair(4, 1), std::make_pair(0, 2), std::make_pair(2, 9)}) {
         ExchangeRows(s.g, pair.first, pair.second);
         EXPECT_EQ(s.TextAt(2, 1), "one");
     }
@@ -209,7 +210,8 @@ TEST(SortSmallRange, RangesOutsideTheDataOrEmptyAreIgnored) {
     s.Number(2, 1, 2);
     s.Number(3, 1, 1);
     ASSERT_TRUE(AppendRow(s.g));
-    for (const auto& range : {std::make_pair(0, 3), std::make_pair(1, 4), std::make_pair(3, 1), std::make_pair(2, 2)})
+    for (const auto& range :
+         {std::make_pair(0, 3), std::make_pair(1, 4), std::make_pair(3, 1), std::make_pair(2, 2)})
         SortSmallRange(s.g, range.first, range.second, 1, true);
     SortSmallRange(s.g, 1, 3, 2, true);  // no such column
     DeleteRow(s.g, s.g.ROWS);
@@ -233,7 +235,8 @@ TEST(QuickSortRows, FourRowsGoToSelectionSortFiveArePartitioned) {
         double keys[4];
         for (int k = 0, v = code; k < 4; ++k, v /= 3) keys[k] = v % 3;
         for (bool ascending : {true, false})
-            ASSERT_EQ(arrange(4, keys, QuickSortRows, ascending), arrange(4, keys, SelectionSortRows, ascending))
+            ASSERT_EQ(arrange(4, keys, QuickSortRows, ascending),
+                      arrange(4, keys, SelectionSortRows, ascending))
                 << code;
     }
     const double five[] = {1, 0, 1, 0, 1};

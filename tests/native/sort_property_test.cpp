@@ -92,8 +92,8 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
 
         sc.sort(s.g, column, ascending);
 
-        SCOPED_TRACE(testing::Message() << sc.name << " grid " << n << ": " << rows << " rows, column " << column
-                                        << ", secondary " << s.g.SecondarySortColumn
+        SCOPED_TRACE(testing::Message() << sc.name << " grid " << n << ": " << rows << " rows, column "
+                                        << column << ", secondary " << s.g.SecondarySortColumn
                                         << (ascending ? " ascending" : " descending"));
         ASSERT_EQ(s.g.ROWS, rows);
         std::vector<std::string> after = RowPrints(s);
@@ -103,7 +103,8 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
         ASSERT_EQ(Advances(s), advances) << "CELLADVANCE moved";
         for (int r = 1; r < rows; ++r) {
             const int forward = CompareRows(s.g, r, r + 1, column), back = CompareRows(s.g, r + 1, r, column);
-            if (forward == -back) ASSERT_TRUE(ascending ? forward <= 0 : forward >= 0) << "rows " << r << ", " << r + 1;
+            if (forward == -back)
+                ASSERT_TRUE(ascending ? forward <= 0 : forward >= 0) << "rows " << r << ", " << r + 1;
         }
         // NaN keys come before every other number ascending, after them descending, unless a key
         // of a type outside the order (which no rule can place) stands between them.

@@ -24,11 +24,21 @@ uint64_t Fnv1a(const std::string& bytes) {
 // Numbers at the edges of their texts, texts with every escape, attributes away from their
 // defaults, a text longer than the pooled ones and one larger than a flush of the writer.
 void FillEveryKind(CGrid& g) {
-    const double numbers[] = {0.0, -0.0, 0.1, 2.5, -1234567.125, 1e20, 1e-7, 5e-324,
-                              std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
-                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
-    const char* texts[] = {"plain", "two\r\nlines", "lone\rcr", "own \x11\x1f pair", "byte \x11 alone", "TRUE",
-                           "false", "2024/02/29", "12.50", "Smith, \"J\"", "a\r", "\r\n"};
+    const double numbers[] = {0.0,
+                              -0.0,
+                              0.1,
+                              2.5,
+                              -1234567.125,
+                              1e20,
+                              1e-7,
+                              5e-324,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    const char* texts[] = {"plain",           "two\r\nlines", "lone\rcr", "own \x11\x1f pair",
+                           "byte \x11 alone", "TRUE",         "false",    "2024/02/29",
+                           "12.50",           "Smith, \"J\"", "a\r",      "\r\n"};
     int64_t index = g.COLUMNS + 1;
     for (double v : numbers) {
         SetCellDouble(g, index, v);
@@ -98,7 +108,7 @@ TEST(CsvBytes, AGridOfEveryKindExportsTheSameBytes) {
     NewGrid n(7);
     FillEveryKind(n.g);
     SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);  // a check box without text
-    n.g.COLUMNWIDTH[4] = 0;                        // a hidden column
+    n.g.COLUMNWIDTH[4] = 0;  // a hidden column
     const std::string text = CsvText(n.g, ',', 0);
     // The bytes the export gave before its fields were put straight into its block.
     EXPECT_EQ(text.size(), size_t{3166280});

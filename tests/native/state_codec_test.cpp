@@ -19,7 +19,8 @@ TEST(StateCodec, KeyLinesHaveThreeDigitsNameValueAndCrLf) {
     AppendKeyLine(out, 501, "CURSORCELL", -1);
     AppendIndexedKeyLine(out, 300, "COLOR", 20, 16777215);
     AppendRawKeyLine(out, 413, "CELLTEXT", "");
-    EXPECT_EQ(out, "001_HIGHLIGHTCURSORROW=1\r\n501_CURSORCELL=-1\r\n300_COLOR[20]=16777215\r\n413_CELLTEXT=\r\n");
+    EXPECT_EQ(out,
+              "001_HIGHLIGHTCURSORROW=1\r\n501_CURSORCELL=-1\r\n300_COLOR[20]=16777215\r\n413_CELLTEXT=\r\n");
 }
 
 struct SplitCase {
@@ -34,13 +35,13 @@ TEST(StateCodec, SplitsLinesByTheReaderRules) {
     const SplitCase cases[] = {
         {"001_HIGHLIGHTCURSORROW=1", true, 1, 0, "1"},
         {"001_ANYNAME=5", true, 1, 0, "5"},
-        {"001_=5", true, 1, 0, "5"},          // the name is not examined
+        {"001_=5", true, 1, 0, "5"},  // the name is not examined
         {"413_CELLTEXT=a=b[c]", true, 413, 0, "a=b[c]"},
         {"305_COLUMNWIDTH[9]=80", true, 305, 9, "80"},
         {"300_COLOR[-3]=1", true, 300, -3, "1"},
-        {"300_COLOR=5", false, 0, 0, ""},    // indexed key without '['
+        {"300_COLOR=5", false, 0, 0, ""},  // indexed key without '['
         {"413_CELLTEXT=", false, 0, 0, ""},  // nothing after '='
-        {"001_ROW", false, 0, 0, ""},        // no '='
+        {"001_ROW", false, 0, 0, ""},  // no '='
         {"[Brintal]", false, 0, 0, ""},
         {"01_X=1", false, 0, 0, ""},
         {"0011X=1", false, 0, 0, ""},
@@ -61,11 +62,20 @@ TEST(StateCodec, SplitsLinesByTheReaderRules) {
 }
 
 TEST(StateCodec, IntegersAreSignedDecimalsThatSaturate) {
-    const std::pair<const char*, int32_t> cases[] = {
-        {"42", 42}, {"-7", -7}, {"+3", 3}, {" 12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-2147483649", INT32_MIN},
-        {"99999999999999999999999", 2147483647}, {"4294967295", 2147483647}};
-    for (const auto& c : cases) EXPECT_EQ(ParseStateInteger(c.first, std::strlen(c.first)), c.second) << c.first;
+    const std::pair<const char*, int32_t> cases[] = {{"42", 42},
+                                                     {"-7", -7},
+                                                     {"+3", 3},
+                                                     {" 12", 12},
+                                                     {"12abc", 12},
+                                                     {"abc", 0},
+                                                     {"", 0},
+                                                     {"2147483647", 2147483647},
+                                                     {"2147483648", 2147483647},
+                                                     {"-2147483649", INT32_MIN},
+                                                     {"99999999999999999999999", 2147483647},
+                                                     {"4294967295", 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseStateInteger(c.first, std::strlen(c.first)), c.second) << c.first;
 }
 
 std::string EscapeCellText(const char* text) {
@@ -88,7 +98,10 @@ std::string Bytes(std::initializer_list<int> bytes) {
 
 TEST(StateCodec, CrLfTravelsAsBytes17And31) {
     EXPECT_EQ(EscapeCellText("a\r\nb"), Bytes({'a', 17, 31, 'b'}));
-    EXPECT_EQ(UnescapeCellText("a\x11\x1f" "b", 4), "a\r\nb");
+    EXPECT_EQ(UnescapeCellText("a\x11\x1f"
+                               "b",
+                               4),
+              "a\r\nb");
     EXPECT_FALSE(TextNeedsExactEscape("a\r\nb\nc\x11x\x1f"));
     EXPECT_TRUE(TextNeedsExactEscape("a\rb"));
     EXPECT_TRUE(TextNeedsExactEscape("trailing\r"));
@@ -99,10 +112,24 @@ TEST(StateCodec, CrLfTravelsAsBytes17And31) {
 // Every text without a lone CR or a pair 17 31 of its own comes back through key 413 alone, so
 // readers that know only that key read it unchanged; every text comes back through key 414.
 TEST(StateCodec, EscapesRoundTripForEveryText) {
-    const std::string texts[] = {
-        "", "plain", "a\r\nb", "\r\n\r\n", "\n", "lone\rcr", "\r", "x\r\r\n", Bytes({17}), Bytes({31}),
-        Bytes({17, 31}), Bytes({17, 17, 31, 31}), Bytes({17, '\r', '\n'}), Bytes({'\r', '\n', 31}),
-        Bytes({17, 'r'}), Bytes({17, '\r'}), "tab\there", "ends with 17" + Bytes({17})};
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "a\r\nb",
+                                 "\r\n\r\n",
+                                 "\n",
+                                 "lone\rcr",
+                                 "\r",
+                                 "x\r\r\n",
+                                 Bytes({17}),
+                                 Bytes({31}),
+                                 Bytes({17, 31}),
+                                 Bytes({17, 17, 31, 31}),
+                                 Bytes({17, '\r', '\n'}),
+                                 Bytes({'\r', '\n', 31}),
+                                 Bytes({17, 'r'}),
+                                 Bytes({17, '\r'}),
+                                 "tab\there",
+                                 "ends with 17" + Bytes({17})};
     for (const std::string& t : texts) {
         const std::string exact = EscapeExactCellText(t.c_str());
         EXPECT_EQ(exact.find('\r'), std::string::npos);
@@ -132,11 +159,17 @@ TEST(StateCodec, UnknownEscapesInKey414KeepTheirBytes) {
 TEST(StateCodec, NumbersKeepSixDecimalsAndReadBackExactly) {
     const std::pair<double, const char*> cases[] = {
         {2.5, "2.500000"}, {0.1234567, "0.1234567"}, {1e-9, "0.000000001"}, {-0.0, "-0.000000"},
-        {0, "0.000000"}, {-3, "-3.000000"}, {0.1, "0.100000"}, {1.0 / 3, "0.3333333333333333"}};
+        {0, "0.000000"},   {-3, "-3.000000"},        {0.1, "0.100000"},     {1.0 / 3, "0.3333333333333333"}};
     for (const auto& c : cases) EXPECT_EQ(FormatStateNumber(c.first), c.second);
     std::mt19937_64 random(11);
-    std::vector<double> values = {1e300, -1e300, 1e-300, 4.9e-324, std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::min(), 123456789012345678.0, 0.1 + 0.2};
+    std::vector<double> values = {1e300,
+                                  -1e300,
+                                  1e-300,
+                                  4.9e-324,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  123456789012345678.0,
+                                  0.1 + 0.2};
     for (int i = 0; i < 3000; ++i) {
         uint64_t bits = random();
         double d;
@@ -182,7 +215,8 @@ TEST(StateCodec, LinesEndAtCrAndSkipTheNextByteInAnyChunking) {
     const std::string bytes = "[Brintal]\r\n001_A=1\r\n\r\nx\ry\r\nlast";
     const std::vector<std::string> expected = {"[Brintal]", "001_A=1", "", "x", "", "last"};
     // "x\ry\r\n": the byte after the first CR ('y') is skipped, leaving an empty line.
-    for (size_t chunk = 1; chunk <= bytes.size(); ++chunk) EXPECT_EQ(LinesOf(bytes, chunk), expected) << chunk;
+    for (size_t chunk = 1; chunk <= bytes.size(); ++chunk)
+        EXPECT_EQ(LinesOf(bytes, chunk), expected) << chunk;
     EXPECT_EQ(LinesOf("only\r", 3), std::vector<std::string>{"only"});
     EXPECT_TRUE(LinesOf("", 1).empty());
 }

@@ -35,7 +35,8 @@ std::vector<std::string> CellSection(const std::string& text, int index) {
     std::vector<std::string> section;
     bool inside = false;
     for (const std::string& line : SplitLines(text)) {
-        if (line.rfind("400_", 0) == 0 || line.rfind("5", 0) == 0) inside = line == "400_CELLINDEX=" + std::to_string(index);
+        if (line.rfind("400_", 0) == 0 || line.rfind("5", 0) == 0)
+            inside = line == "400_CELLINDEX=" + std::to_string(index);
         if (inside) section.push_back(line);
     }
     return section;
@@ -47,8 +48,9 @@ void Load(CGrid& g, const std::string& text, const StateHooks& hooks = {}) {
 
 // Columns as the columns message makes them, through the reader's own key lines.
 void DefineColumns(CGrid& g, int columns, int visible = 0, int fixed = 0) {
-    Load(g, "201_COLUMNS=" + std::to_string(columns) + "\r\n202_VISIBLECOLUMNS=" +
-                std::to_string(visible ? visible : columns) + "\r\n203_FIXEDCOLUMNS=" + std::to_string(fixed) + "\r\n");
+    Load(g, "201_COLUMNS=" + std::to_string(columns) +
+                "\r\n202_VISIBLECOLUMNS=" + std::to_string(visible ? visible : columns) +
+                "\r\n203_FIXEDCOLUMNS=" + std::to_string(fixed) + "\r\n");
 }
 
 TEST(StateWriter, StartsWithTheHeaderAndEndsWithTheScrollPosition) {
@@ -80,14 +82,16 @@ TEST(StateWriter, CellSectionCoversTitleAndColumnTitlesOfAnEmptyGrid) {
         if (line.rfind("400_", 0) == 0) indexes.push_back(line);
     EXPECT_EQ(indexes, (std::vector<std::string>{"400_CELLINDEX=0", "400_CELLINDEX=1", "400_CELLINDEX=2",
                                                  "400_CELLINDEX=3", "400_CELLINDEX=4"}));
-    EXPECT_EQ(CellSection(GridStateText(g), 3), (std::vector<std::string>{"400_CELLINDEX=3", "413_CELLTEXT="}));
+    EXPECT_EQ(CellSection(GridStateText(g), 3),
+              (std::vector<std::string>{"400_CELLINDEX=3", "413_CELLTEXT="}));
 }
 
 TEST(StateWriter, NumberCellsWriteTheirNumberAfterTheText) {
     CGrid g;
     SetCellDouble(g, 6, 2.5);
     EXPECT_EQ(CellSection(GridStateText(g), 6),
-              (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000", "405_CELLTYPE=3"}));
+              (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000",
+                                        "405_CELLTYPE=3"}));
     g.Defaults.DEFAULTTYPE = 3;
     EXPECT_EQ(CellSection(GridStateText(g), 6),
               (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000"}));
@@ -113,7 +117,9 @@ TEST(StateWriter, TextsWithCrTravelOnOneLine) {
     const std::string text = GridStateText(g);
     EXPECT_EQ(CellSection(text, 1)[1], "413_CELLTEXT=two\x11\x1flines");
     const std::vector<std::string> lone = CellSection(text, 2);
-    EXPECT_EQ(lone[1], "413_CELLTEXT=lone\x11\x1f" "cr");
+    EXPECT_EQ(lone[1],
+              "413_CELLTEXT=lone\x11\x1f"
+              "cr");
     EXPECT_EQ(lone[2], "414_CELLTEXTEXACT=lone\x11rcr");
 }
 
@@ -128,8 +134,10 @@ TEST(StateReader, SwitchesCountAnyNonZeroValueAsOn) {
 
 TEST(StateReader, SettingRulesRefuseOutOfRangeValues) {
     CGrid g;
-    Load(g, "101_ROWAUTOINCREASESIZE=0\r\n107_DEFAULTJUSTIFY=12\r\n109_DEFAULTMARK=2\r\n102_DEFAULTBCOLOR=258\r\n"
-            "103_DEFAULTFCOLOR=200\r\n114_ALTERNATEROWCOLOR=300\r\n115_ROWNUMBERSWIDTH=-4\r\n");
+    Load(
+        g,
+        "101_ROWAUTOINCREASESIZE=0\r\n107_DEFAULTJUSTIFY=12\r\n109_DEFAULTMARK=2\r\n102_DEFAULTBCOLOR=258\r\n"
+        "103_DEFAULTFCOLOR=200\r\n114_ALTERNATEROWCOLOR=300\r\n115_ROWNUMBERSWIDTH=-4\r\n");
     EXPECT_EQ(g.ROWAUTOINCREASESIZE, 2);
     EXPECT_EQ(g.Defaults.DEFAULTJUSTIFY, 7);
     EXPECT_EQ(g.Defaults.DEFAULTMARK, 0);
@@ -143,8 +151,9 @@ TEST(StateReader, IndexedKeysApplyOnlyInsideTheirRanges) {
     CGrid g;
     DefineColumns(g, 8);
     const uint32_t fixedColour = g.Palette[5];
-    Load(g, "300_COLOR[5]=255\r\n300_COLOR[20]=255\r\n300_COLOR[128]=1\r\n305_COLUMNWIDTH[9]=80\r\n"
-            "305_COLUMNWIDTH[8]=81\r\n305_COLUMNWIDTH[2]=-5\r\n300_COLOR[21]=-1\r\n");
+    Load(g,
+         "300_COLOR[5]=255\r\n300_COLOR[20]=255\r\n300_COLOR[128]=1\r\n305_COLUMNWIDTH[9]=80\r\n"
+         "305_COLUMNWIDTH[8]=81\r\n305_COLUMNWIDTH[2]=-5\r\n300_COLOR[21]=-1\r\n");
     EXPECT_EQ(g.Palette[5], fixedColour);
     EXPECT_EQ(g.Palette[20], 255u);
     EXPECT_EQ(g.Palette[21], 0xFFFFFFFFu);
@@ -156,10 +165,12 @@ TEST(StateReader, IndexedKeysApplyOnlyInsideTheirRanges) {
 TEST(StateReader, ColumnOrderStaysAPermutation) {
     CGrid g;
     DefineColumns(g, 4);
-    Load(g, "310_COLUMNORDER[1]=3\r\n310_COLUMNORDER[2]=3\r\n310_COLUMNORDER[3]=9\r\n310_COLUMNORDER[4]=0\r\n");
+    Load(g,
+         "310_COLUMNORDER[1]=3\r\n310_COLUMNORDER[2]=3\r\n310_COLUMNORDER[3]=9\r\n310_COLUMNORDER[4]=0\r\n");
     std::vector<int32_t> order(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1, 4}));
-    Load(g, "310_COLUMNORDER[1]=4\r\n310_COLUMNORDER[2]=2\r\n310_COLUMNORDER[3]=1\r\n310_COLUMNORDER[4]=3\r\n");
+    Load(g,
+         "310_COLUMNORDER[1]=4\r\n310_COLUMNORDER[2]=2\r\n310_COLUMNORDER[3]=1\r\n310_COLUMNORDER[4]=3\r\n");
     order.assign(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
     EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 1, 3}));
 }
@@ -176,7 +187,10 @@ TEST(StateReader, ColumnDefinitionGoesThroughTheColumnsMessage) {
                      }};
     CGrid g;
     g.MERGEROWS = 0;
-    Load(g, "003_SHOWCURSOR=7\r\n014_MERGEROWS=1\r\n201_COLUMNS=8\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS=2\r\n", hooks);
+    Load(g,
+         "003_SHOWCURSOR=7\r\n014_MERGEROWS=1\r\n201_COLUMNS=8\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS="
+         "2\r\n",
+         hooks);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].message, 1086u);
     EXPECT_EQ(sent[0].wParam, 1u);
@@ -194,9 +208,10 @@ struct SentMessage {
 };
 
 StateHooks Recording(std::vector<SentMessage>& sent) {
-    return StateHooks{&sent, [](void* context, CGrid&, uint32_t message, uint64_t wParam, int64_t lParam) {
-                          static_cast<std::vector<SentMessage>*>(context)->push_back({message, wParam, lParam});
-                      }};
+    return StateHooks{
+        &sent, [](void* context, CGrid&, uint32_t message, uint64_t wParam, int64_t lParam) {
+            static_cast<std::vector<SentMessage>*>(context)->push_back({message, wParam, lParam});
+        }};
 }
 
 TEST(StateReader, RepeatedLinesCostNoMoreThanOnceEach) {
@@ -206,8 +221,11 @@ TEST(StateReader, RepeatedLinesCostNoMoreThanOnceEach) {
     std::string file;
     for (int i = 0; i < 1000; ++i) file += i % 2 ? "003_SHOWCURSOR=0\r\n" : "003_SHOWCURSOR=1\r\n";
     file += "014_MERGEROWS=1\r\n";
-    for (int i = 0; i < 1000; ++i) file += "201_COLUMNS=" + std::to_string(1000 + i) + "\r\n203_FIXEDCOLUMNS=2\r\n";
-    file += "201_COLUMNS=3\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS=1\r\n400_CELLINDEX=4\r\n413_CELLTEXT=kept\r\n";
+    for (int i = 0; i < 1000; ++i)
+        file += "201_COLUMNS=" + std::to_string(1000 + i) + "\r\n203_FIXEDCOLUMNS=2\r\n";
+    file +=
+        "201_COLUMNS=3\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS=1\r\n400_CELLINDEX=4\r\n413_CELLTEXT="
+        "kept\r\n";
     for (int i = 0; i < 1000; ++i) file += "201_COLUMNS=9\r\n203_FIXEDCOLUMNS=0\r\n";
     std::vector<SentMessage> sent;
     CGrid g;
@@ -224,8 +242,10 @@ TEST(StateReader, RepeatedLinesCostNoMoreThanOnceEach) {
 
 TEST(StateReader, RepeatedColumnDefinitionsInPlaceKeepTheData) {
     CGrid g;
-    Load(g, "201_COLUMNS=4\r\n203_FIXEDCOLUMNS=1\r\n203_FIXEDCOLUMNS=2\r\n400_CELLINDEX=6\r\n413_CELLTEXT=kept\r\n"
-            "201_COLUMNS=7\r\n203_FIXEDCOLUMNS=0\r\n");
+    Load(g,
+         "201_COLUMNS=4\r\n203_FIXEDCOLUMNS=1\r\n203_FIXEDCOLUMNS=2\r\n400_CELLINDEX=6\r\n413_CELLTEXT="
+         "kept\r\n"
+         "201_COLUMNS=7\r\n203_FIXEDCOLUMNS=0\r\n");
     EXPECT_EQ(g.COLUMNS, 4);
     EXPECT_EQ(g.FIXEDCOLUMNS, 2);
     EXPECT_STREQ(CellText(g, 6), "kept");
@@ -241,8 +261,9 @@ TEST(StateReader, LastLineWithoutCrLfIsRead) {
 TEST(StateReader, CellLinesNeedACurrentCellInsideTheAllowance) {
     CGrid g;
     const int32_t capacity = g.Capacity;
-    Load(g, "401_CELLFCOLOR=3\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=3\r\n204_ROWS=2000000000\r\n"
-            "400_CELLINDEX=-1\r\n413_CELLTEXT=x\r\n");
+    Load(g,
+         "401_CELLFCOLOR=3\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=3\r\n204_ROWS=2000000000\r\n"
+         "400_CELLINDEX=-1\r\n413_CELLTEXT=x\r\n");
     EXPECT_EQ(g.Capacity, capacity);
     for (int i = 0; i < g.Capacity; ++i) EXPECT_EQ(g.Cells[i].CELLFCOLOR, 0) << i;
     Load(g, "400_CELLINDEX=3\r\n401_CELLFCOLOR=3\r\n413_CELLTEXT=x\r\n");
@@ -267,7 +288,8 @@ TEST(StateReader, CellsOfTheDefaultTypeFollowTheInterpretationWhenRead) {
     SetCellText(g, 6, "42");  // column 2: stays a text
     ASSERT_EQ(g.Cells[6].CELLTYPE, 2);
     const std::string text = GridStateText(g);
-    EXPECT_EQ(CellSection(text, 6), (std::vector<std::string>{"400_CELLINDEX=6", "403_CELLJUSTIFY=1", "413_CELLTEXT=42"}));
+    EXPECT_EQ(CellSection(text, 6),
+              (std::vector<std::string>{"400_CELLINDEX=6", "403_CELLJUSTIFY=1", "413_CELLTEXT=42"}));
     CGrid loaded;
     Load(loaded, text);
     EXPECT_EQ(loaded.Cells[6].CELLTYPE, 3);
@@ -288,7 +310,8 @@ TEST(StateReader, TheTypeLineRendersTheNumberOfTheFile) {
         {"413_CELLTEXT=9.00\r\n411_CELLPRECISION=3\r\n405_CELLTYPE=3\r\n", 3, "9.000"},
         {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n405_CELLTYPE=2\r\n", 2, "9.00"},
         {"413_CELLTEXT=9.00\r\n405_CELLTYPE=3\r\n412_CELLDNUM=9.5\r\n", 3, "9.00"},
-        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n400_CELLINDEX=7\r\n400_CELLINDEX=6\r\n405_CELLTYPE=3\r\n", 3, "9.50"},
+        {"413_CELLTEXT=9.00\r\n412_CELLDNUM=9.5\r\n400_CELLINDEX=7\r\n400_CELLINDEX=6\r\n405_CELLTYPE=3\r\n",
+         3, "9.50"},
         {"413_CELLTEXT=alpha\r\n412_CELLDNUM=9.5\r\n405_CELLTYPE=3\r\n", 3, "9.50"},
     };
     for (const Case& c : cases) {
@@ -328,15 +351,13 @@ TEST(StateReader, JustificationSurvivesTheInterpretationOfTexts) {
 
 std::string RandomText(std::mt19937& random) {
     switch (random() % 6) {
-    case 0:
-        return "";
+    case 0: return "";
     case 1: {
         std::string t;
         for (int b = 1; b < 256; ++b) t += static_cast<char>(b);
         return t;
     }
-    case 2:
-        return std::string(3000 + random() % 5000, 'L') + "\r\nsecond\rthird\t\x11\x1f";
+    case 2: return std::string(3000 + random() % 5000, 'L') + "\r\nsecond\rthird\t\x11\x1f";
     default: {
         std::string t;
         const int length = 1 + random() % 40;
@@ -388,18 +409,13 @@ TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
         const int rows = 1 + random() % 8;
         for (int64_t i = 0; i <= static_cast<int64_t>(columns) * (rows + 1); ++i) {
             switch (random() % 4) {
-            case 0:
-                SetCellDouble(g, i, numbers[random() % 8]);
-                break;
-            case 1:
-                SetCellText(g, i, ("2020/0" + std::to_string(1 + random() % 9) + "/15").c_str());
-                break;
-            default:
-                SetCellText(g, i, RandomText(random).c_str());
-                break;
+            case 0: SetCellDouble(g, i, numbers[random() % 8]); break;
+            case 1: SetCellText(g, i, ("2020/0" + std::to_string(1 + random() % 9) + "/15").c_str()); break;
+            default: SetCellText(g, i, RandomText(random).c_str()); break;
             }
             if (!EnsureCell(g, i)) continue;
-            if (random() % 3 == 0 && g.Cells[i].CELLTYPE == 2) SetCellType(g, i, static_cast<int>(random() % 127));
+            if (random() % 3 == 0 && g.Cells[i].CELLTYPE == 2)
+                SetCellType(g, i, static_cast<int>(random() % 127));
             size_t count = 0;
             const CellAttributeKey* keys = CellAttributeKeys(count);
             for (size_t k = 0; k < count; ++k)

@@ -145,7 +145,8 @@ TEST(Rows, ClearWithAndWithoutTheRows) {
 
 TEST(Columns, OrderMustNameDistinctColumnsAndKeepsAPermutation) {
     NewGrid n(6, 4, 0);
-    const std::vector<std::vector<int32_t>> refused = {{1, 2, 3}, {1, 2, 3, 7}, {0, 1, 2, 3}, {1, 1, 2, 3}, {-1, 2, 3, 4}};
+    const std::vector<std::vector<int32_t>> refused = {
+        {1, 2, 3}, {1, 2, 3, 7}, {0, 1, 2, 3}, {1, 1, 2, 3}, {-1, 2, 3, 4}};
     for (const auto& order : refused) {
         EXPECT_FALSE(SetColumnOrder(n.g, order.data(), static_cast<int64_t>(order.size())));
         for (int p = 1; p <= 6; ++p) EXPECT_EQ(n.g.COLUMNORDER[p], p);

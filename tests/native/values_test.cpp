@@ -112,7 +112,10 @@ TEST_F(Values, TextsOfAnyLengthStoreWhole) {
 
 TEST_F(Values, NumberOfText) {
     const std::pair<const char*, double> cases[] = {
-        {"+7", 7}, {"-0.25", -0.25}, {".5", 0.5}, {"5.", 5}, {"-", 0}, {"+", 0}, {".", 0}, {"-.", 0},
+        {"+7", 7},    {"-0.25", -0.25},
+        {".5", 0.5},  {"5.", 5},
+        {"-", 0},     {"+", 0},
+        {".", 0},     {"-.", 0},
         {"0.1", 0.1}, {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberOfText(c.first), c.second) << c.first;
@@ -161,18 +164,28 @@ TEST_F(Values, IntegersAndDoubles) {
 
 TEST(TruncateToInt32, Table) {
     const std::pair<double, int32_t> cases[] = {
-        {-2.7, -2}, {2.7, 2}, {-0.5, 0}, {2147483647.9, 2147483647}, {-2147483648.9, -2147483647 - 1},
-        {2147483648.0, -2147483647 - 1}, {-2147483649.0, -2147483647 - 1}, {1e300, -2147483647 - 1},
+        {-2.7, -2},
+        {2.7, 2},
+        {-0.5, 0},
+        {2147483647.9, 2147483647},
+        {-2147483648.9, -2147483647 - 1},
+        {2147483648.0, -2147483647 - 1},
+        {-2147483649.0, -2147483647 - 1},
+        {1e300, -2147483647 - 1},
         {std::nan(""), -2147483647 - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(TruncateToInt32(c.first), c.second) << c.first;
 }
 
 TEST(CompareTexts, Table) {
-    struct Case { const char* a; const char* b; int result; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int result;
+    };
     const Case cases[] = {
-        {"abc", nullptr, 1}, {nullptr, nullptr, 0}, {"", nullptr, 0}, {"abc", "abd", -1}, {"ab", "abc", -1},
-        {"\x80", "a", 1},    {"B", "a", -1},        {"same", "same", 0},
+        {"abc", nullptr, 1}, {nullptr, nullptr, 0}, {"", nullptr, 0}, {"abc", "abd", -1},
+        {"ab", "abc", -1},   {"\x80", "a", 1},      {"B", "a", -1},   {"same", "same", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(CompareTexts(c.a, c.b), c.result) << (c.a ? c.a : "null");
 }
@@ -182,7 +195,7 @@ TEST_F(Values, SumRangeAddsNumberCellsOnly) {
     SetCellText(g, 6, "2020-12-25");
     g.ColumnFlags[3].Numeric = 0;
     SetCellText(g, 11, "99");  // row 2, column 3: a text cell
-    SetCellText(g, 12, "4");   // row 2, column 4: outside the rectangle below
+    SetCellText(g, 12, "4");  // row 2, column 4: outside the rectangle below
     SumRange(g, 5, 11);
     EXPECT_EQ(g.RangeSum, 1.5);
     SumRange(g, 11, 5);
@@ -192,7 +205,7 @@ TEST_F(Values, SumRangeAddsNumberCellsOnly) {
     SetCellText(g, 2, "10");
     SumRange(g, 2, 5);
     EXPECT_EQ(g.RangeSum, 11.5);  // the title row counts
-    SumRange(g, 5, 2147483644);   // rows 1 to far beyond the store, columns 1..4
+    SumRange(g, 5, 2147483644);  // rows 1 to far beyond the store, columns 1..4
     EXPECT_EQ(g.RangeSum, 5.5);
     SumRange(g, -7, -1);
     EXPECT_EQ(g.RangeSum, 0.0);

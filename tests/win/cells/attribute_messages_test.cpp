@@ -17,8 +17,8 @@ TEST_F(AttributeMessages, CreationLeavesTitleAndDefaultsAsAHostExpects) {
     EXPECT_EQ(Send(BRM_GETCELLJUSTIFY, 0), 9);
     EXPECT_EQ(Send(BRM_GETCELLFONT, 0), 2);
     EXPECT_EQ(Send(BRM_GETCELLJUSTIFY, 3), 10);
-    EXPECT_EQ(Send(BRM_GETCELLEDIT, 7), 0);        // read-only until the host allows editing
-    EXPECT_EQ(Send(BRM_GETCELLEDIT, 500000), 127); // beyond the store
+    EXPECT_EQ(Send(BRM_GETCELLEDIT, 7), 0);  // read-only until the host allows editing
+    EXPECT_EQ(Send(BRM_GETCELLEDIT, 500000), 127);  // beyond the store
     EXPECT_EQ(Send(BRM_GETCELLFONT, 500000), 2);
     EXPECT_EQ(Send(BRM_GETCELLADVANCE, 7), 2);
 }
@@ -34,7 +34,7 @@ TEST_F(AttributeMessages, LowByteAgainstWholeLParam) {
     } cases[] = {
         {BRM_SETCOLUMNFONT, 2, 258, BRM_GETCELLFONT, 7, 2},
         {BRM_SETCOLUMNFONT, 2, 259, BRM_GETCELLFONT, 12, 3},
-        {BRM_SETROWFONT, 1, 258, BRM_GETCELLFONT, 8, 2},      // 258 > 127: nothing
+        {BRM_SETROWFONT, 1, 258, BRM_GETCELLFONT, 8, 2},  // 258 > 127: nothing
         {BRM_SETROWFONT, 1, 9, BRM_GETCELLFONT, 10, 9},
         {BRM_SETCELLFCOLOR, 8, 0x105, BRM_GETCELLFCOLOR, 8, 5},
         {BRM_SETCELLFCOLOR, 8, 127, BRM_GETCELLFCOLOR, 8, 5},  // refused: keeps 5

@@ -60,7 +60,8 @@ TEST_F(EditTest, EnterAdvancesByTheCellsAdvanceCode) {
     struct Case {
         int advance, row, column;
     };
-    const Case cases[] = {{BRA_STAY, 2, 2}, {BRA_RIGHT, 2, 3}, {BRA_DOWN, 3, 2}, {BRA_LEFT, 2, 1}, {BRA_UP, 1, 2}};
+    const Case cases[] = {
+        {BRA_STAY, 2, 2}, {BRA_RIGHT, 2, 3}, {BRA_DOWN, 3, 2}, {BRA_LEFT, 2, 1}, {BRA_UP, 1, 2}};
     MakeTable(4);
     for (const Case& c : cases) {
         Send(BRM_SETCELLADVANCE, static_cast<WPARAM>(Cell(2, 2)), c.advance);

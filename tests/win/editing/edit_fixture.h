@@ -29,8 +29,12 @@ protected:
     }
     int Columns() const { return static_cast<int>(Send(BRM_GETCOLUMNS)); }
     int Cell(int row, int column) const { return row * Columns() + column; }
-    static std::string Text(int row, int column) { return "r" + std::to_string(row) + "c" + std::to_string(column); }
-    void SetText(int cell, const char* text) const { SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(cell), text); }
+    static std::string Text(int row, int column) {
+        return "r" + std::to_string(row) + "c" + std::to_string(column);
+    }
+    void SetText(int cell, const char* text) const {
+        SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(cell), text);
+    }
     int Type(int cell) const { return static_cast<int>(Send(BRM_GETCELLTYPE, static_cast<WPARAM>(cell))); }
     double Number(int cell) const {
         double value = -1;
@@ -61,13 +65,20 @@ protected:
     void Keys(const char* typed) {
         for (const char* p = typed; *p; ++p) {
             const char ch = *p;
-            if (ch >= 'a' && ch <= 'z') TypeKey(static_cast<WORD>(ch - 'a' + 'A'));
-            else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) TypeKey(static_cast<WORD>(ch), ch >= 'A' ? WithShift : NoModifier);
-            else if (ch == '-') TypeKey(VK_OEM_MINUS);
-            else if (ch == '+') TypeKey(VK_OEM_PLUS, WithShift);
-            else if (ch == '.') TypeKey(VK_OEM_PERIOD);
-            else if (ch == ' ') TypeKey(VK_SPACE);
-            else ADD_FAILURE() << "no key for '" << ch << "'";
+            if (ch >= 'a' && ch <= 'z')
+                TypeKey(static_cast<WORD>(ch - 'a' + 'A'));
+            else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
+                TypeKey(static_cast<WORD>(ch), ch >= 'A' ? WithShift : NoModifier);
+            else if (ch == '-')
+                TypeKey(VK_OEM_MINUS);
+            else if (ch == '+')
+                TypeKey(VK_OEM_PLUS, WithShift);
+            else if (ch == '.')
+                TypeKey(VK_OEM_PERIOD);
+            else if (ch == ' ')
+                TypeKey(VK_SPACE);
+            else
+                ADD_FAILURE() << "no key for '" << ch << "'";
         }
     }
     void DoubleClickCell(int row, int column) {

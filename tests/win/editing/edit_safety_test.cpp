@@ -15,19 +15,26 @@ TEST_F(EditTest, CommittingTheShownTextUnchangedKeepsValueAndType) {
         const char* shown;  // what the in-place box shows on a double click
     };
     const Case cases[] = {
-        {"number, precision 2", [](HWND grid, int cell) {
+        {"number, precision 2",
+         [](HWND grid, int cell) {
              double v = 3.14159;
              SendMessageA(grid, BRM_SETCELLDOUBLE, static_cast<WPARAM>(cell), reinterpret_cast<LPARAM>(&v));
-         }, 3.14159, BRCT_NUMBER, "3.14"},
-        {"percent, precision 2", [](HWND grid, int cell) {
+         },
+         3.14159, BRCT_NUMBER, "3.14"},
+        {"percent, precision 2",
+         [](HWND grid, int cell) {
              double v = 0.123456;
              SendMessageA(grid, BRM_SETCELLDOUBLE, static_cast<WPARAM>(cell), reinterpret_cast<LPARAM>(&v));
              SendMessageA(grid, BRM_SETCELLFORMAT, static_cast<WPARAM>(cell), BRF_PERCENT);
-         }, 0.123456, BRCT_NUMBER, "0.1235"},
-        {"date", [](HWND grid, int cell) {
-             SendMessageA(grid, BRM_SETCELLTEXT, static_cast<WPARAM>(cell), reinterpret_cast<LPARAM>("2020/01/05"));
+         },
+         0.123456, BRCT_NUMBER, "0.1235"},
+        {"date",
+         [](HWND grid, int cell) {
+             SendMessageA(grid, BRM_SETCELLTEXT, static_cast<WPARAM>(cell),
+                          reinterpret_cast<LPARAM>("2020/01/05"));
              SendMessageA(grid, BRM_SETCELLFORMAT, static_cast<WPARAM>(cell), BRF_MMMDYYYY);
-         }, -1, BRCT_DATE, "Jan 5, 2020"},
+         },
+         -1, BRCT_DATE, "Jan 5, 2020"},
     };
     for (const Case& c : cases) {
         MakeTable(2);
@@ -63,7 +70,8 @@ TEST_F(EditTest, LongTextsAreShownSelectedAndStoredWhole) {
     DoubleClickCell(1, 1);
     EXPECT_EQ(EditText(), text);
     DWORD start = 1, end = 0;
-    SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, text.size());
     TypeKey(VK_END);
@@ -95,7 +103,8 @@ void ExpectTypedTextNowhere(HWND grid, const char* name) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= 4; ++c) {
             char text[64] = {};
-            SendMessageA(grid, BRM_GETCELLTEXT, static_cast<WPARAM>(r * 4 + c), reinterpret_cast<LPARAM>(text));
+            SendMessageA(grid, BRM_GETCELLTEXT, static_cast<WPARAM>(r * 4 + c),
+                         reinterpret_cast<LPARAM>(text));
             EXPECT_STRNE(text, "typed") << name << " row " << r;
         }
 }

@@ -14,7 +14,7 @@ TEST_F(EditTest, TheFirstKeyOpensTheBoxOnlyWhenTheRestrictionTakesIt) {
         bool opens;
     };
     const Case cases[] = {
-        {0, 'a', true}, {1, '-', true}, {1, '.', false}, {2, '5', true}, {2, '-', false}, {3, '.', true},
+        {0, 'a', true},  {1, '-', true}, {1, '.', false}, {2, '5', true}, {2, '-', false}, {3, '.', true},
         {4, '-', false}, {4, '.', true}, {2, 'x', false}, {5, 'x', true}, {7, '-', true},
     };
     MakeTable(2);
@@ -27,7 +27,8 @@ TEST_F(EditTest, TheFirstKeyOpensTheBoxOnlyWhenTheRestrictionTakesIt) {
         if (c.opens) {
             EXPECT_EQ(EditText(), typed) << "restriction " << c.restriction;
             DWORD start = 0, end = 0;
-            SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                         reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(start, 1u);  // the caret after the character
             TypeKey(VK_ESCAPE);
         }
@@ -45,12 +46,14 @@ TEST_F(EditTest, FurtherKeysPassTheRestrictionByTextAndCaret) {
         bool accepted;
     };
     const Case cases[] = {
-        {1, "-12", 3, '-', false}, {1, "-12", 1, '-', false}, {1, "-12", 0, '5', false}, {1, "-12", 2, '3', true},
-        {1, "12", 0, '-', true},   {1, "12", 0, '+', true},   {1, "12", 1, '-', false},  {1, "12", 2, '.', false},
-        {2, "12", 0, '-', false},  {2, "12", 1, '.', false},  {2, "12", 2, '7', true},   {2, "12", 2, 'x', false},
-        {3, "1.5", 1, '.', false}, {3, "15", 1, '.', true},   {3, "-15", 0, '.', false}, {4, "1.5", 3, '.', false},
-        {4, "15", 2, '.', true},   {4, "15", 0, '+', false},  {0, "ab", 2, '-', true},   {0, "ab", 0, 'z', true},
-        {5, "ab", 1, 'q', true},   {6, "-1", 0, '-', true},
+        {1, "-12", 3, '-', false}, {1, "-12", 1, '-', false}, {1, "-12", 0, '5', false},
+        {1, "-12", 2, '3', true},  {1, "12", 0, '-', true},   {1, "12", 0, '+', true},
+        {1, "12", 1, '-', false},  {1, "12", 2, '.', false},  {2, "12", 0, '-', false},
+        {2, "12", 1, '.', false},  {2, "12", 2, '7', true},   {2, "12", 2, 'x', false},
+        {3, "1.5", 1, '.', false}, {3, "15", 1, '.', true},   {3, "-15", 0, '.', false},
+        {4, "1.5", 3, '.', false}, {4, "15", 2, '.', true},   {4, "15", 0, '+', false},
+        {0, "ab", 2, '-', true},   {0, "ab", 0, 'z', true},   {5, "ab", 1, 'q', true},
+        {6, "-1", 0, '-', true},
     };
     MakeTable(2);
     for (const Case& c : cases) {
@@ -64,8 +67,8 @@ TEST_F(EditTest, FurtherKeysPassTheRestrictionByTextAndCaret) {
         Keys(typed);
         std::string expected = c.text;
         if (c.accepted) expected.insert(static_cast<size_t>(c.caret), 1, c.key);
-        EXPECT_EQ(EditText(), expected) << "restriction " << c.restriction << " text \"" << c.text << "\" caret "
-                                        << c.caret << " key '" << c.key << "'";
+        EXPECT_EQ(EditText(), expected) << "restriction " << c.restriction << " text \"" << c.text
+                                        << "\" caret " << c.caret << " key '" << c.key << "'";
         TypeKey(VK_ESCAPE);
     }
 }

@@ -45,7 +45,8 @@ struct MenuItemSeen {
 // wanted id by the arrow keys and presses Enter (Escape when the id is 0).
 class MenuWatcher {
 public:
-    explicit MenuWatcher(UINT choose) : thread_(GetCurrentThreadId()), choose_(choose), watcher_([this] { Watch(); }) {}
+    explicit MenuWatcher(UINT choose)
+        : thread_(GetCurrentThreadId()), choose_(choose), watcher_([this] { Watch(); }) {}
     ~MenuWatcher() {
         stop_ = true;
         watcher_.join();
@@ -134,7 +135,8 @@ protected:
         for (int r = 1; r <= 3; ++r) {
             const LRESULT first = Send(BRM_APPENDROW);
             for (int c = 0; c < 3; ++c)
-                SendText(BRM_SETCELLTEXT, first + c, ("r" + std::to_string(r) + "c" + std::to_string(c + 1)).c_str());
+                SendText(BRM_SETCELLTEXT, first + c,
+                         ("r" + std::to_string(r) + "c" + std::to_string(c + 1)).c_str());
         }
         Send(BRM_SETCURSORCELL, 4);
         PumpMessages();

@@ -20,7 +20,8 @@ protected:
         const char* texts[] = {nullptr, "Name", "Qty", "Bolt", "5", "Nut", "12"};
         for (int i = 1; i <= 6; ++i) SendText(BRM_SETCELLTEXT, i, texts[i]);
     }
-    std::vector<SeenDialog> Export(WPARAM flags, const std::string& path, std::vector<DialogAnswer> answers = {}) {
+    std::vector<SeenDialog> Export(WPARAM flags, const std::string& path,
+                                   std::vector<DialogAnswer> answers = {}) {
         DialogWatcher watcher(std::move(answers));
         SetLastError(0xBADC0DE);
         answer = Send(BRM_EXPORTCSV, flags, reinterpret_cast<LPARAM>(path.c_str()));
@@ -63,7 +64,12 @@ TEST_F(CsvExport, AnswersWhetherTheFileWasWrittenAndWhyNot) {
     } cases[] = {
         {"named file", ToNamedFile | Quietly, folder.Path("ok.csv"), {}, 1, 0},
         {"named file, with the closing box", ToNamedFile, folder.Path("ok.csv"), {}, 1, 0},
-        {"missing folder, quietly", ToNamedFile | Quietly, folder.Path("none\\x.csv"), {}, 0, ERROR_PATH_NOT_FOUND},
+        {"missing folder, quietly",
+         ToNamedFile | Quietly,
+         folder.Path("none\\x.csv"),
+         {},
+         0,
+         ERROR_PATH_NOT_FOUND},
         {"missing folder", ToNamedFile, folder.Path("none\\x.csv"), {}, 0, ERROR_PATH_NOT_FOUND},
         {"dialog cancelled", Quietly, "", {{IDCANCEL, ""}}, 0, ERROR_CANCELLED},
         {"dialog", Quietly, "", {{IDOK, folder.Path("picked.csv")}}, 1, 0},
@@ -126,7 +132,8 @@ TEST_F(CsvExport, AnUnwritablePathIsNamedInTheWarning) {
     const std::vector<SeenDialog> seen = Export(ToNamedFile, path);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Export error");
-    EXPECT_TRUE(seen[0].Shows("Couldn't open " + path + " for write.")) << (seen[0].texts.empty() ? "" : seen[0].texts[0]);
+    EXPECT_TRUE(seen[0].Shows("Couldn't open " + path + " for write."))
+        << (seen[0].texts.empty() ? "" : seen[0].texts[0]);
 }
 
 TEST_F(CsvExport, TheSaveDialogNamesTheFileAndCancellingIsSilent) {
@@ -142,7 +149,8 @@ TEST_F(CsvExport, TheSaveDialogNamesTheFileAndCancellingIsSilent) {
     const std::vector<SeenDialog> again = Export(0, "", {{IDCANCEL, ""}});
     ASSERT_EQ(again.size(), 1u);
     bool remembered = false;
-    for (const std::string& text : again[0].texts) remembered = remembered || text.find("chosen") != std::string::npos;
+    for (const std::string& text : again[0].texts)
+        remembered = remembered || text.find("chosen") != std::string::npos;
     EXPECT_TRUE(remembered);
 }
 

@@ -32,7 +32,8 @@ protected:
     void TearDown() override {
         // Loading and saving never report anything to the user.
         for (const SeenDialog& box : boxes.Seen())
-            ADD_FAILURE() << "unexpected box " << box.caption << ": " << (box.texts.empty() ? "" : box.texts[0]);
+            ADD_FAILURE() << "unexpected box " << box.caption << ": "
+                          << (box.texts.empty() ? "" : box.texts[0]);
         GridTest::TearDown();
     }
     ScratchFolder folder;
@@ -93,13 +94,15 @@ void ExpectSameGrid(HWND a, HWND b) {
     To(a, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderA.data()));
     To(b, BRM_GETCOLUMNORDER, columns, reinterpret_cast<LPARAM>(orderB.data()));
     EXPECT_EQ(orderA, orderB);
-    for (int c = 1; c <= columns; ++c) EXPECT_EQ(To(a, BRM_GETCOLUMNWIDTH, c), To(b, BRM_GETCOLUMNWIDTH, c)) << c;
+    for (int c = 1; c <= columns; ++c)
+        EXPECT_EQ(To(a, BRM_GETCOLUMNWIDTH, c), To(b, BRM_GETCOLUMNWIDTH, c)) << c;
     for (int i = 0; i < 128; ++i) EXPECT_EQ(To(a, BRM_GETCOLOR, i), To(b, BRM_GETCOLOR, i)) << i;
     const int last = columns * (static_cast<int>(To(a, BRM_GETROWS)) + 1);
     for (int i = 0; i <= last; ++i) {
         ASSERT_EQ(TextOfCell(a, i), TextOfCell(b, i)) << i;
-        for (UINT getter : {BRM_GETCELLTYPE, BRM_GETCELLJUSTIFY, BRM_GETCELLFCOLOR, BRM_GETCELLBCOLOR, BRM_GETCELLFONT,
-                            BRM_GETCELLMARK, BRM_GETCELLICON, BRM_GETCELLEDIT, BRM_GETCELLFORMAT})
+        for (UINT getter :
+             {BRM_GETCELLTYPE, BRM_GETCELLJUSTIFY, BRM_GETCELLFCOLOR, BRM_GETCELLBCOLOR, BRM_GETCELLFONT,
+              BRM_GETCELLMARK, BRM_GETCELLICON, BRM_GETCELLEDIT, BRM_GETCELLFORMAT})
             EXPECT_EQ(To(a, getter, i), To(b, getter, i)) << "cell " << i << " getter " << getter;
         const double x = NumberOfCell(a, i), y = NumberOfCell(b, i);
         if (To(a, BRM_GETCELLTYPE, i) == 3)
@@ -114,9 +117,10 @@ std::string RandomText(std::mt19937& random) {
         for (int b = 1; b < 256; ++b) t += static_cast<char>(b);
         return t;
     case 1:
-        return std::string(2000 + random() % 3000, 'w') + "\r\nline two\rlone\tTAB\x11\x1f" "end";
-    case 2:
-        return "2021/0" + std::to_string(1 + random() % 9) + "/1" + std::to_string(random() % 10);
+        return std::string(2000 + random() % 3000, 'w') +
+               "\r\nline two\rlone\tTAB\x11\x1f"
+               "end";
+    case 2: return "2021/0" + std::to_string(1 + random() % 9) + "/1" + std::to_string(random() % 10);
     default:
         for (int i = 1 + random() % 30; i > 0; --i) t += static_cast<char>(1 + random() % 255);
         return t;
@@ -137,7 +141,8 @@ void FillRandomGrid(HWND window, std::mt19937& random) {
         } else {
             const std::string text = RandomText(random);
             To(window, BRM_SETCELLTEXT, i, reinterpret_cast<LPARAM>(text.c_str()));
-            if (random() % 3 == 0 && To(window, BRM_GETCELLTYPE, i) == 2) To(window, BRM_SETCELLTYPE, i, random() % 127);
+            if (random() % 3 == 0 && To(window, BRM_GETCELLTYPE, i) == 2)
+                To(window, BRM_SETCELLTYPE, i, random() % 127);
         }
         if (random() % 2) To(window, BRM_SETCELLFCOLOR, i, random() % 127);
         if (random() % 2) To(window, BRM_SETCELLBCOLOR, i, random() % 127);
@@ -259,19 +264,64 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 
 // The settings of the file format, in the order they are written (015 and 027 do not exist).
 const char* const SettingKeyNames[] = {
-    "001_HIGHLIGHTCURSORROW", "002_HIGHLIGHTCURSORROWINFIXEDCOLUMNS", "003_SHOWCURSOR", "004_SHOWSEARCH",
-    "005_SHOWEDIT", "006_SHOWTOOLBAR", "007_SHOWTITLE", "008_ALLOWSORTING", "009_ALLOWCOLUMNREORDERING",
-    "010_ALLOWCOLUMNRESIZING", "011_AUTOSIZECOLUMNONEDIT", "012_ALTERNATEROWCOLORS", "013_ROWNUMBERS",
-    "014_MERGEROWS", "016_ENABLETOOLBARTOGGLE", "017_SHOWGRIDLINES", "018_ALLOWROWSIZING", "019_ALLOWEXPORT",
-    "020_ALLOWPRINT", "021_SHOWVSCROLL", "022_SHOWHSCROLL", "023_AUTOVSCROLL", "024_AUTOHSCROLL",
-    "025_CURSORFOLLOWMOUSE", "026_SORTWARNING", "028_SEARCHEACHKEYSTROKE", "029_CHANGEMARKONCURSOR",
-    "030_MARKTEXT", "031_INTERPRETBOOL", "032_INTERPRETNUMERIC", "033_GRAYBGONLOSTFOCUS",
-    "034_SHOWCURSORONLOSTFOCUS", "035_INTERPRETDATES", "101_ROWAUTOINCREASESIZE", "102_DEFAULTBCOLOR",
-    "103_DEFAULTFCOLOR", "104_DEFAULTNUMPRECISION", "105_DEFAULTNUMWIDTH", "106_DEFAULTEDIT",
-    "107_DEFAULTJUSTIFY", "108_DEFAULTTYPE", "109_DEFAULTMARK", "110_DEFAULTICON", "111_DEFAULTFONT",
-    "112_DEFAULTFORMAT", "113_GRIDLINECOLOR", "114_ALTERNATEROWCOLOR", "115_ROWNUMBERSWIDTH",
-    "116_PRINTPOINTSIZE", "117_SORTLIMIT", "118_LEFTINDENT", "119_RIGHTINDENT", "120_GRIDTITLEHEIGHT",
-    "121_COLUMNTITLEHEIGHT", "201_COLUMNS", "202_VISIBLECOLUMNS", "203_FIXEDCOLUMNS", "204_ROWS",
+    "001_HIGHLIGHTCURSORROW",
+    "002_HIGHLIGHTCURSORROWINFIXEDCOLUMNS",
+    "003_SHOWCURSOR",
+    "004_SHOWSEARCH",
+    "005_SHOWEDIT",
+    "006_SHOWTOOLBAR",
+    "007_SHOWTITLE",
+    "008_ALLOWSORTING",
+    "009_ALLOWCOLUMNREORDERING",
+    "010_ALLOWCOLUMNRESIZING",
+    "011_AUTOSIZECOLUMNONEDIT",
+    "012_ALTERNATEROWCOLORS",
+    "013_ROWNUMBERS",
+    "014_MERGEROWS",
+    "016_ENABLETOOLBARTOGGLE",
+    "017_SHOWGRIDLINES",
+    "018_ALLOWROWSIZING",
+    "019_ALLOWEXPORT",
+    "020_ALLOWPRINT",
+    "021_SHOWVSCROLL",
+    "022_SHOWHSCROLL",
+    "023_AUTOVSCROLL",
+    "024_AUTOHSCROLL",
+    "025_CURSORFOLLOWMOUSE",
+    "026_SORTWARNING",
+    "028_SEARCHEACHKEYSTROKE",
+    "029_CHANGEMARKONCURSOR",
+    "030_MARKTEXT",
+    "031_INTERPRETBOOL",
+    "032_INTERPRETNUMERIC",
+    "033_GRAYBGONLOSTFOCUS",
+    "034_SHOWCURSORONLOSTFOCUS",
+    "035_INTERPRETDATES",
+    "101_ROWAUTOINCREASESIZE",
+    "102_DEFAULTBCOLOR",
+    "103_DEFAULTFCOLOR",
+    "104_DEFAULTNUMPRECISION",
+    "105_DEFAULTNUMWIDTH",
+    "106_DEFAULTEDIT",
+    "107_DEFAULTJUSTIFY",
+    "108_DEFAULTTYPE",
+    "109_DEFAULTMARK",
+    "110_DEFAULTICON",
+    "111_DEFAULTFONT",
+    "112_DEFAULTFORMAT",
+    "113_GRIDLINECOLOR",
+    "114_ALTERNATEROWCOLOR",
+    "115_ROWNUMBERSWIDTH",
+    "116_PRINTPOINTSIZE",
+    "117_SORTLIMIT",
+    "118_LEFTINDENT",
+    "119_RIGHTINDENT",
+    "120_GRIDTITLEHEIGHT",
+    "121_COLUMNTITLEHEIGHT",
+    "201_COLUMNS",
+    "202_VISIBLECOLUMNS",
+    "203_FIXEDCOLUMNS",
+    "204_ROWS",
 };
 
 // Every setting is written under its key, and each switch comes back from a file as it was written.
@@ -290,7 +340,8 @@ TEST_F(StateFile, EverySettingKeyIsWrittenAndEverySwitchReadBack) {
     std::string flipped = lines[0] + "\r\n";
     for (size_t k = 1; k < lines.size(); ++k) {
         std::string line = lines[k];
-        if (line[0] == '0' && line.size() > 2 && (line.back() == '0' || line.back() == '1') && line[line.size() - 2] == '=')
+        if (line[0] == '0' && line.size() > 2 && (line.back() == '0' || line.back() == '1') &&
+            line[line.size() - 2] == '=')
             line.back() = line.back() == '0' ? '1' : '0';
         flipped += line + "\r\n";
     }
@@ -384,8 +435,10 @@ TEST_F(StateFile, AnEnormousFileLoadsWithoutGrowingTheGrid) {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         DWORD written = 0;
-        for (int i = 0; i < 1000; ++i) WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
-        const std::string tail = std::string(1000000, 'z') + "\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=4\r\n"
+        for (int i = 0; i < 1000; ++i)
+            WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
+        const std::string tail = std::string(1000000, 'z') +
+                                 "\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=4\r\n"
                                  "204_ROWS=2000000000\r\n300_COLOR[22]=777";
         WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, nullptr);
         CloseHandle(file);

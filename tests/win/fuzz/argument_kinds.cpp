@@ -21,18 +21,28 @@ int DescribedBufferSize(const char* description) {
 }
 
 // The fuzz host's way of giving an argument, from the catalogue's kinds of wParam and lParam.
-MessageEntry EntryOf(UINT number, const char* name, const char* wKind, const char* lKind, const char* description) {
+MessageEntry EntryOf(UINT number, const char* name, const char* wKind, const char* lKind,
+                     const char* description) {
     const std::string w = wKind, l = lKind;
     MessageEntry m = {number, name, LParamKind::Number, 0};
-    if (l == "TEXT") m.kind = LParamKind::TextIn;
-    else if (l == "HANDLE") m.kind = LParamKind::Handle;
-    else if (l == "INTARRAYIN") m.kind = LParamKind::IntArrayIn;
-    else if (l == "INTARRAYOUT") m.kind = LParamKind::IntArrayOut;
-    else if (l == "DOUBLEIN" || l == "INTIN") m = {number, name, LParamKind::FixedValueIn, l == "DOUBLEIN" ? 8 : 4};
-    else if (l == "DOUBLEOUT" || l == "INTOUT") m = {number, name, LParamKind::FixedBufferOut, l == "DOUBLEOUT" ? 8 : 4};
-    else if (l == "BUFFER" && w == "BUFFERSIZE") m.kind = LParamKind::SizedBufferOut;
-    else if (l == "BUFFER" && w == "CELL") m.kind = LParamKind::CellTextOut;
-    else if (l == "BUFFER") m = {number, name, LParamKind::FixedBufferOut, DescribedBufferSize(description)};
+    if (l == "TEXT")
+        m.kind = LParamKind::TextIn;
+    else if (l == "HANDLE")
+        m.kind = LParamKind::Handle;
+    else if (l == "INTARRAYIN")
+        m.kind = LParamKind::IntArrayIn;
+    else if (l == "INTARRAYOUT")
+        m.kind = LParamKind::IntArrayOut;
+    else if (l == "DOUBLEIN" || l == "INTIN")
+        m = {number, name, LParamKind::FixedValueIn, l == "DOUBLEIN" ? 8 : 4};
+    else if (l == "DOUBLEOUT" || l == "INTOUT")
+        m = {number, name, LParamKind::FixedBufferOut, l == "DOUBLEOUT" ? 8 : 4};
+    else if (l == "BUFFER" && w == "BUFFERSIZE")
+        m.kind = LParamKind::SizedBufferOut;
+    else if (l == "BUFFER" && w == "CELL")
+        m.kind = LParamKind::CellTextOut;
+    else if (l == "BUFFER")
+        m = {number, name, LParamKind::FixedBufferOut, DescribedBufferSize(description)};
     return m;
 }
 
@@ -47,13 +57,26 @@ std::vector<MessageEntry> BuildCatalogue() {
 
 const std::map<UINT, const char*>& WindowMessageNames() {
     static const std::map<UINT, const char*> names = {
-        {WM_PAINT, "WM_PAINT"},         {WM_PRINTCLIENT, "WM_PRINTCLIENT"}, {WM_SIZE, "WM_SIZE"},
-        {WM_SETTEXT, "WM_SETTEXT"},     {WM_GETTEXT, "WM_GETTEXT"},         {WM_KEYDOWN, "WM_KEYDOWN"},
-        {WM_CHAR, "WM_CHAR"},           {WM_TIMER, "WM_TIMER"},             {WM_HSCROLL, "WM_HSCROLL"},
-        {WM_VSCROLL, "WM_VSCROLL"},     {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},   {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
-        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
-        {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"}, {WM_SETFOCUS, "WM_SETFOCUS"},   {WM_KILLFOCUS, "WM_KILLFOCUS"},
-        {WM_COMMAND, "WM_COMMAND"},     {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+        {WM_PAINT, "WM_PAINT"},
+        {WM_PRINTCLIENT, "WM_PRINTCLIENT"},
+        {WM_SIZE, "WM_SIZE"},
+        {WM_SETTEXT, "WM_SETTEXT"},
+        {WM_GETTEXT, "WM_GETTEXT"},
+        {WM_KEYDOWN, "WM_KEYDOWN"},
+        {WM_CHAR, "WM_CHAR"},
+        {WM_TIMER, "WM_TIMER"},
+        {WM_HSCROLL, "WM_HSCROLL"},
+        {WM_VSCROLL, "WM_VSCROLL"},
+        {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},
+        {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+        {WM_LBUTTONUP, "WM_LBUTTONUP"},
+        {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+        {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+        {WM_SETFOCUS, "WM_SETFOCUS"},
+        {WM_KILLFOCUS, "WM_KILLFOCUS"},
+        {WM_COMMAND, "WM_COMMAND"},
+        {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
     };
     return names;
 }

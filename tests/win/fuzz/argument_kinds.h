@@ -7,15 +7,15 @@
 
 // How a message reads its lParam (and, for sized kinds, its wParam).
 enum class LParamKind {
-    Number,          // any 64-bit value
-    TextIn,          // NUL-terminated text, or 0
+    Number,  // any 64-bit value
+    TextIn,  // NUL-terminated text, or 0
     FixedBufferOut,  // buffer of at least `bytes` bytes the grid writes into
-    FixedValueIn,    // `bytes` bytes the grid reads (a double or an integer)
-    CellTextOut,     // buffer of the cell's text length (wParam's cell) plus 1
+    FixedValueIn,  // `bytes` bytes the grid reads (a double or an integer)
+    CellTextOut,  // buffer of the cell's text length (wParam's cell) plus 1
     SizedBufferOut,  // buffer whose size in bytes is wParam
-    IntArrayIn,      // wParam signed 32-bit entries the grid reads
-    IntArrayOut,     // wParam signed 32-bit entries the grid writes
-    Handle,          // a font, icon or bitmap handle the grid keeps
+    IntArrayIn,  // wParam signed 32-bit entries the grid reads
+    IntArrayOut,  // wParam signed 32-bit entries the grid writes
+    Handle,  // a font, icon or bitmap handle the grid keeps
 };
 
 struct MessageEntry {

@@ -37,10 +37,27 @@ const size_t HostileValueCount = sizeof HostileValues / sizeof HostileValues[0];
 namespace {
 
 const std::vector<std::string>& Texts() {
-    static const std::vector<std::string> texts = {
-        "", "x", "12", "-1.5e308", "1e309", "TRUE", "false", "2020/01/05", "12/31/9999", "a\tb\r\nc",
-        "%s%n%d%%", std::string(300, 'w'), std::string(5000, 'z'), "-", "0x10", " ", "1,5", "fuzz.state",
-        "nosuchfolder\\x.csv", "\xff\xfe\x01", "NaN"};
+    static const std::vector<std::string> texts = {"",
+                                                   "x",
+                                                   "12",
+                                                   "-1.5e308",
+                                                   "1e309",
+                                                   "TRUE",
+                                                   "false",
+                                                   "2020/01/05",
+                                                   "12/31/9999",
+                                                   "a\tb\r\nc",
+                                                   "%s%n%d%%",
+                                                   std::string(300, 'w'),
+                                                   std::string(5000, 'z'),
+                                                   "-",
+                                                   "0x10",
+                                                   " ",
+                                                   "1,5",
+                                                   "fuzz.state",
+                                                   "nosuchfolder\\x.csv",
+                                                   "\xff\xfe\x01",
+                                                   "NaN"};
     return texts;
 }
 
@@ -108,12 +125,14 @@ void FuzzHost::ResetGrid() {
     if (grid_ && IsWindow(grid_)) DestroyWindow(grid_);
     PumpMessages();
     grid_ = CreateWindowExA(0, BRINTAL_CLASSNAME, "Fuzz", WS_CHILD | WS_VISIBLE, 0, 0, 640, 400, host_,
-                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(77)), GetModuleHandleA(nullptr), nullptr);
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(77)), GetModuleHandleA(nullptr),
+                            nullptr);
     for (int r = 1; r <= 20; ++r) {
         const LRESULT first = SendMessageA(grid_, BRM_APPENDROW, 0, 0);
         for (int c = 0; c < 5; ++c) {
             const std::string text = c == 1 ? std::to_string(r * 7 % 13) : "row " + std::to_string(r);
-            SendMessageA(grid_, BRM_SETCELLTEXT, static_cast<WPARAM>(first + c), reinterpret_cast<LPARAM>(text.c_str()));
+            SendMessageA(grid_, BRM_SETCELLTEXT, static_cast<WPARAM>(first + c),
+                         reinterpret_cast<LPARAM>(text.c_str()));
         }
     }
 }
@@ -126,7 +145,8 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
     guardBlock_ = nullptr;
     roomy_.Refill();
     const bool roomy = step.pointer == PointerVariant::Roomy;
-    const bool atGuard = step.pointer == PointerVariant::AtGuard || step.pointer == PointerVariant::SmallAtGuard;
+    const bool atGuard =
+        step.pointer == PointerVariant::AtGuard || step.pointer == PointerVariant::SmallAtGuard;
     auto give = [&](size_t bytes) -> char* {
         if (roomy && bytes <= roomy_.Size()) {
             expectedLimit_ = bytes;
@@ -139,11 +159,11 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
         return nullptr;
     };
     switch (entry.kind) {
-    case LParamKind::Number:
-        return step.lParam;
+    case LParamKind::Number: return step.lParam;
     case LParamKind::TextIn: {
         if (step.pointer == PointerVariant::Null) return 0;
-        const std::string& text = step.pointer == PointerVariant::SmallAtGuard ? PoolText(1) : PoolText(step.text);
+        const std::string& text =
+            step.pointer == PointerVariant::SmallAtGuard ? PoolText(1) : PoolText(step.text);
         if (roomy && text.size() < roomy_.Size()) {
             std::memcpy(roomy_.Data(), text.c_str(), text.size() + 1);
             expectedLimit_ = roomy_.Size();  // checked as unchanged instead
@@ -151,16 +171,17 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
         }
         return reinterpret_cast<LPARAM>(region_.TextAtEnd(text));
     }
-    case LParamKind::FixedBufferOut:
-        return reinterpret_cast<LPARAM>(give(static_cast<size_t>(entry.bytes)));
+    case LParamKind::FixedBufferOut: return reinterpret_cast<LPARAM>(give(static_cast<size_t>(entry.bytes)));
     case LParamKind::FixedValueIn: {
         char* p = give(static_cast<size_t>(entry.bytes));
         if (!p) return 0;
         if (entry.bytes == 8) {
-            const double v = DoubleValues[static_cast<size_t>(step.text) % (sizeof DoubleValues / sizeof(double))];
+            const double v =
+                DoubleValues[static_cast<size_t>(step.text) % (sizeof DoubleValues / sizeof(double))];
             std::memcpy(p, &v, 8);
         } else {
-            const int32_t v = static_cast<int32_t>(HostileValues[static_cast<size_t>(step.text) % HostileValueCount]);
+            const int32_t v =
+                static_cast<int32_t>(HostileValues[static_cast<size_t>(step.text) % HostileValueCount]);
             std::memcpy(p, &v, 4);
         }
         return reinterpret_cast<LPARAM>(p);
@@ -173,7 +194,8 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
     }
     case LParamKind::SizedBufferOut: {
         if (step.pointer == PointerVariant::Null) return 0;
-        if (step.pointer == PointerVariant::SmallAtGuard) step.wParam = static_cast<WPARAM>(step.text % 4 == 3 ? 5 : step.text % 4);
+        if (step.pointer == PointerVariant::SmallAtGuard)
+            step.wParam = static_cast<WPARAM>(step.text % 4 == 3 ? 5 : step.text % 4);
         if (step.wParam > roomy_.Size()) step.wParam = roomy ? roomy_.Size() : 64;
         return reinterpret_cast<LPARAM>(give(static_cast<size_t>(step.wParam)));
     }
@@ -188,22 +210,21 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
         std::mt19937 shuffle(static_cast<unsigned>(step.text));
         if (step.text % 3 == 0) std::shuffle(entries.begin(), entries.end(), shuffle);
         if (step.text % 3 == 1 && !entries.empty())
-            entries[shuffle() % entries.size()] = static_cast<int32_t>(HostileValues[shuffle() % HostileValueCount]);
+            entries[shuffle() % entries.size()] =
+                static_cast<int32_t>(HostileValues[shuffle() % HostileValueCount]);
         if (!entries.empty()) std::memcpy(p, entries.data(), entries.size() * 4);
         return reinterpret_cast<LPARAM>(p);
     }
     case LParamKind::Handle:
         switch (step.pointer) {
         case PointerVariant::Roomy:
-            return step.message == BRM_SETFONT ? reinterpret_cast<LPARAM>(font_)
+            return step.message == BRM_SETFONT   ? reinterpret_cast<LPARAM>(font_)
                    : step.message == BRM_SETICON ? reinterpret_cast<LPARAM>(icon_)
                                                  : reinterpret_cast<LPARAM>(bitmap_);
-        case PointerVariant::AtGuard:
-            return reinterpret_cast<LPARAM>(deletedFont_);
+        case PointerVariant::AtGuard: return reinterpret_cast<LPARAM>(deletedFont_);
         case PointerVariant::SmallAtGuard:
             return reinterpret_cast<LPARAM>(bitmap_);  // a handle of the wrong kind
-        default:
-            return step.lParam;
+        default: return step.lParam;
         }
     }
     return step.lParam;
@@ -213,7 +234,8 @@ std::string FuzzHost::CheckBuffers(const MessageEntry& entry, const Step& step) 
     if (entry.kind == LParamKind::TextIn && step.pointer == PointerVariant::Roomy &&
         PoolText(step.text).size() < roomy_.Size()) {
         const std::string& text = PoolText(step.text);
-        if (std::memcmp(roomy_.Data(), text.c_str(), text.size() + 1) != 0) return "the grid changed a text it was given";
+        if (std::memcmp(roomy_.Data(), text.c_str(), text.size() + 1) != 0)
+            return "the grid changed a text it was given";
         if (roomy_.WrittenPast(text.size() + 1)) return "the grid wrote past a text it was given";
         return "";
     }
@@ -224,15 +246,18 @@ std::string FuzzHost::CheckBuffers(const MessageEntry& entry, const Step& step) 
 }
 
 std::string FuzzHost::Describe(const Step& step) const {
-    static const char* const variants[] = {"null", "roomy buffer", "block at guard page", "small block at guard page"};
+    static const char* const variants[] = {"null", "roomy buffer", "block at guard page",
+                                           "small block at guard page"};
     char text[400];
-    std::snprintf(text, sizeof text, "%s(wParam=0x%llx [%lld], lParam=0x%llx [%lld])", MessageName(step.message),
-                  static_cast<unsigned long long>(step.wParam), static_cast<long long>(step.wParam),
-                  static_cast<unsigned long long>(step.lParam), static_cast<long long>(step.lParam));
+    std::snprintf(text, sizeof text, "%s(wParam=0x%llx [%lld], lParam=0x%llx [%lld])",
+                  MessageName(step.message), static_cast<unsigned long long>(step.wParam),
+                  static_cast<long long>(step.wParam), static_cast<unsigned long long>(step.lParam),
+                  static_cast<long long>(step.lParam));
     std::string d = text;
     const MessageEntry* entry = FindMessage(step.message);
     if (entry && entry->kind != LParamKind::Number)
-        d += std::string(" pointer: ") + variants[static_cast<int>(step.pointer)] + ", pool item " + std::to_string(step.text);
+        d += std::string(" pointer: ") + variants[static_cast<int>(step.pointer)] + ", pool item " +
+             std::to_string(step.text);
     return d;
 }
 
@@ -242,27 +267,21 @@ LRESULT FuzzHost::SendWindowMessage(const Step& step) {
         InvalidateRect(grid_, nullptr, TRUE);
         UpdateWindow(grid_);
         return 0;
-    case WM_PRINTCLIENT:
-        CaptureClient(grid_);
-        return 0;
+    case WM_PRINTCLIENT: CaptureClient(grid_); return 0;
     case WM_SIZE:
         SetWindowPos(grid_, nullptr, 0, 0, static_cast<int>(step.wParam), static_cast<int>(step.lParam),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     case WM_SETTEXT:
-        return SendMessageA(grid_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(region_.TextAtEnd(PoolText(step.text))));
+        return SendMessageA(grid_, WM_SETTEXT, 0,
+                            reinterpret_cast<LPARAM>(region_.TextAtEnd(PoolText(step.text))));
     case WM_GETTEXT: {
         char* block = region_.BlockAtEnd(static_cast<size_t>(step.wParam));
         return SendMessageA(grid_, WM_GETTEXT, step.wParam, reinterpret_cast<LPARAM>(block));
     }
-    case WM_SETFOCUS:
-        SetFocus(grid_);
-        return 0;
-    case WM_KILLFOCUS:
-        SetFocus(host_);
-        return 0;
-    default:
-        return SendMessageA(grid_, step.message, step.wParam, step.lParam);
+    case WM_SETFOCUS: SetFocus(grid_); return 0;
+    case WM_KILLFOCUS: SetFocus(host_); return 0;
+    default: return SendMessageA(grid_, step.message, step.wParam, step.lParam);
     }
 }
 
@@ -287,8 +306,10 @@ std::string FuzzHost::CheckSanity() {
     char text[300];
     if (C < 1 || C > 65535 || rows < 0 || capacity < C + 1 || (capacity - 1) % C != 0 ||
         (rows + 1) * C + 1 > capacity || SendMessageA(grid_, BRM_GETALLOCATEDROWS, 0, 0) != capacity / C) {
-        std::snprintf(text, sizeof text, "store out of shape: COLUMNS %lld, ROWS %lld, capacity %lld, allocated rows %lld",
-                      static_cast<long long>(C), static_cast<long long>(rows), static_cast<long long>(capacity),
+        std::snprintf(text, sizeof text,
+                      "store out of shape: COLUMNS %lld, ROWS %lld, capacity %lld, allocated rows %lld",
+                      static_cast<long long>(C), static_cast<long long>(rows),
+                      static_cast<long long>(capacity),
                       static_cast<long long>(SendMessageA(grid_, BRM_GETALLOCATEDROWS, 0, 0)));
         return text;
     }
@@ -303,8 +324,9 @@ std::string FuzzHost::CheckSanity() {
     if (probe != back) return "text round trip: read back \"" + std::string(back, strnlen(back, 64)) + "\"";
     // Any other cell's text fits the length the grid gives for it.
     const int64_t index = static_cast<int64_t>(checks_ * 7919 % static_cast<unsigned long long>(capacity));
-    const LRESULT length = index == 0 ? GetWindowTextLengthA(grid_)
-                                      : SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index), 0);
+    const LRESULT length = index == 0
+                               ? GetWindowTextLengthA(grid_)
+                               : SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index), 0);
     if (length < 0) return "negative text length";
     char* cell = region_.BlockAtEnd(static_cast<size_t>(length) + 1);
     SendMessageA(grid_, BRM_GETCELLTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(cell));
@@ -329,10 +351,11 @@ WPARAM FuzzHost::RandomNumber(std::mt19937_64& random, bool preferCells) {
 }
 
 Step FuzzHost::RandomStep(std::mt19937_64& random) {
-    static const UINT windowMessages[] = {WM_PAINT,    WM_PRINTCLIENT, WM_SIZE,      WM_SETTEXT,     WM_GETTEXT,
-                                          WM_KEYDOWN,  WM_CHAR,        WM_TIMER,     WM_HSCROLL,     WM_VSCROLL,
-                                          WM_MOUSEWHEEL, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                                          WM_RBUTTONDOWN, WM_SETFOCUS, WM_KILLFOCUS, WM_COMMAND,     WM_GETTEXTLENGTH};
+    static const UINT windowMessages[] = {WM_PAINT,       WM_PRINTCLIENT, WM_SIZE,          WM_SETTEXT,
+                                          WM_GETTEXT,     WM_KEYDOWN,     WM_CHAR,          WM_TIMER,
+                                          WM_HSCROLL,     WM_VSCROLL,     WM_MOUSEWHEEL,    WM_MOUSEMOVE,
+                                          WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+                                          WM_SETFOCUS,    WM_KILLFOCUS,   WM_COMMAND,       WM_GETTEXTLENGTH};
     Step step;
     step.text = static_cast<int>(random() % 1000);
     step.pointer = static_cast<PointerVariant>(random() % static_cast<int>(PointerVariant::Count));
@@ -353,21 +376,15 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
         step.wParam = static_cast<WPARAM>(sizes[random() % 7]);
         step.lParam = sizes[random() % 7];
         break;
-    case WM_GETTEXT:
-        step.wParam = random() % 40;
-        break;
+    case WM_GETTEXT: step.wParam = random() % 40; break;
     case WM_KEYDOWN:
     case WM_CHAR:
         step.wParam = random() % 256;
         step.lParam = 1;
         break;
-    case WM_TIMER:
-        step.wParam = random() % 2 ? 100 : 50;
-        break;
+    case WM_TIMER: step.wParam = random() % 2 ? 100 : 50; break;
     case WM_HSCROLL:
-    case WM_VSCROLL:
-        step.wParam = MAKEWPARAM(random() % 9, random() % 70000);
-        break;
+    case WM_VSCROLL: step.wParam = MAKEWPARAM(random() % 9, random() % 70000); break;
     case WM_MOUSEWHEEL:
         step.wParam = MAKEWPARAM(0, static_cast<WORD>((static_cast<int>(random() % 11) - 5) * 120));
         step.lParam = MAKELPARAM(x, y);
@@ -381,13 +398,13 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
         step.lParam = MAKELPARAM(x, y);
         break;
     case WM_COMMAND: {
-        static const int ids[] = {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612,
-                                  613, 614, 615, 616, 701, 702, 750, 0x501, 0x444};
-        step.wParam = MAKEWPARAM(ids[random() % (sizeof ids / sizeof ids[0])], random() % 2 ? BN_CLICKED : EN_CHANGE);
+        static const int ids[] = {601, 602, 603, 604, 605, 606, 607, 608, 609,   610,  611,
+                                  612, 613, 614, 615, 616, 701, 702, 750, 0x501, 0x444};
+        step.wParam =
+            MAKEWPARAM(ids[random() % (sizeof ids / sizeof ids[0])], random() % 2 ? BN_CLICKED : EN_CHANGE);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return step;
 }

@@ -23,7 +23,8 @@ int WindowsOfThisThread() {
         [](HWND window, LPARAM context) {
             int* n = reinterpret_cast<int*>(context);
             ++*n;
-            EnumChildWindows(window, [](HWND, LPARAM c) { return ++*reinterpret_cast<int*>(c), TRUE; }, context);
+            EnumChildWindows(
+                window, [](HWND, LPARAM c) { return ++*reinterpret_cast<int*>(c), TRUE; }, context);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&count));
@@ -52,8 +53,10 @@ protected:
         ASSERT_TRUE(g);
         for (int r = 0; r < 5; ++r) {
             const LRESULT first = SendMessageA(g, BRM_APPENDROW, 0, 0);
-            SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>("cell text"));
-            SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first + 1), reinterpret_cast<LPARAM>("12.5"));
+            SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first),
+                         reinterpret_cast<LPARAM>("cell text"));
+            SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first + 1),
+                         reinterpret_cast<LPARAM>("12.5"));
         }
         SendMessageA(g, BRM_SHOWTOOLBAR, 1, 0);
         SetWindowPos(g, nullptr, 0, 0, 500 + serial % 7, 300, SWP_NOZORDER);

@@ -27,7 +27,8 @@ class SlowSteps {
 public:
     void Add(double ms, const std::string& what) {
         slowest_.push_back({ms, what});
-        std::sort(slowest_.begin(), slowest_.end(), [](const SlowStep& a, const SlowStep& b) { return a.ms > b.ms; });
+        std::sort(slowest_.begin(), slowest_.end(),
+                  [](const SlowStep& a, const SlowStep& b) { return a.ms > b.ms; });
         if (slowest_.size() > 5) slowest_.pop_back();
     }
     bool Worth(double ms) const { return slowest_.size() < 5 || ms > slowest_.back().ms; }
@@ -57,7 +58,8 @@ public:
         HANDLE find = FindFirstFileA((path_ + "\\*").c_str(), &data);
         if (find != INVALID_HANDLE_VALUE) {
             do {
-                if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((path_ + "\\" + data.cFileName).c_str());
+                if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    DeleteFileA((path_ + "\\" + data.cFileName).c_str());
             } while (FindNextFileA(find, &data));
             FindClose(find);
         }
@@ -81,13 +83,15 @@ protected:
         BeginStep(what);
         const auto start = std::chrono::steady_clock::now();
         std::string fault = host.Run(step);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (fault.empty()) fault = host.CheckSanity();
         EndStep();
         ++steps_;
         if (slow_.Worth(ms))
-            slow_.Add(ms, what + " [then " + std::to_string(host.Columns()) + " columns, " + std::to_string(host.Rows()) +
-                              " rows, capacity " + std::to_string(SendMessageA(host.Grid(), BRM_GETCAPACITY, 0, 0)) + "]");
+            slow_.Add(ms, what + " [then " + std::to_string(host.Columns()) + " columns, " +
+                              std::to_string(host.Rows()) + " rows, capacity " +
+                              std::to_string(SendMessageA(host.Grid(), BRM_GETCAPACITY, 0, 0)) + "]");
         if (fault.empty()) return true;
         ADD_FAILURE() << fault << "\nafter " << what << "\nrecent steps, oldest first:\n" << RecentSteps();
         return false;
@@ -118,13 +122,14 @@ TEST_F(MessageFuzz, EveryMessageTakesEveryHostileArgument) {
         for (size_t w = 0; w < HostileValueCount; ++w) {
             if (m.kind != LParamKind::Number) {
                 for (int v = 0; v < static_cast<int>(PointerVariant::Count); ++v)
-                    steps.push_back({m.number, static_cast<WPARAM>(HostileValues[w]), 0, static_cast<PointerVariant>(v),
-                                     static_cast<int>(w)});
+                    steps.push_back({m.number, static_cast<WPARAM>(HostileValues[w]), 0,
+                                     static_cast<PointerVariant>(v), static_cast<int>(w)});
                 continue;
             }
             if (full) {
                 for (size_t l = 0; l < HostileValueCount; ++l)
-                    steps.push_back({m.number, static_cast<WPARAM>(HostileValues[w]), static_cast<LPARAM>(HostileValues[l])});
+                    steps.push_back({m.number, static_cast<WPARAM>(HostileValues[w]),
+                                     static_cast<LPARAM>(HostileValues[l])});
                 continue;
             }
             for (int64_t l : CompanionValues)
@@ -135,7 +140,8 @@ TEST_F(MessageFuzz, EveryMessageTakesEveryHostileArgument) {
         for (const Step& step : steps)
             if (!Guarded(host, step, std::string("sweep of ") + m.name)) return;
     }
-    PrintSummary("sweep", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
+    PrintSummary("sweep", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                 modal);
 }
 
 // Sequences that once made a step take seconds to minutes, or gigabytes, each from a fresh grid.
@@ -150,18 +156,30 @@ const std::vector<KnownSequence>& KnownSequences() {
     static const std::vector<KnownSequence> list = {
         {"a growth step of many columns",
          {{BRM_SETCOLUMNS, 4405u | (4405u << 16), 0}, {BRM_SETCELLADVANCE, 79257, -3}, {BRM_COMPACT, 7, 0}}},
-        {"every one of 65535 columns fixed, then painted", {{BRM_SETCOLUMNS, 0xFFFFFFFFu, 65535}, Paint(), Paint()}},
+        {"every one of 65535 columns fixed, then painted",
+         {{BRM_SETCOLUMNS, 0xFFFFFFFFu, 65535}, Paint(), Paint()}},
         {"auto-sizing 65535 columns", {{BRM_SETCOLUMNS, 0xFFFFFFFFu, 0}, {BRM_AUTOSIZEALLCOLUMNS, 0, 0}}},
         {"a check box in the tallest and widest cell with the widest indents",
-         {{BRM_SETRIGHTINDENT, 0x7FFFFFFF, 0}, {BRM_SETLEFTINDENT, 0x7FFFFFFF, 0}, {BRM_SETROWHEIGHT, 32767, 0},
-          {BRM_SETCOLUMNWIDTH, 1, 0x7FFFFFFF}, {BRM_SETCELLTYPE, 6, 1}, Paint()}},
+         {{BRM_SETRIGHTINDENT, 0x7FFFFFFF, 0},
+          {BRM_SETLEFTINDENT, 0x7FFFFFFF, 0},
+          {BRM_SETROWHEIGHT, 32767, 0},
+          {BRM_SETCOLUMNWIDTH, 1, 0x7FFFFFFF},
+          {BRM_SETCELLTYPE, 6, 1},
+          Paint()}},
         {"a long text in a narrow cell",
-         {{BRM_SETCELLTEXT, 6, 0, PointerVariant::AtGuard, 12}, {BRM_SETCELLJUSTIFY, 6, 10}, {BRM_SETCOLUMNWIDTH, 1, 3},
-          Paint(), {BRM_SETCELLJUSTIFY, 6, 7}, Paint()}},
-        {"scrolling left by 2^31", {{BRM_HOMECOLUMNLEFT, 0x80000000u, 0}, Paint(), {BRM_HOMEROWUP, 0x80000000u, 0}, Paint()}},
+         {{BRM_SETCELLTEXT, 6, 0, PointerVariant::AtGuard, 12},
+          {BRM_SETCELLJUSTIFY, 6, 10},
+          {BRM_SETCOLUMNWIDTH, 1, 3},
+          Paint(),
+          {BRM_SETCELLJUSTIFY, 6, 7},
+          Paint()}},
+        {"scrolling left by 2^31",
+         {{BRM_HOMECOLUMNLEFT, 0x80000000u, 0}, Paint(), {BRM_HOMEROWUP, 0x80000000u, 0}, Paint()}},
         {"indexes at the top of the 64-bit range",
-         {{BRM_SETCELLTEXT, 0x7FFFFFFFFFFFFFFFu, 0, PointerVariant::AtGuard, 1}, {BRM_SETCELLFCOLOR, 0x7FFFFFFFFFFFFFFFu, 3},
-          {BRM_ALLOCATEROWS, 0x4CCCCCCCCCCCCCCBu, 0}, Paint()}},
+         {{BRM_SETCELLTEXT, 0x7FFFFFFFFFFFFFFFu, 0, PointerVariant::AtGuard, 1},
+          {BRM_SETCELLFCOLOR, 0x7FFFFFFFFFFFFFFFu, 3},
+          {BRM_ALLOCATEROWS, 0x4CCCCCCCCCCCCCCBu, 0},
+          Paint()}},
     };
     return list;
 }
@@ -176,7 +194,8 @@ TEST_F(MessageFuzz, SequencesThatOnceStalledRunThrough) {
         for (const Step& step : sequence.steps)
             if (!Guarded(host, step, sequence.what)) return;
     }
-    PrintSummary("known sequences", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
+    PrintSummary("known sequences",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
 }
 
 TEST_F(MessageFuzz, RandomStepsFromFixedSeeds) {
@@ -196,9 +215,9 @@ TEST_F(MessageFuzz, RandomStepsFromFixedSeeds) {
         }
     }
     std::printf("seeds %llu to %llu, %llu steps each\n", static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(first + seeds - 1),
-                static_cast<unsigned long long>(perSeed));
-    PrintSummary("random phase", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
+                static_cast<unsigned long long>(first + seeds - 1), static_cast<unsigned long long>(perSeed));
+    PrintSummary("random phase",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), modal);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ struct Parent {
 
 LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* parent = reinterpret_cast<Parent*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (parent && message == WM_COMMAND && lParam && parent->notificationCode && HIWORD(wParam) == parent->notificationCode) {
+    if (parent && message == WM_COMMAND && lParam && parent->notificationCode &&
+        HIWORD(wParam) == parent->notificationCode) {
         parent->Act();
         return 0;
     }
@@ -62,8 +63,8 @@ HWND CreateParent(Parent* parent) {
         RegisterClassA(&wc);
         registered = true;
     }
-    HWND hwnd = CreateWindowExA(0, "BrintalReentrantParent", "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
-                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND hwnd = CreateWindowExA(0, "BrintalReentrantParent", "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                700, 500, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(parent));
     return hwnd;
 }
@@ -131,8 +132,8 @@ protected:
         ASSERT_NE(BrintalModule(), nullptr);
         parent = Parent{};
         parent.window = CreateParent(&parent);
-        parent.grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Reentrant", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400,
-                                      parent.window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(5)),
+        parent.grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Reentrant", WS_CHILD | WS_VISIBLE, 0, 0, 600,
+                                      400, parent.window, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(5)),
                                       GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(parent.grid);
         char folder[MAX_PATH];
@@ -147,7 +148,8 @@ protected:
     void Fill(int rows) {
         for (int r = 0; r < rows; ++r) {
             const LRESULT first = SendMessageA(parent.grid, BRM_APPENDROW, 0, 0);
-            SendMessageA(parent.grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>("text"));
+            SendMessageA(parent.grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first),
+                         reinterpret_cast<LPARAM>("text"));
         }
     }
     // After the action the process goes on: the heap is whole, and a grid (the same one when it
@@ -156,8 +158,8 @@ protected:
         EXPECT_TRUE(HeapsAreValid());
         HWND g = parent.grid;
         if (!IsWindow(g))
-            g = CreateWindowExA(0, BRINTAL_CLASSNAME, "after", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, parent.window,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+            g = CreateWindowExA(0, BRINTAL_CLASSNAME, "after", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200,
+                                parent.window, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(IsWindow(g));
         const LRESULT first = SendMessageA(g, BRM_APPENDROW, 0, 0);
         SendMessageA(g, BRM_SETCELLTEXT, static_cast<WPARAM>(first), reinterpret_cast<LPARAM>("still here"));
@@ -182,8 +184,11 @@ const ModalCase ModalCases[] = {
     {"build box", 0, [](HWND g, const std::string&) { SendMessageA(g, BRM_GETBUILD, 1, 0); }},
     {"export save dialog", 3, [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 0, 0); }},
     {"export complete box", 3,
-     [](HWND g, const std::string& f) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>(f.c_str())); }},
-    {"nothing to export box", 0, [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, 0); }},
+     [](HWND g, const std::string& f) {
+         SendMessageA(g, BRM_EXPORTCSV, 1u << 16, reinterpret_cast<LPARAM>(f.c_str()));
+     }},
+    {"nothing to export box", 0,
+     [](HWND g, const std::string&) { SendMessageA(g, BRM_EXPORTCSV, 1u << 16, 0); }},
     {"print dialog", 3, [](HWND g, const std::string&) { SendMessageA(g, BRM_PRINT, 0, 0); }},
     {"export error box", 3,
      [](HWND g, const std::string&) {

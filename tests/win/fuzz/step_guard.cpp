@@ -50,13 +50,15 @@ std::string RecentStepsUnlocked() {
 std::string ModuleOffset(void* address) {
     HMODULE module = nullptr;
     char name[MAX_PATH] = "?";
-    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           static_cast<LPCSTR>(address), &module)) {
+    if (GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            static_cast<LPCSTR>(address), &module)) {
         GetModuleFileNameA(module, name, sizeof name);
         const char* base = std::strrchr(name, '\\');
         char text[MAX_PATH + 64];
-        std::snprintf(text, sizeof text, "%s+0x%llx", base ? base + 1 : name,
-                      static_cast<unsigned long long>(static_cast<char*>(address) - reinterpret_cast<char*>(module)));
+        std::snprintf(
+            text, sizeof text, "%s+0x%llx", base ? base + 1 : name,
+            static_cast<unsigned long long>(static_cast<char*>(address) - reinterpret_cast<char*>(module)));
         return text;
     }
     return "unknown module";
@@ -88,10 +90,13 @@ std::string WhereTheTestThreadIs() {
             int shown = 0;
             for (int i = 0; i < 512 && shown < 8; ++i) {
                 MEMORY_BASIC_INFORMATION info;
-                if (!VirtualQuery(stack + i, &info, sizeof info) || !(info.Protect & (PAGE_READWRITE | PAGE_READONLY))) break;
+                if (!VirtualQuery(stack + i, &info, sizeof info) ||
+                    !(info.Protect & (PAGE_READWRITE | PAGE_READONLY)))
+                    break;
                 HMODULE module = nullptr;
-                if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                       reinterpret_cast<LPCSTR>(stack[i]), &module) &&
+                if (GetModuleHandleExA(
+                        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                        reinterpret_cast<LPCSTR>(stack[i]), &module) &&
                     module == GetModuleHandleA("brintal.dll")) {
                     where += " < " + ModuleOffset(reinterpret_cast<void*>(stack[i]));
                     ++shown;
@@ -112,9 +117,10 @@ void Watch() {
         const unsigned long long elapsed = GetTickCount64() - stepStart;
         if (elapsed > stepLimitMs) {
             char text[1024];
-            std::snprintf(text, sizeof text, "\nFUZZ HANG: a step ran for more than %llu ms\nduring step: %s\n%s",
-                          static_cast<unsigned long long>(stepLimitMs),
-                          recent[(recentNext + RecentCount - 1) % RecentCount], WhereTheTestThreadIs().c_str());
+            std::snprintf(
+                text, sizeof text, "\nFUZZ HANG: a step ran for more than %llu ms\nduring step: %s\n%s",
+                static_cast<unsigned long long>(stepLimitMs),
+                recent[(recentNext + RecentCount - 1) % RecentCount], WhereTheTestThreadIs().c_str());
             EndProgram(text, 3);
         }
     }
@@ -125,7 +131,8 @@ void Watch() {
 void InstallStepGuard() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (const char* limit = std::getenv("BRINTAL_FUZZ_STEP_LIMIT_MS")) stepLimitMs = std::strtoull(limit, nullptr, 10);
+        if (const char* limit = std::getenv("BRINTAL_FUZZ_STEP_LIMIT_MS"))
+            stepLimitMs = std::strtoull(limit, nullptr, 10);
         DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &testThread, 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
         SetUnhandledExceptionFilter(CrashFilter);

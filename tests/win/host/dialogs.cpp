@@ -87,7 +87,8 @@ void DialogWatcher::Answer(HWND dialog) {
     }
     if (!answer.fileName.empty()) {
         // The file name box of the old-style and of the explorer-style save dialog.
-        if (!SetDlgItemTextA(dialog, 0x480, answer.fileName.c_str())) SetDlgItemTextA(dialog, 0x47C, answer.fileName.c_str());
+        if (!SetDlgItemTextA(dialog, 0x480, answer.fileName.c_str()))
+            SetDlgItemTextA(dialog, 0x47C, answer.fileName.c_str());
     }
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(answer.command, BN_CLICKED), 0);
 }
@@ -96,7 +97,8 @@ ScratchFolder::ScratchFolder() {
     char base[MAX_PATH];
     GetTempPathA(sizeof base, base);
     static int serial = 0;
-    path_ = std::string(base) + "brintal-exchange-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
+    path_ = std::string(base) + "brintal-exchange-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(++serial);
     CreateDirectoryA(path_.c_str(), nullptr);
 }
 
@@ -132,4 +134,6 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}

@@ -6,8 +6,7 @@ namespace {
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* record = reinterpret_cast<HostRecord*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (record && message == WM_COMMAND && lParam) {
-        record->notifications.push_back(
-            {HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
+        record->notifications.push_back({HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
         if (record->onNotification) record->onNotification(record->notifications.back());
         return record->answer;
     }
@@ -111,7 +110,8 @@ HWND GridTest::CreateGrid(const char* title, UINT_PTR id, int width, int height)
 
 std::string GridTest::CellText(int index) const {
     // BRM_GETCELLTEXTLENGTH answers 0 for the grid title; its length is the window text's.
-    const LRESULT n = index == 0 ? GetWindowTextLengthA(grid) : Send(BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index));
+    const LRESULT n =
+        index == 0 ? GetWindowTextLengthA(grid) : Send(BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index));
     std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
     Send(BRM_GETCELLTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(strlen(text.c_str()));

@@ -15,7 +15,9 @@ struct Notification {
     int code;
     int id;
     HWND window;
-    bool operator==(const Notification& o) const { return code == o.code && id == o.id && window == o.window; }
+    bool operator==(const Notification& o) const {
+        return code == o.code && id == o.id && window == o.window;
+    }
 };
 
 // The parent window: every WM_COMMAND from a grid and a copy of every key record.

@@ -14,8 +14,8 @@ INPUT KeyEvent(WORD key, bool up) {
     in.ki.wVk = key;
     in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     // The navigation keys are extended keys on a real keyboard.
-    if (key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END ||
-        key == VK_PRIOR || key == VK_NEXT || key == VK_INSERT || key == VK_DELETE)
+    if (key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME ||
+        key == VK_END || key == VK_PRIOR || key == VK_NEXT || key == VK_INSERT || key == VK_DELETE)
         in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     return in;
 }
@@ -79,8 +79,10 @@ INPUT MouseEvent(POINT at, DWORD flags) {
     INPUT in = {};
     in.type = INPUT_MOUSE;
     // Absolute coordinates run from 0 to 65535 over the primary screen.
-    in.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) / GetSystemMetrics(SM_CXSCREEN));
-    in.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) / GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dx = static_cast<LONG>((at.x * 65536LL + GetSystemMetrics(SM_CXSCREEN) - 1) /
+                                 GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = static_cast<LONG>((at.y * 65536LL + GetSystemMetrics(SM_CYSCREEN) - 1) /
+                                 GetSystemMetrics(SM_CYSCREEN));
     in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     return in;
 }
@@ -111,8 +113,9 @@ void DragWithMouse(HWND host, POINT from, POINT to) {
 void DoubleClickAt(HWND host, POINT at) {
     SetForegroundWindow(host);
     PumpMessages();
-    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP),
-                      MouseEvent(at, MOUSEEVENTF_LEFTDOWN), MouseEvent(at, MOUSEEVENTF_LEFTUP)};
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(at, MOUSEEVENTF_LEFTUP), MouseEvent(at, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(at, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
     DeliverFor(200);
 }

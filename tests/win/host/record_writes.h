@@ -10,7 +10,9 @@
 // Each write stands in for a message or an input that is not built yet (range selection by drag,
 // the blink timer, the in-place editors and the drop-down list, the toolbar toggle switch) and goes
 // when that is built. The reads are of state that no message answers.
-inline CGrid& GridRecord(HWND grid) { return *reinterpret_cast<CGrid*>(GetWindowLongPtrA(grid, GWLP_USERDATA)); }
+inline CGrid& GridRecord(HWND grid) {
+    return *reinterpret_cast<CGrid*>(GetWindowLongPtrA(grid, GWLP_USERDATA));
+}
 
 inline void PutCursorInRecord(HWND grid, int row, int column, int cell, bool selected) {
     CGrid& g = GridRecord(grid);
@@ -25,7 +27,9 @@ inline void SelectRangeInRecord(HWND grid, int anchorCell, int endCell) {
     g.SelectionEnd = endCell;
     g.SelectionActive = 1;
 }
-inline void ClearSelectionAnchorInRecord(HWND grid) { GridRecord(grid).SelectionAnchor = GridRecord(grid).SelectionEnd = 0; }
+inline void ClearSelectionAnchorInRecord(HWND grid) {
+    GridRecord(grid).SelectionAnchor = GridRecord(grid).SelectionEnd = 0;
+}
 inline void SetBlinkPhaseInRecord(HWND grid, int phase) { GridRecord(grid).BlinkPhase = phase; }
 // An editor marked open belongs to the rows as they are now, as one the grid opens does.
 inline void SetEditBoxInUseInRecord(HWND grid, int inUse) {

@@ -40,8 +40,9 @@ protected:
     }
     int Columns() const { return static_cast<int>(Send(BRM_GETCOLUMNS)); }
     int Cell(int row, int column) const { return row * Columns() + column; }
-    static std::string Text(int row, int column) { return "r" + std::to_string(row) + "c" + std::to_string(column); }
-
+    static std::string Text(int row, int column) {
+        return "r" + std::to_string(row) + "c" + std::to_string(column);
+    }
 
     SCROLLINFO Bar(int id) const {
         SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};

@@ -22,7 +22,8 @@ protected:
     }
     std::string Column(int column) const {
         std::string s;
-        for (int r = 1; r <= static_cast<int>(Send(BRM_GETROWS)); ++r) s += (r > 1 ? " " : "") + CellText(Cell(r, column));
+        for (int r = 1; r <= static_cast<int>(Send(BRM_GETROWS)); ++r)
+            s += (r > 1 ? " " : "") + CellText(Cell(r, column));
         return s;
     }
 };

@@ -112,17 +112,16 @@ TEST_F(DragTest, ColumnResizingSwitchedOffSelectsTheColumnInstead) {
 // Just right of the border at a hidden column (7 pixels; 8 beyond the last border) a press drags
 // the hidden column open; just left of it, the visible column resizes.
 struct RevealCase {
-    int hidden;      // the hidden column
-    int offset;      // pixels right of the border left of it (negative: left of it)
-    int drag;        // pixels dragged right
+    int hidden;  // the hidden column
+    int offset;  // pixels right of the border left of it (negative: left of it)
+    int drag;  // pixels dragged right
     int hiddenWidth;  // afterwards
-    int leftWidth;    // of the column left of the border
+    int leftWidth;  // of the column left of the border
 };
 constexpr int Wide = 60;  // every column before the drag
 const RevealCase RevealCases[] = {
-    {3, 3, 30, 30, Wide},  {3, 1, 20, 20, Wide},      {3, 7, 25, 25, Wide},
-    {3, 8, 25, 0, Wide},   {3, -2, 25, 0, Wide + 25}, {5, 5, 40, 40, Wide},
-    {5, 8, 20, 20, Wide},  {5, 9, 20, 0, Wide},
+    {3, 3, 30, 30, Wide},      {3, 1, 20, 20, Wide}, {3, 7, 25, 25, Wide}, {3, 8, 25, 0, Wide},
+    {3, -2, 25, 0, Wide + 25}, {5, 5, 40, 40, Wide}, {5, 8, 20, 20, Wide}, {5, 9, 20, 0, Wide},
 };
 
 TEST_F(DragTest, HiddenColumnBorderDragRevealsIt) {

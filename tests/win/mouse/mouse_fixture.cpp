@@ -29,8 +29,8 @@ LONG Normalised(LONG pixel, int extent) { return (pixel * 65536 + extent - 1) / 
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Selection& s) {
-    return os << "rows " << s.top << ".." << s.bottom << ", positions " << s.left << ".." << s.right << ", active "
-              << s.active;
+    return os << "rows " << s.top << ".." << s.bottom << ", positions " << s.left << ".." << s.right
+              << ", active " << s.active;
 }
 
 std::string CodesText(const std::vector<int>& codes) {

@@ -34,13 +34,17 @@ protected:
     void ShowRowNumbers();
     int Columns() const { return static_cast<int>(Send(BRM_GETCOLUMNS)); }
     int Cell(int row, int column) const { return row * Columns() + column; }
-    void SetText(int index, const char* text) const { SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(index), text); }
+    void SetText(int index, const char* text) const {
+        SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(index), text);
+    }
 
     // Client coordinates of the grid.
     int CellsLeft() const { return rowNumbersWidth; }
     int ColumnMiddle(int position) const { return CellsLeft() + (position - 1) * ColumnWidth + 30; }
     // The right border pixel of the column at a display position (all columns 60 wide).
-    int BorderX(int position) const { return CellsLeft() + position * ColumnWidth - (rowNumbersWidth ? 1 : 0); }
+    int BorderX(int position) const {
+        return CellsLeft() + position * ColumnWidth - (rowNumbersWidth ? 1 : 0);
+    }
     int RowMiddle(int row) const { return TitleHeight + (row - 1) * Pitch + 11; }
     static int TitleMiddle() { return TitleHeight / 2; }
 
@@ -62,7 +66,9 @@ protected:
     std::vector<int> Reported() const;
     int CursorCell() const { return static_cast<int>(Send(BRM_GETCURSORCELL)); }
     int HomeRow() const { return static_cast<int>(Send(BRM_GETHOMEROW)); }
-    int Width(int column) const { return static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))); }
+    int Width(int column) const {
+        return static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
+    }
     Selection CurrentSelection() const;
 
     int rowNumbersWidth = 0;

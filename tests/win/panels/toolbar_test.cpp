@@ -10,7 +10,7 @@
 namespace {
 
 constexpr COLORREF DataColour = RGB(230, 20, 170);  // the area below the panels; no system colour
-constexpr COLORREF TextColour = RGB(0, 0, 0);        // palette entry 0, the panels' texts
+constexpr COLORREF TextColour = RGB(0, 0, 0);  // palette entry 0, the panels' texts
 constexpr int DataIndex = 20;
 constexpr int ProbeX = 600;  // right of every panel child
 
@@ -91,18 +91,21 @@ TEST_F(Toolbar, ChildrenArePlacedAsTheirPanelsSay) {
         int id;
         RECT rc;
     } places[] = {
-        {601, {2, 2, 27, 27}},       {602, {27, 2, 52, 27}},       {608, {62, 2, 87, 27}},
-        {609, {87, 2, 112, 27}},     {610, {122, 2, 147, 27}},     {611, {147, 2, 172, 27}},
-        {612, {182, 2, 207, 27}},    {701, {15, 35, 640 - 25 + 15, 55}},     {700, {60, 65, 130, 85}},
-        {617, {135, 65, 235, 85}},   {613, {240, 65, 320, 85}},    {614, {100, 90, 160, 108}},
-        {615, {170, 90, 230, 108}},  {616, {240, 90, 360, 110}},
+        {601, {2, 2, 27, 27}},      {602, {27, 2, 52, 27}},
+        {608, {62, 2, 87, 27}},     {609, {87, 2, 112, 27}},
+        {610, {122, 2, 147, 27}},   {611, {147, 2, 172, 27}},
+        {612, {182, 2, 207, 27}},   {701, {15, 35, 640 - 25 + 15, 55}},
+        {700, {60, 65, 130, 85}},   {617, {135, 65, 235, 85}},
+        {613, {240, 65, 320, 85}},  {614, {100, 90, 160, 108}},
+        {615, {170, 90, 230, 108}}, {616, {240, 90, 360, 110}},
     };
     for (const Place& p : places) {
         const RECT at = Where(p.id);
-        EXPECT_TRUE(SameRect(at, p.rc)) << p.id << " at " << at.left << "," << at.top << "-" << at.right << ","
-                                        << at.bottom;
+        EXPECT_TRUE(SameRect(at, p.rc))
+            << p.id << " at " << at.left << "," << at.top << "-" << at.right << "," << at.bottom;
     }
-    for (int id : {601, 602, 608, 609, 610, 611, 701, 700, 617, 613, 614, 615, 616}) EXPECT_TRUE(Visible(id)) << id;
+    for (int id : {601, 602, 608, 609, 610, 611, 701, 700, 617, 613, 614, 615, 616})
+        EXPECT_TRUE(Visible(id)) << id;
     // The about button is placed but never shown; the column buttons are never placed.
     for (int id = 603; id <= 607; ++id) EXPECT_FALSE(Visible(id)) << id;
     EXPECT_FALSE(Visible(612));
@@ -133,7 +136,8 @@ TEST_F(Toolbar, PanelFacesShowTheirTexts) {
 TEST_F(Toolbar, AboutPanelShowsTwoLinesAndTheBuild) {
     Send(BRM_SHOWTOOLBAR, 1);
     const int before = DataTop();
-    SendMessageA(grid, WM_COMMAND, 612, reinterpret_cast<LPARAM>(GetDlgItem(grid, 612)));  // not ticked: stays hidden
+    SendMessageA(grid, WM_COMMAND, 612,
+                 reinterpret_cast<LPARAM>(GetDlgItem(grid, 612)));  // not ticked: stays hidden
     EXPECT_EQ(DataTop(), before);
     SendMessageA(GetDlgItem(grid, 612), BM_SETCHECK, BST_CHECKED, 0);
     SendMessageA(grid, WM_COMMAND, 612, reinterpret_cast<LPARAM>(GetDlgItem(grid, 612)));
@@ -192,8 +196,9 @@ TEST_F(Toolbar, EnablingMessagesEnableAndDisableTheirButtons) {
     const struct {
         UINT message;
         int button;
-    } cases[] = {{BRM_ENABLEEDITBUTTON, 601},       {BRM_ENABLESEARCHBUTTON, 602}, {BRM_ENABLEMERGEBUTTON, 608},
-                 {BRM_ENABLEROWNUMBERSBUTTON, 609}, {BRM_ENABLEEXPORTBUTTON, 610}, {BRM_ENABLEPRINTBUTTON, 611}};
+    } cases[] = {{BRM_ENABLEEDITBUTTON, 601},   {BRM_ENABLESEARCHBUTTON, 602},
+                 {BRM_ENABLEMERGEBUTTON, 608},  {BRM_ENABLEROWNUMBERSBUTTON, 609},
+                 {BRM_ENABLEEXPORTBUTTON, 610}, {BRM_ENABLEPRINTBUTTON, 611}};
     for (const auto& c : cases) {
         EXPECT_TRUE(Enabled(c.button)) << c.button;
         EXPECT_EQ(Send(c.message, 2), 0);
@@ -240,7 +245,9 @@ protected:
         for (int r = 1; r <= static_cast<int>(Send(BRM_GETROWS)); ++r) all += CellText(r + 1);
         return all;
     }
-    void Command(int id) { SendMessageA(grid, WM_COMMAND, id, reinterpret_cast<LPARAM>(GetDlgItem(grid, id))); }
+    void Command(int id) {
+        SendMessageA(grid, WM_COMMAND, id, reinterpret_cast<LPARAM>(GetDlgItem(grid, id)));
+    }
 };
 
 TEST_F(ToolbarSort, SortsTheSelectedColumnBothWays) {

@@ -51,7 +51,8 @@ protected:
         columns = static_cast<int>(titles.size());
         Send(BRM_SETCOLUMNS, MAKEWPARAM(columns, columns), 0);
         NewToken();
-        for (int c = 1; c <= columns; ++c) SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(c), titles[c - 1].c_str());
+        for (int c = 1; c <= columns; ++c)
+            SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(c), titles[c - 1].c_str());
         for (int r = 1; r <= rows; ++r) {
             const LRESULT first = Send(BRM_APPENDROW);
             for (int c = 1; c <= columns; ++c)
@@ -195,7 +196,8 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
     ASSERT_EQ(seen.size(), 1u);  // the dialog, and no message box after it
     EXPECT_EQ(GetFocus(), grid);
     // An lParam that is no device context asks with the dialog as well.
-    for (LPARAM notAContext : {LPARAM{0x12345}, LPARAM{-1}, reinterpret_cast<LPARAM>(GetStockObject(WHITE_PEN))})
+    for (LPARAM notAContext :
+         {LPARAM{0x12345}, LPARAM{-1}, reinterpret_cast<LPARAM>(GetStockObject(WHITE_PEN))})
         EXPECT_EQ(Print(IDCANCEL, notAContext).size(), 1u) << notAContext;
     // The next job comes out alone: the cancelled one never reached the printer.
     NewToken();

@@ -87,14 +87,15 @@ std::string PdfPrinterOutput::RunShell(const std::string& script) {
         std::ofstream out(windowsScratch_ + "\\" + name + ".sh", std::ios::binary);
         // The result appears under its final name only when complete.
         out << "(" << script << ") >" << Quoted(unixScratch_ + "/" + name + ".part") << " 2>/dev/null\n"
-            << "mv " << Quoted(unixScratch_ + "/" + name + ".part") << " " << Quoted(unixScratch_ + "/" + name + ".done")
-            << "\n";
+            << "mv " << Quoted(unixScratch_ + "/" + name + ".part") << " "
+            << Quoted(unixScratch_ + "/" + name + ".done") << "\n";
     }
     std::string command = "/bin/sh " + unixScratch_ + "/" + name + ".sh";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA("Z:\\bin\\sh", &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA("Z:\\bin\\sh", &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
         return "";
     // A Unix process's handle cannot be waited for; its result file tells when it ended.
     if (process.hProcess) CloseHandle(process.hProcess);
@@ -131,7 +132,8 @@ PrintedDocument PdfPrinterOutput::WaitFor(const std::set<std::string>& before, c
             PrintedDocument document;
             if (!Read(name, document)) continue;
             bool ours = false;
-            for (const std::string& page : document.pageTexts) ours = ours || page.find(token) != std::string::npos;
+            for (const std::string& page : document.pageTexts)
+                ours = ours || page.find(token) != std::string::npos;
             if (!ours) {
                 foreign.insert(name);
                 continue;

@@ -26,7 +26,8 @@ public:
     // The documents in the folder now, to tell new ones from them.
     std::set<std::string> Snapshot() const;
     // Waits (bounded) for a document not in before whose text contains token; it is read and removed.
-    PrintedDocument WaitFor(const std::set<std::string>& before, const std::string& token, DWORD timeoutMs = 90000);
+    PrintedDocument WaitFor(const std::set<std::string>& before, const std::string& token,
+                            DWORD timeoutMs = 90000);
     // Whether any document not in before contains the token (each such document is read once).
     bool AnyNewShows(const std::set<std::string>& before, const std::string& token);
 

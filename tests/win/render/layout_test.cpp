@@ -111,17 +111,21 @@ const WPARAM High = WPARAM(0x80000000), Beyond = (WPARAM(1) << 32) + 1;
 const WPARAM Most = WPARAM(INT64_MAX), Least = WPARAM(INT64_MIN);
 
 TEST_F(Layout, ScrollCountsOfAnySizeKeepTheHomeRowAndColumnInRange) {
-    const ScrollCase rows[] = {  // from home row 10 of 30, 11 visible: home rows 1 to 20
+    const ScrollCase rows[] = {
+        // from home row 10 of 30, 11 visible: home rows 1 to 20
         {BRM_HOMEROWUP, 3, 7},       {BRM_HOMEROWUP, High, 1},      {BRM_HOMEROWUP, Beyond, 1},
         {BRM_HOMEROWUP, Most, 1},    {BRM_HOMEROWUP, Least, 20},    {BRM_HOMEROWUP, WPARAM(-3), 13},
         {BRM_HOMEROWDOWN, 3, 13},    {BRM_HOMEROWDOWN, Beyond, 20}, {BRM_HOMEROWDOWN, Most, 20},
         {BRM_HOMEROWDOWN, Least, 1}, {BRM_HOMEROWDOWN, High, 20},
     };
-    const ScrollCase columns[] = {  // from position 5 of 8 with 2 fixed: positions 3 to 8, thumb 1 to 6
-        {BRM_HOMECOLUMNLEFT, 1, 2},           {BRM_HOMECOLUMNLEFT, High, 1},  {BRM_HOMECOLUMNLEFT, Beyond, 1},
-        {BRM_HOMECOLUMNLEFT, Most, 1},        {BRM_HOMECOLUMNLEFT, Least, 6}, {BRM_HOMECOLUMNLEFT, WPARAM(-2), 5},
-        {BRM_HOMECOLUMNRIGHT, 1, 4},          {BRM_HOMECOLUMNRIGHT, Most, 6}, {BRM_HOMECOLUMNRIGHT, Least, 1},
-        {BRM_HOMECOLUMNRIGHT, WPARAM(-1), 2}, {BRM_HOMECOLUMNRIGHT, Beyond, 6},
+    const ScrollCase columns[] = {
+        // from position 5 of 8 with 2 fixed: positions 3 to 8, thumb 1 to 6
+        {BRM_HOMECOLUMNLEFT, 1, 2},       {BRM_HOMECOLUMNLEFT, High, 1},
+        {BRM_HOMECOLUMNLEFT, Beyond, 1},  {BRM_HOMECOLUMNLEFT, Most, 1},
+        {BRM_HOMECOLUMNLEFT, Least, 6},   {BRM_HOMECOLUMNLEFT, WPARAM(-2), 5},
+        {BRM_HOMECOLUMNRIGHT, 1, 4},      {BRM_HOMECOLUMNRIGHT, Most, 6},
+        {BRM_HOMECOLUMNRIGHT, Least, 1},  {BRM_HOMECOLUMNRIGHT, WPARAM(-1), 2},
+        {BRM_HOMECOLUMNRIGHT, Beyond, 6},
     };
     MakeTitledTable(30);
     Paint();

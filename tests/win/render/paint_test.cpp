@@ -224,7 +224,8 @@ TEST_F(Painting, GreyingWithoutFocusSparesHighlights) {
     } areas[] = {
         {"a cell", ColumnLeft(1) + 2, RowTop(1) + 3, Weighed(CellColour, black), CellColour},
         {"the cursor row", ColumnLeft(1) + 2, RowTop(2) + 3, Palette(10), Palette(10)},
-        {"the filler right of the columns", beyondColumns, RowMiddle(1), Weighed(background, black), background},
+        {"the filler right of the columns", beyondColumns, RowMiddle(1), Weighed(background, black),
+         background},
         {"the filler below the rows", beyondColumns, RowTop(5), background, background},
     };
     const Capture without = Paint();
@@ -263,7 +264,9 @@ TEST_F(Painting, RowNumberWidthGrowsWithTheDigits) {
     GetTextMetricsA(dc, &tm);
     SelectObject(dc, old);
     DeleteDC(dc);
-    auto expected = [&](int digits) { return (std::max)(30, static_cast<int>(digits * tm.tmAveCharWidth * 1.2)); };
+    auto expected = [&](int digits) {
+        return (std::max)(30, static_cast<int>(digits * tm.tmAveCharWidth * 1.2));
+    };
     EXPECT_EQ(Send(BRM_GETROWNUMBERSWIDTH), expected(2));
     Send(BRM_APPENDROW);
     Paint();

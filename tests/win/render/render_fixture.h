@@ -28,7 +28,9 @@ protected:
         for (int r = 0; r < rows; ++r) Send(BRM_APPENDROW);
     }
     int Cell(int row, int column) const { return row * static_cast<int>(Send(BRM_GETCOLUMNS)) + column; }
-    void SetText(int index, const char* text) const { SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(index), text); }
+    void SetText(int index, const char* text) const {
+        SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(index), text);
+    }
     // Paints twice: the first paint may still grow a title to fit its text.
     Capture Paint() const {
         CaptureClient(grid);

@@ -8,7 +8,9 @@ namespace {
 class SearchMessages : public InteractTest {
 protected:
     LRESULT MarkMatches(const char* text) { return SendText(BRM_MARKMATCHES, 0, text); }
-    LRESULT Mark(int row, int column) const { return Send(BRM_GETCELLMARK, static_cast<WPARAM>(Cell(row, column))); }
+    LRESULT Mark(int row, int column) const {
+        return Send(BRM_GETCELLMARK, static_cast<WPARAM>(Cell(row, column)));
+    }
     // A real paint of the window (a capture through WM_PRINTCLIENT is no visit).
     void Paint() const {
         InvalidateRect(grid, nullptr, FALSE);
@@ -66,7 +68,8 @@ TEST_F(SearchMessages, ColumnsOutsideTheShownPositionsStayUnmarked) {
     Send(BRM_SETCOLUMNORDER, 4, reinterpret_cast<LPARAM>(order));
     EXPECT_EQ(SendText(BRM_MARKMATCHES, 0, "HIT"), 3);
     const int expected[] = {1, 1, 1, 0, 0};
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(Send(BRM_GETCELLMARK, static_cast<WPARAM>(5 + c)), expected[c - 1]) << c;
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(Send(BRM_GETCELLMARK, static_cast<WPARAM>(5 + c)), expected[c - 1]) << c;
 }
 
 TEST_F(SearchMessages, LongTextsInCellsAndSearch) {

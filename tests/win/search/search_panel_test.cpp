@@ -27,9 +27,12 @@ protected:
         GetWindowTextA(GetDlgItem(grid, 617), text, sizeof text);
         return text;
     }
-    LRESULT Mark(int row, int column) const { return Send(BRM_GETCELLMARK, static_cast<WPARAM>(Cell(row, column))); }
+    LRESULT Mark(int row, int column) const {
+        return Send(BRM_GETCELLMARK, static_cast<WPARAM>(Cell(row, column)));
+    }
     void Click(int id) {
-        SendMessageA(grid, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(grid, id)));
+        SendMessageA(grid, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(grid, id)));
         PumpMessages();
     }
     LRESULT CursorCell() const { return Send(BRM_GETCURSORCELL); }

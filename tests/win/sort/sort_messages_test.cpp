@@ -38,7 +38,6 @@ protected:
             if (note.code == BRN_SORTED && note.window == grid) ++n;
         return n;
     }
-
 };
 
 // Each sort answers 0, posts one sorted notification and leaves the focus on the grid.

@@ -31,11 +31,21 @@ TEST(Catalogue, HoldsTheNumberedRangeWithoutItsGapsPlusTwoOutliers) {
 
 TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
     const std::pair<int, int> samples[] = {
-        {BRM_SETICON, 1025},        {BRM_SETCELLTEXT, 1055},    {BRM_GETCELLTEXT, 1102},
-        {BRM_STARTTIMER, 1131},     {BRM_GETCELLTYPE, 1137},    {BRM_SETCOLOR, 1181},
-        {BRM_GETINSTANCESIZE, 1189}, {BRM_GETBUILD, 1195},      {BRM_GETMODIFIED, 1200},
-        {BRM_GETSELECTIONACTIVE, 1268}, {BRM_BEEP, 2024},       {BRM_COPYCELLTEXT, 11125},
-        {BRN_MOUSEMOVE, 1},         {BRN_CELLCHANGED, 17},      {BRN_ROWNUMBERCLICK, 27},
+        {BRM_SETICON, 1025},
+        {BRM_SETCELLTEXT, 1055},
+        {BRM_GETCELLTEXT, 1102},
+        {BRM_STARTTIMER, 1131},
+        {BRM_GETCELLTYPE, 1137},
+        {BRM_SETCOLOR, 1181},
+        {BRM_GETINSTANCESIZE, 1189},
+        {BRM_GETBUILD, 1195},
+        {BRM_GETMODIFIED, 1200},
+        {BRM_GETSELECTIONACTIVE, 1268},
+        {BRM_BEEP, 2024},
+        {BRM_COPYCELLTEXT, 11125},
+        {BRN_MOUSEMOVE, 1},
+        {BRN_CELLCHANGED, 17},
+        {BRN_ROWNUMBERCLICK, 27},
     };
     for (const auto& s : samples) EXPECT_EQ(s.first, s.second);
 }

@@ -16,9 +16,10 @@ TEST_F(Creation, PaletteStartsWithFixedAndSystemColours) {
     ASSERT_TRUE(CreateGrid());
     const COLORREF fixed[] = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<COLORREF>(Send(BRM_GETCOLOR, i)), fixed[i]) << i;
-    const int system[][2] = {{8, COLOR_BTNFACE},  {9, COLOR_BTNSHADOW},  {10, COLOR_HIGHLIGHT},
-                             {11, COLOR_HIGHLIGHTTEXT}, {12, COLOR_INFOBK}, {13, COLOR_INFOTEXT}};
-    for (const auto& s : system) EXPECT_EQ(static_cast<COLORREF>(Send(BRM_GETCOLOR, s[0])), GetSysColor(s[1]));
+    const int system[][2] = {{8, COLOR_BTNFACE},        {9, COLOR_BTNSHADOW}, {10, COLOR_HIGHLIGHT},
+                             {11, COLOR_HIGHLIGHTTEXT}, {12, COLOR_INFOBK},   {13, COLOR_INFOTEXT}};
+    for (const auto& s : system)
+        EXPECT_EQ(static_cast<COLORREF>(Send(BRM_GETCOLOR, s[0])), GetSysColor(s[1]));
     EXPECT_EQ(Send(BRM_GETCOLOR, 14), 0xFFFF00);
     EXPECT_EQ(Send(BRM_GETCOLOR, 15), 0xC4C400);
     EXPECT_EQ(Send(BRM_GETCOLOR, 16), 0);
@@ -44,7 +45,8 @@ TEST_F(Creation, OnlyHostPaletteEntriesCanBeSet) {
 
 TEST_F(Creation, FontTableHoldsTwelveGridFontsAndHostSlots) {
     ASSERT_TRUE(CreateGrid());
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(Send(BRM_GETFONT, i))), OBJ_FONT);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(Send(BRM_GETFONT, i))), OBJ_FONT);
     for (int i = 12; i < 128; ++i) EXPECT_EQ(Send(BRM_GETFONT, i), 0) << i;
     LOGFONTA lf;
     GetObjectA(reinterpret_cast<HGDIOBJ>(Send(BRM_GETFONT, 9)), sizeof(lf), &lf);
@@ -123,10 +125,12 @@ struct ChildSpec {
 TEST_F(Creation, MakesEveryChildWindowWithItsIdClassAndStyle) {
     ASSERT_TRUE(CreateGrid());
     const ChildSpec children[] = {
-        {909, "ScrollBar", 0x50000001}, {902, "ScrollBar", 0x50000000}, {601, "Button", 0x50009043},
-        {603, "Button", 0x50009040},    {610, "Button", 0x50008040},    {612, "Button", 0x50009043},
-        {613, "Button", 0x50008003},    {614, "Button", 0x50008000},    {702, "Edit", 0x50001084},
-        {750, "ComboBox", 0x50200003},  {701, "Edit", 0x50001084},      {700, "Edit", 0x50001084},
+        {909, "ScrollBar", 0x50000001}, {902, "ScrollBar", 0x50000000},
+        {601, "Button", 0x50009043},    {603, "Button", 0x50009040},
+        {610, "Button", 0x50008040},    {612, "Button", 0x50009043},
+        {613, "Button", 0x50008003},    {614, "Button", 0x50008000},
+        {702, "Edit", 0x50001084},      {750, "ComboBox", 0x50200003},
+        {701, "Edit", 0x50001084},      {700, "Edit", 0x50001084},
         {617, "Static", 0x50000081},    {888, "SysDateTimePick32", 0x40000020},
     };
     for (const ChildSpec& c : children) {

@@ -52,8 +52,8 @@ TEST_F(Notifications, ShiftedFunctionKeyGivesOnlyTheKeyRecord) {
 
 TEST_F(Notifications, KeyCodesAndModifiersOnTheirOwn) {
     ASSERT_TRUE(CreateGrid());
-    const std::pair<WORD, int> keys[] = {{VK_INSERT, BRN_INSERTKEY}, {VK_DELETE, BRN_DELETEKEY},
-                                         {VK_F1, BRN_F1},            {VK_F7, BRN_F7}};
+    const std::pair<WORD, int> keys[] = {
+        {VK_INSERT, BRN_INSERTKEY}, {VK_DELETE, BRN_DELETEKEY}, {VK_F1, BRN_F1}, {VK_F7, BRN_F7}};
     for (const auto& k : keys) {
         record.Clear();
         PressKey(k.first);

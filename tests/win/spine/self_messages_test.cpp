@@ -22,13 +22,13 @@ protected:
 TEST_F(SelfMessages, CreationShapesTheGridThroughItsOwnMessages) {
     ASSERT_TRUE(CreateGrid("Orders"));
     const std::vector<GridMessage> expected = {
-        {BRM_SETCOLUMNS, 5, 0},             // five columns, all visible, none fixed
-        {BRM_SETCOLUMNTITLEHEIGHT, 1, 0},   // sent by the columns message
-        {BRM_ENABLEMERGEBUTTON, 1, 0},      // sent by the columns message
-        {BRM_SETCELLFONT, 0, 2},            // the title's font
-        {BRM_SETCELLJUSTIFY, 0, 9},         // the title: multi-line, left
-        {BRM_SETDEFAULTEDIT, 0, 0},         // new cells are read-only
-        {BRM_SHOWTOOLBAR, 0, 0},            // no toolbar
+        {BRM_SETCOLUMNS, 5, 0},  // five columns, all visible, none fixed
+        {BRM_SETCOLUMNTITLEHEIGHT, 1, 0},  // sent by the columns message
+        {BRM_ENABLEMERGEBUTTON, 1, 0},  // sent by the columns message
+        {BRM_SETCELLFONT, 0, 2},  // the title's font
+        {BRM_SETCELLJUSTIFY, 0, 9},  // the title: multi-line, left
+        {BRM_SETDEFAULTEDIT, 0, 0},  // new cells are read-only
+        {BRM_SHOWTOOLBAR, 0, 0},  // no toolbar
     };
     EXPECT_EQ(Recorded(), expected);
 }
@@ -54,7 +54,7 @@ TEST_F(SelfMessages, AutoSizingSetsEachWidthThenRefreshes) {
     Send(BRM_AUTOSIZEALLCOLUMNS);  // every width first, then one refresh
     const std::vector<GridMessage> all = Recorded();
     ASSERT_EQ(Numbers(all), (std::vector<UINT>{BRM_AUTOSIZEALLCOLUMNS, BRM_SETCOLUMNWIDTH, BRM_SETCOLUMNWIDTH,
-                                              BRM_SETCOLUMNWIDTH, BRM_REFRESH}));
+                                               BRM_SETCOLUMNWIDTH, BRM_REFRESH}));
     for (int column = 1; column <= 3; ++column) {
         const GridMessage& width = all[static_cast<size_t>(column)];
         EXPECT_EQ(width.wParam, static_cast<WPARAM>(column));

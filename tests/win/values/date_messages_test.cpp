@@ -89,13 +89,13 @@ TEST_F(DateMessages, RegisterTakesADateApart) {
     EXPECT_EQ(Send(BRM_GETYEAR), 0);
     EXPECT_EQ(SetDate("1/5/2020"), 153407);
     const std::pair<UINT, LRESULT> fields[] = {
-        {BRM_GETYEAR, 2020}, {BRM_GETMONTH, 1}, {BRM_GETDAY, 5}, {BRM_GETWEEKDAY, 2},
-        {BRM_GETDAYOFYEAR, 5}, {BRM_GETWEEK, 2},
+        {BRM_GETYEAR, 2020}, {BRM_GETMONTH, 1},     {BRM_GETDAY, 5},
+        {BRM_GETWEEKDAY, 2}, {BRM_GETDAYOFYEAR, 5}, {BRM_GETWEEK, 2},
     };
     for (const auto& f : fields) EXPECT_EQ(Send(f.first), f.second) << f.first;
     const std::pair<WPARAM, const char*> styles[] = {
-        {0, "2020/01/05"}, {1, "01/05/2020"}, {2, "1/5/2020"}, {3, "Jan 5, 2020"}, {4, "January 5, 2020"},
-        {5, "05-Jan-2020"}, {7, "01/05/2020"}, {WPARAM(-1), "01/05/2020"},
+        {0, "2020/01/05"},      {1, "01/05/2020"},  {2, "1/5/2020"},   {3, "Jan 5, 2020"},
+        {4, "January 5, 2020"}, {5, "05-Jan-2020"}, {7, "01/05/2020"}, {WPARAM(-1), "01/05/2020"},
     };
     for (const auto& s : styles) EXPECT_EQ(DateText(s.first), s.second) << INT_PTR(s.first);
 
@@ -106,7 +106,8 @@ TEST_F(DateMessages, RegisterTakesADateApart) {
 
     // A text that is no date empties the register, whatever it held.
     EXPECT_EQ(SetDate("Sept 30, 2020"), 0);
-    for (UINT m : {BRM_GETYEAR, BRM_GETMONTH, BRM_GETDAY, BRM_GETDAYOFYEAR, BRM_GETWEEK}) EXPECT_EQ(Send(m), 0) << m;
+    for (UINT m : {BRM_GETYEAR, BRM_GETMONTH, BRM_GETDAY, BRM_GETDAYOFYEAR, BRM_GETWEEK})
+        EXPECT_EQ(Send(m), 0) << m;
     EXPECT_EQ(Send(BRM_GETWEEKDAY), -1);
     EXPECT_EQ(DateText(0), "<none>");
     EXPECT_EQ(Send(BRM_SETDATESERIAL, 0, 3068037), 3068037);
@@ -117,7 +118,8 @@ TEST_F(DateMessages, RegisterTakesADateApart) {
 
 TEST_F(DateMessages, SerialQueriesAndNames) {
     for (const WeekCase& c : WeekCases) {
-        const std::string text = std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year);
+        const std::string text =
+            std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year);
         EXPECT_EQ(Send(BRM_SERIALWEEK, 0, SendText(BRM_GETDATESERIAL, 0, text.c_str())), c.week) << text;
     }
     const LRESULT dec31of2024 = SendText(BRM_GETDATESERIAL, 0, "12/31/2024");

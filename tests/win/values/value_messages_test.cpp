@@ -24,7 +24,9 @@ protected:
         Send(BRM_GETCELLDOUBLE, cell, reinterpret_cast<LPARAM>(&d));
         return d;
     }
-    void StoreDouble(WPARAM cell, double d) const { Send(BRM_SETCELLDOUBLE, cell, reinterpret_cast<LPARAM>(&d)); }
+    void StoreDouble(WPARAM cell, double d) const {
+        Send(BRM_SETCELLDOUBLE, cell, reinterpret_cast<LPARAM>(&d));
+    }
 };
 
 // The year-less date takes the clock's year; the core tests it with a fixed clock.
@@ -158,7 +160,7 @@ TEST_F(ValueMessages, FormatsWidthsAndPrecisions) {
     Send(BRM_SETDEFAULTNUMPRECISION, 3);
     Send(BRM_SETDEFAULTNUMWIDTH, 7);
     EXPECT_EQ(CellText(6), "12.340%");  // existing cells keep theirs
-    StoreDouble(20000, 2.0);           // a cell made after the change
+    StoreDouble(20000, 2.0);  // a cell made after the change
     EXPECT_EQ(CellText(20000), "  2.000");
 }
 
@@ -167,9 +169,12 @@ TEST_F(ValueMessages, NumberTextIsWholeForEveryDouble) {
     Send(BRM_SETCELLNUMPRECISION, Cell(1, 1), 126);
     Send(BRM_SETCELLNUMWIDTH, Cell(1, 1), 126);
     const std::string digits =
-        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154"
-        "04589535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551"
-        "33942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586327668781"
+        "7154"
+        "0458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508"
+        "4551"
+        "3394230458323690322294816580855933212334827479782620414472316873817718091929988125040402618412485836"
+        "8";
     EXPECT_EQ(CellText(6), digits + "." + std::string(126, '0'));
     StoreDouble(Cell(1, 2), 0.1);
     Send(BRM_SETCELLNUMPRECISION, Cell(1, 2), 30);
@@ -256,10 +261,10 @@ TEST_F(ValueMessages, Comparisons) {
     Store(Cell(1, 3), "\xE4");
     EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 1), Cell(1, 2)), -1);
     EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 2), Cell(1, 1)), 1);
-    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 1), Cell(1, 4)), 1);   // a cell without text
+    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 1), Cell(1, 4)), 1);  // a cell without text
     EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 4), Cell(1, 5)), 0);
-    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 3), Cell(1, 1)), 1);   // bytes compare unsigned
-    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 1), 9999999), 1);      // outside the store: empty
+    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 3), Cell(1, 1)), 1);  // bytes compare unsigned
+    EXPECT_EQ(Send(BRM_COMPARECELLS, Cell(1, 1), 9999999), 1);  // outside the store: empty
     EXPECT_EQ(SendText(BRM_COMPARECELLTEXT, Cell(1, 1), "abc"), 0);
     EXPECT_EQ(SendText(BRM_COMPARECELLTEXT, Cell(1, 1), "abcd"), -1);
     EXPECT_EQ(SendText(BRM_COMPARECELLTEXT, Cell(1, 1), "ab"), 1);

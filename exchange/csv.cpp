@@ -135,7 +135,7 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     std::vector<char> block(FlushSize + 4096);
     size_t used = 0;
     auto flush = [&] {
-        const bool written = used == 0 || sink.write(sink.context, block.data(), used);
+        const bool written = used == 0 || HandBlock(sink, block, used);
         used = 0;
         return written;
     };

@@ -3,11 +3,14 @@
 
 #include <commdlg.h>
 
+#include <io.h>
+
 #include <cstdio>
 #include <string>
 
 #include "exchange/csv.h"
 #include "exchange/csv_export.h"
+#include "exchange/file_pipe_win.h"
 
 namespace {
 
@@ -40,10 +43,6 @@ bool ChooseExportFile(CGrid& g) {
     return GetSaveFileNameA(&dialog) != 0;
 }
 
-bool WriteToStream(void* context, const char* data, size_t size) {
-    return std::fwrite(data, 1, size, static_cast<FILE*>(context)) == size;
-}
-
 }  // namespace
 
 int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
@@ -70,7 +69,16 @@ int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
         WarnExport(g, "Couldn't open " + name + " for write.", ERROR_OPEN_FAILED);
         return 0;
     }
-    const bool written = WriteCsvRows(g, separator, firstRow, ByteSink{file, WriteToStream});
+    // The rows go past the stream's buffer straight to its file, written while the next rows are made.
+    bool written = false;
+    try {
+        written = WriteThroughPipe(
+            reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), 0,
+            [&](const ByteSink& sink) { return WriteCsvRows(g, separator, firstRow, sink); });
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
     // A full disk must not end in "Export Complete".
     if (std::fclose(file) != 0 || !written) {
         WarnExport(g, "Couldn't write " + name + ".", ERROR_WRITE_FAULT);

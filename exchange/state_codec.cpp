@@ -77,6 +77,10 @@ ByteSink StringSink(std::string& text) {
                     }};
 }
 
+bool HandBlock(const ByteSink& sink, std::vector<char>& block, size_t used) {
+    return sink.take ? sink.take(sink.context, block, used) : sink.write(sink.context, block.data(), used);
+}
+
 KeyHead MakeKeyHead(int key, const char* name) {
     KeyHead head;
     head.text[0] = static_cast<char>('0' + key / 100 % 10);

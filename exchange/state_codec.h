@@ -4,12 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Where written bytes go; write answers false when the bytes could not be taken.
 struct ByteSink {
     void* context = nullptr;
     bool (*write)(void* context, const char* data, size_t size) = nullptr;
+    // When set, used instead of write for a writer's block: takes the block's first used bytes
+    // with the block itself and leaves in its place a block at least as large as the first one
+    // it took, to fill next (a writer grows it when a line needs more room).
+    bool (*take)(void* context, std::vector<char>& block, size_t used) = nullptr;
 };
+// Hands the first used bytes of a writer's block to the sink (the block may be exchanged).
+bool HandBlock(const ByteSink& sink, std::vector<char>& block, size_t used);
 // A sink that appends to text.
 ByteSink StringSink(std::string& text);
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/file_pipe_win.h"
 #include "exchange/state_file.h"
 #include "exchange/state_reader.h"
 #include "exchange/state_writer.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr DWORD ReadChunk = 1 << 20;
+// The writer makes what it has written durable as it goes, so the flush before the move that
+// replaces the old file finds little left to do.
+constexpr size_t DurableEvery = 8 << 20;
 
 // The ANSI file functions take names below MAX_PATH; longer names are refused whole rather
 // than cut to a different file.
@@ -38,18 +42,6 @@ bool Failed(DWORD fallback) {
     return false;
 }
 
-bool WriteToFile(void* context, const char* data, size_t size) {
-    while (size > 0) {
-        const DWORD part = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
-        DWORD written = 0;
-        if (!WriteFile(static_cast<HANDLE>(context), data, part, &written, nullptr) || written != part)
-            return false;
-        data += part;
-        size -= part;
-    }
-    return true;
-}
-
 // The folder that holds name, where its temporary file is made (same volume, so the final move
 // replaces the old file in one step).
 std::string FolderOf(const char* name) {
@@ -66,7 +58,9 @@ bool WriteStateTo(const CGrid& g, const char* temporary) {
     SetLastError(ERROR_SUCCESS);
     bool written = false;
     try {
-        written = WriteGridState(g, ByteSink{file, WriteToFile}) && FlushFileBuffers(file);
+        written = WriteThroughPipe(file, DurableEvery,
+                                   [&g](const ByteSink& sink) { return WriteGridState(g, sink); }) &&
+                  FlushFileBuffers(file);
     } catch (...) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // the old file stays as it was
     }

@@ -19,7 +19,7 @@ struct StateOutput {
     bool failed = false;
 
     void Flush() {
-        if (!failed && used > 0 && !sink.write(sink.context, block.data(), used)) failed = true;
+        if (!failed && used > 0 && !HandBlock(sink, block, used)) failed = true;
         used = 0;
     }
     // Room for room bytes at the end of what is collected (a cell with a huge text grows the block).
@@ -107,7 +107,10 @@ bool WriteGridState(const CGrid& g, const ByteSink& sink) {
     // Every counted row is allocated; the bound only guards a store that breaks that rule.
     int64_t last = static_cast<int64_t>(g.COLUMNS) * (static_cast<int64_t>(g.ROWS) + 1);
     if (last > static_cast<int64_t>(g.Capacity) - 1) last = static_cast<int64_t>(g.Capacity) - 1;
-    for (int64_t i = 0; i <= last; ++i) WriteCell(g, heads, static_cast<int32_t>(i), g.Cells[i], out);
+    // A refused block ends the file: nothing after it would be written.
+    for (int64_t i = 0; i <= last && !out.failed; ++i)
+        WriteCell(g, heads, static_cast<int32_t>(i), g.Cells[i], out);
+    if (out.failed) return false;
     std::string tail;
     AppendKeyLine(tail, 501, "CURSORCELL", g.CURSORCELL);
     AppendKeyLine(tail, 502, "HOMEROW", g.HOMEROW);

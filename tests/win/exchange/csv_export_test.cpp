@@ -1,4 +1,5 @@
 // CSV export through message 1115: flags, quoting, the save dialog and the warning boxes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,25 @@ protected:
         answer = Send(BRM_EXPORTCSV, flags, reinterpret_cast<LPARAM>(path.c_str()));
         error = GetLastError();
         return watcher.Seen();
+    }
+    // 60,000 rows of long texts after the titles, every fifth name with a comma and a quote; the
+    // file they make, written out by the rule.
+    std::string FillLargeTable() {
+        std::string expected = "Name,Qty\r\nBolt,5\r\nNut,12\r\n";
+        for (int r = 1; r <= 60000; ++r) {
+            const LRESULT first = Send(BRM_APPENDROW);
+            std::string name = "part number " + std::to_string(r) + " of the large table in stock";
+            std::string shown = name;
+            if (r % 5 == 0) {
+                name = "bolt \"M" + std::to_string(r) + "\", zinc plated, with a long description";
+                shown = "\"bolt \"\"M" + std::to_string(r) + "\"\", zinc plated, with a long description\"";
+            }
+            const std::string qty = std::to_string(r * 7) + " pieces in the store room";
+            SendText(BRM_SETCELLTEXT, first, name.c_str());
+            SendText(BRM_SETCELLTEXT, first + 1, qty.c_str());
+            expected += shown + "," + qty + "\r\n";
+        }
+        return expected;
     }
     ScratchFolder folder;
     LRESULT answer = -1;  // of the last export, with the thread's last error after it
@@ -84,6 +104,60 @@ TEST_F(CsvExport, AnswersWhetherTheFileWasWrittenAndWhyNot) {
     Export(ToNamedFile | Quietly, folder.Path("empty.csv"));
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(error, DWORD(ERROR_NO_DATA)) << "nothing to export";
+}
+
+// Many megabytes of rows: the file holds every row, in order, quoted by the rule.
+TEST_F(CsvExport, ALargeTableIsWrittenWhole) {
+    const std::string expected = FillLargeTable();
+    const std::string path = folder.Path("large.csv");
+    EXPECT_TRUE(Export(ToNamedFile | Quietly, path).empty());
+    EXPECT_EQ(answer, 1);
+    const std::string written = ReadWholeFile(path);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected)
+        << "first difference at byte "
+        << std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first -
+               written.begin();
+}
+
+// A reader that goes away after a few megabytes: the write that follows fails, the export
+// answers 0 with that write's error and says so.
+TEST_F(CsvExport, AWriteThatFailsPartWayAnswersZeroWithItsError) {
+    FillLargeTable();
+    const std::string name = "\\\\.\\pipe\\brintal-export-" + std::to_string(GetCurrentProcessId());
+    HANDLE pipe = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536,
+                                   65536, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    struct Reader {
+        HANDLE pipe;
+        DWORD read = 0;
+    } reader{pipe};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* context) -> DWORD {
+            Reader& r = *static_cast<Reader*>(context);
+            ConnectNamedPipe(r.pipe, nullptr);
+            std::vector<char> buffer(65536);
+            DWORD got = 0;
+            while (r.read < 2500000 && ReadFile(r.pipe, buffer.data(), 65536, &got, nullptr)) r.read += got;
+            CloseHandle(r.pipe);
+            return 0;
+        },
+        &reader, 0, nullptr);
+    ASSERT_TRUE(thread);
+    const std::vector<SeenDialog> seen = Export(ToNamedFile | Quietly, name);
+    if (WaitForSingleObject(thread, 0) == WAIT_TIMEOUT) {
+        // The export never opened the pipe: let the reader go.
+        CloseHandle(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    }
+    ASSERT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    EXPECT_GE(reader.read, 2500000u) << "the first megabytes were written";
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA) << error;
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Export error");
+    EXPECT_TRUE(seen[0].Shows("Couldn't write " + name + "."));
 }
 
 TEST_F(CsvExport, FlagsChooseSeparatorTitlesAndTheClosingBox) {

@@ -371,6 +371,45 @@ TEST_F(StateFile, LongTextsAndTextsWithLoneCrComeBackWhole) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(TextOfCell(other, 6 + i) == texts[i]) << i;
 }
 
+// A file of many megabytes is written in many pieces; every cell must come back, and the loaded
+// grid must save the same bytes again.
+TEST_F(StateFile, AGridOfManyMegabytesRoundTripsByteIdentical) {
+    ASSERT_TRUE(CreateGrid());
+    constexpr int Columns = 10, Rows = 16000;
+    To(grid, BRM_SETCOLUMNS, Columns);
+    To(grid, BRM_ALLOCATEROWS, Rows);
+    char text[96];
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= Columns; ++c) {
+            if (c % 2)
+                std::snprintf(text, sizeof text, "row %d column %d, a text long enough to fill the line", r,
+                              c);
+            else
+                std::snprintf(text, sizeof text, "%d.%02d", r * c, r % 100);
+            To(grid, BRM_SETCELLTEXT, r * Columns + c, reinterpret_cast<LPARAM>(text));
+        }
+    To(grid, BRM_SETCELLTEXT, 5 * Columns + 1, reinterpret_cast<LPARAM>(std::string(3000000, 'z').c_str()));
+    const std::string first = folder.Path("large.brs"), second = folder.Path("again.brs");
+    ASSERT_EQ(Save(grid, first), 1);
+    HWND other = SecondGrid();
+    ASSERT_TRUE(other);
+    ASSERT_EQ(Load(other, first), 1);
+    ASSERT_EQ(Save(other, second), 1);
+    const std::string bytes = ReadWholeFile(first), again = ReadWholeFile(second);
+    EXPECT_GT(bytes.size(), 12000000u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    ASSERT_TRUE(bytes == again) << FirstDifference(bytes, again);
+    EXPECT_EQ(TextOfCell(other, Rows * Columns + 1),
+              "row 16000 column 1, a text long enough to fill the line");
+    EXPECT_EQ(TextOfCell(other, Rows * Columns + Columns), "160000.00");
+    EXPECT_EQ(To(other, BRM_GETROWS), Rows);
+    for (int i = 0; i <= Columns * (Rows + 1); ++i) ASSERT_EQ(TextOfCell(other, i), TextOfCell(grid, i)) << i;
+    DestroyWindow(other);
+    std::vector<std::string> files = folder.Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"again.brs", "large.brs"})) << "no temporary file is left";
+}
+
 TEST_F(StateFile, AFailedSaveLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(CreateGrid());
     const std::string path = folder.Path("kept.brs");

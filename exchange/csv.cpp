@@ -16,11 +16,13 @@ constexpr size_t FlushSize = 1 << 20;
 bool IsExported(const CGrid& g, int32_t position) { return WidthAtPosition(g, position) > 0; }
 
 // A boolean cell without text (a check box) is written as the word it stands for; every other
-// cell as its text.
+// cell as its text. Read from the store inline, as CellText reads it: this runs for every field.
 const char* ExportedText(const CGrid& g, int64_t index) {
-    const char* text = CellText(g, index);
+    if (index < 0 || index >= g.Capacity) return nullptr;
+    const GridCell& cell = g.Cells[index];
+    const char* text = cell.CELLTEXT ? cell.CELLTEXT : g.EmptyText;
     if (text && !*text) {
-        const char* word = BooleanWord(g.Cells[index].CELLTYPE);
+        const char* word = BooleanWord(cell.CELLTYPE);
         if (word) return word;
     }
     return text;

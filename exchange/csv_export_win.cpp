@@ -63,21 +63,26 @@ int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
         }
         name = ExportFileName;
     }
+    // The writer opens the file, so that replacing a large old file overlaps making the first
+    // rows; the rows then go past the stream's buffer straight to its file.
+    FILE* file = nullptr;
+    auto open = [&name, &file] {
+        SetLastError(ERROR_SUCCESS);
+        file = std::fopen(name.c_str(), "wb");
+        return file ? reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))) : INVALID_HANDLE_VALUE;
+    };
+    bool written = false;
     SetLastError(ERROR_SUCCESS);
-    FILE* file = std::fopen(name.c_str(), "wb");
+    try {
+        written = WriteThroughPipe(
+            open, 0, [&](const ByteSink& sink) { return WriteCsvRows(g, separator, firstRow, sink); });
+    } catch (...) {
+        if (file) std::fclose(file);
+        throw;
+    }
     if (!file) {
         WarnExport(g, "Couldn't open " + name + " for write.", ERROR_OPEN_FAILED);
         return 0;
-    }
-    // The rows go past the stream's buffer straight to its file, written while the next rows are made.
-    bool written = false;
-    try {
-        written = WriteThroughPipe(
-            reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), 0,
-            [&](const ByteSink& sink) { return WriteCsvRows(g, separator, firstRow, sink); });
-    } catch (...) {
-        std::fclose(file);
-        throw;
     }
     // A full disk must not end in "Export Complete".
     if (std::fclose(file) != 0 || !written) {

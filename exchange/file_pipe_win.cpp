@@ -23,7 +23,8 @@ bool WriteAll(HANDLE file, const char* data, size_t size) {
 // waiting to be written, how far the file is written and flushed, and the first error. The
 // threads touch only the file and the blocks they are handed.
 struct Pipe {
-    HANDLE file = INVALID_HANDLE_VALUE;
+    const std::function<HANDLE()>* open = nullptr;
+    HANDLE file = INVALID_HANDLE_VALUE;  // once open has answered
     size_t flushEvery = 0;
     SRWLOCK lock = SRWLOCK_INIT;
     CONDITION_VARIABLE changed = CONDITION_VARIABLE_INIT;
@@ -50,9 +51,25 @@ void Fail(Pipe& p, DWORD error) {
     p.queued = 0;
 }
 
+// Runs the opening step, which leaves its error when it answers INVALID_HANDLE_VALUE.
+HANDLE OpenFile(Pipe& p, DWORD& error) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    try {
+        file = (*p.open)();
+    } catch (...) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    error = GetLastError();
+    return file;
+}
+
 DWORD WINAPI RunWriter(void* context) {
     Pipe& p = *static_cast<Pipe*>(context);
+    DWORD openError = ERROR_SUCCESS;
+    const HANDLE file = OpenFile(p, openError);
     AcquireSRWLockExclusive(&p.lock);
+    if (file == INVALID_HANDLE_VALUE) Fail(p, openError);
+    p.file = file;
     for (;;) {
         while (p.queued == 0 && !p.closing && !p.abandoned && !p.failed) Wait(p);
         if (p.abandoned || p.failed || p.queued == 0) break;
@@ -100,11 +117,18 @@ DWORD WINAPI RunFlusher(void* context) {
     return 0;
 }
 
-// Without a writer thread the caller writes each block itself; without a flusher the final
-// flush does all of it.
-void StartThreads(Pipe& p) {
+// Without a writer thread the caller opens the file and writes each block itself; without a
+// flusher the final flush does all of it. False when the caller could not open the file.
+bool StartThreads(Pipe& p) {
     p.writer = CreateThread(nullptr, 0, RunWriter, &p, 0, nullptr);
-    if (p.writer && p.flushEvery > 0) p.flusher = CreateThread(nullptr, 0, RunFlusher, &p, 0, nullptr);
+    if (!p.writer) {
+        DWORD error = ERROR_SUCCESS;
+        p.file = OpenFile(p, error);
+        if (p.file == INVALID_HANDLE_VALUE) Fail(p, error);
+        return !p.failed;
+    }
+    if (p.flushEvery > 0) p.flusher = CreateThread(nullptr, 0, RunFlusher, &p, 0, nullptr);
+    return true;
 }
 
 bool WriteAlone(Pipe& p, const char* data, size_t size) {
@@ -171,13 +195,13 @@ struct Joined {
 
 }  // namespace
 
-bool WriteThroughPipe(HANDLE file, size_t flushEvery, const std::function<bool(const ByteSink&)>& fill) {
+bool WriteThroughPipe(const std::function<HANDLE()>& open, size_t flushEvery,
+                      const std::function<bool(const ByteSink&)>& fill) {
     Pipe p;
-    p.file = file;
+    p.open = &open;
     p.flushEvery = flushEvery;
     Joined joined{p};
-    StartThreads(p);
-    const bool filled = fill(ByteSink{&p, Hand, Take});
+    const bool filled = StartThreads(p) && fill(ByteSink{&p, Hand, Take});
     JoinThreads(p, !filled);
     if (p.failed) {
         SetLastError(p.error);

@@ -16,8 +16,10 @@ constexpr char ExactLoneCr = 'r';  // after 17 in key 414: a CR without LF
 
 char* PutNumber(char* at, int64_t value) { return std::to_chars(at, at + NumberRoom, value).ptr; }
 
+// The head is copied whole, a fixed size the compiler copies inline (every line's room starts
+// with KeyHeadRoom); only its length counts.
 char* PutHead(char* at, const KeyHead& head) {
-    std::memcpy(at, head.text, head.length);
+    std::memcpy(at, head.text, KeyHeadRoom);
     return at + head.length;
 }
 
@@ -208,11 +210,9 @@ char* PutStateNumber(char* at, double value) {
     // The shortest fixed-point text that reads back as the same double, then padded to six
     // decimals as "%f" writes them.
     char* end = std::to_chars(at, at + StateNumberRoom - 8, value, std::chars_format::fixed).ptr;
-    const char* point = static_cast<const char*>(std::memchr(at, '.', static_cast<size_t>(end - at)));
-    if (!point) {
-        point = end;
-        *end++ = '.';
-    }
+    const char* point = at;
+    while (point < end && *point != '.') ++point;
+    if (point == end) *end++ = '.';
     while (end - point - 1 < 6) *end++ = '0';
     return end;
 }

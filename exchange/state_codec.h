@@ -23,7 +23,7 @@ ByteSink StringSink(std::string& text);
 // The start of a key line, "NNN_NAME", made once for a key that is written many times.
 constexpr size_t KeyHeadRoom = 64;  // names are the writer's own, all far shorter
 struct KeyHead {
-    char text[KeyHeadRoom];
+    char text[KeyHeadRoom] = {};
     size_t length = 0;
 };
 KeyHead MakeKeyHead(int key, const char* name);

@@ -58,7 +58,7 @@ bool WriteStateTo(const CGrid& g, const char* temporary) {
     SetLastError(ERROR_SUCCESS);
     bool written = false;
     try {
-        written = WriteThroughPipe(file, DurableEvery,
+        written = WriteThroughPipe([file] { return file; }, DurableEvery,
                                    [&g](const ByteSink& sink) { return WriteGridState(g, sink); }) &&
                   FlushFileBuffers(file);
     } catch (...) {

@@ -117,6 +117,28 @@ char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, bool exact
     return PutLineEnd(PutEscapedText(at, text, exact));
 }
 
+namespace {
+
+// Copies length bytes in words of 8 (the last one overlapping), reading nothing past the text.
+char* PutBytes(char* at, const char* text, size_t length) {
+    if (length < 8) {
+        for (size_t i = 0; i < length; ++i) at[i] = text[i];
+        return at + length;
+    }
+    for (size_t i = 0; i + 8 < length; i += 8) std::memcpy(at + i, text + i, 8);
+    std::memcpy(at + length - 8, text + length - 8, 8);
+    return at + length;
+}
+
+}  // namespace
+
+char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, const TextShape& shape) {
+    if (shape.hasCr) return PutTextKeyLine(at, head, text, false);
+    at = PutHead(at, head);
+    *at++ = '=';
+    return PutLineEnd(text ? PutBytes(at, text, shape.length) : at);
+}
+
 char* PutStateNumberLine(char* at, const KeyHead& head, double value) {
     at = PutHead(at, head);
     *at++ = '=';
@@ -147,14 +169,20 @@ void AppendTextKeyLine(std::string& out, int key, const char* name, const char* 
               [&](char* at) { return PutTextKeyLine(at, head, text, exact); });
 }
 
-bool TextNeedsExactEscape(const char* text) {
-    if (!text) return false;
-    for (const char* p = text; *p; ++p) {
-        if (p[0] == '\r' && p[1] != '\n') return true;
-        if (p[0] == CrLfFirst && p[1] == CrLfSecond) return true;
+TextShape ShapeOfText(const char* text) {
+    TextShape shape;
+    if (!text) return shape;
+    const char* p = text;
+    for (; *p; ++p) {
+        if (p[0] == '\r') shape.hasCr = true;
+        if ((p[0] == '\r' && p[1] != '\n') || (p[0] == CrLfFirst && p[1] == CrLfSecond))
+            shape.needsExact = true;
     }
-    return false;
+    shape.length = static_cast<size_t>(p - text);
+    return shape;
 }
+
+bool TextNeedsExactEscape(const char* text) { return ShapeOfText(text).needsExact; }
 
 void AppendEscapedCellText(std::string& out, const char* text) {
     AppendPut(out, 2 * (text ? std::strlen(text) : 0),

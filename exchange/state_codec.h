@@ -28,6 +28,12 @@ struct KeyHead {
 };
 KeyHead MakeKeyHead(int key, const char* name);
 
+struct TextShape {
+    size_t length = 0;
+    bool needsExact = false;  // see TextNeedsExactEscape
+    bool hasCr = false;  // without a CR the 413 form is the text itself
+};
+
 // The writers behind the Append functions below: each puts its bytes at `at`, which must have
 // the room named, and returns the end of what it put.
 constexpr size_t NumberRoom = 24;  // a 64-bit integer in decimal
@@ -37,6 +43,8 @@ inline size_t TextLineRoom(size_t textLength) { return KeyHeadRoom + 2 * textLen
 char* PutKeyLine(char* at, const KeyHead& head, int64_t value);
 char* PutIndexedKeyLine(char* at, const KeyHead& head, int64_t index, int64_t value);
 char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, bool exact);
+// The 413 line of a text of that shape, copied as it is when it has no CR.
+char* PutTextKeyLine(char* at, const KeyHead& head, const char* text, const TextShape& shape);
 char* PutStateNumberLine(char* at, const KeyHead& head, double value);
 char* PutStateNumber(char* at, double value);
 
@@ -49,6 +57,8 @@ void AppendRawKeyLine(std::string& out, int key, const char* name, const std::st
 // form cannot carry (a lone CR, or the pair 17 31 of their own) additionally travel whole under
 // key 414, whose escape is 17 followed by 31 (CR LF), 'r' (CR) or 17 (the byte 17 itself).
 bool TextNeedsExactEscape(const char* text);
+// A text's length and whether it needs key 414, found in one pass (a writer needs both).
+TextShape ShapeOfText(const char* text);
 void AppendEscapedCellText(std::string& out, const char* text);
 void AppendExactEscapedCellText(std::string& out, const char* text);
 // A key line whose value is a cell text in the form of key 413 or, with exact, of key 414.

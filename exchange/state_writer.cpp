@@ -78,18 +78,18 @@ struct CellHeads {
 };
 
 void WriteCell(const CGrid& g, const CellHeads& heads, int32_t index, const GridCell& c, StateOutput& out) {
-    const size_t textLength = c.CELLTEXT ? std::strlen(c.CELLTEXT) : 0;
+    const TextShape text = ShapeOfText(c.CELLTEXT);
     const size_t room =
-        (heads.count + 2) * KeyLineRoom + 2 * TextLineRoom(textLength) + KeyHeadRoom + StateNumberRoom + 4;
+        (heads.count + 2) * KeyLineRoom + 2 * TextLineRoom(text.length) + KeyHeadRoom + StateNumberRoom + 4;
     char* at = out.Room(room);
     at = PutKeyLine(at, heads.index, index);
     for (size_t i = 0; i < heads.count; ++i) {
         const uint8_t value = c.*heads.keys[i].cell;
         if (value != g.Defaults.*heads.keys[i].defaultByte) at = PutKeyLine(at, heads.attribute[i], value);
     }
-    at = PutTextKeyLine(at, heads.text, c.CELLTEXT, false);
+    at = PutTextKeyLine(at, heads.text, c.CELLTEXT, text);
     // Texts the 413 form would change travel whole as well; readers that know only 413 skip it.
-    if (TextNeedsExactEscape(c.CELLTEXT)) at = PutTextKeyLine(at, heads.exactText, c.CELLTEXT, true);
+    if (text.needsExact) at = PutTextKeyLine(at, heads.exactText, c.CELLTEXT, true);
     if (c.CELLTYPE == 3) at = PutStateNumberLine(at, heads.number, c.CELLDNUM);
     if (c.CELLTYPE != g.Defaults.DEFAULTTYPE) at = PutKeyLine(at, heads.type, c.CELLTYPE);
     out.Took(at);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "cells/store.h"
 #include "cells/values.h"
@@ -102,6 +103,48 @@ TEST(StateWriterBytes, ASinkTakingSmallPiecesGetsTheSameBytes) {
                                              }}));
     EXPECT_EQ(pieces, GridStateText(n.g));
     EXPECT_GE(calls, 2u);  // the big text makes the writer hand its bytes over more than once
+}
+
+// A sink that takes whole blocks and gives back a fresh one of the first size, full of bytes
+// that must not show up in the output.
+struct TakingSink {
+    std::string out;
+    size_t takes = 0, writes = 0, firstSize = 0;
+    ByteSink Sink() {
+        return ByteSink{this,
+                        [](void* c, const char* data, size_t size) {
+                            auto& k = *static_cast<TakingSink*>(c);
+                            k.out.append(data, size);
+                            ++k.writes;
+                            return true;
+                        },
+                        [](void* c, std::vector<char>& block, size_t used) {
+                            auto& k = *static_cast<TakingSink*>(c);
+                            if (k.takes++ == 0) k.firstSize = block.size();
+                            k.out.append(block.data(), used);
+                            std::vector<char>(k.firstSize, '\x5a').swap(block);
+                            return true;
+                        }};
+    }
+};
+
+TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
+    NewGrid n(7);
+    FillEveryKind(n.g);
+    TakingSink state;
+    ASSERT_TRUE(WriteGridState(n.g, state.Sink()));
+    EXPECT_EQ(state.out.size(), size_t{3316018});
+    EXPECT_EQ(Fnv1a(state.out), uint64_t{573258549077758260u});
+    EXPECT_GE(state.takes, 2u);
+    EXPECT_EQ(state.writes, 0u);
+    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);
+    n.g.COLUMNWIDTH[4] = 0;
+    TakingSink csv;
+    ASSERT_TRUE(WriteCsvRows(n.g, ',', 0, csv.Sink()));
+    EXPECT_EQ(csv.out.size(), size_t{3166280});
+    EXPECT_EQ(Fnv1a(csv.out), uint64_t{8957045254762656306u});
+    EXPECT_GE(csv.takes, 2u);
+    EXPECT_EQ(csv.writes, 0u);
 }
 
 TEST(CsvBytes, AGridOfEveryKindExportsTheSameBytes) {

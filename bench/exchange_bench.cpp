@@ -38,6 +38,30 @@ double PlainWrite(const std::string& path, size_t bytes) {
         .median;
 }
 
+// A safe save of the same bytes done one step after the other: written to a new file, flushed
+// to disk and moved over the old file of that size (the save overlaps its formatting, writing
+// and flushing).
+double DurableWrite(const std::string& path, size_t bytes) {
+    const std::vector<char> block(1 << 20, 'x');
+    const std::string fresh = path + ".new";
+    return Repeat(
+               3, [] {},
+               [&] {
+                   HANDLE f = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+                   for (size_t done = 0; done < bytes; done += block.size()) {
+                       const size_t part = bytes - done < block.size() ? bytes - done : block.size();
+                       DWORD written = 0;
+                       WriteFile(f, block.data(), static_cast<DWORD>(part), &written, nullptr);
+                   }
+                   FlushFileBuffers(f);
+                   CloseHandle(f);
+                   MoveFileExA(fresh.c_str(), path.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+               })
+        .median;
+}
+
 double PlainRead(const std::string& path) {
     std::vector<char> block(64 * 1024);
     return Repeat(
@@ -119,6 +143,10 @@ BENCH_WORKLOAD(StateFileSaveAndLoad, 70) {
     const double plainWrite = PlainWrite(plain, bytes);
     ctx.Report({"state save " + std::to_string(rows) + " x 10", save.median, save.spread,
                 "fwrite of the same bytes", plainWrite, cells, Rate(bytes, save.median, plainWrite)});
+    const double durable = DurableWrite(plain, bytes);
+    ctx.Report({"state save " + std::to_string(rows) + " x 10", save.median, save.spread,
+                "the same bytes written, then flushed, then moved over the old file", durable, cells,
+                Rate(bytes, save.median, durable)});
 
     const double load = LoadSeconds(ctx, path);
     const double plainRead = PlainRead(plain);

@@ -8,6 +8,7 @@
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "sort/compare.h"
+#include "sort/ordered_run.h"
 #include "sort/sort_steps.h"
 
 namespace {
@@ -191,6 +192,14 @@ void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
     if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
     const int32_t count = g.ROWS;
     if (!AppendRow(g)) return;
+    // Rows strictly in order either way have one sorted arrangement: the sort would end there.
+    const RowRun run = RunOfRows(g, column, count);
+    if (run != RowRun::Neither) {
+        if (run != (ascending ? RowRun::Ascending : RowRun::Descending)) ReverseRows(g, count);
+        g.SortStackCount = 0;
+        DeleteRow(g, g.ROWS);
+        return;
+    }
     std::vector<RowKeys> keys;
     bool secondary = false;
     if (ReadRowKeys(g, column, count, keys, secondary)) {

@@ -2,12 +2,14 @@
 // each row's keys; the rows themselves then move once each.
 #include "sort/quicksort.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "sort/compare.h"
+#include "sort/number_keys.h"
 #include "sort/ordered_run.h"
 #include "sort/sort_steps.h"
 
@@ -121,7 +123,8 @@ inline void Prefetch(const void* p) {
 // scratch row, so a row moves once. CELLADVANCE stays with the positions, as at every exchange.
 // The rows of a cycle lie all over the store: a scout walks the cycle a few rows ahead and asks
 // for them, so that their reads overlap instead of following each other.
-void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
+template <typename Keys>
+void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
     constexpr int ScoutLead = 8;
     const int64_t C = g.COLUMNS;
     std::vector<int32_t> source;
@@ -132,11 +135,10 @@ void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
     }
     // The rows the places take their content from, packed close together when memory allows.
     auto from = [&](int32_t j) -> int32_t& {
-        return source.empty() ? keys[static_cast<size_t>(j)].row : source[static_cast<size_t>(j)];
+        return source.empty() ? keys[j].row : source[static_cast<size_t>(j)];
     };
     if (!source.empty())
-        for (int32_t i = 1; i <= count; ++i)
-            source[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].row;
+        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
     GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
     bool moved = false;
@@ -165,6 +167,30 @@ void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
         ++g.RowsReshaped;
         g.Modified = 1;
     }
+}
+
+template <NumberTies Ties, typename Keys>
+bool SortNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
+    std::unique_ptr<Keys[]> keys(new (std::nothrow) Keys[static_cast<size_t>(count) + 1]);
+    if (!keys || !ReadNumberKeys<Ties>(g, column, count, keys.get())) return false;
+    NumberKeyedRows<Ties, Keys> rows{keys.get()};
+    QuickSortIn(g, rows, count, ascending);
+    MoveRowsToTheirKeys(g, keys.get(), count);
+    return true;
+}
+
+// The sort on number records when the rows fit one of their shapes (row 1's secondary cell
+// chooses which); false, with nothing moved, when they do not.
+bool SortByNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
+    const int32_t s = g.SecondarySortColumn;
+    if (s < 1 || s > g.COLUMNS)
+        return SortNumberKeys<NumberTies::None, NumberKeys>(g, column, count, ascending);
+    const GridCell& first = g.Cells[static_cast<int64_t>(g.COLUMNS) + s];
+    if (IsPlainNumber(first))
+        return SortNumberKeys<NumberTies::Numbers, NumberPairKeys>(g, column, count, ascending);
+    if (SortClassOf(first.CELLTYPE) == ClassEmpty)
+        return SortNumberKeys<NumberTies::Empties, NumberKeys>(g, column, count, ascending);
+    return false;
 }
 
 }  // namespace
@@ -200,12 +226,16 @@ void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
         DeleteRow(g, g.ROWS);
         return;
     }
+    if (SortByNumberKeys(g, column, count, ascending)) {
+        DeleteRow(g, g.ROWS);
+        return;
+    }
     std::vector<RowKeys> keys;
     bool secondary = false;
     if (ReadRowKeys(g, column, count, keys, secondary)) {
         KeyedRows rows{keys, secondary};
         QuickSortIn(g, rows, count, ascending);
-        MoveRowsToTheirKeys(g, keys, count);
+        MoveRowsToTheirKeys(g, keys.data(), count);
     } else {
         StoreRows rows{g, column};
         QuickSortIn(g, rows, count, ascending);

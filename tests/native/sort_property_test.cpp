@@ -212,6 +212,59 @@ TEST(SortProperty, KeyedSortArrangesRowsAsTheExchangingSort) {
     }
 }
 
+// Sort columns of numbers only, ties broken by numbers only, by empty cells only or by nothing,
+// with many equal keys (and -0 next to 0); now and then one row breaks the pattern (a NaN, a
+// text, a date, a secondary cell of another kind).
+enum class Secondaries { Numbers, Empty, None, SameColumn };
+
+TEST(SortProperty, NumberColumnsArrangeAsTheExchangingSort) {
+    RandomGrid rand(8080u);
+    for (int n = 0; n < 400; ++n) {
+        const int rows = 2 + rand.Pick(n < 10 ? 3000 : 300);
+        const int columns = 2 + rand.Pick(3);
+        const int column = 1 + rand.Pick(columns);
+        const int other = column == columns ? 1 : column + 1;
+        const Secondaries kind = static_cast<Secondaries>(rand.Pick(4));
+        const int secondary = kind == Secondaries::None         ? 0
+                              : kind == Secondaries::SameColumn ? column
+                                                                : other;
+        const int distinct = 1 + rand.Pick(rand.Pick(2) == 0 ? 5 : 1000);
+        const bool ascending = rand.Pick(2) == 0;
+        const int odd = rand.Pick(3) == 0 ? 1 + rand.Pick(rows) : 0;  // the row that breaks the pattern
+        const int oddKind = rand.Pick(5);
+        const uint32_t seed = rand.rng();
+        SortGrid keyed(columns, rows), exchanged(columns, rows);
+        for (SortGrid* s : {&keyed, &exchanged}) {
+            RandomGrid cells(seed);
+            s->g.SecondarySortColumn = secondary;
+            for (int r = 1; r <= rows; ++r) {
+                for (int c = 1; c <= columns; ++c) cells.FillCell(*s, r, c, true);
+                const int v = cells.Pick(distinct);
+                s->Number(r, column, v == 0 && cells.Pick(2) == 0 ? -0.0 : v * 0.25);
+                if (kind == Secondaries::Numbers) s->Number(r, other, cells.Pick(4));
+                if (kind == Secondaries::Empty) s->Empty(r, other);
+                if (r != odd) continue;
+                switch (oddKind) {
+                case 0: s->Number(r, column, std::numeric_limits<double>::quiet_NaN()); break;
+                case 1: s->Text(r, column, "a"); break;
+                case 2: s->Date(r, column, 1); break;  // a date is a number to the sort
+                case 3: s->Number(r, other, std::numeric_limits<double>::quiet_NaN()); break;
+                default: s->Text(r, other, "b"); break;
+                }
+            }
+        }
+
+        QuickSortRows(keyed.g, column, ascending);
+        QuickSortRowsInStore(exchanged.g, column, ascending);
+
+        SCOPED_TRACE(testing::Message()
+                     << "grid " << n << ": " << rows << " rows, column " << column << ", secondary "
+                     << secondary << (ascending ? " ascending" : " descending") << ", odd row " << odd
+                     << " of kind " << oddKind);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(keyed, exchanged));
+    }
+}
+
 // Rows that already stand in order, either way round, or nearly so: one pair out of place, one
 // row repeated (a tie the sort must break as it always does), one key of a type outside the
 // order, or a NaN in the secondary column of two rows whose keys are equal.

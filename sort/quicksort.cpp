@@ -2,6 +2,7 @@
 // each row's keys; the rows themselves then move once each.
 #include "sort/quicksort.h"
 
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -119,26 +120,20 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
+// Asks for every line of a row that is about to be read.
+void PrefetchRow(const GridCell* r, int64_t columns) {
+    const char* p = reinterpret_cast<const char*>(r);
+    const char* last = reinterpret_cast<const char*>(r + columns) - 1;
+    for (; p < last; p += 64) Prefetch(p);
+    Prefetch(last);
+}
+
 // Puts every row where its keys went: each cycle of the arrangement goes round once through the
 // scratch row, so a row moves once. CELLADVANCE stays with the positions, as at every exchange.
-// The rows of a cycle lie all over the store: a scout walks the cycle a few rows ahead and asks
-// for them, so that their reads overlap instead of following each other.
-template <typename Keys>
-void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
-    constexpr int ScoutLead = 8;
+// from(j) is the row place j takes its content from; places are marked done as they fill.
+template <typename From>
+bool MoveRowsAlongCycles(CGrid& g, int32_t count, From from) {
     const int64_t C = g.COLUMNS;
-    std::vector<int32_t> source;
-    try {
-        source.resize(static_cast<size_t>(count) + 1);
-    } catch (const std::bad_alloc&) {
-        source.clear();
-    }
-    // The rows the places take their content from, packed close together when memory allows.
-    auto from = [&](int32_t j) -> int32_t& {
-        return source.empty() ? keys[j].row : source[static_cast<size_t>(j)];
-    };
-    if (!source.empty())
-        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
     GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
     bool moved = false;
@@ -146,22 +141,75 @@ void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
         if (from(i) == i) continue;
         moved = true;
         MoveRow(g, scratch, row(i));
-        int32_t scout = i;
-        for (int k = 0; k < ScoutLead && (scout = from(scout)) != i; ++k) Prefetch(row(scout));
         int32_t j = i;
-        while (from(j) != i) {
-            const int32_t next = from(j);
-            if (scout != i && (scout = from(scout)) != i) {
-                Prefetch(row(scout));
-                Prefetch(row(scout) + C - 1);
-            }
+        for (int32_t next; (next = from(j)) != i; j = next) {
             MoveRow(g, row(j), row(next));
             from(j) = j;
-            j = next;
         }
         MoveRow(g, row(j), scratch);
         from(j) = j;
     }
+    return moved;
+}
+
+// The same moves, in two passes: the cycles are first listed by a walk over the packed sources
+// alone, then the rows move down the list, each asked for some rows before it is needed. The
+// rows of a cycle lie all over the store, and a walk that had to find each next row as it went
+// waited for every lookup in turn.
+bool MoveRowsAlongListedCycles(CGrid& g, int32_t count, std::vector<int32_t>& source,
+                               std::vector<int32_t>& path) {
+    constexpr size_t Lead = 16;
+    // A cycle's first row goes in negated.
+    for (int32_t i = 1; i <= count; ++i) {
+        if (source[static_cast<size_t>(i)] == i) continue;
+        path.push_back(-i);
+        int32_t j = i;
+        for (int32_t next; (next = source[static_cast<size_t>(j)]) != i; j = next) {
+            path.push_back(next);
+            source[static_cast<size_t>(j)] = j;
+        }
+        source[static_cast<size_t>(j)] = j;
+    }
+    const int64_t C = g.COLUMNS;
+    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
+    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
+    const size_t n = path.size();
+    for (size_t k = 0; k < n && k < Lead; ++k) PrefetchRow(row(std::abs(path[k])), C);
+    int32_t j = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (k + Lead < n) PrefetchRow(row(std::abs(path[k + Lead])), C);
+        const int32_t r = path[k];
+        if (r < 0) {
+            if (j != 0) MoveRow(g, row(j), scratch);  // the cycle before closes
+            MoveRow(g, scratch, row(-r));
+            j = -r;
+        } else {
+            MoveRow(g, row(j), row(r));
+            j = r;
+        }
+    }
+    if (j != 0) MoveRow(g, row(j), scratch);
+    return n > 0;
+}
+
+template <typename Keys>
+void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
+    std::vector<int32_t> source, path;
+    bool listed = true;
+    try {
+        source.resize(static_cast<size_t>(count) + 1);
+        path.reserve(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+        listed = false;
+    }
+    bool moved;
+    if (listed) {
+        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
+        moved = MoveRowsAlongListedCycles(g, count, source, path);
+    } else {
+        moved = MoveRowsAlongCycles(g, count, [&](int32_t j) -> int32_t& { return keys[j].row; });
+    }
+    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
     if (moved) {
         ++g.RowsReshaped;

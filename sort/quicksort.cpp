@@ -120,10 +120,13 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
-// Asks for every line of a row that is about to be read.
+// Asks for the lines of a row that is about to be read; of a wide row only its start, since the
+// copy then runs through it in order and the rest follows.
 void PrefetchRow(const GridCell* r, int64_t columns) {
+    constexpr int64_t MostLines = 8;
     const char* p = reinterpret_cast<const char*>(r);
     const char* last = reinterpret_cast<const char*>(r + columns) - 1;
+    if (last - p > MostLines * 64) last = p + MostLines * 64;
     for (; p < last; p += 64) Prefetch(p);
     Prefetch(last);
 }

@@ -5,19 +5,6 @@
 
 #include "cells/store.h"
 
-SortClass SortClassOf(uint8_t cellType) {
-    switch (cellType) {
-    case 0: return ClassFalse;
-    case 1: return ClassTrue;
-    case 2:
-    case 5: return ClassText;  // buttons sort by their text
-    case 3:
-    case 4: return ClassNumber;  // dates sort by their day serial
-    case 127: return ClassEmpty;
-    default: return ClassOther;
-    }
-}
-
 static int FoldCase(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 int CompareTextsNoCase(const char* a, const char* b) {

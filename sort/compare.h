@@ -6,7 +6,18 @@
 // Sort classes of a cell type, in their order; Other stands outside the order.
 enum SortClass : uint8_t { ClassFalse, ClassTrue, ClassNumber, ClassText, ClassEmpty, ClassOther };
 
-SortClass SortClassOf(uint8_t cellType);
+inline SortClass SortClassOf(uint8_t cellType) {
+    switch (cellType) {
+    case 0: return ClassFalse;
+    case 1: return ClassTrue;
+    case 2:
+    case 5: return ClassText;  // buttons sort by their text
+    case 3:
+    case 4: return ClassNumber;  // dates sort by their day serial
+    case 127: return ClassEmpty;
+    default: return ClassOther;
+    }
+}
 // Case-insensitive for A-Z only, every other byte by its unsigned value: -1, 0 or 1.
 int CompareTextsNoCase(const char* a, const char* b);
 

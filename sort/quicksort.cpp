@@ -2,12 +2,16 @@
 // each row's keys; the rows themselves then move once each.
 #include "sort/quicksort.h"
 
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "sort/compare.h"
+#include "sort/number_keys.h"
+#include "sort/ordered_run.h"
 #include "sort/sort_steps.h"
 
 namespace {
@@ -116,26 +120,23 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
+// Asks for the lines of a row that is about to be read; of a wide row only its start, since the
+// copy then runs through it in order and the rest follows.
+void PrefetchRow(const GridCell* r, int64_t columns) {
+    constexpr int64_t MostLines = 8;
+    const char* p = reinterpret_cast<const char*>(r);
+    const char* last = reinterpret_cast<const char*>(r + columns) - 1;
+    if (last - p > MostLines * 64) last = p + MostLines * 64;
+    for (; p < last; p += 64) Prefetch(p);
+    Prefetch(last);
+}
+
 // Puts every row where its keys went: each cycle of the arrangement goes round once through the
 // scratch row, so a row moves once. CELLADVANCE stays with the positions, as at every exchange.
-// The rows of a cycle lie all over the store: a scout walks the cycle a few rows ahead and asks
-// for them, so that their reads overlap instead of following each other.
-void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
-    constexpr int ScoutLead = 8;
+// from(j) is the row place j takes its content from; places are marked done as they fill.
+template <typename From>
+bool MoveRowsAlongCycles(CGrid& g, int32_t count, From from) {
     const int64_t C = g.COLUMNS;
-    std::vector<int32_t> source;
-    try {
-        source.resize(static_cast<size_t>(count) + 1);
-    } catch (const std::bad_alloc&) {
-        source.clear();
-    }
-    // The rows the places take their content from, packed close together when memory allows.
-    auto from = [&](int32_t j) -> int32_t& {
-        return source.empty() ? keys[static_cast<size_t>(j)].row : source[static_cast<size_t>(j)];
-    };
-    if (!source.empty())
-        for (int32_t i = 1; i <= count; ++i)
-            source[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].row;
     GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
     bool moved = false;
@@ -143,27 +144,104 @@ void MoveRowsToTheirKeys(CGrid& g, std::vector<RowKeys>& keys, int32_t count) {
         if (from(i) == i) continue;
         moved = true;
         MoveRow(g, scratch, row(i));
-        int32_t scout = i;
-        for (int k = 0; k < ScoutLead && (scout = from(scout)) != i; ++k) Prefetch(row(scout));
         int32_t j = i;
-        while (from(j) != i) {
-            const int32_t next = from(j);
-            if (scout != i && (scout = from(scout)) != i) {
-                Prefetch(row(scout));
-                Prefetch(row(scout) + C - 1);
-            }
+        for (int32_t next; (next = from(j)) != i; j = next) {
             MoveRow(g, row(j), row(next));
             from(j) = j;
-            j = next;
         }
         MoveRow(g, row(j), scratch);
         from(j) = j;
     }
+    return moved;
+}
+
+// The same moves, in two passes: the cycles are first listed by a walk over the packed sources
+// alone, then the rows move down the list, each asked for some rows before it is needed. The
+// rows of a cycle lie all over the store, and a walk that had to find each next row as it went
+// waited for every lookup in turn.
+bool MoveRowsAlongListedCycles(CGrid& g, int32_t count, std::vector<int32_t>& source,
+                               std::vector<int32_t>& path) {
+    constexpr size_t Lead = 16;
+    // A cycle's first row goes in negated.
+    for (int32_t i = 1; i <= count; ++i) {
+        if (source[static_cast<size_t>(i)] == i) continue;
+        path.push_back(-i);
+        int32_t j = i;
+        for (int32_t next; (next = source[static_cast<size_t>(j)]) != i; j = next) {
+            path.push_back(next);
+            source[static_cast<size_t>(j)] = j;
+        }
+        source[static_cast<size_t>(j)] = j;
+    }
+    const int64_t C = g.COLUMNS;
+    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
+    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
+    const size_t n = path.size();
+    for (size_t k = 0; k < n && k < Lead; ++k) PrefetchRow(row(std::abs(path[k])), C);
+    int32_t j = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (k + Lead < n) PrefetchRow(row(std::abs(path[k + Lead])), C);
+        const int32_t r = path[k];
+        if (r < 0) {
+            if (j != 0) MoveRow(g, row(j), scratch);  // the cycle before closes
+            MoveRow(g, scratch, row(-r));
+            j = -r;
+        } else {
+            MoveRow(g, row(j), row(r));
+            j = r;
+        }
+    }
+    if (j != 0) MoveRow(g, row(j), scratch);
+    return n > 0;
+}
+
+template <typename Keys>
+void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
+    std::vector<int32_t> source, path;
+    bool listed = true;
+    try {
+        source.resize(static_cast<size_t>(count) + 1);
+        path.reserve(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+        listed = false;
+    }
+    bool moved;
+    if (listed) {
+        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
+        moved = MoveRowsAlongListedCycles(g, count, source, path);
+    } else {
+        moved = MoveRowsAlongCycles(g, count, [&](int32_t j) -> int32_t& { return keys[j].row; });
+    }
+    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
     for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
     if (moved) {
         ++g.RowsReshaped;
         g.Modified = 1;
     }
+}
+
+template <NumberTies Ties, typename Keys>
+bool SortNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
+    std::unique_ptr<Keys[]> keys(new (std::nothrow) Keys[static_cast<size_t>(count) + 1]);
+    if (!keys || !ReadNumberKeys<Ties>(g, column, count, keys.get())) return false;
+    NumberKeyedRows<Ties, Keys> rows{keys.get()};
+    QuickSortIn(g, rows, count, ascending);
+    MoveRowsToTheirKeys(g, keys.get(), count);
+    return true;
+}
+
+// The sort on number records when the rows fit one of their shapes (row 1's secondary cell
+// chooses which); false, with nothing moved, when they do not.
+bool SortByNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
+    const int32_t s = g.SecondarySortColumn;
+    if (s < 1 || s > g.COLUMNS)
+        return SortNumberKeys<NumberTies::None, NumberKeys>(g, column, count, ascending);
+    const GridCell& first = g.Cells[static_cast<int64_t>(g.COLUMNS) + s];
+    if (IsPlainNumber(first))
+        return SortNumberKeys<NumberTies::Numbers, NumberPairKeys>(g, column, count, ascending);
+    if (SortClassOf(first.CELLTYPE) == ClassEmpty)
+        return SortNumberKeys<NumberTies::Empties, NumberKeys>(g, column, count, ascending);
+    return false;
 }
 
 }  // namespace
@@ -191,12 +269,24 @@ void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
     if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
     const int32_t count = g.ROWS;
     if (!AppendRow(g)) return;
+    // Rows strictly in order either way have one sorted arrangement: the sort would end there.
+    const RowRun run = RunOfRows(g, column, count);
+    if (run != RowRun::Neither) {
+        if (run != (ascending ? RowRun::Ascending : RowRun::Descending)) ReverseRows(g, count);
+        g.SortStackCount = 0;
+        DeleteRow(g, g.ROWS);
+        return;
+    }
+    if (SortByNumberKeys(g, column, count, ascending)) {
+        DeleteRow(g, g.ROWS);
+        return;
+    }
     std::vector<RowKeys> keys;
     bool secondary = false;
     if (ReadRowKeys(g, column, count, keys, secondary)) {
         KeyedRows rows{keys, secondary};
         QuickSortIn(g, rows, count, ascending);
-        MoveRowsToTheirKeys(g, keys, count);
+        MoveRowsToTheirKeys(g, keys.data(), count);
     } else {
         StoreRows rows{g, column};
         QuickSortIn(g, rows, count, ascending);

@@ -169,6 +169,19 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
     }
 }
 
+// Everything of the two grids a sort can change must agree: the row count, the capacity,
+// Modified, and every cell of the store with its CELLADVANCE.
+void ExpectSameGrids(SortGrid& keyed, SortGrid& exchanged) {
+    ASSERT_EQ(keyed.g.ROWS, exchanged.g.ROWS);
+    ASSERT_EQ(keyed.g.Capacity, exchanged.g.Capacity);
+    ASSERT_EQ(keyed.g.Modified, exchanged.g.Modified);
+    ASSERT_EQ(keyed.g.SortStackCount, exchanged.g.SortStackCount);
+    for (int i = 0; i < keyed.g.Capacity; ++i) {
+        ASSERT_EQ(Fingerprint(keyed.g.Cells[i]), Fingerprint(exchanged.g.Cells[i])) << "cell " << i;
+        ASSERT_EQ(keyed.g.Cells[i].CELLADVANCE, exchanged.g.Cells[i].CELLADVANCE) << "cell " << i;
+    }
+}
+
 // The sort that works on a copy of the keys and moves each row once leaves every cell exactly
 // where the sort that moves the rows at every exchange leaves it, ties and pairs the rules
 // cannot place included.
@@ -194,14 +207,156 @@ TEST(SortProperty, KeyedSortArrangesRowsAsTheExchangingSort) {
 
             SCOPED_TRACE(testing::Message() << "grid " << n << ": " << rows << " rows, column " << column
                                             << (ascending ? " ascending" : " descending"));
-            ASSERT_EQ(keyed.g.ROWS, exchanged.g.ROWS);
-            ASSERT_EQ(keyed.g.Capacity, exchanged.g.Capacity);
-            ASSERT_EQ(keyed.g.Modified, exchanged.g.Modified);
-            for (int i = 0; i < keyed.g.Capacity; ++i) {
-                ASSERT_EQ(Fingerprint(keyed.g.Cells[i]), Fingerprint(exchanged.g.Cells[i])) << "cell " << i;
-                ASSERT_EQ(keyed.g.Cells[i].CELLADVANCE, exchanged.g.Cells[i].CELLADVANCE) << "cell " << i;
+            ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(keyed, exchanged));
+        }
+    }
+}
+
+// Sort columns of numbers only, ties broken by numbers only, by empty cells only or by nothing,
+// with many equal keys (and -0 next to 0); now and then one row breaks the pattern (a NaN, a
+// text, a date, a secondary cell of another kind).
+enum class Secondaries { Numbers, Empty, None, SameColumn };
+
+TEST(SortProperty, NumberColumnsArrangeAsTheExchangingSort) {
+    RandomGrid rand(8080u);
+    for (int n = 0; n < 400; ++n) {
+        const int rows = 2 + rand.Pick(n < 10 ? 3000 : 300);
+        const int columns = 2 + rand.Pick(3);
+        const int column = 1 + rand.Pick(columns);
+        const int other = column == columns ? 1 : column + 1;
+        const Secondaries kind = static_cast<Secondaries>(rand.Pick(4));
+        const int secondary = kind == Secondaries::None         ? 0
+                              : kind == Secondaries::SameColumn ? column
+                                                                : other;
+        const int distinct = 1 + rand.Pick(rand.Pick(2) == 0 ? 5 : 1000);
+        const bool ascending = rand.Pick(2) == 0;
+        const int odd = rand.Pick(3) == 0 ? 1 + rand.Pick(rows) : 0;  // the row that breaks the pattern
+        const int oddKind = rand.Pick(5);
+        const uint32_t seed = rand.rng();
+        SortGrid keyed(columns, rows), exchanged(columns, rows);
+        for (SortGrid* s : {&keyed, &exchanged}) {
+            RandomGrid cells(seed);
+            s->g.SecondarySortColumn = secondary;
+            for (int r = 1; r <= rows; ++r) {
+                for (int c = 1; c <= columns; ++c) cells.FillCell(*s, r, c, true);
+                const int v = cells.Pick(distinct);
+                s->Number(r, column, v == 0 && cells.Pick(2) == 0 ? -0.0 : v * 0.25);
+                if (kind == Secondaries::Numbers) s->Number(r, other, cells.Pick(4));
+                if (kind == Secondaries::Empty) s->Empty(r, other);
+                if (r != odd) continue;
+                switch (oddKind) {
+                case 0: s->Number(r, column, std::numeric_limits<double>::quiet_NaN()); break;
+                case 1: s->Text(r, column, "a"); break;
+                case 2: s->Date(r, column, 1); break;  // a date is a number to the sort
+                case 3: s->Number(r, other, std::numeric_limits<double>::quiet_NaN()); break;
+                default: s->Text(r, other, "b"); break;
+                }
             }
         }
+
+        QuickSortRows(keyed.g, column, ascending);
+        QuickSortRowsInStore(exchanged.g, column, ascending);
+
+        SCOPED_TRACE(testing::Message()
+                     << "grid " << n << ": " << rows << " rows, column " << column << ", secondary "
+                     << secondary << (ascending ? " ascending" : " descending") << ", odd row " << odd
+                     << " of kind " << oddKind);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(keyed, exchanged));
+    }
+}
+
+// Rows that already stand in order, either way round, or nearly so: one pair out of place, one
+// row repeated (a tie the sort must break as it always does), one key of a type outside the
+// order, or a NaN in the secondary column of two rows whose keys are equal.
+enum class Flaw { None, SwappedPair, RepeatedRow, OtherType, NaNSecondaryInATie };
+
+TEST(SortProperty, RowsAlreadyInOrderEitherWayArrangeAsTheExchangingSort) {
+    RandomGrid rand(31337u);
+    for (int n = 0; n < 600; ++n) {
+        const int columns = 2 + rand.Pick(3);
+        const int column = 1 + rand.Pick(columns);
+        int secondary = rand.Pick(columns + 1);
+        const bool ascending = rand.Pick(2) == 0;
+        const bool reversed = rand.Pick(2) == 0;
+        const Flaw flaw = static_cast<Flaw>(rand.Pick(5) == 0 ? 0 : rand.Pick(5));
+        // Distinct numbers in the sort column give long runs; mixed cells give every class,
+        // with ties in the sort column settled by the secondary column.
+        const bool numbers = rand.Pick(3) == 0;
+        if (flaw == Flaw::NaNSecondaryInATie && (numbers || secondary == column || secondary == 0))
+            secondary = column == 1 ? 2 : 1;
+        const int candidates = numbers ? 1 + rand.Pick(1500) : 1 + rand.Pick(80);
+
+        // Each row is made from its own seed, so that rows can be laid out in any order.
+        std::vector<uint32_t> seeds;
+        for (int i = 0; i < candidates; ++i) seeds.push_back(rand.rng());
+        auto fill = [&](SortGrid& s, int row, uint32_t rowSeed, int index) {
+            RandomGrid cells(rowSeed);
+            for (int c = 1; c <= columns; ++c) cells.FillCell(s, row, c, true);
+            if (numbers) s.Number(row, column, index * 0.5 - 100);
+        };
+        SortGrid pool(columns, candidates);
+        pool.g.SecondarySortColumn = secondary;
+        for (int i = 0; i < candidates; ++i) fill(pool, i + 1, seeds[i], i);
+        // Insertion sort of the candidates by the sort's order, then only rows strictly after
+        // the one before them are kept.
+        std::vector<int> order;
+        auto before = [&](int a, int b) {
+            const RowOrder o = CompareRowsOrdered(pool.g, a, b, column);
+            return o.ordered && o.order < 0;
+        };
+        for (int r = 1; r <= candidates; ++r) {
+            auto at = order.end();
+            while (at != order.begin() && before(r, *(at - 1))) --at;
+            order.insert(at, r);
+        }
+        std::vector<int> run;
+        for (int r : order) {
+            if (!run.empty()) {
+                const RowOrder o = CompareRowsOrdered(pool.g, run.back(), r, column);
+                if (!o.ordered || o.order >= 0) continue;
+            }
+            run.push_back(r);
+        }
+        if (reversed) std::reverse(run.begin(), run.end());
+        const int place = rand.Pick(static_cast<int>(run.size()));
+        std::vector<bool> otherType(run.size(), false);
+        switch (flaw) {
+        case Flaw::None: break;
+        case Flaw::SwappedPair:
+            if (place + 1 < static_cast<int>(run.size())) std::swap(run[place], run[place + 1]);
+            break;
+        case Flaw::RepeatedRow: run.insert(run.begin() + place, run[place]); break;
+        case Flaw::OtherType: otherType[place] = true; break;
+        case Flaw::NaNSecondaryInATie: break;
+        }
+        otherType.resize(run.size(), false);
+
+        const int rows = static_cast<int>(run.size());
+        SortGrid keyed(columns, rows), exchanged(columns, rows);
+        for (SortGrid* s : {&keyed, &exchanged}) {
+            s->g.SecondarySortColumn = secondary;
+            for (int r = 1; r <= rows; ++r) {
+                fill(*s, r, seeds[run[r - 1] - 1], run[r - 1] - 1);
+                if (otherType[r - 1]) s->Typed(r, column, 9, "odd", 1);
+            }
+            if (flaw == Flaw::NaNSecondaryInATie && rows >= 2) {
+                // Two neighbours with the same key, one of them without an order in the secondary.
+                const int r = 1 + place % (rows - 1);
+                s->Number(r, column, 7);
+                s->Number(r + 1, column, 7);
+                s->Number(r, secondary, std::numeric_limits<double>::quiet_NaN());
+            }
+        }
+
+        QuickSortRows(keyed.g, column, ascending);
+        QuickSortRowsInStore(exchanged.g, column, ascending);
+
+        SCOPED_TRACE(testing::Message()
+                     << "grid " << n << ": " << rows << " rows, " << columns << " columns, column " << column
+                     << ", secondary " << secondary << (ascending ? " ascending" : " descending")
+                     << (reversed ? ", laid out reversed" : "") << ", flaw " << static_cast<int>(flaw)
+                     << (numbers ? ", numbers" : ""));
+        ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(keyed, exchanged));
     }
 }
 

@@ -1,0 +1,72 @@
+// Rows that already stand strictly in order, one way or the other, before a sort.
+#include "sort/ordered_run.h"
+
+#include <cmath>
+
+#include "cells/store.h"
+#include "sort/compare.h"
+
+namespace {
+
+// A secondary key whose ties the rules answer literally rather than by an order (a NaN, a type
+// outside the classes): a run through it is not trusted, whatever the pairs say.
+bool IsOrderedSecondary(const SortKey& k) {
+    return k.cls != ClassOther && !(k.cls == ClassNumber && std::isnan(k.number));
+}
+
+// -1 when row a comes strictly before row b, 1 when strictly after, 0 when neither can be relied on.
+int StrictOrderOf(const CGrid& g, int64_t a, int64_t b, int32_t column, bool secondary) {
+    const int64_t C = g.COLUMNS;
+    const GridCell& x = g.Cells[a * C + column];
+    const GridCell& y = g.Cells[b * C + column];
+    // Two numbers that differ: the commonest case, decided without the rules' other steps.
+    if (SortClassOf(x.CELLTYPE) == ClassNumber && SortClassOf(y.CELLTYPE) == ClassNumber) {
+        if (x.CELLDNUM < y.CELLDNUM) return -1;
+        if (x.CELLDNUM > y.CELLDNUM) return 1;
+    }
+    const SortKey kx = SortKeyOfCell(g, a * C + column), ky = SortKeyOfCell(g, b * C + column);
+    if (!secondary) {
+        const RowOrder o = CompareSortKeys(kx, ky, nullptr, nullptr);
+        return o.ordered ? o.order : 0;
+    }
+    const int32_t s = g.SecondarySortColumn;
+    const SortKey sx = SortKeyOfCell(g, a * C + s), sy = SortKeyOfCell(g, b * C + s);
+    const RowOrder o = CompareSortKeys(kx, ky, &sx, &sy);
+    if (!o.ordered || o.order == 0) return 0;
+    // A pair decided by its sort cells alone needs nothing of the secondary cells; a tie there
+    // passes to them, and only an order among them makes the run an order.
+    const RowOrder first = CompareSortKeys(kx, ky, nullptr, nullptr);
+    if (first.order == 0 && !(IsOrderedSecondary(sx) && IsOrderedSecondary(sy))) return 0;
+    return o.order;
+}
+
+}  // namespace
+
+RowRun RunOfRows(const CGrid& g, int32_t column, int32_t count) {
+    if (count < 2 || column < 1 || column > g.COLUMNS) return RowRun::Neither;
+    const bool secondary = g.SecondarySortColumn >= 1 && g.SecondarySortColumn <= g.COLUMNS;
+    const int direction = StrictOrderOf(g, 1, 2, column, secondary);
+    if (direction == 0) return RowRun::Neither;
+    for (int64_t r = 2; r < count; ++r)
+        if (StrictOrderOf(g, r, r + 1, column, secondary) != direction) return RowRun::Neither;
+    return direction < 0 ? RowRun::Ascending : RowRun::Descending;
+}
+
+void ReverseRows(CGrid& g, int32_t count) {
+    const int64_t C = g.COLUMNS;
+    GridCell* scratch = &g.Cells[(static_cast<int64_t>(count) + 1) * C + 1];
+    for (int64_t a = 1, b = count; a < b; ++a, --b) {
+        GridCell* x = &g.Cells[a * C + 1];
+        GridCell* y = &g.Cells[b * C + 1];
+        for (int64_t k = 0; k < C; ++k) {
+            MoveCellContent(scratch[k], x[k]);
+            MoveCellContent(x[k], y[k]);
+            MoveCellContent(y[k], scratch[k]);
+        }
+    }
+    for (int64_t k = 0; k < C; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
+    if (count >= 2) {
+        ++g.RowsReshaped;
+        g.Modified = 1;
+    }
+}

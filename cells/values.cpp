@@ -85,13 +85,15 @@ bool IsNumericText(const char* text) {
 
 BooleanText BooleanOfText(const char* text) {
     if (!text) return BooleanText::None;
-    const size_t n = std::strlen(text);
+    // Only the first six bytes matter: a longer text is no boolean word, whatever its length.
+    size_t n = 0;
+    while (n < 6 && text[n]) ++n;
     if (n != 4 && n != 5) return BooleanText::None;
     char upper[6] = {};
     for (size_t i = 0; i < n; ++i)
         upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-    if (std::strcmp(upper, "TRUE") == 0) return BooleanText::True;
-    if (std::strcmp(upper, "FALSE") == 0) return BooleanText::False;
+    if (std::memcmp(upper, "TRUE", 5) == 0) return BooleanText::True;
+    if (std::memcmp(upper, "FALSE", 6) == 0) return BooleanText::False;
     return BooleanText::None;
 }
 

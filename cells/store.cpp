@@ -13,6 +13,8 @@ int32_t RowOfCell(const CGrid& g, int32_t index) { return (index - 1) / g.COLUMN
 
 int32_t ColumnOfCell(const CGrid& g, int32_t index) { return (index - 1) % g.COLUMNS + 1; }
 
+bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
+
 int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column) {
     if (column < 1 || column > g.COLUMNS || row < 0) return -1;
     // An index that would not fit the result names no cell either.
@@ -79,7 +81,7 @@ static int64_t GrowthStepRows(const CGrid& g) {
     return g.ROWAUTOINCREASESIZE < most ? g.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
 }
 
-bool GrowStoreTo(CGrid& g, int64_t a) {
+bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
     // Refused before any size is computed, so no product below can wrap.

@@ -6,7 +6,7 @@
 int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column);
 int32_t RowOfCell(const CGrid& g, int32_t index);
 int32_t ColumnOfCell(const CGrid& g, int32_t index);
-inline bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
+bool IsCellInStore(const CGrid& g, int64_t index);
 // The addressing a host sees: row x C + column, -1 for a column outside 1..C or a negative row;
 // the row (index - 1) div C and the column (index - 1) mod C + 1 of an index, -1 for one below 1.
 int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column);
@@ -20,13 +20,8 @@ void SetDefaultCell(const CGrid& g, GridCell& cell);
 constexpr int64_t MaxStoreCells = int64_t{1} << 25;
 // A growth step adds ROWAUTOINCREASESIZE rows, but never more cells than this at once.
 constexpr int64_t MaxGrowthStepCells = int64_t{1} << 20;
-// Grows the store to hold index, which lies beyond Capacity; false when it cannot.
-bool GrowStoreTo(CGrid& g, int64_t index);
 // Makes the index valid; false when the store cannot hold it (the store keeps its old size).
-// Almost every call finds the index inside, so that test is made where the call is.
-inline bool EnsureCell(CGrid& g, int64_t index) {
-    return index < g.Capacity ? index >= 0 : GrowStoreTo(g, index);
-}
+bool EnsureCell(CGrid& g, int64_t index);
 // The cell's text, EmptyText for a cell without text, null outside the store.
 const char* CellText(const CGrid& g, int64_t index);
 // Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#if defined(__x86_64__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 #include "cells/format.h"
 #include "cells/store.h"
@@ -23,6 +26,44 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The text a date cell shows, or "Invalid Date" for a serial outside October 1752 .. 9999.
 std::string CheckedDateText(const GridCell& cell) {
     return IsValidSerial(SerialOfNumber(cell.CELLDNUM)) ? DateText(cell) : "Invalid Date";
+}
+
+// Reads an optional '-', digits, an optional point and digits, up to the NUL. When the digits,
+// read as one integer m, are at most 2^53 and k of them follow the point (k <= 22), m and 10^k
+// are exact doubles, so the one division m / 10^k rounds the exact value as the full conversion
+// does, provided the processor rounds to nearest. Anything else is left to the full conversion.
+bool ShortDecimalOf(const char* p, double& value) {
+#if defined(__x86_64__) || defined(_M_X64)
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr uint64_t MostExact = uint64_t{1} << 53;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; *p; ++p) {
+        if (*p == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(*p)) return false;
+        if (m > (MostExact - 9) / 10) return false;  // the next digit could pass 2^53
+        m = m * 10 + static_cast<uint64_t>(*p - '0');
+        ++digits;
+        if (point && ++decimals > 22) return false;
+    }
+    if (digits == 0) return false;
+    if ((_mm_getcsr() & 0x6000) != 0) return false;  // the rounding control is not "to nearest"
+    const double v = static_cast<double>(m) / Powers[decimals];
+    value = negative ? -v : v;
+    return true;
+#else
+    (void)p;
+    (void)value;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -44,21 +85,24 @@ bool IsNumericText(const char* text) {
 
 BooleanText BooleanOfText(const char* text) {
     if (!text) return BooleanText::None;
-    const size_t n = std::strlen(text);
+    // Only the first six bytes matter: a longer text is no boolean word, whatever its length.
+    size_t n = 0;
+    while (n < 6 && text[n]) ++n;
     if (n != 4 && n != 5) return BooleanText::None;
     char upper[6] = {};
     for (size_t i = 0; i < n; ++i)
         upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-    if (std::strcmp(upper, "TRUE") == 0) return BooleanText::True;
-    if (std::strcmp(upper, "FALSE") == 0) return BooleanText::False;
+    if (std::memcmp(upper, "TRUE", 5) == 0) return BooleanText::True;
+    if (std::memcmp(upper, "FALSE", 6) == 0) return BooleanText::False;
     return BooleanText::None;
 }
 
 double NumberOfText(const char* text) {
     if (!text) return 0.0;
     const char* p = text[0] == '+' ? text + 1 : text;
-    const char* end = p + std::strlen(p);
     double value = 0.0;
+    if (ShortDecimalOf(p, value)) return value;
+    const char* end = p + std::strlen(p);
     const auto r = std::from_chars(p, end, value);
     if (r.ec == std::errc::result_out_of_range) {
         // As the C conversion does: too large gives infinity, too small gives zero.

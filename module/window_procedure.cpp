@@ -11,22 +11,24 @@ namespace {
 // The window whose record was read last, and that record. A host filling a grid sends it one
 // message after another, and reading the user-data slot costs almost half a bare message. The
 // pair is forgotten when a window is created or destroyed, so a reused handle is read afresh;
-// each thread keeps its own, as grids of other threads are none of its business.
-thread_local HWND LastWindow = nullptr;
-thread_local CGrid* LastGrid = nullptr;
+// each thread keeps its own, as grids of other threads are none of its business. The two live in
+// one record: where thread-local storage is emulated, every such variable costs a lookup.
+struct LastLookup {
+    HWND window = nullptr;
+    CGrid* grid = nullptr;
+};
+thread_local LastLookup Last;
 
 CGrid* GridOfWindow(HWND hwnd) {
-    if (hwnd != LastWindow || !LastGrid) {
-        LastGrid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-        LastWindow = hwnd;
+    LastLookup& last = Last;
+    if (hwnd != last.window || !last.grid) {
+        last.grid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        last.window = hwnd;
     }
-    return LastGrid;
+    return last.grid;
 }
 
-void ForgetLastWindow() {
-    LastWindow = nullptr;
-    LastGrid = nullptr;
-}
+void ForgetLastWindow() { Last = LastLookup{}; }
 
 // Decodes both arguments by the kinds of the message's catalogue entry, calls its typed handler and
 // turns what it answers into the message result.
@@ -45,13 +47,17 @@ LRESULT Dispatch(Result (*handler)(CGrid&, ArgumentType<WKind>, ArgumentType<LKi
 
 }  // namespace
 
-static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+// found is the window's record as the caller just read it (null for WM_CREATE).
+static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, CGrid* found) {
     if (message == WM_CREATE) {
         ForgetLastWindow();
         return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
     }
-    if (message == WM_NCDESTROY) ForgetLastWindow();
-    CurrentGrid = GridOfWindow(hwnd);
+    if (message == WM_NCDESTROY) {
+        ForgetLastWindow();
+        found = GridOfWindow(hwnd);
+    }
+    CurrentGrid = found;
     if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
     CGrid& g = *CurrentGrid;
     switch (message) {
@@ -78,7 +84,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (held) ++held->MessageDepth;
     LRESULT result = 0;
     try {
-        result = RouteMessage(hwnd, message, wParam, lParam);
+        result = RouteMessage(hwnd, message, wParam, lParam, held);
     } catch (const std::bad_alloc&) {
         MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // for a host that checks the answer of its message

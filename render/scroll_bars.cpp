@@ -21,10 +21,11 @@ void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position
         now.nPage == static_cast<UINT>(page) && now.nPos == position)
         return;
     // The values change at once; the bar is redrawn with the next paint, once however many
-    // messages changed it before.
+    // messages changed it before. SetScrollInfo on a bar control sends it this message; sent
+    // directly it costs half as much, and an append sets the vertical bar every time.
     SCROLLINFO si = {
         sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
-    SetScrollInfo(bar, SB_CTL, &si, FALSE);
+    SendMessageA(bar, SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&si));
     g.ScrollBarsToRedraw |= 1 << (slot == SlotVScroll ? 0 : 1);
 }
 

@@ -1,9 +1,15 @@
 // The interpreting text store, types, integers, doubles, comparison and the range sum.
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "cells/store.h"
@@ -122,6 +128,66 @@ TEST_F(Values, NumberOfText) {
     EXPECT_EQ(NumberOfText(("1" + std::string(400, '0')).c_str()), std::numeric_limits<double>::infinity());
     EXPECT_EQ(NumberOfText(("-1" + std::string(400, '0')).c_str()), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(NumberOfText(("0." + std::string(400, '0') + "1").c_str()), 0.0);
+}
+
+// Every decimal text a host may give, written out digit by digit, reads as the C library's
+// correctly rounded conversion reads it: short and long digit runs, leading and trailing zeros,
+// the limits of exact doubles, many decimals, signs; also under another rounding mode.
+TEST(NumberOfText, DecimalTextsReadAsTheCLibraryReadsThem) {
+    std::mt19937_64 random(4711);
+    auto check = [](const std::string& text) {
+        const char* p = text.c_str() + (text[0] == '+' ? 1 : 0);
+        const double got = NumberOfText(text.c_str()), want = std::strtod(p, nullptr);
+        ASSERT_EQ(got, want) << text;
+        ASSERT_EQ(std::signbit(got), std::signbit(want)) << text;
+    };
+    const char* edges[] = {"0",
+                           "-0",
+                           "-0.0",
+                           "+0.",
+                           "9007199254740992",
+                           "9007199254740993",
+                           "9007199254740991.5",
+                           "900719925474099.25",
+                           "-9007199254740992",
+                           "0.1",
+                           "0.3",
+                           "2.675",
+                           "1.005",
+                           "0.0000000000000000000001",
+                           "0.00000000000000000000001",
+                           "1234567890123456.7",
+                           "0.9999999999999999999999",
+                           "00000000000000000000000000012.50",
+                           "123.4500000000000000000000",
+                           "4503599627370497.5",
+                           "1e5",
+                           "12a",
+                           "1.2.3"};
+    for (const char* e : edges) check(e);
+    for (int i = 0; i < 300000; ++i) {
+        std::string text = i % 7 == 0 ? "-" : i % 11 == 0 ? "+" : "";
+        const int whole = static_cast<int>(random() % 21), decimals = static_cast<int>(random() % 26);
+        for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0) text += '.';
+        for (int d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % (i % 3 ? 10 : 2));
+        if (text.find_first_of("0123456789") == std::string::npos) text += '7';
+        check(text);
+    }
+    // Under another rounding mode the text reads as the library's conversion reads it there.
+    const int mode = std::fegetround();
+    for (int other : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(other);
+        for (const char* text : {"0.3", "-0.3", "2.675", "0.1", "123456.78"}) {
+            double want = 0;
+            std::from_chars(text, text + std::strlen(text), want);
+            const double got = NumberOfText(text);
+            std::fesetround(mode);
+            EXPECT_EQ(got, want) << text << " in mode " << other;
+            std::fesetround(other);
+        }
+    }
+    std::fesetround(mode);
 }
 
 TEST_F(Values, TypeSetterRendersTheNumber) {

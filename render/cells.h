@@ -18,12 +18,34 @@ bool CellsMerge(const GridCell& upper, const GridCell& lower);
 bool ContinuesMergedBlock(const CGrid& g, int32_t row, int32_t position, const GridCell& above,
                           const GridCell& cell);
 
-// The area a data cell occupies (a merged block spans several rows).
+// The area a data cell occupies (a merged block spans several rows); rowTop is the top of its own row.
 struct CellArea {
     int32_t left, top, right, bottom;
     int32_t span;
+    int32_t rowTop;
 };
-void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t position, const CellArea& area);
+
+// What the cells of one column share while they are painted. Selecting a font costs a lookup even
+// when it is the one already selected, so a cell selects its font only when it differs, and the
+// column puts the DC's own font back once at its end. The filler the column on the left laid under
+// this one is covered by every cell that fills its background, so it is drawn only under the cells
+// that do not (transparent ones), each before the cell's content, as it would show there.
+struct ColumnPass {
+    ColumnPass(HDC dc, const ColumnFiller& under);
+    ~ColumnPass();
+    ColumnPass(const ColumnPass&) = delete;
+    ColumnPass& operator=(const ColumnPass&) = delete;
+    void UseFont(HGDIOBJ font);
+    void FillUnder(const CGrid& g, int32_t rowTop) const;
+
+    HDC dc;
+    ColumnFiller under;
+    HGDIOBJ dcFont;  // the DC's font when the column began
+    HGDIOBJ font;  // the font the DC holds now
+};
+
+void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
+                   const CellArea& area);
 
 // A cell's text with its justify flags; nothing for a cell without text.
 void DrawCellText(HDC dc, const GridCell& cell, RECT rc);

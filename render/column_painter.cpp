@@ -39,7 +39,7 @@ void PaintColumnTitle(CGrid& g, HDC dc, int32_t c, int32_t x, int32_t w) {
     SelectObject(dc, previous);
 }
 
-void PaintDataCells(CGrid& g, HDC dc, int32_t k, int32_t c, int32_t x, int32_t w) {
+void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x, int32_t w) {
     const int32_t pitch = RowPitch(g);
     int32_t blockTop = 0, span = 0;
     GridCell aboveScratch, cellScratch;
@@ -59,20 +59,26 @@ void PaintDataCells(CGrid& g, HDC dc, int32_t k, int32_t c, int32_t x, int32_t w
             span = 1;
         }
         g.MergeRunCell = static_cast<int32_t>(index);
-        const CellArea area = {x - 1, blockTop, x + w - 1, blockTop + span * pitch - 1, span};
-        PaintDataCell(g, dc, index, r, k, area);
+        const CellArea area = {x - 1, blockTop, x + w - 1, blockTop + span * pitch - 1, span, rowTop};
+        PaintDataCell(g, pass, index, r, k, area);
     }
 }
 
 // The filler right of the column. Each next column paints over it and lays its own filler, so only
 // the strip under the next column (seen through transparent cells) is drawn; the last column's reaches
-// the grid's right edge.
-void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth) {
+// the grid's right edge. Under a next column that will be painted, the strip is left to that column's
+// pass (next), which draws it only under the cells that let it show.
+void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth, ColumnFiller& next) {
+    next = {};
     if (x >= g.GridRight || g.Defaults.DEFAULTBCOLOR == 17) return;
     int32_t right = g.GridRight;
     if (nextWidth >= 0 && x + nextWidth - 1 < right) right = x + nextWidth - 1;
     const COLORREF colour =
         !g.HasFocus && g.GRAYBGONLOSTFOCUS ? Blend(g, g.BACKGROUNDCOLOR, false) : g.BACKGROUNDCOLOR;
+    if (nextWidth >= 1) {
+        next = {true, x - 1, right, colour};
+        return;
+    }
     const int32_t pitch = RowPitch(g);
     for (int32_t i = 1; i <= g.RowsDrawn; ++i) {
         const int32_t top = g.DataTop + (i - 1) * pitch + 1;
@@ -96,7 +102,7 @@ bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions
     return true;
 }
 
-void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
+void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth, ColumnFiller& filler) {
     const int32_t c = ColumnAtPosition(g, k);
     const int32_t w = PaintedWidth(g, c);
     if (g.Defaults.DEFAULTBCOLOR == 17) g.TINTSELECTION = 0;  // a tint needs a colour to start from
@@ -104,11 +110,12 @@ void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth) {
     const int32_t x = g.PaintX;
     if (w >= 1) {
         if (g.SHOWCOLUMNTITLES) PaintColumnTitle(g, dc, c, x, w);
-        PaintDataCells(g, dc, k, c, x, w);
+        ColumnPass pass(dc, filler);
+        PaintDataCells(g, pass, k, c, x, w);
     }
     g.PaintX = x + (w > 0 ? w : 0);
     if (g.SHOWGRIDLINES)
         FillSolid(dc, g.PaintX - 2, g.DataTop, g.PaintX - 1, g.DrawnRowsBottom,
                   PaletteColor(g, g.GRIDLINECOLOR));
-    PaintRightFiller(g, dc, g.PaintX, nextWidth);
+    PaintRightFiller(g, dc, g.PaintX, nextWidth, filler);
 }

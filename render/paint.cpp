@@ -34,11 +34,12 @@ void MeasureAndLayout(CGrid& g, HDC dc) {
 void PaintColumns(CGrid& g, HDC dc) {
     const std::vector<int32_t> positions = PaintedPositions(g);
     g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
+    ColumnFiller filler;
     // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
     // than fit, and painting them all would cost time by their number, not by the window.
     for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i)
-        PaintColumn(g, dc, positions[i],
-                    i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
+        PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1,
+                    filler);
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {

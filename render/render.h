@@ -71,8 +71,16 @@ void PaintPanelsBelowTitle(CGrid& g, HDC dc);
 void PaintRowNumbers(CGrid& g, HDC dc);
 void PaintBackground(CGrid& g, HDC dc);
 void PaintRowLines(CGrid& g, HDC dc);
-// nextWidth: the width of the column painted next, -1 for the last one.
-void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth);
+// The strip right of a painted column that lies under the next one: the next column draws it, and
+// only under its cells that let what lies below show.
+struct ColumnFiller {
+    bool pending = false;
+    int32_t left = 0, right = 0;
+    COLORREF colour = 0;
+};
+// nextWidth: the width of the column painted next, -1 for the last one. filler: on entry the strip
+// the column before left under this one, on return the strip this one leaves under the next.
+void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth, ColumnFiller& filler);
 void PaintCursorFrame(CGrid& g, HDC dc);
 void PlaceScrollBars(CGrid& g);
 void PlaceEditors(CGrid& g);

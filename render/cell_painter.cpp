@@ -32,42 +32,24 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
 
 }  // namespace
 
-ColumnPass::ColumnPass(HDC dc, const ColumnFiller& under)
-    : dc(dc), under(under), dcFont(GetCurrentObject(dc, OBJ_FONT)), font(dcFont) {}
-
-ColumnPass::~ColumnPass() {
-    if (font != dcFont) SelectObject(dc, dcFont);
-}
-
-void ColumnPass::UseFont(HGDIOBJ wanted) {
-    if (wanted == font) return;
-    if (SelectObject(dc, wanted)) {
-        font = wanted;
-        return;
-    }
-    // A handle that cannot be selected (a host font deleted since) leaves the DC's own font, as
-    // putting that back after every cell would.
-    if (font != dcFont) SelectObject(dc, dcFont);
-    font = dcFont;
-}
-
-void ColumnPass::FillUnder(const CGrid& g, int32_t rowTop) const {
-    if (under.pending) FillSolid(dc, under.left, rowTop, under.right, rowTop + g.ROWHEIGHT, under.colour);
+void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop) {
+    const ColumnFiller& f = pass.under;
+    if (f.pending) FillSolid(pass.fonts.dc, f.left, rowTop, f.right, rowTop + g.ROWHEIGHT, f.colour);
 }
 
 void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
                    const CellArea& a) {
-    HDC dc = pass.dc;
+    HDC dc = pass.fonts.dc;
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, index, scratch);
-    pass.UseFont(GridFont(g, cell.CELLFONT));
+    UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     const CellColours colours = ColoursOfCell(g, cell, row, position);
     if (index == g.CURSORCELL) NoteCursorCell(g, cell, a);
     SetTextColor(dc, colours.text);
     if (!(cell.CELLBCOLOR == 17 && colours.transparentAllowed))
         FillSolid(dc, a.left, g.SHOWGRIDLINES ? a.top : a.top - 1, a.right, a.bottom, colours.back);
     else
-        pass.FillUnder(g, a.rowTop);
+        FillUnder(g, pass, a.rowTop);
     RECT rc = {a.left, a.top, a.right, a.bottom};
     const int32_t rh = g.ROWHEIGHT;
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));

@@ -25,24 +25,15 @@ struct CellArea {
     int32_t rowTop;
 };
 
-// What the cells of one column share while they are painted. Selecting a font costs a lookup even
-// when it is the one already selected, so a cell selects its font only when it differs, and the
-// column puts the DC's own font back once at its end. The filler the column on the left laid under
-// this one is covered by every cell that fills its background, so it is drawn only under the cells
-// that do not (transparent ones), each before the cell's content, as it would show there.
+// What the cells of one column share while they are painted: their fonts, and the filler the
+// column on the left laid under this one. Every cell that fills its background covers the filler, so
+// it is drawn only under the cells that do not (transparent ones), each before the cell's content, as
+// it would show there.
 struct ColumnPass {
-    ColumnPass(HDC dc, const ColumnFiller& under);
-    ~ColumnPass();
-    ColumnPass(const ColumnPass&) = delete;
-    ColumnPass& operator=(const ColumnPass&) = delete;
-    void UseFont(HGDIOBJ font);
-    void FillUnder(const CGrid& g, int32_t rowTop) const;
-
-    HDC dc;
+    FontRun fonts;
     ColumnFiller under;
-    HGDIOBJ dcFont;  // the DC's font when the column began
-    HGDIOBJ font;  // the font the DC holds now
 };
+void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop);
 
 void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
                    const CellArea& area);

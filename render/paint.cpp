@@ -62,6 +62,9 @@ void PaintGrid(CGrid& g, HDC target) {
     SendSelf(g, WM_SIZE, 0, 0);
     HDC dc = static_cast<HDC>(WindowsOf(g).MemoryDC);
     if (!dc || !WindowsOf(g).BackBuffer) return;
+    // The buffer is wider than the client (see RenewBackBuffer); only the client's part is drawn.
+    SelectClipRgn(dc, nullptr);
+    IntersectClipRect(dc, 0, 0, WindowsOf(g).BackBufferWidth, WindowsOf(g).BackBufferHeight);
     g.CursorDrawn = 0;
     UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -240,31 +241,63 @@ void Sort(BenchContext& ctx, int rows, int column, bool numeric) {
          ""});
 }
 
+// Median and spread of one side's paint times, and the middle half of them (25th to 75th percentile).
+struct PaintTimes {
+    std::vector<double> t;
+    double At(double q) const { return t[size_t(q * double(t.size() - 1) + 0.5)]; }
+    Timing Summary() {
+        std::sort(t.begin(), t.end());
+        return {At(0.5), t.back() - t.front()};
+    }
+};
+
+// Both controls paint the same table into the same kind of DC of the same size: a memory DC holding a
+// bitmap compatible with the screen, as a host capturing them would use. Each paint fills the whole
+// client area. The two sides take turns, starting alternately, so a load that comes and goes on the
+// machine falls on both alike; the first paints of each (caches, fonts, glyphs) are not counted.
 void Paint(BenchContext& ctx, int rows) {
+    constexpr int Warmup = 5, Times = 101;
     const Table t = MakeTable(rows);
     HWND grid = CreateFilledGrid(ctx, t);
+    // The list view's columns are 120 pixels wide: the grid's get the same width, so both show the
+    // same texts in the same columns.
+    for (int c = 1; c <= Columns; ++c) SendMessageA(grid, BRM_SETCOLUMNWIDTH, c, 120);
     HWND lv = CreateFilledListView(ctx, t);
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 1280, 800);
     HGDIOBJ old = SelectObject(dc, bitmap);
     auto paint = [dc](HWND w) {
-        return [dc, w] {
+        return SecondsOf([&] {
             SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-        };
+        });
     };
-    const Timing g = Repeat(
-        5, [] {}, paint(grid));
-    const Timing l = Repeat(
-        5, [] {}, paint(lv));
+    for (int i = 0; i < Warmup; ++i) paint(grid), paint(lv);
+    PaintTimes g, l;
+    for (int i = 0; i < Times; ++i) {
+        if (i % 2) {
+            g.t.push_back(paint(grid));
+            l.t.push_back(paint(lv));
+        } else {
+            l.t.push_back(paint(lv));
+            g.t.push_back(paint(grid));
+        }
+    }
+    const Timing gt = g.Summary(), lt = l.Summary();
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
     DestroyWindow(grid);
     DestroyWindow(lv);
-    ctx.Report({"Paint 1280 x 800 of " + RowsLabel(rows) + " (WM_PRINTCLIENT)", g.median, g.spread,
-                "list view", l.median, 0, ""});
+    char note[200];
+    std::snprintf(note, sizeof note,
+                  "%d paints each, taking turns; middle half: grid %.2f-%.2f ms, list view %.2f-%.2f ms "
+                  "(spread %.2f ms)",
+                  Times, g.At(0.25) * 1e3, g.At(0.75) * 1e3, l.At(0.25) * 1e3, l.At(0.75) * 1e3,
+                  lt.spread * 1e3);
+    ctx.Report({"Paint 1280 x 800 of " + RowsLabel(rows) + " (WM_PRINTCLIENT)", gt.median, gt.spread,
+                "list view", lt.median, 0, note});
 }
 
 }  // namespace

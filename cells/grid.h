@@ -245,6 +245,11 @@ public:
     // stores nothing, so a shown rounding never reaches the value.
     int32_t ShownCell[2] = {-1, -1};
     std::string ShownText[2];
+    // While the edit panel's box is hidden, the text it is to show waits here until anything next
+    // reaches the box (showing it, reading it, typing): giving a window a text costs a trip to the
+    // window server, and the cursor gives the box a new one at every move.
+    int32_t PanelBoxBehind = 0;
+    std::string PanelBoxText;
 
     // --- focus ---
     int32_t HasFocus = 0;

@@ -37,11 +37,15 @@ void RemoveCursor(CGrid& g) {
 }
 
 // The edit panel shows the cursor cell: a number with its precision, anything else as its text.
+// The read-only switch is sent only when it changes: the box takes it through its window style,
+// a trip to the window server even when the style stays.
 void FillEditPanel(CGrid& g, const GridCell* cell) {
     HWND box = ChildWindow(g, SlotEditPanelBox);
     if (!box) return;
     ShowCellInBox(g, PanelBox, cell ? g.CURSORCELL : -1, EditTextOfCell(g, g.CURSORCELL, false));
-    SendMessageA(box, EM_SETREADONLY, !(cell && cell->CELLEDIT == 1), 0);
+    const bool readOnly = !(cell && cell->CELLEDIT == 1);
+    if (((GetWindowLongPtrA(box, GWL_STYLE) & ES_READONLY) != 0) != readOnly)
+        SendMessageA(box, EM_SETREADONLY, readOnly, 0);
 }
 
 }  // namespace

@@ -31,7 +31,15 @@ std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
 }
 
 void ShowCellInBox(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
-    SetWindowTextA(ChildWindow(g, SlotOfBox(box)), text.c_str());
+    HWND window = ChildWindow(g, SlotOfBox(box));
+    // Without the edit panel the box is hidden, or placed nowhere (created visible, never placed).
+    const bool offScreen = !g.SHOWEDIT || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE);
+    if (box == PanelBox && window && offScreen) {
+        g.PanelBoxText = text;  // given by BringPanelBoxUpToDate before the box handles anything else
+        g.PanelBoxBehind = 1;
+    } else {
+        SetWindowTextA(window, text.c_str());
+    }
     g.ShownCell[box] = static_cast<int32_t>(cell);
     g.ShownText[box] = text;
 }

@@ -55,7 +55,22 @@ LRESULT CALLBACK DatePickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (TakeCommitOrCancel(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousDatePickerProc, hwnd, message, wParam, lParam);
 }
+// The text the hidden box was not given yet (see PanelBoxBehind) goes in before the box handles
+// any message, so that whatever shows, reads or edits it finds it there. A new text replaces it;
+// the read-only switch (and the style change it makes) does not depend on it.
+void BringPanelBoxUpToDate(HWND hwnd, UINT message) {
+    if (message == EM_SETREADONLY || message == WM_STYLECHANGING || message == WM_STYLECHANGED) return;
+    CGrid* g = reinterpret_cast<CGrid*>(GetWindowLongPtrA(GetParent(hwnd), GWLP_USERDATA));
+    if (!g || !g->PanelBoxBehind) return;
+    g->PanelBoxBehind = 0;
+    const std::string text = std::move(g->PanelBoxText);
+    g->PanelBoxText.clear();
+    if (message != WM_SETTEXT)
+        CallWindowProcA(PreviousEditPanelProc, hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 LRESULT CALLBACK EditPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    BringPanelBoxUpToDate(hwnd, message);
     if (TakeEditBoxKey(hwnd, message, wParam)) return 0;
     return CallWindowProcA(PreviousEditPanelProc, hwnd, message, wParam, lParam);
 }

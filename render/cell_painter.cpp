@@ -32,15 +32,24 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
 
 }  // namespace
 
-void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t position, const CellArea& a) {
+void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop) {
+    const ColumnFiller& f = pass.under;
+    if (f.pending) FillSolid(pass.fonts.dc, f.left, rowTop, f.right, rowTop + g.ROWHEIGHT, f.colour);
+}
+
+void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
+                   const CellArea& a) {
+    HDC dc = pass.fonts.dc;
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, index, scratch);
-    HGDIOBJ previous = SelectObject(dc, GridFont(g, cell.CELLFONT));
+    UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     const CellColours colours = ColoursOfCell(g, cell, row, position);
     if (index == g.CURSORCELL) NoteCursorCell(g, cell, a);
     SetTextColor(dc, colours.text);
     if (!(cell.CELLBCOLOR == 17 && colours.transparentAllowed))
         FillSolid(dc, a.left, g.SHOWGRIDLINES ? a.top : a.top - 1, a.right, a.bottom, colours.back);
+    else
+        FillUnder(g, pass, a.rowTop);
     RECT rc = {a.left, a.top, a.right, a.bottom};
     const int32_t rh = g.ROWHEIGHT;
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
@@ -54,7 +63,6 @@ void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t positio
     rc.left += g.LEFTINDENT;
     rc.right -= g.RIGHTINDENT;
     DrawContent(g, dc, cell, index, rc, a.span);
-    SelectObject(dc, previous);
 }
 
 void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {

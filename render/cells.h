@@ -18,12 +18,25 @@ bool CellsMerge(const GridCell& upper, const GridCell& lower);
 bool ContinuesMergedBlock(const CGrid& g, int32_t row, int32_t position, const GridCell& above,
                           const GridCell& cell);
 
-// The area a data cell occupies (a merged block spans several rows).
+// The area a data cell occupies (a merged block spans several rows); rowTop is the top of its own row.
 struct CellArea {
     int32_t left, top, right, bottom;
     int32_t span;
+    int32_t rowTop;
 };
-void PaintDataCell(CGrid& g, HDC dc, int64_t index, int32_t row, int32_t position, const CellArea& area);
+
+// What the cells of one column share while they are painted: their fonts, and the filler the
+// column on the left laid under this one. Every cell that fills its background covers the filler, so
+// it is drawn only under the cells that do not (transparent ones), each before the cell's content, as
+// it would show there.
+struct ColumnPass {
+    FontRun fonts;
+    ColumnFiller under;
+};
+void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop);
+
+void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
+                   const CellArea& area);
 
 // A cell's text with its justify flags; nothing for a cell without text.
 void DrawCellText(HDC dc, const GridCell& cell, RECT rc);

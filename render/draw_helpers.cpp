@@ -56,6 +56,27 @@ HGDIOBJ GridFont(const CGrid& g, int index) {
     return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
 }
 
+FontRun BeginFontRun(HDC dc) {
+    HGDIOBJ own = GetCurrentObject(dc, OBJ_FONT);
+    return {dc, own, own};
+}
+
+void UseFont(FontRun& run, HGDIOBJ font) {
+    if (font == run.now) return;
+    if (SelectObject(run.dc, font)) {
+        run.now = font;
+        return;
+    }
+    // A handle that cannot be selected (a host font deleted since) leaves the DC's own font, as
+    // putting that back after each use would.
+    if (run.now != run.own) SelectObject(run.dc, run.own);
+    run.now = run.own;
+}
+
+void EndFontRun(const FontRun& run) {
+    if (run.now != run.own) SelectObject(run.dc, run.own);
+}
+
 static int BlendByte(int c, int base, int alpha) {
     const int v = base + alpha * (c - base) / 256;
     return v < 0 ? 0 : (v > 255 ? 255 : v);

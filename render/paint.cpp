@@ -23,22 +23,24 @@ std::vector<int32_t> PaintedPositions(const CGrid& g) {
 
 // Everything the layout and the painters depend on is measured first, so that the first paint of
 // a grid (WM_PAINT or WM_PRINTCLIENT alike) is laid out as every later one.
-void MeasureAndLayout(CGrid& g, HDC dc) {
+void MeasureAndLayout(CGrid& g, HDC dc, ColumnsPaint& paint) {
     if (g.SHOWTITLE) MeasureGridTitle(g);
     if (g.SHOWABOUT) MeasureAboutPanel(g, dc);
     MeasureRowNumbers(g, dc);
     Layout(g);
-    if (MeasureColumnTitles(g, dc, PaintedPositions(g))) Layout(g);
+    if (MeasureColumnTitles(g, dc, PaintedPositions(g), paint)) Layout(g);
 }
 
-void PaintColumns(CGrid& g, HDC dc) {
+void PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
     const std::vector<int32_t> positions = PaintedPositions(g);
     g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
     // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
     // than fit, and painting them all would cost time by their number, not by the window.
-    for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i)
-        PaintColumn(g, dc, positions[i],
-                    i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1);
+    for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i) {
+        paint.painting = i;
+        PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1,
+                    paint);
+    }
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {
@@ -60,17 +62,21 @@ void PaintGrid(CGrid& g, HDC target) {
     SendSelf(g, WM_SIZE, 0, 0);
     HDC dc = static_cast<HDC>(WindowsOf(g).MemoryDC);
     if (!dc || !WindowsOf(g).BackBuffer) return;
+    // The buffer is wider than the client (see RenewBackBuffer); only the client's part is drawn.
+    SelectClipRgn(dc, nullptr);
+    IntersectClipRect(dc, 0, 0, WindowsOf(g).BackBufferWidth, WindowsOf(g).BackBufferHeight);
     g.CursorDrawn = 0;
     UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    MeasureAndLayout(g, dc);
+    ColumnsPaint paint;
+    MeasureAndLayout(g, dc, paint);
     PaintPanels(g, dc);
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);
     PaintRowLines(g, dc);
     if (g.ROWNUMBERS) PaintRowNumbers(g, dc);
-    PaintColumns(g, dc);
+    PaintColumns(g, dc, paint);
     if (g.CursorDrawn && g.SHOWCURSOR && (g.HasFocus || g.SHOWCURSORONLOSTFOCUS)) PaintCursorFrame(g, dc);
     SelectObject(dc, font);
     PlaceScrollBars(g);

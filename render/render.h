@@ -28,6 +28,17 @@ UINT JustifyFlags(int code);
 void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags);
 // A grid font by index; the system font stands in for an empty slot.
 HGDIOBJ GridFont(const CGrid& g, int index);
+// A DC's font through a run of drawing. Selecting a font costs a lookup even when it is the one
+// already selected, so a font is selected only when it differs from the one in, and the DC's own
+// font goes back once, at the end of the run.
+struct FontRun {
+    HDC dc;
+    HGDIOBJ own;  // the DC's font when the run began
+    HGDIOBJ now;  // the font the DC holds
+};
+FontRun BeginFontRun(HDC dc);
+void UseFont(FontRun& run, HGDIOBJ font);
+void EndFontRun(const FontRun& run);
 // A colour index's value; entries beyond the table read as black.
 inline COLORREF PaletteColor(const CGrid& g, int index) {
     return index >= 0 && index < PaletteSize ? g.Palette[index] : 0;
@@ -57,10 +68,30 @@ void RedrawChangedScrollBars(CGrid& g);
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);
 
+// The strip right of a painted column that lies under the next one: the next column draws it, and
+// only under its cells that let what lies below show.
+struct ColumnFiller {
+    bool pending = false;
+    int32_t left = 0, right = 0;
+    COLORREF colour = 0;
+};
+// A title text's height as measured for column c in width w.
+struct TitleMeasure {
+    int32_t c, w, height;
+};
+// What the painting of the columns carries: the filler from one column to the next, and the title
+// text heights measured before the layout, one for each painted position in order (w 0: none).
+// painting is the index of the position being painted.
+struct ColumnsPaint {
+    ColumnFiller filler;
+    std::vector<TitleMeasure> titles;
+    size_t painting = 0;
+};
+
 // What a paint measures before it lays out and draws: the row-number width, and the column-title
 // height grown to the tallest title among the display positions (true when it grew).
 void MeasureRowNumbers(CGrid& g, HDC dc);
-bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions);
+bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions, ColumnsPaint& paint);
 
 // Paint steps, in the order the paint runs them.
 void PaintGridTitle(CGrid& g, HDC dc);
@@ -71,8 +102,9 @@ void PaintPanelsBelowTitle(CGrid& g, HDC dc);
 void PaintRowNumbers(CGrid& g, HDC dc);
 void PaintBackground(CGrid& g, HDC dc);
 void PaintRowLines(CGrid& g, HDC dc);
-// nextWidth: the width of the column painted next, -1 for the last one.
-void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth);
+// nextWidth: the width of the column painted next, -1 for the last one. The filler of paint is on
+// entry the strip the column before left under this one, on return the strip this one leaves.
+void PaintColumn(CGrid& g, HDC dc, int32_t position, int32_t nextWidth, ColumnsPaint& paint);
 void PaintCursorFrame(CGrid& g, HDC dc);
 void PlaceScrollBars(CGrid& g);
 void PlaceEditors(CGrid& g);

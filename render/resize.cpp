@@ -9,7 +9,10 @@ bool RenewBackBuffer(CGrid& g) {
     if (WindowsOf(g).BackBuffer && w == WindowsOf(g).BackBufferWidth && h == WindowsOf(g).BackBufferHeight)
         return false;
     HDC screen = GetDC(GridWindow(g));
-    HBITMAP fresh = CreateCompatibleBitmap(screen, w, h);
+    // A few pixels wider than the client: copying between two bitmaps whose rows are equally long
+    // is several times slower for some placements of the two in memory (every row hits the same
+    // stall), and the targets of the copy are mostly client-sized. Paints clip to the client.
+    HBITMAP fresh = CreateCompatibleBitmap(screen, w + 16, h);
     ReleaseDC(GridWindow(g), screen);
     if (!fresh) return false;  // keep painting into the old buffer
     HGDIOBJ previous = SelectObject(static_cast<HDC>(WindowsOf(g).MemoryDC), fresh);

@@ -203,4 +203,47 @@ TEST_F(EditTest, TheEditPanelsBoxMirrorsTheInPlaceBoxBothWays) {
     EXPECT_FALSE(Shown(InPlaceBox));
 }
 
+bool ReadOnly(HWND box) { return (GetWindowLongPtrA(box, GWL_STYLE) & ES_READONLY) != 0; }
+
+// Moves made while the edit panel is off reach its box all the same: shown again, it holds the
+// cursor cell's value (a number with the cell's decimals) and the cell's edit mode.
+TEST_F(EditTest, TheEditPanelShowsTheCursorCellAfterMovesMadeWithoutIt) {
+    MakeTable(4);
+    SetText(Cell(3, 2), "12.5");
+    Send(BRM_SETCELLNUMPRECISION, Cell(3, 2), 3);
+    Send(BRM_SETCELLEDIT, Cell(3, 2), 0);
+    Send(BRM_SHOWEDIT, 1);
+    Focus(Cell(1, 2));
+    Send(BRM_SHOWEDIT, 0);
+    TypeKey(VK_DOWN);
+    TypeKey(VK_DOWN);
+    ASSERT_EQ(CursorCell(), Cell(3, 2));
+    Send(BRM_SHOWEDIT, 1);
+    UpdateWindow(grid);
+    EXPECT_TRUE(ReadOnly(Child(PanelBox))) << "edit mode 0";
+    EXPECT_EQ(ChildText(PanelBox), "12.500");
+    TypeKey(VK_DOWN);
+    EXPECT_FALSE(ReadOnly(Child(PanelBox)));
+    EXPECT_EQ(ChildText(PanelBox), "r4c2") << "moves with the panel shown";
+    // Off again: moves, and a host reading the box while the panel is off.
+    Send(BRM_SHOWEDIT, 0);
+    TypeKey(VK_UP);
+    TypeKey(VK_UP);
+    EXPECT_EQ(ChildText(PanelBox), "r2c2");
+    TypeKey(VK_DOWN);
+    Send(BRM_SHOWEDIT, 1);
+    UpdateWindow(grid);
+    EXPECT_TRUE(ReadOnly(Child(PanelBox)));
+    EXPECT_EQ(ChildText(PanelBox), "12.500");
+    // A grid whose edit panel was never shown: the box appears with the cursor cell in it.
+    DestroyWindow(grid);
+    MakeTable(3);
+    Focus(Cell(1, 3));
+    TypeKey(VK_DOWN);
+    Send(BRM_SHOWEDIT, 1);
+    UpdateWindow(grid);
+    EXPECT_FALSE(ReadOnly(Child(PanelBox)));
+    EXPECT_EQ(ChildText(PanelBox), "r2c3");
+}
+
 }  // namespace

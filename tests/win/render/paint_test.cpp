@@ -207,6 +207,35 @@ TEST_F(Painting, CheckBoxesAndButtonsDrawTheirFaces) {
     EXPECT_EQ(c.At(ColumnLeft(3) + 3, RowMiddle(2)), GetSysColor(COLOR_BTNFACE)) << "a button face";
 }
 
+// A transparent cell shows what lies below it: under the first column the grid background, under
+// any later one the filler the column before it laid (greyed like the filler right of the columns).
+TEST_F(Painting, TransparentCellsShowTheFillerOfTheColumnBefore) {
+    MakeTable(3);
+    Send(BRM_SETGRAYBGONLOSTFOCUS, 1);
+    Send(BRM_SETSHOWCURSOR, 0);
+    for (int position : {1, 3, 5}) Send(BRM_SETCELLBCOLOR, Cell(1, position), 17);
+    Send(BRM_SETCELLBCOLOR, Cell(2, 3), 17);
+    ASSERT_EQ(HasFocus(), 0);
+    const COLORREF background = Palette(8), greyed = Weighed(background, RGB(0, 0, 0));
+    const COLORREF white = RGB(255, 255, 255), greyedWhite = Weighed(white, RGB(0, 0, 0));
+    Capture c = Paint();
+    EXPECT_EQ(CellPixel(c, 1, 1), background) << "nothing is laid under the first column";
+    EXPECT_EQ(CellPixel(c, 1, 3), greyed);
+    EXPECT_EQ(CellPixel(c, 2, 3), greyed) << "a second transparent row";
+    EXPECT_EQ(CellPixel(c, 1, 5), greyed) << "the last column";
+    EXPECT_EQ(CellPixel(c, 1, 2), greyedWhite) << "an opaque cell covers the filler";
+    EXPECT_EQ(CellPixel(c, 3, 3), greyedWhite);
+    Send(BRM_SETCOLUMNWIDTH, 2, 0);
+    c = Paint();
+    EXPECT_EQ(CellPixel(c, 1, 2), greyed) << "behind a hidden column: the filler of the one before it";
+    EXPECT_EQ(CellPixel(c, 1, 1), background);
+    SetFocus(grid);
+    ASSERT_EQ(GetFocus(), grid);
+    c = Paint();
+    EXPECT_EQ(CellPixel(c, 1, 2), background) << "with the focus the filler is not greyed";
+    EXPECT_EQ(CellPixel(c, 3, 2), white);
+}
+
 TEST_F(Painting, GreyingWithoutFocusSparesHighlights) {
     MakeTable(3);
     Send(BRM_SETCOLUMNBCOLOR, 0, CellIndex);

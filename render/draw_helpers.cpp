@@ -1,4 +1,5 @@
-// Small drawing and lookup helpers shared by the painters: columns, cells, fonts, colours, faces.
+// Small drawing and lookup helpers shared by the painters: columns, cells, fonts, colours, faces,
+// and the placing of child windows.
 #include "render/render.h"
 
 #include <cstring>
@@ -100,6 +101,16 @@ void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState
     if (right <= left || bottom <= top) return;
     RECT rc = {left, top, right, bottom};
     DrawFrameControl(dc, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | extraState);
+}
+
+void PlaceChildWindow(const CGrid& g, HWND w, int x, int y, int width, int height) {
+    if (!w) return;
+    RECT now = {};
+    GetWindowRect(w, &now);
+    MapWindowPoints(nullptr, GridWindow(g), reinterpret_cast<POINT*>(&now), 2);
+    if (now.left == x && now.top == y && now.right - now.left == width && now.bottom - now.top == height)
+        return;
+    MoveWindow(w, x, y, width, height, TRUE);
 }
 
 void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size) {

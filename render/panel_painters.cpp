@@ -33,19 +33,10 @@ const PanelChild SearchPanelChildren[] = {
     {SlotSearchButtonFirst + 3, 240, 30, 120, 20},  // "Clear mark on visit"
 };
 
-// Moves a child only when it is not already there: a paint must not make its children repaint.
 void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
-    HWND w = ChildWindow(g, c.slot);
-    if (!w) return;
     int width = c.width > 0 ? c.width : g.ClientWidth + c.width;
     if (width < 0) width = 0;  // a window narrower than the panel's margins
-    RECT now = {};
-    GetWindowRect(w, &now);
-    MapWindowPoints(nullptr, GridWindow(g), reinterpret_cast<POINT*>(&now), 2);
-    if (now.left == c.x && now.top == top + c.y && now.right - now.left == width &&
-        now.bottom - now.top == c.height)
-        return;
-    MoveWindow(w, c.x, top + c.y, width, c.height, TRUE);
+    PlaceChildWindow(g, ChildWindow(g, c.slot), c.x, top + c.y, width, c.height);
 }
 
 template <size_t N>

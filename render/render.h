@@ -49,6 +49,9 @@ COLORREF Blend(const CGrid& g, COLORREF c, bool towardTint);
 void FillSolid(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
 // A push-button face, the surface of every panel, title and button cell.
 void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState = 0);
+// Moves a child window of the grid only when it is not already there: a paint that places its
+// children must not make them repaint, nor cost trips to the window server for nothing.
+void PlaceChildWindow(const CGrid& g, HWND w, int x, int y, int width, int height);
 void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size);
 
 // Switch messages: the setting takes the switch, then the named repaint.

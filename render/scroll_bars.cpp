@@ -47,9 +47,9 @@ int SyncHorizontalScrollBar(CGrid& g) {
 }
 
 void PlaceScrollBars(CGrid& g) {
-    MoveWindow(ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth, g.VScrollHeight,
-               TRUE);
-    MoveWindow(ChildWindow(g, SlotHScroll), 0, g.GridBottom, g.GridRight, g.HScrollHeight, TRUE);
+    PlaceChildWindow(g, ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth,
+                     g.VScrollHeight);
+    PlaceChildWindow(g, ChildWindow(g, SlotHScroll), 0, g.GridBottom, g.GridRight, g.HScrollHeight);
 }
 
 void PaintScrollCorner(CGrid& g, HDC dc) {

@@ -317,8 +317,6 @@ public:
     // --- window system ---
     GridWindows* Windows = nullptr;  // made with the grid window; null without one
     uint64_t ControlId = 0;
-    std::vector<int32_t> PrintedColumnWidths;
-    std::vector<int32_t> PrintedTitleHeights;
 };
 
 // Fills entries 0..16 of the palette; the four system colours come from the caller.

@@ -101,12 +101,6 @@ bool EnsureCell(CGrid& g, int64_t a) {
     return true;
 }
 
-const char* CellText(const CGrid& g, int64_t index) {
-    if (!IsCellInStore(g, index)) return nullptr;
-    const char* t = g.Cells[index].CELLTEXT;
-    return t ? t : g.EmptyText;
-}
-
 char* DuplicateText(CGrid& g, const char* text) {
     if (!text || !*text) return nullptr;
     return PoolText(g.Texts, text, std::strlen(text) + 1);

@@ -22,8 +22,13 @@ constexpr int64_t MaxStoreCells = int64_t{1} << 25;
 constexpr int64_t MaxGrowthStepCells = int64_t{1} << 20;
 // Makes the index valid; false when the store cannot hold it (the store keeps its old size).
 bool EnsureCell(CGrid& g, int64_t index);
-// The cell's text, EmptyText for a cell without text, null outside the store.
-const char* CellText(const CGrid& g, int64_t index);
+// The cell's text, EmptyText for a cell without text, null outside the store. Inline: exports
+// and copies read it for every cell.
+inline const char* CellText(const CGrid& g, int64_t index) {
+    if (index < 0 || index >= g.Capacity) return nullptr;
+    const char* t = g.Cells[index].CELLTEXT;
+    return t ? t : g.EmptyText;
+}
 // Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.
 void StoreCellText(CGrid& g, int64_t index, const char* text);
 // Releases a cell's text, leaving none.

@@ -115,8 +115,8 @@ ArgumentForm FormOf(BrintalArgumentKind kind) {
 const char* AnswerTypeOf(BrintalAnswerKind kind) {
     switch (kind) {
     case BRANS_NONE: return "void";
+    case BRANS_INDEX: return "INT_PTR";  // a cell index can pass 32 bits
     case BRANS_NUMBER:
-    case BRANS_INDEX:
     case BRANS_COUNT:
     case BRANS_COMPARISON:
     case BRANS_SERIAL: return "int";

@@ -11,28 +11,18 @@
 
 namespace {
 
-constexpr size_t FlushSize = 1 << 20;
-
 bool IsExported(const CGrid& g, int32_t position) { return WidthAtPosition(g, position) > 0; }
 
 // A boolean cell without text (a check box) is written as the word it stands for; every other
-// cell as its text. Read from the store inline, as CellText reads it: this runs for every field.
+// cell as its text.
 const char* ExportedText(const CGrid& g, int64_t index) {
-    if (index < 0 || index >= g.Capacity) return nullptr;
-    const GridCell& cell = g.Cells[index];
-    const char* text = cell.CELLTEXT ? cell.CELLTEXT : g.EmptyText;
+    const char* text = CellText(g, index);
     if (text && !*text) {
-        const char* word = BooleanWord(cell.CELLTYPE);
+        const char* word = BooleanWord(g.Cells[index].CELLTYPE);
         if (word) return word;
     }
     return text;
 }
-
-}  // namespace
-
-bool CsvFieldNeedsQuotes(const char* text) { return text && std::strpbrk(text, ",\"\n") != nullptr; }
-
-namespace {
 
 constexpr uint64_t EachByte = 0x0101010101010101ull;
 
@@ -134,7 +124,7 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     for (int32_t p = 1; p <= last; ++p)
         if (IsExported(g, p)) fields.push_back({ColumnAtPosition(g, p), p < last});
     // The fields go straight into one block, which is handed to the sink whenever it is full.
-    std::vector<char> block(FlushSize + 4096);
+    std::vector<char> block(OutputBlockSize);
     size_t used = 0;
     auto flush = [&] {
         const bool written = used == 0 || HandBlock(sink, block, used);
@@ -158,7 +148,7 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
         if (!room(2)) return false;
         block[used++] = '\r';
         block[used++] = '\n';
-        if (used >= FlushSize && !flush()) return false;
+        if (used >= OutputFlushSize && !flush()) return false;
     }
     return flush();
 }

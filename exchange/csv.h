@@ -9,7 +9,6 @@
 
 // A text with a comma, a double quote or a LF is quoted, its quotes doubled and its CR LF pairs
 // folded to LF; any other text is written as it is.
-bool CsvFieldNeedsQuotes(const char* text);
 void AppendCsvField(std::string& out, const char* text);
 
 // The last display position (1 to VISIBLECOLUMNS) whose column has a width above 0; 0 for none.

@@ -31,7 +31,6 @@ struct Pipe {
     std::vector<char> blocks[Depth];
     size_t sizes[Depth] = {};
     size_t head = 0, queued = 0;
-    size_t normal = 0;  // the smallest block handed; the formatters grow larger ones only for huge cells
     uint64_t written = 0, flushed = 0;
     bool closing = false;  // no more blocks come; the writer ends once the queue is empty
     bool abandoned = false;  // the threads end after what they are doing
@@ -80,7 +79,7 @@ DWORD WINAPI RunWriter(void* context) {
         const DWORD error = GetLastError();
         AcquireSRWLockExclusive(&p.lock);
         // A block grown for a huge cell is not kept: the formatter grows its own again when it must.
-        if (p.blocks[slot].size() > p.normal) std::vector<char>().swap(p.blocks[slot]);
+        if (p.blocks[slot].size() > OutputBlockSize) std::vector<char>().swap(p.blocks[slot]);
         if (!written) Fail(p, error);
         if (p.failed) break;
         p.head = (p.head + 1) % Depth;
@@ -148,14 +147,12 @@ bool Take(void* context, std::vector<char>& block, size_t used) {
     while (p.queued == Depth && !p.failed) Wait(p);
     const bool failed = p.failed;
     const size_t slot = (p.head + p.queued) % Depth;
-    if (p.normal == 0 || block.size() < p.normal) p.normal = block.size();
-    const size_t normal = p.normal;
     ReleaseSRWLockExclusive(&p.lock);
     if (failed) return false;
     // The writer never touches a place that is not queued.
     std::vector<char>& kept = p.blocks[slot];
-    if (kept.size() > normal) std::vector<char>().swap(kept);
-    if (kept.size() < normal) kept.resize(normal);
+    if (kept.size() > OutputBlockSize) std::vector<char>().swap(kept);
+    if (kept.size() < OutputBlockSize) kept.resize(OutputBlockSize);
     kept.swap(block);
     AcquireSRWLockExclusive(&p.lock);
     p.sizes[slot] = used;

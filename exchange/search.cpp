@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cells/store.h"
-#include "interact/hit_test.h"
+#include "cells/structure.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -75,15 +75,18 @@ int32_t MarkMatches(CGrid& g, const char* text) {
     if (hit == 0) return 0;
     g.FirstMatch = hit;
     const int64_t C = g.COLUMNS;
+    // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
+    // there by a reordering): looked up once, not once per hit.
+    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
+    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
+        const int32_t c = ColumnAtPosition(g, p);
+        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
+    }
     int32_t count = 0;
     for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
         const int64_t c = (hit % C == 0) ? C : hit % C;
-        // ColumnPosition answers VISIBLECOLUMNS + 1 for a column that a reordering moved beyond
-        // the shown positions: such a column is not on screen, so its hits stay unmarked.
-        const int32_t position = ColumnPosition(g, c);
-        if (position < 1 || position > g.VISIBLECOLUMNS) continue;
-        if (c >= static_cast<int64_t>(g.COLUMNWIDTH.size()) || g.COLUMNWIDTH[c] <= 0) continue;
-        if (!IsCellInStore(g, hit) || !g.Cells) continue;
+        const int32_t position = positions[static_cast<size_t>(c)];
+        if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;
         g.Cells[hit].CELLMARK = position <= g.FIXEDCOLUMNS ? 2 : 1;
         g.Modified = 1;
         ++count;

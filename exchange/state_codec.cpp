@@ -163,12 +163,6 @@ void AppendRawKeyLine(std::string& out, int key, const char* name, const std::st
     out += "\r\n";
 }
 
-void AppendTextKeyLine(std::string& out, int key, const char* name, const char* text, bool exact) {
-    const KeyHead head = MakeKeyHead(key, name);
-    AppendPut(out, TextLineRoom(text ? std::strlen(text) : 0),
-              [&](char* at) { return PutTextKeyLine(at, head, text, exact); });
-}
-
 TextShape ShapeOfText(const char* text) {
     TextShape shape;
     if (!text) return shape;

@@ -11,10 +11,14 @@ struct ByteSink {
     void* context = nullptr;
     bool (*write)(void* context, const char* data, size_t size) = nullptr;
     // When set, used instead of write for a writer's block: takes the block's first used bytes
-    // with the block itself and leaves in its place a block at least as large as the first one
-    // it took, to fill next (a writer grows it when a line needs more room).
+    // with the block itself and leaves in its place a block of OutputBlockSize bytes, to fill
+    // next (a writer grows it when a line needs more room).
     bool (*take)(void* context, std::vector<char>& block, size_t used) = nullptr;
 };
+// The writers collect about OutputFlushSize bytes in a block of OutputBlockSize before handing
+// it on; the slack takes the line that crosses the mark.
+constexpr size_t OutputFlushSize = size_t{1} << 20;
+constexpr size_t OutputBlockSize = OutputFlushSize + 4096;
 // Hands the first used bytes of a writer's block to the sink (the block may be exchanged).
 bool HandBlock(const ByteSink& sink, std::vector<char>& block, size_t used);
 // A sink that appends to text.
@@ -61,8 +65,6 @@ bool TextNeedsExactEscape(const char* text);
 TextShape ShapeOfText(const char* text);
 void AppendEscapedCellText(std::string& out, const char* text);
 void AppendExactEscapedCellText(std::string& out, const char* text);
-// A key line whose value is a cell text in the form of key 413 or, with exact, of key 414.
-void AppendTextKeyLine(std::string& out, int key, const char* name, const char* text, bool exact);
 std::string UnescapeCellText(const char* value, size_t length);
 std::string UnescapeExactCellText(const char* value, size_t length);
 

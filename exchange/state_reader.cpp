@@ -55,8 +55,10 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     // only arrives with a later part of the control the value is still kept.
     WriteSetting(g, key.field, value);
     if (!key.message || !r.hooks.send) return;
-    if (r.sentSetting.empty())
-        r.sentSetting.assign(SettingKeyLimit, NoSetting), r.heldSetting = r.sentSetting;
+    if (r.sentSetting.empty()) {
+        r.sentSetting.assign(SettingKeyLimit, NoSetting);
+        r.heldSetting = r.sentSetting;
+    }
     if (r.sentSetting[key.key] == NoSetting) {
         r.sentSetting[key.key] = value;
         r.hooks.send(r.hooks.context, g, key.message, static_cast<uint32_t>(value), 0);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr size_t FlushSize = 1 << 20;
-
 // Collects lines in one block and hands them to the sink in large pieces; the lines are put
 // straight into the block, which always has room for the next cell.
 struct StateOutput {
@@ -98,7 +96,7 @@ void WriteCell(const CGrid& g, const CellHeads& heads, int32_t index, const Grid
 }  // namespace
 
 bool WriteGridState(const CGrid& g, const ByteSink& sink) {
-    StateOutput out{sink, std::vector<char>(FlushSize + 4096)};
+    StateOutput out{sink, std::vector<char>(OutputBlockSize)};
     std::string head = "[Brintal]\r\n";
     WriteSettings(g, head);
     WriteColumnLayout(g, head);

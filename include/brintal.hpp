@@ -239,7 +239,7 @@ public:
     bool ExportCsvWithDialog() const noexcept { return Brintal_ExportCsv(window_, 0, nullptr) == TRUE; }
 
 private:
-    static std::optional<Cell> Found(int answer) noexcept {
+    static std::optional<Cell> Found(INT_PTR answer) noexcept {
         return answer < 0 ? std::nullopt : std::optional<Cell>(answer);
     }
 

@@ -90,7 +90,7 @@
 
 /* 1042 BRM_APPENDROW: Appends an empty row: the index of its first cell */
 #define Brintal_AppendRow(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_APPENDROW, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_APPENDROW, 0, 0))
 
 /* 1043 BRM_DELETEROW: Deletes a data row */
 #define Brintal_DeleteRow(hwnd, row) \
@@ -150,7 +150,7 @@
 
 /* 1057 BRM_INSERTROW: Inserts an empty row before a data row: the index of its first cell, or -1 */
 #define Brintal_InsertRow(hwnd, row) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_INSERTROW, BRINTAL_CAST_(WPARAM, (row)), 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_INSERTROW, BRINTAL_CAST_(WPARAM, (row)), 0))
 
 /* 1058 BRM_SHOWROWNUMBERS: Shows the row numbers for any nonzero value */
 #define Brintal_ShowRowNumbers(hwnd, value) \
@@ -206,7 +206,7 @@
 
 /* 1071 BRM_GETCELLINDEX: The cell index of a row (0: titles) and column, or -1 */
 #define Brintal_GetCellIndex(hwnd, row, column) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLINDEX, BRINTAL_CAST_(WPARAM, (row)), BRINTAL_CAST_(LPARAM, (column))))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLINDEX, BRINTAL_CAST_(WPARAM, (row)), BRINTAL_CAST_(LPARAM, (column))))
 
 /* 1072 BRM_ENABLEMERGEBUTTON: Enables or disables the toolbar's merge button */
 #define Brintal_EnableMergeButton(hwnd, on) \
@@ -278,7 +278,7 @@
 
 /* 1089 BRM_GETCURSORCELL: The cursor cell, or -1 */
 #define Brintal_GetCursorCell(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCURSORCELL, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORCELL, 0, 0))
 
 /* 1090 BRM_AUTOSIZEALLCOLUMNS: Fits every visible column to its widest content */
 #define Brintal_AutoSizeAllColumns(hwnd) \
@@ -290,7 +290,7 @@
 
 /* 1092 BRM_GETEDITCELL: The cell the last edit wrote into */
 #define Brintal_GetEditCell(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETEDITCELL, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETEDITCELL, 0, 0))
 
 /* 1093 BRM_GOTOCELL: Moves the cursor to a cell and centres its row; on also scrolls its column into view */
 #define Brintal_GotoCell(hwnd, cell, on) \
@@ -322,11 +322,11 @@
 
 /* 1100 BRM_GETCELLROW: The row of a cell index, or -1 */
 #define Brintal_GetCellRow(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLROW, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLROW, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1101 BRM_GETCELLCOLUMN: The column of a cell index, or -1 */
 #define Brintal_GetCellColumn(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLCOLUMN, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLCOLUMN, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1102 BRM_GETCELLTEXT: Copies a cell's text into the caller's buffer (length from GETCELLTEXTLENGTH plus 1) */
 #define Brintal_GetCellText(hwnd, cell, buffer) \
@@ -402,11 +402,11 @@
 
 /* 1120 BRM_GETMOUSEROW: The row under the mouse pointer */
 #define Brintal_GetMouseRow(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETMOUSEROW, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETMOUSEROW, 0, 0))
 
 /* 1121 BRM_GETMOUSECOLUMN: The column under the mouse pointer */
 #define Brintal_GetMouseColumn(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETMOUSECOLUMN, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETMOUSECOLUMN, 0, 0))
 
 /* 1122 BRM_SETCURSORCELL: Sets the cursor cell; -1 removes the cursor */
 #define Brintal_SetCursorCell(hwnd, cell) \
@@ -422,7 +422,7 @@
 
 /* 1125 BRM_GETHOMEROW: The first data row shown */
 #define Brintal_GetHomeRow(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETHOMEROW, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETHOMEROW, 0, 0))
 
 /* 1126 BRM_SETHOMEROW: Scrolls a data row to the top */
 #define Brintal_SetHomeRow(hwnd, row) \
@@ -554,15 +554,15 @@
 
 /* 1162 BRM_GETLASTTITLEDOUBLECLICK: The column of the last title double-click */
 #define Brintal_GetLastTitleDoubleClick(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETLASTTITLEDOUBLECLICK, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETLASTTITLEDOUBLECLICK, 0, 0))
 
 /* 1163 BRM_GETCURSORROW: The cursor's row, or -1 */
 #define Brintal_GetCursorRow(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCURSORROW, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORROW, 0, 0))
 
 /* 1164 BRM_GETCURSORCOLUMN: The cursor's column */
 #define Brintal_GetCursorColumn(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCURSORCOLUMN, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORCOLUMN, 0, 0))
 
 /* 1165 BRM_GETCELLRECORDSIZE: The size of one cell record in bytes */
 #define Brintal_GetCellRecordSize(hwnd) \
@@ -782,7 +782,7 @@
 
 /* 1222 BRM_GETBUTTONCELL: The button cell under a pressed left button, or -1 */
 #define Brintal_GetButtonCell(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETBUTTONCELL, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETBUTTONCELL, 0, 0))
 
 /* 1223 BRM_SETSELECTCOLUMNONCLICK: Selects a whole column when its title is clicked */
 #define Brintal_SetSelectColumnOnClick(hwnd, on) \
@@ -802,11 +802,11 @@
 
 /* 1227 BRM_GETSELECTEDROW: The selected whole row, or -1 */
 #define Brintal_GetSelectedRow(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTEDROW, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTEDROW, 0, 0))
 
 /* 1228 BRM_GETSELECTEDCOLUMN: The selected whole column, or 0 */
 #define Brintal_GetSelectedColumn(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTEDCOLUMN, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTEDCOLUMN, 0, 0))
 
 /* 1229 BRM_COPYCELL: Copies a cell's text, value and attributes to another cell */
 #define Brintal_CopyCell(hwnd, cell, cell2) \
@@ -818,11 +818,11 @@
 
 /* 1231 BRM_GETCOLUMNPOSITION: The display position of a column, or -1 */
 #define Brintal_GetColumnPosition(hwnd, column) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCOLUMNPOSITION, BRINTAL_CAST_(WPARAM, (column)), 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCOLUMNPOSITION, BRINTAL_CAST_(WPARAM, (column)), 0))
 
 /* 1232 BRM_GETPOSITIONCOLUMN: The column at a display position, or -1 */
 #define Brintal_GetPositionColumn(hwnd, position) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
 
 /* 1233 BRM_HOMEROWDOWN: Scrolls down by a number of rows while rows remain below */
 #define Brintal_HomeRowDown(hwnd, steps) \
@@ -950,19 +950,19 @@
 
 /* 1264 BRM_GETSELECTIONTOP: The top row of the selection */
 #define Brintal_GetSelectionTop(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTIONTOP, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONTOP, 0, 0))
 
 /* 1265 BRM_GETSELECTIONBOTTOM: The bottom row of the selection */
 #define Brintal_GetSelectionBottom(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTIONBOTTOM, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONBOTTOM, 0, 0))
 
 /* 1266 BRM_GETSELECTIONLEFT: The leftmost display position of the selection */
 #define Brintal_GetSelectionLeft(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTIONLEFT, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONLEFT, 0, 0))
 
 /* 1267 BRM_GETSELECTIONRIGHT: The rightmost display position of the selection */
 #define Brintal_GetSelectionRight(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETSELECTIONRIGHT, 0, 0))
+    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONRIGHT, 0, 0))
 
 /* 1268 BRM_GETSELECTIONACTIVE: Whether a range is selected */
 #define Brintal_GetSelectionActive(hwnd) \

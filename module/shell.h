@@ -55,6 +55,10 @@ inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(Win
 inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(WindowsOf(g).Children[id - 601]);
 }
+// Shows a toolbar toggle as on or off.
+inline void TickToolbarButton(const CGrid& g, int id, bool ticked) {
+    SendMessageA(ToolbarButton(g, id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 
 // A 64-bit position result kept inside low..high.
 inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
@@ -89,6 +93,8 @@ void RefreshRows(CGrid& g);
 int SyncHorizontalScrollBar(CGrid& g);
 // Column auto-sizing (render/autosize.cpp) and the line measure it shares with printing.
 int WidestLine(HDC dc, const char* text);
+// The width of the first length bytes of text as one line.
+int LineWidth(HDC dc, const char* text, size_t length);
 void AutoSizeColumn(CGrid& g, int32_t column);
 void WidenColumnToFit(CGrid& g, int32_t column);
 // The repaint after a structural change: below the title while the about panel shows, else the grid.

@@ -1,16 +1,18 @@
 // Column auto-sizing: the widest of a column's title lines and cell texts, plus indents and icon room.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "cells/store.h"
 #include "render/render.h"
 
-namespace {
-
 int LineWidth(HDC dc, const char* text, size_t length) {
     SIZE size = {};
-    GetTextExtentPoint32A(dc, text, static_cast<int>(length), &size);
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::min<size_t>(length, INT32_MAX)), &size);
     return size.cx;
 }
+
+namespace {
 
 struct Fit {
     int32_t content;  // widest measure of the column

@@ -41,6 +41,13 @@ void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
         return;
     }
     std::string shown;
+    if (flags & DT_SINGLELINE) {
+        // One line however many line breaks it holds: cut as a whole, so that what overflows
+        // still ends in the ellipsis.
+        shown.assign(text, across);
+        DrawTextA(dc, shown.c_str(), -1, &rc, flags);
+        return;
+    }
     for (size_t lines = 0; *text && lines < down; ++lines) {
         const char* end = std::strchr(text, '\n');
         const size_t length = end ? static_cast<size_t>(end - text) : std::strlen(text);

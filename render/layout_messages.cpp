@@ -1,14 +1,6 @@
 // Messages of the layout: row and title heights, row numbers, scroll bars, home row and column, fill column.
 #include "render/render.h"
 
-namespace {
-
-void TickToolbarButton(const CGrid& g, int id, bool ticked) {
-    SendMessageA(ToolbarButton(g, id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-}  // namespace
-
 // Rows taller than any screen are cut to 32767 pixels so the row pitch cannot overflow.
 constexpr int32_t TallestRow = 32767;
 

@@ -10,7 +10,7 @@ void OnSetShowCursorOnLostFocus(CGrid& g, bool on, Unused) {
 }
 
 void OnSetMergeRows(CGrid& g, bool on, Unused) {
-    SendMessageA(ToolbarButton(g, 608), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    TickToolbarButton(g, 608, on);
     SwitchAndRefreshRows(g, g.MERGEROWS, on);
 }
 

@@ -7,10 +7,6 @@ void ShowSlot(const CGrid& g, int slot, bool show) {
     if (HWND w = ChildWindow(g, slot)) ShowWindow(w, show ? SW_SHOW : SW_HIDE);
 }
 
-void Tick(const CGrid& g, int buttonId, bool ticked) {
-    SendMessageA(ToolbarButton(g, buttonId), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 // The toolbar buttons that the toolbar shows; 603 to 607 are never placed.
 bool ShownOnToolbar(int buttonId) { return buttonId <= 602 || buttonId >= 608; }
 
@@ -24,14 +20,14 @@ void OnShowToolbar(CGrid& g, bool show, Unused) {
 
 void OnShowEdit(CGrid& g, bool show, Unused) {
     g.SHOWEDIT = show;
-    Tick(g, 601, g.SHOWEDIT);
+    TickToolbarButton(g, 601, g.SHOWEDIT);
     ShowSlot(g, SlotEditPanelBox, g.SHOWEDIT);
     InvalidateBelowTitle(g);
 }
 
 void OnShowSearch(CGrid& g, bool show, Unused) {
     g.SHOWSEARCH = show;
-    Tick(g, 602, g.SHOWSEARCH);
+    TickToolbarButton(g, 602, g.SHOWSEARCH);
     const int controls[] = {SlotSearchBox,
                             SlotMatchLabel,
                             SlotSearchButtonFirst,

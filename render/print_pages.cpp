@@ -10,9 +10,10 @@
 
 namespace {
 
-// Everything a job computes before its first page; the per-column arrays live in the grid.
+// Everything a job computes before its first page.
 struct PrintJob {
     PageMetrics m;
+    std::vector<int32_t> titleHeights;  // per column number
     int32_t titleBand = 0;
     int32_t tallestTitle = 0;
     int32_t rowsPerPage = 1;
@@ -23,13 +24,6 @@ struct PrintJob {
 };
 
 const char* TextOf(const GridCell& cell) { return HasText(cell) ? cell.CELLTEXT : ""; }
-
-int32_t OneLineWidth(HDC dc, const char* text) {
-    SIZE size = {};
-    const size_t length = std::min<size_t>(std::strlen(text), INT32_MAX);
-    GetTextExtentPoint32A(dc, text, static_cast<int>(length), &size);
-    return size.cx;
-}
 
 // Height of a text drawn with a cell's flags in a rectangle of the given width.
 int32_t TextHeight(HDC dc, const GridCell& cell, int32_t width) {
@@ -45,18 +39,18 @@ int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32
         const int64_t index = static_cast<int64_t>(r) * g.COLUMNS + c;
         if (!IsCellInStore(g, index)) continue;
         const GridCell& cell = g.Cells[index];
-        int64_t w = r == 0 ? WidestLine(dc, TextOf(cell)) : OneLineWidth(dc, TextOf(cell));
+        const char* text = TextOf(cell);
+        int64_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
         if (cell.CELLICON) w += m.rowHeight;
         widest = std::max(widest, w);
     }
     return static_cast<int32_t>(std::min<int64_t>(m.leftIndent + widest + m.rightIndent, INT32_MAX / 2));
 }
 
-// Printed widths and title heights per column number, and the columns as they go on paper.
-std::vector<PaperColumn> MeasureColumns(CGrid& g, HDC dc, PrintJob& job) {
+// Title heights per column number, and the columns as they go on paper with their printed widths.
+std::vector<PaperColumn> MeasureColumns(const CGrid& g, HDC dc, PrintJob& job) {
     const size_t slots = static_cast<size_t>(std::max(g.COLUMNS, 0)) + 1;
-    g.PrintedColumnWidths.assign(slots, 0);
-    g.PrintedTitleHeights.assign(slots, 0);
+    job.titleHeights.assign(slots, 0);
     std::vector<PaperColumn> paper;
     GridCell scratch;
     for (int32_t p = 1; p <= g.VISIBLECOLUMNS; ++p) {
@@ -64,8 +58,7 @@ std::vector<PaperColumn> MeasureColumns(CGrid& g, HDC dc, PrintJob& job) {
         if (c < 1 || static_cast<size_t>(c) >= slots || WidthOfColumn(g, c) < 1) continue;
         const int32_t w = MeasurePrintedColumn(g, dc, job.m, c);
         const int32_t h = TextHeight(dc, CellOrDefault(g, c, scratch), w);
-        g.PrintedColumnWidths[c] = w;
-        g.PrintedTitleHeights[c] = h;
+        job.titleHeights[static_cast<size_t>(c)] = h;
         job.tallestTitle = std::max(job.tallestTitle, h);
         paper.push_back({c, w});
     }
@@ -90,7 +83,7 @@ void PrintColumnTitles(const CGrid& g, HDC dc, const PrintJob& job, const Band& 
         Rectangle(dc, x, y0, x + placed.width, bottom);
         const GridCell& title = CellOrDefault(g, placed.column, scratch);
         SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
-        RECT rc = {x + job.m.leftIndent, bottom - g.PrintedTitleHeights[placed.column],
+        RECT rc = {x + job.m.leftIndent, bottom - job.titleHeights[static_cast<size_t>(placed.column)],
                    x + placed.width - job.m.rightIndent, bottom};
         DrawCellText(dc, title, rc);
     }
@@ -187,7 +180,5 @@ bool PrintPages(CGrid& g, HDC dc) {
     RestoreDC(dc, savedState);
     if (job.gridPen) DeleteObject(job.gridPen);
     if (font) DeleteObject(font);
-    std::vector<int32_t>().swap(g.PrintedColumnWidths);
-    std::vector<int32_t>().swap(g.PrintedTitleHeights);
     return printed;
 }

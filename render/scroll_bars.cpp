@@ -26,7 +26,7 @@ void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position
     SCROLLINFO si = {
         sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
     SendMessageA(bar, SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&si));
-    g.ScrollBarsToRedraw |= 1 << (slot == SlotVScroll ? 0 : 1);
+    g.ScrollBarsToRedraw |= 1 << k;
 }
 
 void RedrawChangedScrollBars(CGrid& g) {

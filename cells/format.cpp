@@ -14,19 +14,18 @@ namespace {
 // to_chars has no padding, so the width is applied after the digits are known. Typical numbers
 // fit the first, local attempt; longer ones (up to 309 integer digits and 255 decimals) grow.
 // The common case by hand: up to three decimals of a number below 10^12. The number times 10^3
-// fits the 64-bit significand of an x87 long double exactly, so rounding it to an integer rounds
-// the exact value; a tie is left to to_chars. Where long double is no wider than double the
-// path is not taken.
+// stays below 2^50, where every integer and every half is a double, and the product rounds
+// monotonically in any rounding mode: it can land on a half but never cross one, so rounding it
+// to an integer rounds the exact value. A product on a half (a tie, or one rounded onto it) is
+// left to to_chars.
 char* FixedDigitsByHand(char* at, double value, int precision) {
-    if (std::numeric_limits<long double>::digits < 64 || precision > 3 || !(std::fabs(value) < 1e12))
-        return nullptr;
-    static const long double scale[] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    if (precision > 3 || !(std::fabs(value) < 1e12)) return nullptr;
     static const uint64_t power[] = {1, 10, 100, 1000};
-    const long double product = static_cast<long double>(std::fabs(value)) * scale[precision];
-    const long double whole = std::floor(product);
-    const long double fraction = product - whole;
-    if (fraction == 0.5L) return nullptr;
-    const uint64_t n = static_cast<uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    const double product = std::fabs(value) * static_cast<double>(power[precision]);
+    const double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (fraction == 0.5) return nullptr;
+    const uint64_t n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     if (std::signbit(value)) *at++ = '-';
     at = std::to_chars(at, at + 24, n / power[precision]).ptr;
     if (precision > 0) {

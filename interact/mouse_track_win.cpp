@@ -59,8 +59,8 @@ HCURSOR ZoneCursor(int zone) {
 ClientPoint PointOfMessage(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 int32_t CellAt(const CGrid& g, int64_t row, int64_t column) {
-    if (row < 0 || row > g.ROWS || column < 1 || column > g.COLUMNS) return -1;
-    const int64_t index = row * g.COLUMNS + column;
+    if (row > g.ROWS) return -1;
+    const int64_t index = CellIndexAt(g, row, column);
     return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cells/store.h"
 #include "sort/compare.h"
+#include "sort/exchange.h"
 
 namespace {
 
@@ -53,20 +54,5 @@ RowRun RunOfRows(const CGrid& g, int32_t column, int32_t count) {
 }
 
 void ReverseRows(CGrid& g, int32_t count) {
-    const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[(static_cast<int64_t>(count) + 1) * C + 1];
-    for (int64_t a = 1, b = count; a < b; ++a, --b) {
-        GridCell* x = &g.Cells[a * C + 1];
-        GridCell* y = &g.Cells[b * C + 1];
-        for (int64_t k = 0; k < C; ++k) {
-            MoveCellContent(scratch[k], x[k]);
-            MoveCellContent(x[k], y[k]);
-            MoveCellContent(y[k], scratch[k]);
-        }
-    }
-    for (int64_t k = 0; k < C; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
-    if (count >= 2) {
-        ++g.RowsReshaped;
-        g.Modified = 1;
-    }
+    for (int32_t a = 1, b = count; a < b; ++a, --b) ExchangeRows(g, a, b);
 }

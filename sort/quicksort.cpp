@@ -57,7 +57,7 @@ struct KeyedRows {
             if (x.key.number == y.key.number) return BreakTie(x, y);
         } else if (x.keyClass == ClassText && y.keyClass == ClassText) {
             const int r = CompareTextsNoCase(x.key.text, y.key.text);
-            if (r != 0) return {r, r, true};
+            return r != 0 ? RowOrder{r, r, true} : BreakTie(x, y);
         }
         const SortKey kx = KeyOf(x.keyClass, x.key), ky = KeyOf(y.keyClass, y.key);
         if (!secondary) return CompareSortKeys(kx, ky, nullptr, nullptr);

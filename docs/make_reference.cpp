@@ -51,6 +51,12 @@ struct Notification {
 const Notification Notifications[] = {BRINTAL_NOTIFICATIONS(BRINTAL_NOTIFICATION_ENTRY)};
 #undef BRINTAL_NOTIFICATION_ENTRY
 
+const char* ModeWord(const std::string& mode) {
+    if (mode == "SENT") return "sent";
+    if (mode == "SENT_IN_PASTE") return "sent during a paste, else posted";
+    return "posted";
+}
+
 struct Code {
     const char* name;
     const char* value;  // as the table writes it
@@ -261,8 +267,8 @@ void WriteReference(std::ostream& out) {
            "they happen (for example `BRN_ENDEDIT`, `BRN_CELLCHANGED`, `BRN_CURSORMOVED` when an edit is\n"
            "committed).\n\n| Code | Notification | Sent or posted | When |\n|---|---|---|---|\n";
     for (const Notification& n : Notifications)
-        out << "| " << n.code << " | `BRN_" << n.name << "` | "
-            << (std::string(n.mode) == "SENT" ? "sent" : "posted") << " | " << Cell(n.text) << " |\n";
+        out << "| " << n.code << " | `BRN_" << n.name << "` | " << ModeWord(n.mode) << " | " << Cell(n.text)
+            << " |\n";
     out << "\nKeys the grid does not use are posted to its current parent as `WM_NOTIFY` with wParam = the\n"
            "control id and lParam = the address of a `BRKEYNOTIFY` record (`brintal.h`): an `NMHDR` with "
            "code\n"

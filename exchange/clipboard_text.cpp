@@ -30,12 +30,15 @@ bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd) {
     return true;
 }
 
-// The separator at reader.at, stepped over.
+bool AtTextEnd(const PieceReader& reader) { return reader.at >= reader.end || *reader.at == '\0'; }
+
+// The separator at reader.at, stepped over. A row separator that closes the text ends the last
+// row and starts none: spreadsheets end their clipboard text with CR LF.
 PieceEnd TakeSeparator(PieceReader& reader) {
-    if (reader.at >= reader.end || *reader.at == '\0') return PieceEnd::Text;
+    if (AtTextEnd(reader)) return PieceEnd::Text;
     if (*reader.at++ == '\t') return PieceEnd::Column;
     if (reader.at < reader.end && *reader.at == '\n') ++reader.at;
-    return PieceEnd::Row;
+    return AtTextEnd(reader) ? PieceEnd::Text : PieceEnd::Row;
 }
 
 // The quoted form from reader.at (an opening quote): true, with the text and reader moved to the
@@ -118,18 +121,22 @@ void AppendPiece(std::string& out, const char* text) {
 
 std::string SelectionCopyText(const CGrid& g) {
     std::string text;
-    bool first = true;
+    size_t rowStart = 0;
+    int rowCells = 0;
     WalkSelection(
         g,
         [&](int64_t cell) {
-            if (!first) text += '\t';
-            first = false;
+            if (rowCells++) text += '\t';
             AppendPiece(text, CopiedCellText(g, cell));
         },
         [&] {
             text += "\r\n";
-            first = true;
+            rowStart = text.size();
+            rowCells = 0;
         });
+    // A last row of one empty cell would leave a final CR LF, which paste reads as the end of the
+    // rows before it: the empty cell goes in quotes.
+    if (rowStart > 0 && rowCells == 1 && text.size() == rowStart) text += "\"\"";
     return text;
 }
 
@@ -186,7 +193,7 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
                 SetCellText(g, cell, piece.c_str());
                 if (IsCellInStore(g, cell)) {
                     g.EditedCell = static_cast<int32_t>(cell);
-                    if (hook) hook(g, g.EditedCell, context);
+                    if (hook && !hook(g, g.EditedCell, context)) break;
                 }
             }
         }

@@ -13,7 +13,8 @@ const char* CopiedCellText(const CGrid& g, int64_t index);
 // quote, goes in double quotes with each double quote doubled, so that paste reads it back whole.
 void AppendPiece(std::string& out, const char* text);
 // The selected block: its rows joined by CR LF, the cells of its shown columns in display order
-// joined by TAB, nothing after the last row. Empty while there is no selection.
+// joined by TAB, nothing after the last row (a last row of one empty cell, after others, as "").
+// Empty while there is no selection.
 std::string SelectionCopyText(const CGrid& g);
 // Resets the editable cells (CELLEDIT 1) of the selection's shown columns; false without a selection.
 bool ClearEditableSelection(CGrid& g);
@@ -26,14 +27,17 @@ struct PieceReader {
     const char* end;  // the text also ends at a NUL before this
 };
 // Reads the next piece into piece. A piece ends at TAB, CR (an LF right after it belongs to the
-// CR) or NUL. One that begins with a double quote and is quoted throughout (closing quote right
-// before the separator) is read back without the quotes, "" as "; otherwise it is taken as it stands.
+// CR) or NUL; a CR (or CR LF) that closes the text ends it too, starting no row. One that begins
+// with a double quote and is quoted throughout (closing quote right before the separator) is read
+// back without the quotes, "" as "; otherwise it is taken as it stands.
 PieceEnd ReadPiece(PieceReader& reader, std::string& piece);
 
 // The conditions a paste notes, reported after the whole text is read.
 enum PasteCondition : unsigned { ColumnsExceeded = 1, RowsExceeded = 2, RestrictionViolation = 4 };
-// Called for every cell the paste has stored a text into.
-using PastedCellHook = void (*)(CGrid& g, int32_t cell, void* context);
+// Called for every cell the paste has stored a text into, right after storing it; false stops the
+// paste there (the grid went away or was re-shaped meanwhile).
+using PastedCellHook = bool (*)(CGrid& g, int32_t cell, void* context);
 // Spreads text (length bytes at most, ending at a NUL) over the grid from the cursor cell, each
-// piece checked against its cell's restriction; the noted conditions. Nothing without a cursor cell.
+// piece checked against its cell's restriction; the conditions noted up to the end of the text or
+// the stop. Nothing without a cursor cell.
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context);

@@ -41,7 +41,13 @@ std::vector<char> ClipboardText(HWND owner) {
     return text;
 }
 
-void ReportPastedCell(CGrid& g, int32_t, void*) { NotifyParent(g, BRN_CELLCHANGED); }
+// Sent, not posted: the parent hears of each cell while BRM_GETEDITCELL still names it, and a
+// large paste does not flood the thread's message queue. The paste stops once the parent has
+// destroyed or re-shaped the grid.
+bool ReportPastedCell(CGrid& g, int32_t, void* shapeAtStart) {
+    SendNotification(g, BRN_CELLCHANGED);
+    return !g.WindowGone && g.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
+}
 
 struct PasteBox {
     unsigned condition;
@@ -91,7 +97,9 @@ void PasteAtCursor(CGrid& g) {
     const HWND window = GridWindow(g);
     ShowCursorShape(IDC_WAIT);
     const std::vector<char> text = ClipboardText(window);
-    const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, nullptr);
+    uint32_t shape = g.RowsReshaped;
+    const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape);
     ShowCursorShape(IDC_ARROW);
+    if (g.WindowGone) return;
     if (ShowPasteBoxes(g, window, noted)) NotifyParent(g, BRN_PASTED);
 }

@@ -12,8 +12,9 @@
 /*
  * Notifications, sent to the parent window recorded at creation as WM_COMMAND with
  * wParam = MAKEWPARAM(control id & 0xFFFF, code) and lParam = the grid window.
- * X(code, name without the BRN_ prefix, SENT or POSTED, when). A sent notification waits for
- * the parent's answer; a posted one arrives after the grid has finished the message that caused it.
+ * X(code, name without the BRN_ prefix, SENT, POSTED or SENT_IN_PASTE, when). A sent notification
+ * waits for the parent's answer; a posted one arrives after the grid has finished the message that
+ * caused it; SENT_IN_PASTE is sent while a paste stores cells and posted otherwise.
  */
 #define BRINTAL_NOTIFICATIONS(X) \
     X( 1, MOUSEMOVE, POSTED, "The pointer moved over the grid (not while a column width or the row height is dragged)") \
@@ -32,7 +33,7 @@
     X(14, F6, POSTED, "F6 was pressed without Ctrl, Shift or Alt") \
     X(15, F7, POSTED, "F7 was pressed without Ctrl, Shift or Alt") \
     X(16, F8, POSTED, "F8 was pressed without Ctrl, Shift or Alt while F8 does not toggle the toolbar") \
-    X(17, CELLCHANGED, POSTED, "The user changed a cell (an editor stored its value, a check box was toggled, or a paste wrote it); BRM_GETEDITCELL tells which") \
+    X(17, CELLCHANGED, SENT_IN_PASTE, "The user changed a cell (an editor stored its value, a check box was toggled, or a paste wrote it); BRM_GETEDITCELL tells which. A paste sends it right after each cell it stores; the parent may destroy, clear or re-shape the grid then, and the paste stops") \
     X(18, READONLYDBLCLK, POSTED, "A double click on a read-only data cell of a scrolling column") \
     X(19, FIXEDDBLCLK, POSTED, "A double click on a data cell of a fixed column") \
     X(20, SORTED, POSTED, "A sort has finished") \

@@ -4,16 +4,29 @@
 // One record for the whole module, rewritten for every key it reports.
 static BRKEYNOTIFY KeyNotifyRecord;
 
+namespace {
+
+WPARAM NotificationWParam(const CGrid& g, int code) {
+    return (static_cast<WPARAM>(code) << 16) | (g.ControlId & 0xFFFF);
+}
+
+HWND NotificationTarget(const CGrid& g) { return static_cast<HWND>(WindowsOf(g).Parent); }
+
+}  // namespace
+
+LRESULT SendNotification(CGrid& g, int code) {
+    return SendMessageA(NotificationTarget(g), WM_COMMAND, NotificationWParam(g, code),
+                        reinterpret_cast<LPARAM>(GridWindow(g)));
+}
+
 LRESULT NotifyParent(CGrid& g, int code) {
-    const WPARAM wParam = (static_cast<WPARAM>(code) << 16) | (g.ControlId & 0xFFFF);
-    const LPARAM lParam = reinterpret_cast<LPARAM>(GridWindow(g));
-    HWND parent = static_cast<HWND>(WindowsOf(g).Parent);
-    if (code == BRN_TITLEDBLCLK) return SendMessageA(parent, WM_COMMAND, wParam, lParam);
+    if (code == BRN_TITLEDBLCLK) return SendNotification(g, code);
     if (code == BRN_ENDEDIT || code == BRN_DROPDOWN) {
-        SendMessageA(parent, WM_COMMAND, wParam, lParam);
+        SendNotification(g, code);
         return 0;
     }
-    PostMessageA(parent, WM_COMMAND, wParam, lParam);
+    PostMessageA(NotificationTarget(g), WM_COMMAND, NotificationWParam(g, code),
+                 reinterpret_cast<LPARAM>(GridWindow(g)));
     return 0;
 }
 

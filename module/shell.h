@@ -76,6 +76,9 @@ LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
 LRESULT NotifyParent(CGrid& g, int code);
+// The notification sent whatever its code: the parent has handled it when this returns, and may
+// have destroyed or re-shaped the grid meanwhile.
+LRESULT SendNotification(CGrid& g, int code);
 // Ctrl, Shift and Alt as the physical keyboard has them at this moment.
 struct Modifiers {
     bool ctrl, shift, alt;

@@ -30,10 +30,14 @@ struct ClipGrid : NewGrid {
         stored.clear();
         return PasteText(g, text.c_str(), text.size() + 1, Record, this);
     }
-    static void Record(CGrid&, int32_t cell, void* self) {
-        static_cast<ClipGrid*>(self)->stored.push_back(cell);
+    // Lists each stored cell; the paste stops after stopAfter of them (0: never).
+    static bool Record(CGrid&, int32_t cell, void* self) {
+        auto& t = *static_cast<ClipGrid*>(self);
+        t.stored.push_back(cell);
+        return t.stopAfter == 0 || t.stored.size() < t.stopAfter;
     }
     std::vector<int32_t> stored;
+    size_t stopAfter = 0;
 };
 
 TEST(ClipboardCopy, BlocksInDisplayOrderWithoutHiddenColumns) {
@@ -96,6 +100,34 @@ TEST(ClipboardCopy, CellTypesAndQuotedTexts) {
     }
 }
 
+// A copied last row of one empty cell must not end the text in CR LF, where paste would read the
+// end of the rows and leave the target cell as it was.
+TEST(ClipboardCopy, AnEmptyLastRowOfOneCellComesBackEmpty) {
+    struct Case {
+        const char* what;
+        int left, right;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one column", 1, 1, "r1c1\r\n\"\""},
+        {"two columns", 1, 2, "r1c1\tr1c2\r\n\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClipGrid t;
+        StoreCellText(t.g, t.Index(2, 1), "");
+        StoreCellText(t.g, t.Index(2, 2), "");
+        t.Select(1, c.left, 2, c.right);
+        const std::string copied = SelectionCopyText(t.g);
+        EXPECT_EQ(copied, c.text);
+        t.Cursor(2, 3);
+        EXPECT_EQ(t.Paste(copied), 0u);
+        EXPECT_EQ(t.Text(t.Index(2, 3)), "r1c1");
+        EXPECT_EQ(t.Text(t.Index(3, 3)), "");
+        EXPECT_EQ(t.stored.size(), c.right == 1 ? 2u : 4u);
+    }
+}
+
 TEST(ClipboardCopy, NothingWithoutSelection) {
     ClipGrid t;
     t.g.SelectionActive = 0;
@@ -125,7 +157,19 @@ TEST(ClipboardPieces, TabsRowsQuotesAndEnds) {
     };
     const Case cases[] = {
         {"plain", std::string("a\tb\r\nc\0", 7), {"a T", "b R", "c E"}},
-        {"CR LF at the end", std::string("a\r\n\0", 4), {"a R", " E"}},
+        {"CR LF at the end ends the text", std::string("a\r\n\0", 4), {"a E"}},
+        {"CR LF at the end, no NUL", std::string("a\tb\r\n"), {"a T", "b E"}},
+        {"lone CR at the end", std::string("a\r\0", 3), {"a E"}},
+        {"lone CR at the end, no NUL", std::string("a\r"), {"a E"}},
+        {"bytes after the NUL that follows the last CR LF", std::string("a\r\n\0b\tc", 7), {"a E"}},
+        {"empty last cell before the final CR LF", std::string("a\t\r\n\0", 5), {"a T", " E"}},
+        {"only CR LF", std::string("\r\n\0", 3), {" E"}},
+        {"two CR LF at the end: one empty row", std::string("a\r\n\r\n\0", 6), {"a R", " E"}},
+        {"lone CR, then CR LF at the end", std::string("a\r\r\n\0", 5), {"a R", " E"}},
+        {"LF after the final CR LF is a piece", std::string("a\r\n\n\0", 5), {"a R", "\n E"}},
+        {"CR LF inside, not at the end", std::string("a\r\nb\0", 5), {"a R", "b E"}},
+        {"quoted piece before the final CR LF", std::string("\"x\ty\"\r\n\0", 8), {"x\ty E"}},
+        {"quoted empty piece after the last CR LF", std::string("a\r\n\"\"\0", 6), {"a R", " E"}},
         {"lone LF stays in the piece", std::string("a\nb\tc\0", 6), {"a\nb T", "c E"}},
         {"lone CR ends a row", std::string("a\rb\0", 4), {"a R", "b E"}},
         {"last row without CR LF, no NUL", std::string("x\ty"), {"x T", "y E"}},
@@ -201,8 +245,41 @@ TEST(ClipboardPaste, FillsFromTheCursorAndNotesWhatDidNotFit) {
          ColumnsExceeded,
          {{13, "a"}, {14, "b"}, {23, "d"}, {24, "e"}, {21, "r2c1"}},
          3},
-        {"CR LF at the end empties the cell below", 1, 1, "a\r\n", false, 0, {{11, "a"}, {21, ""}}, 3},
-        {"CR LF at the end below the last row", 3, 1, "a\r\n", false, RowsExceeded, {{31, "a"}}, 3},
+        {"CR LF at the end leaves the cell below alone",
+         1,
+         1,
+         "a\r\n",
+         false,
+         0,
+         {{11, "a"}, {21, "r2c1"}},
+         3},
+        {"lone CR at the end leaves the cell below alone",
+         1,
+         2,
+         "a\r",
+         false,
+         0,
+         {{12, "a"}, {22, "r2c2"}},
+         3},
+        {"spreadsheet block ending in CR LF on the last rows",
+         2,
+         1,
+         "a\tb\r\nc\td\r\n",
+         false,
+         0,
+         {{21, "a"}, {22, "b"}, {31, "c"}, {32, "d"}, {33, "r3c3"}},
+         3},
+        {"CR LF at the end on the last row", 3, 1, "a\r\n", false, 0, {{31, "a"}, {32, "r3c2"}}, 3},
+        {"CR LF at the end adds no row", 3, 1, "x\r\ny\r\n", true, 0, {{31, "x"}, {41, "y"}}, 4},
+        {"two CR LF at the end empty one row",
+         1,
+         1,
+         "a\r\n\r\n",
+         false,
+         0,
+         {{11, "a"}, {21, ""}, {31, "r3c1"}},
+         3},
+        {"two CR LF at the end of the last row", 3, 1, "a\r\n\r\n", false, RowsExceeded, {{31, "a"}}, 3},
         {"rows below the last, not allowed",
          2,
          1,
@@ -260,6 +337,18 @@ TEST(ClipboardPaste, HiddenColumnsAreSkippedAndRestrictionsChecked) {
     t.Cursor(1, 3);
     EXPECT_EQ(t.Paste("-7\t8"), 0u);
     EXPECT_EQ(t.stored, (std::vector<int32_t>{t.Index(1, 3), t.Index(1, 4)}));
+}
+
+TEST(ClipboardPaste, StopsWhenTheHookSaysSo) {
+    ClipGrid t;
+    t.Cursor(1, 1);
+    t.stopAfter = 2;
+    EXPECT_EQ(t.Paste("a\tb\tc\r\nd\te\tf\tg\th"), 0u);  // the columns would be exceeded later
+    EXPECT_EQ(t.stored, (std::vector<int32_t>{t.Index(1, 1), t.Index(1, 2)}));
+    EXPECT_EQ(t.Text(t.Index(1, 2)), "b");
+    EXPECT_EQ(t.Text(t.Index(1, 3)), "r1c3");
+    EXPECT_EQ(t.Text(t.Index(2, 1)), "r2c1");
+    EXPECT_EQ(t.g.EditedCell, t.Index(1, 2));
 }
 
 TEST(ClipboardPaste, NothingWithoutCursorCell) {

@@ -256,6 +256,97 @@ TEST_F(Clipboard, PasteAddsRowsWhenAllowed) {
     EXPECT_EQ(CellText(16), "z");
 }
 
+// Spreadsheets end their clipboard text with CR LF (some with a lone CR): it closes the last row
+// and starts none, so the cell below the block keeps its text and the last row raises no box.
+TEST_F(Clipboard, AFinalRowEndClosesTheLastRowAndStartsNone) {
+    struct Case {
+        const char* what;
+        int cursor;
+        const char* text;
+        bool addRows;
+        std::vector<std::pair<int, std::string>> cells;  // (cell, text) after the paste
+        int pasted;  // notifications 17
+        int rows;
+    };
+    const Case cases[] = {
+        {"CR LF inside the rows", 4, "a\tb\r\n", false, {{4, "a"}, {5, "b"}, {7, "r2c1"}, {8, "r2c2"}}, 2, 3},
+        {"lone CR inside the rows", 5, "a\tb\r", false, {{5, "a"}, {6, "b"}, {8, "r2c2"}}, 2, 3},
+        {"CR LF on the last rows",
+         7,
+         "a\tb\r\nc\td\r\n",
+         false,
+         {{7, "a"}, {8, "b"}, {10, "c"}, {11, "d"}, {12, "r3c3"}},
+         4,
+         3},
+        {"lone CR on the last row", 10, "x\r", false, {{10, "x"}, {11, "r3c2"}}, 1, 3},
+        {"CR LF with rows added", 10, "x\r\ny\r\n", true, {{10, "x"}, {13, "y"}}, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Send(BRM_ALLOWPASTE, 1);
+        Send(BRM_ALLOWPASTEADDROWS, c.addRows ? 1 : 0);
+        Send(BRM_SETCURSORCELL, static_cast<WPARAM>(c.cursor));
+        PumpMessages();
+        PutOnClipboard(host, c.text);
+        record.Clear();
+        EXPECT_TRUE(Press('V').empty());
+        for (const auto& [cell, text] : c.cells) EXPECT_EQ(CellText(cell), text) << cell;
+        EXPECT_EQ(Send(BRM_GETROWS), c.rows);
+        EXPECT_EQ(Count(BRN_CELLCHANGED), c.pasted);
+        EXPECT_EQ(Count(BRN_PASTED), 1);
+    }
+}
+
+// The parent hears of each pasted cell right after it is stored, while BRM_GETEDITCELL names it.
+TEST_F(Clipboard, EachPastedCellIsReportedWhileItIsTheEditedCell) {
+    Send(BRM_ALLOWPASTE, 1);
+    Send(BRM_SETCURSORCELL, 5);  // row 1, column 2
+    PumpMessages();
+    PutOnClipboard(host, "a\tb\r\nc\td\r\ne\tf");
+    std::vector<std::pair<LRESULT, std::string>> named;
+    std::vector<int> codes;
+    record.onNotification = [&](const Notification& n) {
+        if (n.code == BRN_CELLCHANGED) {
+            const LRESULT cell = Send(BRM_GETEDITCELL);
+            named.push_back({cell, CellText(static_cast<int>(cell))});
+        }
+        if (n.code == BRN_CELLCHANGED || n.code == BRN_PASTED) codes.push_back(n.code);
+    };
+    EXPECT_TRUE(Press('V').empty());
+    record.onNotification = nullptr;
+    const std::vector<std::pair<LRESULT, std::string>> expected = {{5, "a"}, {6, "b"},  {8, "c"},
+                                                                   {9, "d"}, {11, "e"}, {12, "f"}};
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(codes, (std::vector<int>{17, 17, 17, 17, 17, 17, 24}));
+}
+
+// Notification 17 of a paste has arrived when the paste returns; 24 and the 17 of an edit come
+// through the queue afterwards.
+TEST_F(Clipboard, APasteSendsCellChangedWhileAnEditPostsIt) {
+    PutOnClipboard(host, "a\tb");
+    record.Clear();
+    Send(WM_COMMAND, 763);  // the menu's "Paste"
+    EXPECT_EQ(Count(BRN_CELLCHANGED), 2);
+    EXPECT_EQ(Count(BRN_PASTED), 0);
+    PumpMessages();
+    EXPECT_EQ(Count(BRN_PASTED), 1);
+
+    Send(BRM_SETCELLEDIT, 7, 1);
+    Send(BRM_SETCURSORCELL, 7);
+    FocusForInput(host, grid);
+    Send(WM_CHAR, 'z', 1);  // opens the in-place box
+    PumpMessages();
+    record.Clear();
+    SendMessageA(GetDlgItem(grid, 702), WM_CHAR, '\r', 1);  // Enter commits it
+    EXPECT_EQ(CellText(7), "z");
+    EXPECT_EQ(Count(BRN_ENDEDIT), 1);
+    EXPECT_EQ(Count(BRN_CELLCHANGED), 0);
+    PumpMessages();
+    EXPECT_EQ(Count(BRN_CELLCHANGED), 1);
+}
+
 TEST_F(Clipboard, ContextMenuShowsGreyedItemsAndRunsTheChosenOne) {
     Select(4, 1, 0);
     {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "host.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 constexpr UINT ActNow = WM_APP + 1;
 
-enum class Action { Destroy, Reshape };
+enum class Action { Destroy, Reshape, Clear };
 
 // The parent: does its action on the grid when a chosen notification arrives, or when the
 // watcher asks it to from inside a modal loop.
@@ -25,12 +27,18 @@ struct Parent {
     Action action = Action::Destroy;
     int notificationCode = 0;  // 0: act only when asked
     bool acted = false;
+    LRESULT editCellAtAct = -1;  // what BRM_GETEDITCELL answered just before the action
 
     void Act() {
         if (acted || !IsWindow(grid)) return;
         acted = true;
+        editCellAtAct = SendMessageA(grid, BRM_GETEDITCELL, 0, 0);
         if (action == Action::Destroy) {
             DestroyWindow(grid);
+            return;
+        }
+        if (action == Action::Clear) {
+            SendMessageA(grid, BRM_CLEARGRID, 0, 0);
             return;
         }
         SendMessageA(grid, BRM_SETCOLUMNS, 1, 0);
@@ -174,6 +182,25 @@ protected:
     std::string file;
 };
 
+void PutOnClipboard(HWND owner, const char* text) {
+    const size_t size = std::strlen(text) + 1;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    memcpy(GlobalLock(block), text, size);
+    GlobalUnlock(block);
+    if (OpenClipboard(owner)) {
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, block);
+        CloseClipboard();
+    }
+}
+
+std::string TextOf(HWND grid, int cell) {
+    char text[64] = "";
+    if (SendMessageA(grid, BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(cell), 0) < 63)
+        SendMessageA(grid, BRM_GETCELLTEXT, static_cast<WPARAM>(cell), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 struct ModalCase {
     const char* what;
     int rows;
@@ -202,14 +229,7 @@ const ModalCase ModalCases[] = {
     {"paste box", 3,
      [](HWND g, const std::string&) {
          // Two pieces from the last column: one COLUMNSEXCEEDED box.
-         HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
-         memcpy(GlobalLock(block), "a\tb", 4);
-         GlobalUnlock(block);
-         if (OpenClipboard(g)) {
-             EmptyClipboard();
-             SetClipboardData(CF_TEXT, block);
-             CloseClipboard();
-         }
+         PutOnClipboard(g, "a\tb");
          SendMessageA(g, BRM_SETCURSORCELL, 10, 0);
          SendMessageA(g, WM_COMMAND, 763, 0);  // the menu's "Paste"
      }},
@@ -273,6 +293,49 @@ const NotificationCase NotificationCases[] = {
          SendMessageA(g, WM_CHAR, 'a', 1);
      }},
 };
+
+// A paste sends notification 17 for each cell it stores: a parent that destroys, clears or
+// re-shapes the grid inside the first one ends the paste there, with nothing more stored.
+TEST_F(Reentrancy, TheParentDestroysClearsOrReshapesTheGridInsideTheFirstCellAPasteReports) {
+    struct Case {
+        Action action;
+        const char* what;
+        int rows;  // after the paste; -1: the grid is gone
+        std::vector<std::pair<int, std::string>> cells;  // (cell, text) after the paste
+    };
+    const Case cases[] = {
+        {Action::Destroy, "destroyed", -1, {}},
+        // Four columns: the pieces would go to cells 5, 6, 9 and 10.
+        {Action::Clear, "cleared", 3, {{5, ""}, {6, ""}, {9, ""}, {10, ""}}},
+        // One column and one new row: "c" would go to cell 3 on a second row.
+        {Action::Reshape, "re-shaped", 1, {{2, ""}, {3, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        parent.action = c.action;
+        parent.notificationCode = BRN_CELLCHANGED;
+        SendMessageA(parent.grid, BRM_SETCOLUMNS, 4, 0);
+        Fill(3);
+        PutOnClipboard(parent.grid, "a\tb\r\nc\td\r\n");
+        SendMessageA(parent.grid, BRM_SETCURSORCELL, 5, 0);
+        {
+            ActingWatcher watcher(parent.window, parent.grid);
+            SendMessageA(parent.grid, WM_COMMAND, 763, 0);  // the menu's "Paste"
+            PumpMessages();
+            EXPECT_EQ(watcher.Seen(), 0);  // nothing was noted before the stop
+        }
+        EXPECT_TRUE(parent.acted);
+        EXPECT_EQ(parent.editCellAtAct, 5);
+        EXPECT_EQ(IsWindow(parent.grid) != 0, c.rows >= 0);
+        if (c.rows >= 0) {
+            EXPECT_EQ(SendMessageA(parent.grid, BRM_GETROWS, 0, 0), c.rows);
+            for (const auto& [cell, text] : c.cells) EXPECT_EQ(TextOf(parent.grid, cell), text) << cell;
+        }
+        ExpectAlive();
+    }
+}
 
 TEST_F(Reentrancy, TheParentDestroysOrReshapesTheGridInsideEverySentNotification) {
     int sent = 0;

@@ -43,21 +43,31 @@ std::vector<char> ClipboardText(HWND owner) {
 
 void ReportPastedCell(CGrid& g, int32_t, void*) { NotifyParent(g, BRN_CELLCHANGED); }
 
+// A condition noted by the paste, its box and the error the thread is left with: the block did not
+// fit the grid, or a cell refused its text.
 struct PasteBox {
     unsigned condition;
     const char* caption;
+    DWORD error;
 };
 const PasteBox PasteBoxes[] = {
-    {ColumnsExceeded, "COLUMNSEXCEEDED"},
-    {RowsExceeded, "ROWSEXCEEDED"},
-    {RestrictionViolation, "RESTRICTIONVIOLATION"},
+    {ColumnsExceeded, "COLUMNSEXCEEDED", ERROR_INSUFFICIENT_BUFFER},
+    {RowsExceeded, "ROWSEXCEEDED", ERROR_INSUFFICIENT_BUFFER},
+    {RestrictionViolation, "RESTRICTIONVIOLATION", ERROR_INVALID_DATA},
 };
+
+// The error of the first condition noted; ERROR_SUCCESS when every piece was stored.
+DWORD PasteError(unsigned noted) {
+    for (const PasteBox& box : PasteBoxes)
+        if (noted & box.condition) return box.error;
+    return ERROR_SUCCESS;
+}
 
 // One box per noted condition, in the order above; false when the grid went away meanwhile.
 bool ShowPasteBoxes(CGrid& g, HWND window, unsigned noted) {
     for (const PasteBox& box : PasteBoxes) {
         if (!(noted & box.condition)) continue;
-        MessageBoxA(window, "Paste operation was not able to execute completely.", box.caption,
+        ShowGridBox(&g, window, "Paste operation was not able to execute completely.", box.caption,
                     MB_OK | MB_ICONHAND);
         if (!StillThisGrid(window, g)) return false;
     }
@@ -94,4 +104,6 @@ void PasteAtCursor(CGrid& g) {
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, nullptr);
     ShowCursorShape(IDC_ARROW);
     if (ShowPasteBoxes(g, window, noted)) NotifyParent(g, BRN_PASTED);
+    // Last, so that the host finds it once the key or the menu command has been handled.
+    SetLastError(PasteError(noted));
 }

@@ -1,4 +1,4 @@
-// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
 #include "exchange/state_keys.h"
 
 #include "brintal_messages.h"
@@ -77,6 +77,10 @@ const SettingKey Keys[] = {
     WHOLE_KEY(119, RIGHTINDENT),
     WHOLE_KEY(120, GRIDTITLEHEIGHT),
     WHOLE_KEY(121, COLUMNTITLEHEIGHT),
+    // Settings of messages from 1280 up: key 601 for message 1280, 602 for 1281 and so on. They are
+    // written after the settings above, before the structure; readers that know only the keys above
+    // pass over them.
+    SWITCH_KEY(601, SILENT),
 };
 
 #undef SWITCH_KEY

@@ -1,4 +1,4 @@
-// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
 #pragma once
 
 #include <cstddef>

@@ -74,6 +74,13 @@ inline bool StillThisGrid(HWND window, const CGrid& g) {
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Every message box of the grid: owner null for a box without owner. The thread's last error after
+// it is the one before it, so an operation sets its error first. While SILENT is on nothing is shown
+// and the box's safe answer comes back (No, Cancel, Abort or OK).
+int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* caption, UINT type);
+// "Not enough space on heap", with ERROR_NOT_ENOUGH_MEMORY as the thread's last error.
+void ReportHeapExhausted(const CGrid* g, HWND owner);
+
 // WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
 LRESULT NotifyParent(CGrid& g, int code);
 // Ctrl, Shift and Alt as the physical keyboard has them at this moment.

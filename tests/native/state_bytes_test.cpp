@@ -22,6 +22,15 @@ uint64_t Fnv1a(const std::string& bytes) {
     return h;
 }
 
+// The pinned bytes were written before the settings of key 601 up, which come right before the
+// structure; the text with that line taken out, empty when it is not there.
+const std::string SilentLine = "601_SILENT=0\r\n";
+std::string WithoutSettingsAdded(std::string text) {
+    const size_t at = text.find("\r\n" + SilentLine + "201_COLUMNS=");
+    if (at == std::string::npos) return {};
+    return text.erase(at + 2, SilentLine.size());
+}
+
 // Numbers at the edges of their texts, texts with every escape, attributes away from their
 // defaults, a text longer than the pooled ones and one larger than a flush of the writer.
 void FillEveryKind(CGrid& g) {
@@ -82,8 +91,8 @@ TEST(StateWriterBytes, AGridOfEveryKindWritesTheSameBytes) {
     FillEveryKind(n.g);
     const std::string text = GridStateText(n.g);
     // The bytes the writer gave before its lines were put straight into its block.
-    EXPECT_EQ(text.size(), size_t{3316018});
-    EXPECT_EQ(Fnv1a(text), uint64_t{573258549077758260u});
+    EXPECT_EQ(text.size(), size_t{3316018} + SilentLine.size());
+    EXPECT_EQ(Fnv1a(WithoutSettingsAdded(text)), uint64_t{573258549077758260u});
 }
 
 TEST(StateWriterBytes, ASinkTakingSmallPiecesGetsTheSameBytes) {
@@ -133,8 +142,8 @@ TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
     FillEveryKind(n.g);
     TakingSink state;
     ASSERT_TRUE(WriteGridState(n.g, state.Sink()));
-    EXPECT_EQ(state.out.size(), size_t{3316018});
-    EXPECT_EQ(Fnv1a(state.out), uint64_t{573258549077758260u});
+    EXPECT_EQ(state.out.size(), size_t{3316018} + SilentLine.size());
+    EXPECT_EQ(Fnv1a(WithoutSettingsAdded(state.out)), uint64_t{573258549077758260u});
     EXPECT_GE(state.takes, 2u);
     EXPECT_EQ(state.writes, 0u);
     SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);

@@ -103,7 +103,9 @@ void PasteAtCursor(CGrid& g) {
     const std::vector<char> text = ClipboardText(window);
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, nullptr);
     ShowCursorShape(IDC_ARROW);
-    if (ShowPasteBoxes(g, window, noted)) NotifyParent(g, BRN_PASTED);
+    if (!ShowPasteBoxes(g, window, noted)) return;
+    NotifyParent(g, BRN_PASTED);
+    RefreshRows(g);
     // Last, so that the host finds it once the key or the menu command has been handled.
     SetLastError(PasteError(noted));
 }

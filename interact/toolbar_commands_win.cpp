@@ -72,8 +72,11 @@ bool RunToolbarCommand(CGrid& g, int id) {
     case 612: ToggleSetting(g, g.SHOWABOUT, 612); break;
     default: return false;
     }
-    // The dialogs above may have closed the grid: only a live one takes the focus.
+    // The dialogs above may have closed the grid: only a live one takes the focus. Taking it resets
+    // the thread's last error, which says how the command went.
+    const DWORD error = GetLastError();
     if (IsWindow(GridWindow(g))) SetFocus(GridWindow(g));
+    SetLastError(error);
     return true;
 }
 

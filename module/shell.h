@@ -135,7 +135,8 @@ void NavigateKey(CGrid& g, int direction);
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.
 void SelectAllOrBeep(CGrid& g);
-// The clipboard operations of the keyboard shortcuts and the context menu.
+// The clipboard operations of the keyboard shortcuts and the context menu. The paste repaints
+// and leaves its error as the thread's last error: ERROR_SUCCESS when every piece was stored.
 void CopySelection(CGrid& g);
 void CutSelection(CGrid& g);
 void PasteAtCursor(CGrid& g);

@@ -318,6 +318,7 @@ const char* const SettingKeyNames[] = {
     "119_RIGHTINDENT",
     "120_GRIDTITLEHEIGHT",
     "121_COLUMNTITLEHEIGHT",
+    "601_SILENT",
     "201_COLUMNS",
     "202_VISIBLECOLUMNS",
     "203_FIXEDCOLUMNS",

@@ -30,9 +30,8 @@ void** ImportSlot(HMODULE module, const char* dll, const char* function) {
     if (!imports.VirtualAddress) return nullptr;
     for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
         if (lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0) continue;
-        const auto* names =
-            reinterpret_cast<const IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk
-                                                                                   : d->FirstThunk));
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(
+            base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
         auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
         for (; names->u1.AddressOfData; ++names, ++slots) {
             if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
@@ -81,5 +80,6 @@ HeapLimit::HeapLimit(size_t largest) {
 
 HeapLimit::~HeapLimit() {
     if (!active_) return;
-    for (const Import& import : Imports) WriteSlot(ImportSlot(BrintalModule(), "msvcrt.dll", import.name), *import.real);
+    for (const Import& import : Imports)
+        WriteSlot(ImportSlot(BrintalModule(), "msvcrt.dll", import.name), *import.real);
 }

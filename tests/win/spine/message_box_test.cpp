@@ -34,7 +34,8 @@ public:
         for (int r = 1; r <= 3; ++r) {
             const LRESULT first = Send(BRM_APPENDROW);
             for (int c = 0; c < 3; ++c)
-                SendText(BRM_SETCELLTEXT, first + c, ("r" + std::to_string(r) + "c" + std::to_string(c + 1)).c_str());
+                SendText(BRM_SETCELLTEXT, first + c,
+                         ("r" + std::to_string(r) + "c" + std::to_string(c + 1)).c_str());
         }
         record.Clear();
     }
@@ -58,7 +59,8 @@ public:
     }
     std::string Column(int column) const {
         std::string texts;
-        for (int r = 1; r <= static_cast<int>(Send(BRM_GETROWS)); ++r) texts += CellText(r * 3 + column) + " ";
+        for (int r = 1; r <= static_cast<int>(Send(BRM_GETROWS)); ++r)
+            texts += CellText(r * 3 + column) + " ";
         return texts;
     }
     int Count(int code) const {
@@ -107,7 +109,8 @@ const std::vector<BoxCase>& Cases() {
         {"a completed export", "Export", IDOK, 1, ERROR_SUCCESS,
          [](MessageBoxes& t) { return t.Export(BREX_TOFILE | BREX_NOTITLES, t.folder.Path("parts.csv")); },
          [](MessageBoxes& t) {
-             EXPECT_EQ(ReadWholeFile(t.folder.Path("parts.csv")), "r1c1,r1c2,r1c3\r\nr2c1,r2c2,r2c3\r\nr3c1,r3c2,r3c3\r\n");
+             EXPECT_EQ(ReadWholeFile(t.folder.Path("parts.csv")),
+                       "r1c1,r1c2,r1c3\r\nr2c1,r2c2,r2c3\r\nr3c1,r3c2,r3c3\r\n");
          }},
         {"the build number shown", "Build Query", IDOK, 41, Untouched,
          [](MessageBoxes& t) { return t.Message(BRM_GETBUILD, 1); }, [](MessageBoxes&) {}},
@@ -249,7 +252,8 @@ TEST_F(MessageBoxes, TheStateFileKeepsTheSetting) {
                                      GetModuleHandleA(nullptr), nullptr);
         SendMessageA(other, BRM_SETSILENT, load.before, 0);
         EXPECT_EQ(SendMessageA(other, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(load.file.c_str())), 1);
-        EXPECT_EQ(SendMessageA(other, BRM_SETSILENT, 0, 0), load.after) << load.file << " over " << load.before;
+        EXPECT_EQ(SendMessageA(other, BRM_SETSILENT, 0, 0), load.after)
+            << load.file << " over " << load.before;
         DestroyWindow(other);
     }
 }

@@ -301,6 +301,7 @@ public:
     int32_t TINTSELECTION = 1;
     int32_t RightClickMenuAllowed = 0;
     int32_t PRINTPOINTSIZE = 10;
+    int32_t SILENT = 0;  // no message boxes: each takes its safe answer
 
     // --- search ---
     int32_t MatchCount = 0;

@@ -49,21 +49,31 @@ bool ReportPastedCell(CGrid& g, int32_t, void* shapeAtStart) {
     return !g.WindowGone && g.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
 }
 
+// A condition noted by the paste, its box and the error the thread is left with: the block did not
+// fit the grid, or a cell refused its text.
 struct PasteBox {
     unsigned condition;
     const char* caption;
+    DWORD error;
 };
 const PasteBox PasteBoxes[] = {
-    {ColumnsExceeded, "COLUMNSEXCEEDED"},
-    {RowsExceeded, "ROWSEXCEEDED"},
-    {RestrictionViolation, "RESTRICTIONVIOLATION"},
+    {ColumnsExceeded, "COLUMNSEXCEEDED", ERROR_INSUFFICIENT_BUFFER},
+    {RowsExceeded, "ROWSEXCEEDED", ERROR_INSUFFICIENT_BUFFER},
+    {RestrictionViolation, "RESTRICTIONVIOLATION", ERROR_INVALID_DATA},
 };
+
+// The error of the first condition noted; ERROR_SUCCESS when every piece was stored.
+DWORD PasteError(unsigned noted) {
+    for (const PasteBox& box : PasteBoxes)
+        if (noted & box.condition) return box.error;
+    return ERROR_SUCCESS;
+}
 
 // One box per noted condition, in the order above; false when the grid went away meanwhile.
 bool ShowPasteBoxes(CGrid& g, HWND window, unsigned noted) {
     for (const PasteBox& box : PasteBoxes) {
         if (!(noted & box.condition)) continue;
-        MessageBoxA(window, "Paste operation was not able to execute completely.", box.caption,
+        ShowGridBox(&g, window, "Paste operation was not able to execute completely.", box.caption,
                     MB_OK | MB_ICONHAND);
         if (!StillThisGrid(window, g)) return false;
     }
@@ -101,5 +111,9 @@ void PasteAtCursor(CGrid& g) {
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape);
     ShowCursorShape(IDC_ARROW);
     if (g.WindowGone) return;
-    if (ShowPasteBoxes(g, window, noted)) NotifyParent(g, BRN_PASTED);
+    if (!ShowPasteBoxes(g, window, noted)) return;
+    NotifyParent(g, BRN_PASTED);
+    RefreshRows(g);
+    // Last, so that the host finds it once the key or the menu command has been handled.
+    SetLastError(PasteError(noted));
 }

@@ -63,10 +63,7 @@ bool RunContextMenuCommand(CGrid& g, int id) {
         RefreshRows(g);
         return true;
     case CopyCommand: CopySelection(g); return true;
-    case PasteCommand:
-        PasteAtCursor(g);
-        if (StillThisGrid(GridWindow(g), g)) RefreshRows(g);
-        return true;
+    case PasteCommand: PasteAtCursor(g); return true;
     case SelectAllCommand: SelectAllOrBeep(g); return true;
     default: return false;
     }

@@ -17,12 +17,10 @@ namespace {
 // Shared by all grids of the process: the dialog starts from the name chosen last.
 char ExportFileName[512];
 
-// The box keeps the error that the host reads once the message has answered 0.
+// The error that the host reads once the message has answered 0: the file system's, or fallback.
 void WarnExport(CGrid& g, const std::string& text, DWORD fallback) {
-    DWORD error = GetLastError();
-    if (error == ERROR_SUCCESS) error = fallback;
-    MessageBoxA(GridWindow(g), text.c_str(), "Export error", MB_OK | MB_ICONWARNING);
-    SetLastError(error);
+    if (GetLastError() == ERROR_SUCCESS) SetLastError(fallback);
+    ShowGridBox(&g, GridWindow(g), text.c_str(), "Export error", MB_OK | MB_ICONWARNING);
 }
 
 bool ChooseExportFile(CGrid& g) {
@@ -93,7 +91,7 @@ int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
 }
 
 void ShowExportComplete(CGrid& g) {
-    MessageBoxA(GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
+    ShowGridBox(&g, GridWindow(g), "Export Complete", "Export", MB_OK | MB_ICONINFORMATION);
 }
 
 int64_t OnExportCsv(CGrid& g, uint32_t flags, const char* name) {

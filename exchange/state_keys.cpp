@@ -1,4 +1,4 @@
-// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
 #include "exchange/state_keys.h"
 
 #include "brintal_messages.h"
@@ -21,6 +21,8 @@ constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr,
     { key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0 }
 #define WHOLE_KEY(key, field) \
     { key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0 }
+#define ADDED_SWITCH(key, field) \
+    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0, true }
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
@@ -77,12 +79,17 @@ const SettingKey Keys[] = {
     WHOLE_KEY(119, RIGHTINDENT),
     WHOLE_KEY(120, GRIDTITLEHEIGHT),
     WHOLE_KEY(121, COLUMNTITLEHEIGHT),
+    // Settings of messages from 1280 up: key 601 for message 1280, 602 for 1281 and so on. They are
+    // written after the settings above, before the structure, and only while on; readers that know
+    // only the keys above pass over them, and a file without one leaves the setting as it is.
+    ADDED_SWITCH(601, SILENT),
 };
 
 #undef SWITCH_KEY
 #undef SWITCH_BY_MESSAGE
 #undef DEFAULT_BYTE
 #undef WHOLE_KEY
+#undef ADDED_SWITCH
 
 }  // namespace
 

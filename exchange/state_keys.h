@@ -1,4 +1,4 @@
-// The state file's setting keys 001 to 121: one table that both the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,9 @@ struct SettingKey {
     SettingRule rule;
     int limit;  // for LowByteUpTo
     uint32_t message;  // the grid message that also applies the value, 0 = stored only
+    // Settings added after the first file format are written only while they are on: a grid that
+    // never uses them saves the same bytes as before.
+    bool writtenWhenOn = false;
 };
 
 const SettingKey* SettingKeys(size_t& count);

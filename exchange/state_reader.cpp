@@ -22,7 +22,8 @@ constexpr uint32_t RowAutoIncreaseKey = 101;
 // sizes it once, and a growth step from the file (key 101) cannot make one cell cost gigabytes.
 constexpr int32_t LoadingRowStep = 2;
 
-constexpr int SettingKeyLimit = 122;
+// Above every setting key: 001 to 121 and 601 to 699.
+constexpr int SettingKeyLimit = 700;
 constexpr int64_t NoSetting = INT64_MIN;
 
 const SettingKey* SettingOfKey(int key) {
@@ -31,7 +32,8 @@ const SettingKey* SettingOfKey(int key) {
     if (!filled) {
         size_t count = 0;
         const SettingKey* keys = SettingKeys(count);
-        for (size_t i = 0; i < count; ++i) byKey[keys[i].key] = &keys[i];
+        for (size_t i = 0; i < count; ++i)
+            if (keys[i].key < SettingKeyLimit) byKey[keys[i].key] = &keys[i];
         filled = true;
     }
     return key >= 0 && key < SettingKeyLimit ? byKey[key] : nullptr;
@@ -261,8 +263,10 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
     if (key == RowAutoIncreaseKey) {
         int32_t step = 0;
         if (SettingValueFromFile(*SettingOfKey(key), IntegerOf(line), step)) r.rowStep = step;
-    } else if (key >= 1 && key <= 121) {
-        if (const SettingKey* setting = SettingOfKey(key)) ApplySetting(r, *setting, IntegerOf(line));
+    } else if (const SettingKey* setting = SettingOfKey(key)) {
+        // No setting depends on the columns: the pending definition waits for the line that does.
+        ApplySetting(r, *setting, IntegerOf(line));
+        return;
     } else if (key == 201) {
         r.pendingColumns = IntegerOf(line);
     } else if (key == 202) {

@@ -37,8 +37,11 @@ struct StateOutput {
 void WriteSettings(const CGrid& g, std::string& out) {
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);
-    for (size_t i = 0; i < count; ++i)
-        AppendKeyLine(out, keys[i].key, keys[i].name, ReadSetting(g, keys[i].field));
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t value = ReadSetting(g, keys[i].field);
+        if (keys[i].writtenWhenOn && value == 0) continue;
+        AppendKeyLine(out, keys[i].key, keys[i].name, value);
+    }
 }
 
 void WriteColumnLayout(const CGrid& g, std::string& out) {

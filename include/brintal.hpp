@@ -214,6 +214,9 @@ public:
     void ShowRowNumbers(bool on) const noexcept { Brintal_ShowRowNumbers(window_, on); }
     void SetShowGridLines(bool on) const noexcept { Brintal_SetShowGridLines(window_, on); }
     void SetAllowSorting(bool on) const noexcept { Brintal_SetAllowSorting(window_, on); }
+    // While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra),
+    // and the answer and GetLastError tell what went wrong. Answers the previous setting.
+    bool SetSilent(bool on) const noexcept { return Brintal_SetSilent(window_, on) != FALSE; }
     // Every period-th row in the palette slot's colour; period 0 switches it off.
     void SetAlternateRowColors(int period, int slot) const noexcept {
         Brintal_SetAlternateRowColors(window_, period, slot);

@@ -61,6 +61,8 @@
  *   folder of the sources that hold the handler, wParam kind, lParam kind, answer kind,
  *   and a one-line description.
  * The BRM_ constants below, the grid's routing and its argument decoding are all expanded from it.
+ * Numbers 1025 to 1268 (with gaps), 2024 and 11125 are the control's first messages; the ones
+ * added since are numbered from 1280 up, in order of number like the rest.
  */
 #define BRINTAL_MESSAGES(X) \
     X( 1025, SETICON, SetIcon, module, TABLEINDEX, HANDLE, NONE, "Stores a host icon under an icon index; the grid does not own it") \
@@ -222,7 +224,7 @@
     X( 1186, GETALLOCATEDROWS, GetAllocatedRows, module, IGNORED, IGNORED, COUNT, "The rows the store has room for") \
     X( 1187, GETCAPACITY, GetCapacity, module, IGNORED, IGNORED, COUNT, "The cells the store has room for") \
     X( 1189, GETINSTANCESIZE, GetInstanceSize, module, IGNORED, IGNORED, NUMBER, "The size of the grid instance record") \
-    X( 1190, PRINT, Print, render, IGNORED, HANDLE, NONE, "Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog") \
+    X( 1190, PRINT, Print, render, IGNORED, HANDLE, STATUS, "Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog: 1 when printed, 0 when not (GetLastError says why)") \
     X( 1191, SETCELLDATA, SetCellData, module, CELL, DATA, NONE, "Stores the host's 64-bit value with a cell in the store") \
     X( 1192, GETCELLDATA, GetCellData, module, CELL, IGNORED, DATA, "The host's 64-bit value of a cell, 0 outside the store") \
     X( 1193, SETALTERNATEROWCOLORS, SetAlternateRowColors, render, INT32, TABLEINDEX, NONE, "Colours every period-th row with a colour index; period 0 switches it off") \
@@ -300,6 +302,7 @@
     X( 1266, GETSELECTIONLEFT, GetSelectionLeft, interact, IGNORED, IGNORED, INDEX, "The leftmost display position of the selection") \
     X( 1267, GETSELECTIONRIGHT, GetSelectionRight, interact, IGNORED, IGNORED, INDEX, "The rightmost display position of the selection") \
     X( 1268, GETSELECTIONACTIVE, GetSelectionActive, interact, IGNORED, IGNORED, STATUS, "Whether a range is selected") \
+    X( 1280, SETSILENT, SetSilent, module, SWITCH, IGNORED, STATUS, "While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting") \
     X( 2024, BEEP, Beep, module, IGNORED, IGNORED, NONE, "Plays the default beep") \
     X(11125, COPYCELLTEXT, CopyCellText, module, CELL, BUFFER, NONE, "Copies a cell's text into the caller's buffer, as GETCELLTEXT")
 

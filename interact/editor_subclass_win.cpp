@@ -101,6 +101,6 @@ void SubclassEditors(CGrid& g) {
     for (int i = 0; i < 3; ++i) {
         before = Subclass(ChildWindow(g, slots[i]), procedures[i]);
         if (before && before != procedures[i]) *previous[i] = before;
-        if (!before) MessageBoxA(GridWindow(g), "subclass failed.", "", MB_OK);
+        if (!before) ShowGridBox(&g, GridWindow(g), "subclass failed.", "", MB_OK);
     }
 }

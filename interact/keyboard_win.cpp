@@ -97,7 +97,6 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
         case 'V':
             if (!g.ALLOWPASTE) return false;
             PasteAtCursor(g);
-            if (StillThisGrid(GridWindow(g), g)) RefreshRows(g);
             return true;
         case 'X':
             if (!g.ALLOWCUT) return false;

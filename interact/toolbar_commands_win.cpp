@@ -22,12 +22,16 @@ void ToggleEditPanel(CGrid& g) {
     SetFocus(g.EditBoxInUse && inPlace ? inPlace : GridWindow(g));
 }
 
-// Above SORTLIMIT rows the quadratic sort runs only when the user agrees (or not at all).
+// Above SORTLIMIT rows the quadratic sort runs only when the user agrees (or not at all); a sort
+// refused in the box leaves ERROR_CANCELLED.
 bool SortAllowedForRows(CGrid& g) {
     if (g.ROWS <= g.SORTLIMIT) return true;
     if (!g.SORTWARNING) return false;
-    return MessageBoxA(GridWindow(g), "Sorting may take an extended period of time.\nContinue with sort?",
-                       "Sort Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    if (ShowGridBox(&g, GridWindow(g), "Sorting may take an extended period of time.\nContinue with sort?",
+                    "Sort Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return true;
+    SetLastError(ERROR_CANCELLED);
+    return false;
 }
 
 void ToolbarSort(CGrid& g, bool ascending) {
@@ -68,8 +72,11 @@ bool RunToolbarCommand(CGrid& g, int id) {
     case 612: ToggleSetting(g, g.SHOWABOUT, 612); break;
     default: return false;
     }
-    // The dialogs above may have closed the grid: only a live one takes the focus.
+    // The dialogs above may have closed the grid: only a live one takes the focus. Taking it resets
+    // the thread's last error, which says how the command went.
+    const DWORD error = GetLastError();
     if (IsWindow(GridWindow(g))) SetFocus(GridWindow(g));
+    SetLastError(error);
     return true;
 }
 

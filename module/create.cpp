@@ -96,7 +96,7 @@ void CreateEditorsAndLabels(CGrid& g) {
         CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
     WindowsOf(g).Children[SlotDropDown] = CreateChild(g, 0, "COMBOBOX", nullptr, 0x50200003, 750);
     if (!WindowsOf(g).Children[SlotDropDown])
-        MessageBoxA(GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
+        ShowGridBox(&g, GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
     WindowsOf(g).Children[SlotEditPanelBox] =
         CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
     WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
@@ -147,7 +147,7 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
         return -1;
     }
     CGrid& g = *grid;
-    if (!g.Cells) MessageBoxA(nullptr, "Not enough space on heap", "error", MB_OK);
+    if (!g.Cells) ReportHeapExhausted(&g, nullptr);
     PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
                   GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
     CurrentGrid = grid;

@@ -39,7 +39,7 @@ int64_t OnGetBuild(CGrid& g, bool show, Unused) {
     if (show) {
         char text[32];
         wsprintfA(text, "Brintal build %d", GridBuildNumber);
-        MessageBoxA(GridWindow(g), text, "Build Query", MB_OK | MB_ICONINFORMATION);
+        ShowGridBox(&g, GridWindow(g), text, "Build Query", MB_OK | MB_ICONINFORMATION);
     }
     return GridBuildNumber;
 }

@@ -74,6 +74,13 @@ inline bool StillThisGrid(HWND window, const CGrid& g) {
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Every message box of the grid: owner null for a box without owner. The thread's last error after
+// it is the one before it, so an operation sets its error first. While SILENT is on nothing is shown
+// and the box's safe answer comes back (No, Cancel, Abort or OK).
+int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* caption, UINT type);
+// "Not enough space on heap", with ERROR_NOT_ENOUGH_MEMORY as the thread's last error.
+void ReportHeapExhausted(const CGrid* g, HWND owner);
+
 // WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
 LRESULT NotifyParent(CGrid& g, int code);
 // The notification sent whatever its code: the parent has handled it when this returns, and may
@@ -131,7 +138,8 @@ void NavigateKey(CGrid& g, int direction);
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.
 void SelectAllOrBeep(CGrid& g);
-// The clipboard operations of the keyboard shortcuts and the context menu.
+// The clipboard operations of the keyboard shortcuts and the context menu. The paste repaints
+// and leaves its error as the thread's last error: ERROR_SUCCESS when every piece was stored.
 void CopySelection(CGrid& g);
 void CutSelection(CGrid& g);
 void PasteAtCursor(CGrid& g);

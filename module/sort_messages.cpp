@@ -5,7 +5,10 @@
 
 namespace {
 
-void ShowSortStackOverflow() { MessageBoxA(nullptr, "Sort stack overflow", "Error", MB_OK); }
+void ShowSortStackOverflow(const CGrid& g) {
+    SetLastError(ERROR_STACK_OVERFLOW);
+    ShowGridBox(&g, nullptr, "Sort stack overflow", "Error", MB_OK);
+}
 
 void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).

@@ -18,7 +18,7 @@ bool IsColumn(const CGrid& g, int64_t column) { return column >= 1 && column <= 
 // A new table: the columns, the visible and fixed ones, default titles, no rows.
 void OnSetColumns(CGrid& g, ColumnCounts counts, int64_t fixed) {
     if (!DefineColumns(g, counts.columns, counts.visible, fixed)) {
-        MessageBoxA(GridWindow(g), "Not enough space on heap", "error", MB_OK);
+        ReportHeapExhausted(&g, GridWindow(g));
         return;
     }
     SendSelf(g, BRM_SETCOLUMNTITLEHEIGHT, 1, 0);

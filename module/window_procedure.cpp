@@ -86,8 +86,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     try {
         result = RouteMessage(hwnd, message, wParam, lParam, held);
     } catch (const std::bad_alloc&) {
-        MessageBoxA(hwnd, "Not enough space on heap", "error", MB_OK);
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // for a host that checks the answer of its message
+        ReportHeapExhausted(held, hwnd);  // the host checking the answer reads the error
     } catch (...) {
         // No exception may cross into the window manager.
     }

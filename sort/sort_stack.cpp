@@ -1,15 +1,15 @@
 // The quicksort's explicit stack of pending row ranges, held in the grid record.
 #include "sort/sort_stack.h"
 
-void (*SortStackOverflowAlert)() = nullptr;
+void (*SortStackOverflowAlert)(const CGrid& g) = nullptr;
 
-static bool Overflow() {
-    if (SortStackOverflowAlert) SortStackOverflowAlert();
+static bool Overflow(const CGrid& g) {
+    if (SortStackOverflowAlert) SortStackOverflowAlert(g);
     return false;
 }
 
 bool PushSortStack(CGrid& g, int32_t v) {
-    if (g.SortStackCount >= SortStackSize) return Overflow();
+    if (g.SortStackCount >= SortStackSize) return Overflow(g);
     g.SortStack[g.SortStackCount++] = v;
     return true;
 }
@@ -19,7 +19,7 @@ int32_t PopSortStack(CGrid& g) { return g.SortStackCount > 0 ? g.SortStack[--g.S
 int32_t SortStackDepth(const CGrid& g) { return g.SortStackCount; }
 
 bool PushSortRange(CGrid& g, int32_t low, int32_t high) {
-    if (g.SortStackCount > SortStackSize - 2) return Overflow();
+    if (g.SortStackCount > SortStackSize - 2) return Overflow(g);
     PushSortStack(g, low);
     return PushSortStack(g, high);
 }

@@ -4,7 +4,7 @@
 #include "cells/grid.h"
 
 // Called when a push finds the stack full; the Win32 layer installs the message box. Null: silent.
-extern void (*SortStackOverflowAlert)();
+extern void (*SortStackOverflowAlert)(const CGrid& g);
 
 // Stores v; on a full stack (199 entries) the alert is raised and v is dropped (false).
 bool PushSortStack(CGrid& g, int32_t v);

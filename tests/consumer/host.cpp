@@ -77,6 +77,11 @@ int main() {
     Check(grid.Rows() == 0, "cleared");
     Check(grid.LoadState(state), "the state is loaded");
     Check(grid.Rows() == 2 && grid.CellText(first + 2) == "05-Jan-2020", "the state loaded again");
+    // Silent, a failed export shows no box: its answer and GetLastError tell the host.
+    Check(!grid.SetSilent(true), "silent is off in a new grid");
+    Check(!grid.ExportCsv("consumer_cpp.none\\out.csv") && GetLastError() == ERROR_PATH_NOT_FOUND,
+          "a silent export to a missing folder");
+    Check(grid.SetSilent(false), "silent was on");
     DeleteFileA("consumer_cpp.missing");
     Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
           "a missing file is not loaded");

@@ -265,14 +265,19 @@ TEST(QuickSortRows, MedianOfThreePicksTheMiddleKey) {
 
 TEST(SortStack, PushPopAndOverflow) {
     static int alerts;
+    static const CGrid* alerted;
     alerts = 0;
-    SortStackOverflowAlert = [] { ++alerts; };
+    SortStackOverflowAlert = [](const CGrid& grid) {
+        ++alerts;
+        alerted = &grid;
+    };
     CGrid g;
     EXPECT_EQ(PopSortStack(g), -1);
     for (int i = 0; i < SortStackSize; ++i) ASSERT_TRUE(PushSortStack(g, i));
     EXPECT_EQ(alerts, 0);
     EXPECT_FALSE(PushSortStack(g, 999));
     EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerted, &g) << "the alert names the grid whose sort it stops";
     EXPECT_EQ(SortStackDepth(g), SortStackSize);
     EXPECT_EQ(PopSortStack(g), SortStackSize - 1);
     EXPECT_EQ(SortStackDepth(g), SortStackSize - 1);

@@ -64,12 +64,14 @@ TEST(StateWriter, StartsWithTheHeaderAndEndsWithTheScrollPosition) {
     EXPECT_EQ(lines.back(), "503_HOMECOLUMN=1");
     // Every line ends in CR LF: no other CR or LF is left inside the lines.
     for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-    // Keys come in ascending order, without 015 and 027.
+    // Keys come in ascending order, without 015 and 027; the settings of key 601 up come, in their
+    // own order, between the other settings (up to 121) and the structure (201 on).
     int previous = 0;
+    auto place = [](int key) { return key >= 600 && key <= 699 ? 121000 + key : key * 1000; };
     for (size_t i = 1; i < lines.size(); ++i) {
         const int key = std::stoi(lines[i].substr(0, 3));
-        EXPECT_GE(key, previous) << lines[i];
-        if (key < 400 || key > 499) previous = key;
+        EXPECT_GE(place(key), previous) << lines[i];
+        if (key < 400 || key > 499) previous = place(key);
         EXPECT_NE(key, 15);
         EXPECT_NE(key, 27);
     }
@@ -130,6 +132,34 @@ TEST(StateReader, SwitchesCountAnyNonZeroValueAsOn) {
     Load(g, "001_ANYNAME=5\r\n026_SORTWARNING=0\r\n");
     EXPECT_EQ(g.HIGHLIGHTCURSORROW, 1);
     EXPECT_EQ(g.SORTWARNING, 0);
+}
+
+// The silent setting travels as key 601; a file without that key (an older writer's) leaves it.
+TEST(StateReader, TheSilentSettingRoundTripsAndAFileWithoutItKeepsIt) {
+    CGrid saved;
+    saved.SILENT = 1;
+    const std::string file = GridStateText(saved);
+    const size_t line = file.find("\r\n601_SILENT=1\r\n201_COLUMNS=");
+    ASSERT_NE(line, std::string::npos) << "after the last setting, before the structure";
+    const std::string older = std::string(file).erase(line + 2, std::strlen("601_SILENT=1\r\n"));
+    struct Case {
+        const char* what;
+        std::string file;
+        int32_t before, after;
+    } cases[] = {
+        {"saved on", file, 0, 1},
+        {"any value but 0 is on", std::string(file).replace(line + 13, 1, "7"), 0, 1},
+        {"no key 601, grid off", older, 0, 0},
+        {"no key 601, grid on", older, 1, 1},
+    };
+    // Off, the setting is not written: a grid that never turns it on saves what it saved before.
+    EXPECT_EQ(GridStateText(CGrid{}).find("601_"), std::string::npos);
+    for (const Case& c : cases) {
+        CGrid g;
+        g.SILENT = c.before;
+        Load(g, c.file);
+        EXPECT_EQ(g.SILENT, c.after) << c.what;
+    }
 }
 
 TEST(StateReader, SettingRulesRefuseOutOfRangeValues) {

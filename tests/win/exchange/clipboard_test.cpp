@@ -25,16 +25,6 @@ std::string ClipboardText(HWND owner) {
     return text;
 }
 
-void PutOnClipboard(HWND owner, const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
-
 struct MenuItemSeen {
     std::string text;
     UINT id;

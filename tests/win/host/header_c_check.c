@@ -3,5 +3,5 @@
 
 #include "brintal.h"
 
-typedef char header_count_check[BRINTAL_MESSAGE_COUNT == 239 ? 1 : -1];
+typedef char header_count_check[BRINTAL_MESSAGE_COUNT == 240 ? 1 : -1];
 typedef char header_key_record_check[sizeof(BRKEYNOTIFY) == 40 ? 1 : -1];

@@ -1,7 +1,8 @@
 // Real keyboard input for the Windows tests: SendInput with the host in the foreground and the
-// grid focused, pumped until the keys have been handled.
+// grid focused, pumped until the keys have been handled; and the real clipboard.
 #include "input.h"
 
+#include <cstring>
 #include <vector>
 
 #include "host.h"
@@ -20,21 +21,26 @@ INPUT KeyEvent(WORD key, bool up) {
     return in;
 }
 
-// Dispatches messages until `message` for `key` has been delivered (or a second has passed).
-void PumpUntil(UINT message, WORD key) {
+// Dispatches messages until `message` for `key` has been delivered (or a second has passed); the
+// thread's last error right after that delivery.
+DWORD PumpUntil(UINT message, WORD key) {
     const DWORD start = GetTickCount();
     bool seen = false;
+    DWORD error = ERROR_SUCCESS;
     while (!seen && GetTickCount() - start < 1000) {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
             continue;
         }
-        if (msg.message == message && LOWORD(msg.wParam) == key) seen = true;
+        seen = msg.message == message && LOWORD(msg.wParam) == key;
         TranslateMessage(&msg);
+        if (seen) SetLastError(ERROR_SUCCESS);
         DispatchMessageA(&msg);
+        if (seen) error = GetLastError();
     }
     PumpMessages();
+    return error;
 }
 
 void Send(std::vector<INPUT>& events) {
@@ -51,12 +57,12 @@ void FocusForInput(HWND host, HWND grid) {
     PumpMessages();
 }
 
-void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers) {
+DWORD PressKey(HWND host, HWND grid, WORD key, unsigned modifiers) {
     FocusForInput(host, grid);
-    TypeKey(key, modifiers);
+    return TypeKey(key, modifiers);
 }
 
-void TypeKey(WORD key, unsigned modifiers) {
+DWORD TypeKey(WORD key, unsigned modifiers) {
     std::vector<WORD> held;
     if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
     if (modifiers & WithShift) held.push_back(VK_SHIFT);
@@ -66,11 +72,12 @@ void TypeKey(WORD key, unsigned modifiers) {
     for (WORD m : held) events.push_back(KeyEvent(m, false));
     events.push_back(KeyEvent(key, false));
     Send(events);
-    PumpUntil(WM_KEYDOWN, key);
+    const DWORD error = PumpUntil(WM_KEYDOWN, key);
     events.push_back(KeyEvent(key, true));
     for (auto m = held.rbegin(); m != held.rend(); ++m) events.push_back(KeyEvent(*m, true));
     Send(events);
     PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
+    return error;
 }
 
 namespace {
@@ -118,4 +125,14 @@ void DoubleClickAt(HWND host, POINT at) {
                       MouseEvent(at, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
     DeliverFor(200);
+}
+
+void PutOnClipboard(HWND owner, const std::string& text) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
 }

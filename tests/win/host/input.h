@@ -1,8 +1,10 @@
 // Real keyboard input for the Windows tests: SendInput with the host in the foreground and the
-// grid focused, pumped until the keys have been handled.
+// grid focused, pumped until the keys have been handled; and the real clipboard.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 // Modifier keys held around a key press.
 enum KeyModifier : unsigned { NoModifier = 0, WithCtrl = 1, WithShift = 2 };
@@ -10,13 +12,17 @@ enum KeyModifier : unsigned { NoModifier = 0, WithCtrl = 1, WithShift = 2 };
 // Brings host to the foreground and gives the grid the keyboard focus.
 void FocusForInput(HWND host, HWND grid);
 // Presses and releases key with the modifiers held, through the system's input queue, and
-// delivers every message (also the notifications the grid posts) before returning.
-void PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
+// delivers every message (also the notifications the grid posts) before returning. Answers the
+// thread's last error as the window left it that handled the key press.
+DWORD PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
 // The same key press delivered wherever the focus is now (an editor of the grid, say).
-void TypeKey(WORD key, unsigned modifiers = NoModifier);
+DWORD TypeKey(WORD key, unsigned modifiers = NoModifier);
 
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
 void DragWithMouse(HWND host, POINT from, POINT to);
 // A left double click at a screen point, delivered before returning.
 void DoubleClickAt(HWND host, POINT at);
+
+// Puts text on the clipboard as CF_TEXT, as a program that copied it does.
+void PutOnClipboard(HWND owner, const std::string& text);

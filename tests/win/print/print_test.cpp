@@ -65,7 +65,9 @@ protected:
     std::vector<SeenDialog> Print(int button = IDOK, LPARAM context = 0) {
         before = printer.Snapshot();
         DialogWatcher watcher({DialogAnswer{button, ""}});
-        Send(BRM_PRINT, 0, context);
+        SetLastError(ERROR_SUCCESS);
+        answer = Send(BRM_PRINT, 0, context);
+        error = GetLastError();
         return watcher.Seen();
     }
     PrintedDocument Printed() { return printer.WaitFor(before, token); }
@@ -103,6 +105,8 @@ protected:
     std::string token;
     std::vector<std::string> titles;
     int columns = 0, rows = 0;
+    LRESULT answer = -1;  // of the last print message, with the thread's last error after it
+    DWORD error = 0;
 };
 
 TEST_F(Printing, ColumnsThatDoNotFitAcrossGoToASecondBandAndRowsToFurtherPages) {
@@ -113,6 +117,7 @@ TEST_F(Printing, ColumnsThatDoNotFitAcrossGoToASecondBandAndRowsToFurtherPages) 
               130);
     const std::vector<SeenDialog> seen = Print();
     ASSERT_EQ(seen.size(), 1u);  // the print dialog, and no message box
+    EXPECT_EQ(answer, 1) << "printed";
     ExpectPages(Printed(), {{1, 2}, {3}}, RowsPerPageAt10Points);
     EXPECT_EQ(GetFocus(), grid);
 }
@@ -194,6 +199,8 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
     const std::vector<SeenDialog> seen = Print(IDCANCEL);
     const std::set<std::string> beforeCancel = before;
     ASSERT_EQ(seen.size(), 1u);  // the dialog, and no message box after it
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(error, DWORD(ERROR_CANCELLED));
     EXPECT_EQ(GetFocus(), grid);
     // An lParam that is no device context asks with the dialog as well.
     for (LPARAM notAContext :
@@ -236,6 +243,8 @@ TEST_F(Printing, AFailingPrinterIsReportedAndTheGridStaysAsItWas) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Print error");
     EXPECT_TRUE(seen[0].Shows("The printer could not print the grid."));
+    EXPECT_EQ(answer, 0);
+    EXPECT_NE(error, DWORD(ERROR_SUCCESS)) << "the printer's error outlasts the box";
     EXPECT_EQ(GetFocus(), grid);
     EXPECT_EQ(Send(BRM_GETROWS), 3);
     EXPECT_EQ(CellText(static_cast<int>(Send(BRM_GETCOLUMNS)) + 2), "r1c2");
@@ -254,6 +263,7 @@ TEST_F(Printing, APrinterContextFromTheHostPrintsWithoutTheDialog) {
     ASSERT_TRUE(PrintDlgA(&defaults));
     const std::vector<SeenDialog> seen = Print(IDOK, reinterpret_cast<LPARAM>(defaults.hDC));
     EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(answer, 1) << "printed";
     EXPECT_NE(GetObjectType(defaults.hDC), 0u);  // the host's context stays the host's
     DeleteDC(defaults.hDC);
     if (defaults.hDevMode) GlobalFree(defaults.hDevMode);

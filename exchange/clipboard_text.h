@@ -15,7 +15,8 @@ void AppendPiece(std::string& out, const char* text);
 // The selected block: its rows joined by CR LF, the cells of its shown columns in display order
 // joined by TAB, nothing after the last row. Empty while there is no selection.
 std::string SelectionCopyText(const CGrid& g);
-// Resets the editable cells (CELLEDIT 1) of the selection's shown columns; false without a selection.
+// Resets the editable data cells (CELLEDIT 1) of the selection's shown columns; false without a
+// selection.
 bool ClearEditableSelection(CGrid& g);
 
 // How a piece of pasted text ended: another piece follows in the next column, on the next row,
@@ -35,5 +36,6 @@ enum PasteCondition : unsigned { ColumnsExceeded = 1, RowsExceeded = 2, Restrict
 // Called for every cell the paste has stored a text into.
 using PastedCellHook = void (*)(CGrid& g, int32_t cell, void* context);
 // Spreads text (length bytes at most, ending at a NUL) over the grid from the cursor cell, each
-// piece checked against its cell's restriction; the noted conditions. Nothing without a cursor cell.
+// piece checked against its cell's restriction; the noted conditions. Nothing without a cursor on a
+// data cell.
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context);

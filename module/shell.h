@@ -76,7 +76,7 @@ LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
 LRESULT NotifyParent(CGrid& g, int code);
-// Ctrl, Shift and Alt as the physical keyboard has them at this moment.
+// Ctrl, Shift and Alt as they were held when the message being handled was queued.
 struct Modifiers {
     bool ctrl, shift, alt;
 };
@@ -122,8 +122,9 @@ bool RunToolbarCommand(CGrid& g, int id);
 // The search panel's buttons, its label and its search box (613 to 617, 700).
 void OnSearchPanelCommand(CGrid& g, int id, int code);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
-// interact/navigation.h, with the notifications and repaints that go with it.
-void NavigateKey(CGrid& g, int direction);
+// interact/navigation.h, with the notifications and repaints that go with it. A cursor move extends
+// the selection when asked (Shift held with the key), else collapses it onto the cursor.
+void NavigateKey(CGrid& g, int direction, bool extend);
 // Exchanges the selected column with its visible neighbour; false when it has none there.
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.

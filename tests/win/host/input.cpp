@@ -73,6 +73,19 @@ void TypeKey(WORD key, unsigned modifiers) {
     PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
 }
 
+void TypeKeyInOneBatch(WORD key, unsigned modifiers) {
+    std::vector<WORD> held;
+    if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
+    if (modifiers & WithShift) held.push_back(VK_SHIFT);
+    std::vector<INPUT> events;
+    for (WORD m : held) events.push_back(KeyEvent(m, false));
+    events.push_back(KeyEvent(key, false));
+    events.push_back(KeyEvent(key, true));
+    for (auto m = held.rbegin(); m != held.rend(); ++m) events.push_back(KeyEvent(*m, true));
+    Send(events);
+    PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
+}
+
 namespace {
 
 INPUT MouseEvent(POINT at, DWORD flags) {
@@ -118,4 +131,13 @@ void DoubleClickAt(HWND host, POINT at) {
                       MouseEvent(at, MOUSEEVENTF_LEFTUP)};
     SendInput(5, events, sizeof(INPUT));
     DeliverFor(200);
+}
+
+void ClickAt(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(at, MOUSEEVENTF_LEFTUP)};
+    SendInput(3, events, sizeof(INPUT));
+    DeliverFor(100);
 }

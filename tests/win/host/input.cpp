@@ -60,8 +60,8 @@ void TypeKey(WORD key, unsigned modifiers) {
     std::vector<WORD> held;
     if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
     if (modifiers & WithShift) held.push_back(VK_SHIFT);
-    // The grid reads the modifiers as the keyboard has them when it handles the key, so the
-    // releases wait until the key press has been handled.
+    // The releases wait until the key press has been handled, as a person's keys do
+    // (TypeKeyInOneBatch sends them at once).
     std::vector<INPUT> events;
     for (WORD m : held) events.push_back(KeyEvent(m, false));
     events.push_back(KeyEvent(key, false));

@@ -190,6 +190,9 @@ public:
     int32_t SelectionActive = 0;
     int32_t SelectionAnchor = 0;
     int32_t SelectionEnd = 0;
+    // The cursor cell the selection was last set with, -1 once the host placed the cursor apart
+    // from it: a Shift move keeps the anchor only while the cursor is still there.
+    int32_t SelectionCursor = -1;
     int32_t SelectionTop = 0;
     int32_t SelectionBottom = 0;
     int32_t SelectionLeft = 0;

@@ -144,7 +144,9 @@ bool ClearEditableSelection(CGrid& g) {
     return WalkSelection(
         g,
         [&](int64_t cell) {
-            if (IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1)
+            // Only data cells: the grid title and the column titles are never cut, whatever rows the
+            // selection reaches.
+            if (cell > g.COLUMNS && IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1)
                 ResetCell(g, static_cast<int32_t>(cell));
         },
         [] {});
@@ -167,7 +169,8 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
 }
 
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context) {
-    if (!text || g.CURSORCELL <= 0 || g.CURSORCELL >= g.Capacity) return 0;
+    // From a data cell only: a paste never reaches the grid title or the column titles.
+    if (!text || g.CURSORCELL <= g.COLUMNS || g.CURSORCELL >= g.Capacity) return 0;
     const int64_t columns = g.COLUMNS;
     const int64_t lastCell = static_cast<int64_t>(g.ROWS) * columns + columns;
     const int64_t p0 = PositionOfColumn(g, ColumnOfCell(g, g.CURSORCELL));

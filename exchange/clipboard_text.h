@@ -16,7 +16,8 @@ void AppendPiece(std::string& out, const char* text);
 // joined by TAB, nothing after the last row (a last row of one empty cell, after others, as "").
 // Empty while there is no selection.
 std::string SelectionCopyText(const CGrid& g);
-// Resets the editable cells (CELLEDIT 1) of the selection's shown columns; false without a selection.
+// Resets the editable data cells (CELLEDIT 1) of the selection's shown columns; false without a
+// selection.
 bool ClearEditableSelection(CGrid& g);
 
 // How a piece of pasted text ended: another piece follows in the next column, on the next row,
@@ -39,5 +40,5 @@ enum PasteCondition : unsigned { ColumnsExceeded = 1, RowsExceeded = 2, Restrict
 using PastedCellHook = bool (*)(CGrid& g, int32_t cell, void* context);
 // Spreads text (length bytes at most, ending at a NUL) over the grid from the cursor cell, each
 // piece checked against its cell's restriction; the conditions noted up to the end of the text or
-// the stop. Nothing without a cursor cell.
+// the stop. Nothing without a cursor on a data cell.
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context);

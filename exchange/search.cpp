@@ -7,6 +7,7 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
+#include "interact/hit_test.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -76,12 +77,8 @@ int32_t MarkMatches(CGrid& g, const char* text) {
     g.FirstMatch = hit;
     const int64_t C = g.COLUMNS;
     // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
-    // there by a reordering): looked up once, not once per hit.
-    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
-    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
-        const int32_t c = ColumnAtPosition(g, p);
-        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
-    }
+    // there by a reordering).
+    const std::vector<int32_t> positions = ShownPositions(g);
     int32_t count = 0;
     for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
         const int64_t c = (hit % C == 0) ? C : hit % C;

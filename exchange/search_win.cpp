@@ -1,7 +1,11 @@
 // Search and marking in the window: message 1095, its two switches and the search panel's commands.
 #include <cstdio>
+#include <vector>
 
+#include "cells/store.h"
 #include "exchange/search.h"
+#include "interact/hit_test.h"
+#include "interact/navigation.h"
 #include "module/shell.h"
 
 namespace {
@@ -38,9 +42,20 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     if (byEnter && g.SEARCHGOTOFIRST && g.MatchCount > 0) SendSelf(g, BRM_GOTOCELL, g.FirstMatch, 0);
 }
 
+// The nearest mark 1 before or after the cursor that BRM_GOTOCELL moves to; 0 for none. Marks it
+// refuses (a fixed column, a column not shown, a cell beyond the rows) are passed over, so that
+// they never hold the cursor up before the marks behind them.
+int32_t NearestReachableMark(const CGrid& g, int direction) {
+    const std::vector<int32_t> positions = ShownPositions(g);
+    int32_t cell = NearestMark(g, g.CURSORCELL, direction);
+    while (cell > 0 && !IsGotoTarget(g, cell, positions[static_cast<size_t>(ColumnOfIndex(g, cell))]))
+        cell = NearestMark(g, cell, direction);
+    return cell;
+}
+
 // Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none.
 void StepToMark(CGrid& g, int direction) {
-    const int32_t cell = NearestMark(g, g.CURSORCELL, direction);
+    const int32_t cell = NearestReachableMark(g, direction);
     if (cell > 0)
         SendSelf(g, BRM_GOTOCELL, cell, 0);
     else

@@ -15,10 +15,12 @@ void DeselectRowAndColumn(CGrid& g) {
     SendSelf(g, BRM_SELECTROW, 0, -1);
 }
 
+// The selection stays as it was, but the next Shift move starts at the placed cursor.
 void PlaceCursor(CGrid& g, int64_t cell) {
     g.CURSORCELL = static_cast<int32_t>(cell);
     g.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
     g.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
+    DetachSelectionFromCursor(g);
 }
 
 // Line mode again: no cursor, nothing selected, no press or drag going on.
@@ -31,9 +33,7 @@ void RemoveCursor(CGrid& g) {
     g.DropDownInUse = 0;
     EndMouseDrag(g);  // also the pressed button cell
     SetFocus(GridWindow(g));
-    g.SelectionAnchor = g.SelectionEnd = -1;
-    g.SelectionActive = 0;
-    UpdateSelectionRect(g);
+    SetSelection(g, -1, -1, false);
 }
 
 // The edit panel shows the cursor cell: a number with its precision, anything else as its text.
@@ -64,9 +64,9 @@ void SyncCursor(CGrid& g) {
     }
 }
 
-void NavigateKey(CGrid& g, int direction) {
+void NavigateKey(CGrid& g, int direction, bool extend) {
     if (g.CURSORCELL >= 0) {
-        MoveCursor(g, direction, ReadModifiers().shift);
+        MoveCursor(g, direction, extend);
         SyncCursor(g);
         RefreshGrid(g);
         return;
@@ -112,7 +112,7 @@ void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
     if (cell <= C) return;
     const int64_t row = (cell - 1) / C, column = cell - row * C;
     const int32_t p = ColumnPosition(g, column);
-    if (p <= g.FIXEDCOLUMNS || p > g.VISIBLECOLUMNS || row > g.ROWS) return;
+    if (!IsGotoTarget(g, cell, p)) return;
     PlaceCursor(g, cell);
     DeselectRowAndColumn(g);
     if (scrollColumn) g.HOMECOLUMN = p;

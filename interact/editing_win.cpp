@@ -85,5 +85,6 @@ void AdvanceAfterCommit(CGrid& g, int direction) {
         const int advance = g.Cells[g.CURSORCELL].CELLADVANCE;
         direction = advance >= 1 && advance <= 4 ? byAdvance[advance] : 0;
     }
-    if (direction > 0 && g.CURSORCELL >= 1) NavigateKey(g, direction);
+    // The advance is a step of its own: Shift held for Shift+Tab or Shift+Enter never extends.
+    if (direction > 0 && g.CURSORCELL >= 1) NavigateKey(g, direction, false);
 }

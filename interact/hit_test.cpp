@@ -59,6 +59,17 @@ int32_t ColumnPosition(const CGrid& g, int64_t column) {
     return g.VISIBLECOLUMNS + 1;
 }
 
+std::vector<int32_t> ShownPositions(const CGrid& g) {
+    const int64_t C = g.COLUMNS > 0 ? g.COLUMNS : 0;
+    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
+    // From the right, so that the first position of a column listed twice wins, as in ColumnPosition.
+    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
+        const int32_t c = ColumnAtPosition(g, p);
+        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
+    }
+    return positions;
+}
+
 int32_t ColumnAtX(CGrid& g, int32_t x) {
     if (x == 0) return -1;
     if (g.ROWNUMBERS && x <= g.ROWNUMBERSWIDTH) return 0;

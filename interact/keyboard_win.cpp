@@ -7,8 +7,9 @@
 #include "module/shell.h"
 
 Modifiers ReadModifiers() {
-    // The physical keyboard at this moment, not the state the key message was queued with.
-    auto down = [](int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; };
+    // The keys as they were when the message being handled was queued, not the keyboard at this
+    // moment: under fast input (batched, automated, remote) a modifier is often up again already.
+    auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
     return {down(VK_CONTROL), down(VK_SHIFT), down(VK_MENU)};
 }
 
@@ -29,8 +30,7 @@ void JumpTo(CGrid& g, int64_t row, int64_t column, bool show) {
 
 // The rectangle follows at once, so the selection messages answer the new one before a paint.
 void CollapseSelectionOnCursor(CGrid& g) {
-    g.SelectionAnchor = g.SelectionEnd = g.CURSORCELL;
-    UpdateSelectionRect(g);
+    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
 }
 
 // Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
@@ -117,14 +117,14 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
         return true;
     }
     if (NoCtrlNoAlt(m) && NavigationDirection(key)) {
-        NavigateKey(g, NavigationDirection(key));
+        NavigateKey(g, NavigationDirection(key), m.shift);
         return true;
     }
     if (!Plain(m)) return false;
     switch (key) {
     case VK_HOME:
     case VK_END: JumpToEndColumn(g, key == VK_HOME, false); return true;
-    case VK_RETURN: NavigateKey(g, NavigateDown); return true;
+    case VK_RETURN: NavigateKey(g, NavigateDown, false); return true;
     case VK_F8:
         if (!g.ENABLETOOLBARTOGGLE) break;
         SendSelf(g, BRM_SHOWTOOLBAR, g.SHOWTOOLBAR ? 0 : 1, 0);

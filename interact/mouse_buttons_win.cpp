@@ -24,13 +24,6 @@ Press PressAt(const CGrid& g) {
     return Press::Nothing;
 }
 
-void SetSelection(CGrid& g, int32_t anchor, int32_t end, int32_t active) {
-    g.SelectionAnchor = anchor;
-    g.SelectionEnd = end;
-    g.SelectionActive = active;
-    UpdateSelectionRect(g);
-}
-
 void DeselectColumn(CGrid& g) { SendSelf(g, BRM_SELECTCOLUMN, 0, 0); }
 void DeselectRow(CGrid& g) { SendSelf(g, BRM_SELECTROW, 0, -1); }
 
@@ -51,22 +44,22 @@ void PressColumnBorder(CGrid& g, ClientPoint p, bool reveal) {
     DeselectColumn(g);
     if (!reveal) g.ResizeColumn = g.MouseColumn;
     StartColumnResize(g, p.x, reveal ? 0 : WidthOfColumn(g, g.ResizeColumn));
-    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
+    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
 }
 
 void PressColumnTitle(CGrid& g) {
     const int32_t c = g.MouseColumn;
     if (g.SelectedColumn == c) {
         DeselectColumn(g);
-        SetSelection(g, 0, 0, 0);
+        SetSelection(g, 0, 0, false);
     }
     DeselectRow(g);
     SendSelf(g, BRM_SELECTCOLUMN, 0, c);
     EnterLineMode(g);
     if (g.ROWS == 0)
-        SetSelection(g, c, c, 1);
+        SetSelection(g, c, c, true);
     else
-        SetSelection(g, CellAt(g, 1, c), CellAt(g, g.ROWS, c), 1);
+        SetSelection(g, CellAt(g, 1, c), CellAt(g, g.ROWS, c), true);
     StartDrag(g, g.ColumnDragging);
     SyncCursor(g);
 }
@@ -77,14 +70,14 @@ void PressRowNumber(CGrid& g) {
     if (g.SelectedRow == r) {
         DeselectRow(g);
         DeselectColumn(g);
-        SetSelection(g, 0, 0, 0);
+        SetSelection(g, 0, 0, false);
     }
     SendSelf(g, BRM_SELECTROW, 0, r);
     DeselectColumn(g);
     EnterLineMode(g);
     if (g.VISIBLECOLUMNS > 0)
         SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)),
-                     CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), 1);
+                     CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), true);
     StartDrag(g, g.RowDragging);
     SyncCursor(g);
 }
@@ -101,7 +94,7 @@ void StartCellDrag(CGrid& g, int32_t clicked) {
     DeselectColumn(g);
     DeselectRow(g);
     g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
-    SetSelection(g, clicked, clicked, 1);
+    SetSelection(g, clicked, clicked, true);
     StartDrag(g, g.CellDragging);
 }
 
@@ -133,10 +126,10 @@ void PressCell(CGrid& g) {
 
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
 void ExtendSelectionTo(CGrid& g) {
-    const int32_t anchor = g.SelectionActive ? g.SelectionAnchor : g.CURSORCELL;
+    const int32_t anchor = ExtensionAnchor(g);
     const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
     if (ColumnPosition(g, g.MouseColumn) >= 1 && g.MouseColumn >= 1 && anchor >= 1 && clicked >= 0)
-        SetSelection(g, anchor, clicked, 1);
+        SetSelection(g, anchor, clicked, true);
     InvalidateBelowTitle(g);
 }
 
@@ -156,8 +149,8 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const Press press = PressAt(g);
     const bool extend = press == Press::Cell && ShiftHeld(wParam);
     if (!extend) {
-        SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive);
-        SetSelection(g, g.CURSORCELL, g.CURSORCELL, 0);
+        SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
+        SetSelection(g, g.CURSORCELL, g.CURSORCELL, false);
     }
     SyncCursor(g);
     if (!StillThisGrid(window, g)) return 0;

@@ -1,6 +1,7 @@
 // WM_MOUSEMOVE: automatic scrolling, resizes, hot zones, drag extension and cursor following.
 #include "interact/hit_test.h"
 #include "interact/mouse.h"
+#include "interact/selection.h"
 
 namespace {
 
@@ -55,7 +56,13 @@ void FollowWithCursor(CGrid& g) {
     // would remove the cursor instead.
     if (g.MouseRow < 1 || g.MouseColumn < 1) return;
     const int32_t cell = CellAt(g, g.MouseRow, g.MouseColumn);
-    if (cell > 0) SendSelf(g, BRM_SETCURSORCELL, static_cast<WPARAM>(cell), 0);
+    if (cell <= 0) return;
+    // A cursor led by the pointer is no placement of the host's: the selection it belonged to stays
+    // its own, so that Shift+click and the Shift keys still extend it.
+    const bool belonged = SelectionBelongsToCursor(g);
+    const HWND window = GridWindow(g);
+    SendSelf(g, BRM_SETCURSORCELL, static_cast<WPARAM>(cell), 0);
+    if (belonged && StillThisGrid(window, g)) AttachSelectionToCursor(g);
 }
 
 void LeaveButtonCell(CGrid& g) {

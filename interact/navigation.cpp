@@ -73,7 +73,8 @@ int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
 }  // namespace
 
 bool InCursorMode(const CGrid& g) {
-    return g.CURSORCELL >= 0 && RowOfIndex(g, g.CURSORCELL) >= 1 && ColumnOfIndex(g, g.CURSORCELL) >= 1;
+    // A column title is a cursor cell too (a click on it while SELECTCOLUMNONCLICK is off).
+    return g.CURSORCELL >= 1 && ColumnOfIndex(g, g.CURSORCELL) >= 1;
 }
 
 bool MoveCursor(CGrid& g, int direction, bool extend) {
@@ -84,6 +85,7 @@ bool MoveCursor(CGrid& g, int direction, bool extend) {
     const bool sideways = direction == NavigateLeft || direction == NavigateRight;
     if (direction == NavigateDown && r >= g.ROWS) return false;
     if (sideways && g.SelectedColumn >= 1) return false;
+    const int32_t anchor = ExtensionAnchor(g);  // the cursor before the move when it starts anew
     if (sideways)
         column = ColumnAfter(g, direction, column);
     else
@@ -91,14 +93,14 @@ bool MoveCursor(CGrid& g, int direction, bool extend) {
     g.CURSORCELL = static_cast<int32_t>(CellIndexAt(g, r, column));
     g.CursorRow = static_cast<int32_t>(r);
     g.CursorColumn = static_cast<int32_t>(column);
-    if (extend) {
-        g.SelectionEnd = g.CURSORCELL;
-        g.SelectionActive = 1;
-        UpdateSelectionRect(g);
-    } else {
-        SelectCells(g, g.CURSORCELL, g.CURSORCELL);
-    }
+    SelectCells(g, extend ? anchor : g.CURSORCELL, g.CURSORCELL);
     return true;
+}
+
+bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
+    const int64_t C = g.COLUMNS;
+    if (C < 1 || cell <= C) return false;
+    return (cell - 1) / C <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
 }
 
 namespace {

@@ -16,12 +16,16 @@ enum NavigateDirection {
     NavigatePageDown = 6
 };
 
-// True in cursor mode: CURSORCELL names a data cell.
+// True in cursor mode: CURSORCELL names a data cell or a column title.
 bool InCursorMode(const CGrid& g);
-// Moves the cursor one step (scrolling with it) and sets the selection: its end only when
-// extending, anchor and end otherwise. False when the step leaves cursor and selection as
-// they were (Down on the last row, Left or Right while a column is selected).
+// Moves the cursor one step (scrolling with it) and sets the selection: from ExtensionAnchor to
+// the cursor when extending, onto the cursor otherwise. False when the step leaves cursor and
+// selection as they were (Down on the last row, Left or Right while a column is selected).
 bool MoveCursor(CGrid& g, int direction, bool extend);
+
+// True for a cell BRM_GOTOCELL moves the cursor to, given the display position of its column
+// (ColumnPosition): a data cell of the rows in a scrolling column on a shown position.
+bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position);
 
 // What a row move asks of the view: scroll down or up by rows, or only repaint.
 struct RowMove {

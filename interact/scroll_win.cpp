@@ -59,7 +59,7 @@ LRESULT OnWindowVScroll(CGrid& g, WPARAM wParam, LPARAM) {
 LRESULT OnWindowMouseWheel(CGrid& g, WPARAM wParam, LPARAM) {
     const bool away = GET_WHEEL_DELTA_WPARAM(wParam) >= 0;
     if (GET_KEYSTATE_WPARAM(wParam) == MK_CONTROL) {
-        NavigateKey(g, away ? NavigateUp : NavigateDown);
+        NavigateKey(g, away ? NavigateUp : NavigateDown, false);
         return 0;
     }
     ScrollRowsTo(g, HomeRowAfter(g, away ? RowScroll::LineUp : RowScroll::LineDown));

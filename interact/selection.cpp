@@ -38,11 +38,21 @@ bool CellInSelection(const CGrid& g, int64_t cell) {
            p.position <= g.SelectionRight;
 }
 
-void SelectCells(CGrid& g, int64_t anchor, int64_t end) {
+void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active) {
     g.SelectionAnchor = ToInt32(anchor);
     g.SelectionEnd = ToInt32(end);
-    g.SelectionActive = 1;
+    g.SelectionActive = active;
+    AttachSelectionToCursor(g);
     UpdateSelectionRect(g);
+}
+
+void SelectCells(CGrid& g, int64_t anchor, int64_t end) { SetSelection(g, anchor, end, true); }
+
+int32_t ExtensionAnchor(const CGrid& g) {
+    // An anchor of 0 (the grid title) or -1 is no cell of the table; nor is one below the rows.
+    const bool anchored =
+        g.SelectionActive && g.SelectionAnchor >= 1 && RowOfIndex(g, g.SelectionAnchor) <= g.ROWS;
+    return anchored && SelectionBelongsToCursor(g) ? g.SelectionAnchor : g.CURSORCELL;
 }
 
 void SelectWholeRow(CGrid& g, int64_t row) {

@@ -11,8 +11,21 @@
 void UpdateSelectionRect(CGrid& g);
 // True when the cell's row and display position lie inside the rectangle, bounds included.
 bool CellInSelection(const CGrid& g, int64_t cell);
+// The anchor, end and active state given and the rectangle derived; the selection belongs to the
+// cursor as it is now.
+void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active);
 // The anchor and end given, the selection active and its rectangle derived.
 void SelectCells(CGrid& g, int64_t anchor, int64_t end);
+// Where a Shift move (key or click) extends from: the anchor of the selection the cursor belongs
+// to, or the cursor itself when it was placed apart from the selection (by the host, a search
+// step, a state file) or the selection has no anchor in the grid.
+int32_t ExtensionAnchor(const CGrid& g);
+// Whether the selection was set with the cursor where it is now.
+inline bool SelectionBelongsToCursor(const CGrid& g) { return g.SelectionCursor == g.CURSORCELL; }
+// The cursor was placed apart from the selection: the next Shift move starts at the cursor.
+inline void DetachSelectionFromCursor(CGrid& g) { g.SelectionCursor = -1; }
+// The selection goes on belonging to the cursor where it is now.
+inline void AttachSelectionToCursor(CGrid& g) { g.SelectionCursor = g.CURSORCELL; }
 // The row from display position 1 to VISIBLECOLUMNS.
 void SelectWholeRow(CGrid& g, int64_t row);
 // The column's cells from row 1 to the last row; nothing without rows.

@@ -86,7 +86,7 @@ LRESULT NotifyParent(CGrid& g, int code);
 // The notification sent whatever its code: the parent has handled it when this returns, and may
 // have destroyed or re-shaped the grid meanwhile.
 LRESULT SendNotification(CGrid& g, int code);
-// Ctrl, Shift and Alt as the physical keyboard has them at this moment.
+// Ctrl, Shift and Alt as they were held when the message being handled was queued.
 struct Modifiers {
     bool ctrl, shift, alt;
 };
@@ -132,8 +132,9 @@ bool RunToolbarCommand(CGrid& g, int id);
 // The search panel's buttons, its label and its search box (613 to 617, 700).
 void OnSearchPanelCommand(CGrid& g, int id, int code);
 // Moves the cursor (cursor mode) or the selected row or column (line mode) in a direction of
-// interact/navigation.h, with the notifications and repaints that go with it.
-void NavigateKey(CGrid& g, int direction);
+// interact/navigation.h, with the notifications and repaints that go with it. A cursor move extends
+// the selection when asked (Shift held with the key), else collapses it onto the cursor.
+void NavigateKey(CGrid& g, int direction, bool extend);
 // Exchanges the selected column with its visible neighbour; false when it has none there.
 bool MoveColumn(CGrid& g, bool left);
 // Selects every shown data cell and repaints, or beeps when there is none.

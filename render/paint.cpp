@@ -50,11 +50,14 @@ void CopyToTarget(const CGrid& g, HDC target) {
            memory, 0, g.PanelStackHeight, SRCCOPY);
 }
 
-// A visited mark-1 cell loses its mark once the cursor has shown it.
+// A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
+// state file keeps, so the grid counts as changed.
 void ClearVisitedMark(CGrid& g) {
     if (!g.CHANGEMARKONCURSOR || !IsCellInStore(g, g.CURSORCELL) || !g.Cells) return;
     GridCell& cell = g.Cells[g.CURSORCELL];
-    if (cell.CELLMARK == 1) cell.CELLMARK = 0;
+    if (cell.CELLMARK != 1) return;
+    cell.CELLMARK = 0;
+    g.Modified = 1;
 }
 
 // The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.

@@ -149,6 +149,25 @@ TEST(ClipboardCut, ResetsOnlyEditableShownCells) {
     EXPECT_EQ(t.Text(t.Index(2, 4)), "r2c4");
 }
 
+// However far up the selection reaches (the title row, or row -1 from an anchor of 0 or -1), a cut
+// resets data cells only: the grid title and the column titles stay, editable or not.
+TEST(ClipboardCut, NeverTheGridTitleOrTheColumnTitles) {
+    const int anchors[] = {0, -1, 2};  // row -1 (0 is the grid title), row -1, the title of column 2
+    for (int anchor : anchors) {
+        ClipGrid t;
+        StoreCellText(t.g, 0, "Grid title");
+        for (int i = 0; i < t.g.Capacity; ++i) t.g.Cells[i].CELLEDIT = 1;
+        std::vector<std::string> titles;
+        for (int k = 0; k <= 4; ++k) titles.push_back(t.Text(k));
+        SelectCells(t.g, anchor, t.Index(1, 4));
+        EXPECT_TRUE(ClearEditableSelection(t.g)) << anchor;
+        for (int k = 0; k <= 4; ++k)
+            EXPECT_EQ(t.Text(k), titles[static_cast<size_t>(k)]) << anchor << ", cell " << k;
+        EXPECT_EQ(t.Text(t.Index(1, 4)), "") << anchor;
+        EXPECT_EQ(t.Text(t.Index(2, 4)), "r2c4") << anchor;
+    }
+}
+
 TEST(ClipboardPieces, TabsRowsQuotesAndEnds) {
     struct Case {
         const char* what;
@@ -357,6 +376,20 @@ TEST(ClipboardPaste, NothingWithoutCursorCell) {
     EXPECT_EQ(t.Paste("a\tb"), 0u);
     EXPECT_TRUE(t.stored.empty());
     EXPECT_EQ(t.Text(t.Index(1, 1)), "r1c1");
+}
+
+// A cursor on a column title (a click there with SELECTCOLUMNONCLICK off) pastes nothing: a paste
+// never writes the titles.
+TEST(ClipboardPaste, NothingFromACursorOnAColumnTitle) {
+    for (int cursor = 1; cursor <= 4; ++cursor) {
+        ClipGrid t;
+        const std::string title = t.Text(cursor);
+        t.g.CURSORCELL = cursor;
+        EXPECT_EQ(t.Paste("a\tb\r\nc\td"), 0u) << cursor;
+        EXPECT_TRUE(t.stored.empty()) << cursor;
+        EXPECT_EQ(t.Text(cursor), title) << cursor;
+        EXPECT_EQ(t.Text(t.Index(1, cursor)), "r1c" + std::to_string(cursor)) << cursor;
+    }
 }
 
 TEST(ClipboardPaste, BooleansCopiedAsWordsComeBackAsBooleans) {

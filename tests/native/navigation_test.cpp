@@ -2,6 +2,7 @@
 // the grid record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,6 @@ TEST(Navigation, NoMoveWithoutACursorOrRowsOrWhileAColumnIsSelected) {
     CursorGrid n;
     n.g.CURSORCELL = -1;
     EXPECT_FALSE(MoveCursor(n.g, NavigateDown, false));
-    n.g.CURSORCELL = 3;  // a column title
-    EXPECT_FALSE(MoveCursor(n.g, NavigateDown, false));
-    EXPECT_EQ(n.g.CURSORCELL, 3);
     n.Place(4, 2);
     n.g.SelectedColumn = 2;
     EXPECT_FALSE(MoveCursor(n.g, NavigateRight, false));
@@ -133,6 +131,74 @@ TEST(Navigation, NoMoveWithoutACursorOrRowsOrWhileAColumnIsSelected) {
     n.g.ROWS = 2;  // rows deleted under the cursor
     EXPECT_TRUE(MoveCursor(n.g, NavigateUp, false));
     EXPECT_EQ(n.g.CursorRow, 1) << "the cursor moves from the last row that is left";
+}
+
+// A click on a column title (SELECTCOLUMNONCLICK off) leaves the cursor there, on row 0.
+TEST(Navigation, ACursorOnAColumnTitleMovesLikeAnyOther) {
+    const MoveCase cases[] = {
+        {"down goes to row 1", NavigateDown, 0, 3, 1, 1, 3, 1},
+        {"page down goes to the last row shown", NavigatePageDown, 0, 3, 1, 10, 3, 1},
+        {"up stays", NavigateUp, 0, 3, 1, 0, 3, 1},
+        {"page up stays", NavigatePageUp, 0, 3, 1, 0, 3, 1},
+        {"left goes along the titles", NavigateLeft, 0, 3, 1, 0, 2, 1},
+        {"right goes along the titles", NavigateRight, 0, 2, 1, 0, 3, 1},
+    };
+    for (const MoveCase& c : cases) {
+        CursorGrid n;
+        n.Place(c.row, c.column, c.home);
+        EXPECT_TRUE(MoveCursor(n.g, c.direction, false)) << c.what;
+        EXPECT_EQ(n.g.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
+        EXPECT_EQ(n.g.CursorRow, c.toRow) << c.what;
+        EXPECT_EQ(n.g.CursorColumn, c.toColumn) << c.what;
+        EXPECT_EQ(n.g.HOMEROW, c.toHome) << c.what;
+        EXPECT_EQ(n.g.SelectionAnchor, n.g.CURSORCELL) << c.what;
+    }
+}
+
+// A Shift move extends the selection the cursor belongs to; from a cursor placed apart from it, or
+// from a selection without an anchor in the grid, it starts at the cursor.
+TEST(Navigation, ShiftStartsAtACursorPlacedApartFromTheSelection) {
+    struct Case {
+        const char* what;
+        void (*before)(CursorGrid& n);  // from the cursor on (2, 2) with the selection on it
+        int anchorRow, anchorColumn;  // after Shift+Down
+    };
+    const Case cases[] = {
+        {"the selection's own cursor", [](CursorGrid&) {}, 2, 2},
+        {"after a Shift move", [](CursorGrid& n) { MoveCursor(n.g, NavigateRight, true); }, 2, 2},
+        {"placed elsewhere", [](CursorGrid& n) { n.g.CURSORCELL = n.Index(6, 4); }, 6, 4},
+        {"placed on the same cell",
+         [](CursorGrid& n) {
+             MoveCursor(n.g, NavigateRight, true);
+             DetachSelectionFromCursor(n.g);
+         },
+         2, 3},
+        {"a new grid's anchor 0",
+         [](CursorGrid& n) {
+             n.g.SelectionAnchor = n.g.SelectionEnd = 0;
+             n.g.SelectionActive = 0;
+         },
+         2, 2},
+        {"an anchor 0 kept active", [](CursorGrid& n) { n.g.SelectionAnchor = 0; }, 2, 2},
+        {"line mode's anchor -1",
+         [](CursorGrid& n) {
+             n.g.SelectionAnchor = n.g.SelectionEnd = -1;
+             n.g.SelectionActive = 0;
+         },
+         2, 2},
+        {"an anchor below the rows", [](CursorGrid& n) { n.g.SelectionAnchor = n.Index(31, 1); }, 2, 2},
+    };
+    for (const Case& c : cases) {
+        CursorGrid n;
+        n.Place(2, 2);
+        c.before(n);
+        const int from = n.g.CURSORCELL;
+        ASSERT_TRUE(MoveCursor(n.g, NavigateDown, true)) << c.what;
+        EXPECT_EQ(n.g.SelectionAnchor, n.Index(c.anchorRow, c.anchorColumn)) << c.what;
+        EXPECT_EQ(n.g.SelectionEnd, from + n.g.COLUMNS) << c.what;
+        EXPECT_EQ(n.g.SelectionActive, 1) << c.what;
+        EXPECT_EQ(n.g.SelectionTop, std::min(c.anchorRow, n.g.CursorRow)) << c.what;
+    }
 }
 
 TEST(Selection, RectangleIsInDisplayPositions) {

@@ -56,6 +56,31 @@ TEST_F(EditTest, TabStoresAndMovesRightShiftTabLeft) {
     EXPECT_EQ(CursorCell(), Cell(1, 2));
 }
 
+// The move after a commit is the advance alone: the Shift of Shift+Tab or Shift+Enter, still held
+// while the cursor moves, extends no selection.
+TEST_F(EditTest, ShiftTabAndShiftEnterCommitAndMoveWithoutExtendingTheSelection) {
+    struct Case {
+        const char* what;
+        WORD key;
+        int row, column;  // the cursor afterwards, from (2, 2)
+    };
+    const Case cases[] = {{"shift tab", VK_TAB, 2, 1}, {"shift enter", VK_RETURN, 3, 2}};
+    MakeTable(4);
+    for (const Case& c : cases) {
+        Focus(Cell(2, 2));
+        Keys("q");
+        ASSERT_TRUE(Shown(InPlaceBox)) << c.what;
+        TypeKey(c.key, WithShift);
+        EXPECT_EQ(CellText(Cell(2, 2)), "q") << c.what;
+        EXPECT_EQ(CursorCell(), Cell(c.row, c.column)) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONTOP), c.row) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONBOTTOM), c.row) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONLEFT), c.column) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONRIGHT), c.column) << c.what;
+        SetText(Cell(2, 2), Text(2, 2).c_str());
+    }
+}
+
 TEST_F(EditTest, EnterAdvancesByTheCellsAdvanceCode) {
     struct Case {
         int advance, row, column;

@@ -1,6 +1,7 @@
 // Copy, cut and paste with the real clipboard and real keys, the paste's boxes, and the context
 // menu of message 1250 read and chosen from a watchdog thread.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -120,6 +121,9 @@ class Clipboard : public GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
+        MakeGrid();
+    }
+    void MakeGrid() {
         ASSERT_TRUE(CreateGrid());
         Send(BRM_SETCOLUMNS, 3);
         for (int r = 1; r <= 3; ++r) {
@@ -376,6 +380,92 @@ TEST_F(Clipboard, ContextMenuShowsGreyedItemsAndRunsTheChosenOne) {
         EXPECT_EQ(Send(BRM_GETSELECTIONBOTTOM), 3);
         EXPECT_EQ(Send(BRM_GETSELECTIONRIGHT), 3);
     }
+}
+
+// Wherever the host puts the cursor, the next Shift move starts its selection there: never at an
+// anchor left over from before (0 in a new grid, -1 after line mode, an older selection's).
+TEST_F(Clipboard, AShiftMoveAfterTheHostPlacedTheCursorSelectsFromThere) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        UINT place;  // BRM_SETCURSORCELL or BRM_GOTOCELL
+        int cell;
+        WORD key;
+        LRESULT top, bottom, left, right;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"a new grid", [] {}, BRM_SETCURSORCELL, 6, VK_DOWN, 1, 2, 3, 3, "r1c3\r\nr2c3"},
+        {"a new grid, column 1", [] {}, BRM_SETCURSORCELL, 4, VK_RIGHT, 1, 1, 1, 2, "r1c1\tr1c2"},
+        {"after line mode", [&] { Send(BRM_SETCURSORCELL, static_cast<WPARAM>(-1)); }, BRM_SETCURSORCELL, 6,
+         VK_DOWN, 1, 2, 3, 3, "r1c3\r\nr2c3"},
+        {"apart from a selection", [&] { Select(4, 1, 1); }, BRM_SETCURSORCELL, 12, VK_UP, 2, 3, 3, 3,
+         "r2c3\r\nr3c3"},
+        {"on the moving end of a selection", [&] { Select(4, 1, 1); }, BRM_SETCURSORCELL, 8, VK_DOWN, 2, 3, 2,
+         2, "r2c2\r\nr3c2"},
+        {"by going to a cell", [&] { Select(4, 1, 1); }, BRM_GOTOCELL, 12, VK_UP, 2, 3, 3, 3, "r2c3\r\nr3c3"},
+    };
+    for (const Case& c : cases) {
+        DestroyWindow(grid);
+        MakeGrid();
+        const std::string gridTitle = CellText(0);
+        const std::vector<std::string> titles = {CellText(1), CellText(2), CellText(3)};
+        Send(BRM_SETCOLUMNEDIT, 0, BRE_TEXT);
+        c.before();
+        Send(c.place, static_cast<WPARAM>(c.cell));
+        PumpMessages();
+        PressKey(host, grid, c.key, WithShift);
+        EXPECT_EQ(Send(BRM_GETSELECTIONTOP), c.top) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONBOTTOM), c.bottom) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONLEFT), c.left) << c.what;
+        EXPECT_EQ(Send(BRM_GETSELECTIONRIGHT), c.right) << c.what;
+        Press('C');
+        EXPECT_EQ(ClipboardText(host), c.copied) << c.what;
+        Send(BRM_ALLOWCUT, 1);
+        Press('X');
+        EXPECT_EQ(ClipboardText(host), c.copied) << c.what;
+        EXPECT_EQ(CellText(0), gridTitle) << c.what;
+        EXPECT_EQ((std::vector<std::string>{CellText(1), CellText(2), CellText(3)}), titles) << c.what;
+        EXPECT_EQ(CellText(c.cell), "") << c.what << ": the cursor's cell was cut";
+    }
+}
+
+// With SELECTCOLUMNONCLICK off a click puts the cursor on a column title; a selection from there
+// reaches the title row, but cut and paste touch data cells only.
+TEST_F(Clipboard, CutAndPasteLeaveTheTitlesAlone) {
+    Send(BRM_SHOWTITLE, 0);
+    Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
+    Send(BRM_SETSELECTCOLUMNONCLICK, 0);
+    Send(BRM_SETCOLUMNEDIT, 0, BRE_TEXT);
+    for (int cell = 0; cell <= 3; ++cell) Send(BRM_SETCELLEDIT, static_cast<WPARAM>(cell), BRE_TEXT);
+    Send(BRM_ALLOWCUT, 1);
+    Send(BRM_ALLOWPASTE, 1);
+    Send(BRM_REFRESH);
+    PumpMessages();
+    const std::string gridTitle = CellText(0);
+    const std::vector<std::string> titles = {CellText(1), CellText(2), CellText(3)};
+    auto titlesNow = [&] { return std::vector<std::string>{CellText(1), CellText(2), CellText(3)}; };
+    const LRESULT width = Send(BRM_GETCOLUMNWIDTH, 1);
+    POINT title = {static_cast<LONG>(width + width / 2), 10};  // column 2's title
+    ClientToScreen(grid, &title);
+    ClickAt(host, title);
+    ASSERT_EQ(Send(BRM_GETCURSORCELL), 2);
+
+    PutOnClipboard(host, "p\tq\r\ns\tt");
+    EXPECT_TRUE(Press('V').empty());
+    EXPECT_EQ(titlesNow(), titles) << "a paste from a title cell stores nothing";
+    EXPECT_EQ(CellText(5), "r1c2");
+
+    PressKey(host, grid, VK_LEFT, WithShift);
+    PressKey(host, grid, VK_DOWN, WithShift);
+    ASSERT_EQ(Send(BRM_GETSELECTIONTOP), 0);
+    ASSERT_EQ(Send(BRM_GETSELECTIONBOTTOM), 1);
+    Press('X');
+    EXPECT_EQ(CellText(0), gridTitle);
+    EXPECT_EQ(titlesNow(), titles);
+    EXPECT_EQ(CellText(4), "");
+    EXPECT_EQ(CellText(5), "");
+    EXPECT_EQ(CellText(6), "r1c3");
 }
 
 TEST_F(Clipboard, ContextMenuWithoutSelectionShowsNothing) {

@@ -66,8 +66,8 @@ DWORD TypeKey(WORD key, unsigned modifiers) {
     std::vector<WORD> held;
     if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
     if (modifiers & WithShift) held.push_back(VK_SHIFT);
-    // The grid reads the modifiers as the keyboard has them when it handles the key, so the
-    // releases wait until the key press has been handled.
+    // The releases wait until the key press has been handled, as a person's keys do
+    // (TypeKeyInOneBatch sends them at once).
     std::vector<INPUT> events;
     for (WORD m : held) events.push_back(KeyEvent(m, false));
     events.push_back(KeyEvent(key, false));
@@ -78,6 +78,19 @@ DWORD TypeKey(WORD key, unsigned modifiers) {
     Send(events);
     PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
     return error;
+}
+
+void TypeKeyInOneBatch(WORD key, unsigned modifiers) {
+    std::vector<WORD> held;
+    if (modifiers & WithCtrl) held.push_back(VK_CONTROL);
+    if (modifiers & WithShift) held.push_back(VK_SHIFT);
+    std::vector<INPUT> events;
+    for (WORD m : held) events.push_back(KeyEvent(m, false));
+    events.push_back(KeyEvent(key, false));
+    events.push_back(KeyEvent(key, true));
+    for (auto m = held.rbegin(); m != held.rend(); ++m) events.push_back(KeyEvent(*m, true));
+    Send(events);
+    PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
 }
 
 namespace {
@@ -135,4 +148,13 @@ void PutOnClipboard(HWND owner, const std::string& text) {
     EmptyClipboard();
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
+}
+
+void ClickAt(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN),
+                      MouseEvent(at, MOUSEEVENTF_LEFTUP)};
+    SendInput(3, events, sizeof(INPUT));
+    DeliverFor(100);
 }

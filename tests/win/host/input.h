@@ -17,6 +17,9 @@ void FocusForInput(HWND host, HWND grid);
 DWORD PressKey(HWND host, HWND grid, WORD key, unsigned modifiers = NoModifier);
 // The same key press delivered wherever the focus is now (an editor of the grid, say).
 DWORD TypeKey(WORD key, unsigned modifiers = NoModifier);
+// The modifiers, the key and every release in one batch of input, as automation and remote
+// sessions send them: the modifiers are up again before the key is handled.
+void TypeKeyInOneBatch(WORD key, unsigned modifiers);
 
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
@@ -26,3 +29,5 @@ void DoubleClickAt(HWND host, POINT at);
 
 // Puts text on the clipboard as CF_TEXT, as a program that copied it does.
 void PutOnClipboard(HWND owner, const std::string& text);
+// A left click at a screen point, delivered before returning.
+void ClickAt(HWND host, POINT at);

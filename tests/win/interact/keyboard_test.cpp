@@ -123,6 +123,71 @@ TEST_F(Keyboard, ShiftDownThreeTimesSelectsFourCellsFromTheAnchor) {
     EXPECT_EQ(Send(BRM_GETCURSORROW), 5);
 }
 
+// Automation, remote sessions and fast typists deliver the modifier's release before the grid has
+// handled the key: the key still counts with the modifiers it was pressed with.
+TEST_F(Keyboard, ModifiersCountAsTheyWereWhenTheKeyWasPressed) {
+    struct Case {
+        const char* what;
+        WORD key;
+        unsigned modifiers;
+        int toRow, toColumn;
+        Rect selection;
+    };
+    const Case cases[] = {
+        {"ctrl A selects every shown cell", 'A', WithCtrl, 5, 3, {1, 30, 1, 5}},
+        {"shift down extends", VK_DOWN, WithShift, 6, 3, {5, 6, 3, 3}},
+        {"shift left extends", VK_LEFT, WithShift, 5, 2, {5, 5, 2, 3}},
+        {"ctrl down goes to the last row", VK_DOWN, WithCtrl, 30, 3, {30, 30, 3, 3}},
+        {"ctrl home goes to the first cell", VK_HOME, WithCtrl, 1, 1, {1, 1, 1, 1}},
+    };
+    MakeTable(30);
+    for (const Case& c : cases) {
+        Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(5, 2)));
+        Press(VK_RIGHT);  // the cursor on (5, 3), the selection on it
+        ASSERT_EQ(Selection(), (Rect{5, 5, 3, 3})) << c.what;
+        FocusForInput(host, grid);
+        record.Clear();
+        TypeKeyInOneBatch(c.key, c.modifiers);
+        EXPECT_EQ(Send(BRM_GETCURSORCELL), Cell(c.toRow, c.toColumn)) << c.what;
+        EXPECT_EQ(Selection(), c.selection) << c.what;
+        EXPECT_TRUE(record.keys.empty()) << c.what << ": consumed, no key record";
+    }
+}
+
+// With SELECTCOLUMNONCLICK off a click on a column title puts the cursor there; the arrows move it
+// from there like from any cell.
+TEST_F(Keyboard, ACursorOnAColumnTitleMovesByTheArrows) {
+    struct Case {
+        const char* what;
+        WORD key;
+        int toCell;  // the cell index of the cursor afterwards
+        int toRow;
+    };
+    MakeTable(30);
+    const Case cases[] = {
+        {"down goes to row 1", VK_DOWN, Cell(1, 2), 1},
+        {"enter goes to row 1", VK_RETURN, Cell(1, 2), 1},
+        {"right goes to the next title", VK_RIGHT, 3, 0},
+        {"left goes to the previous title", VK_LEFT, 1, 0},
+        {"up stays", VK_UP, 2, 0},
+    };
+    Send(BRM_SETSELECTCOLUMNONCLICK, 0);
+    for (const Case& c : cases) {
+        // Column 2 in the 20-pixel title row, a little further right each time: the same point
+        // again would make a double click, which sorts.
+        POINT title = {66 + 10 * static_cast<LONG>(&c - cases), 10};
+        ClientToScreen(grid, &title);
+        ClickAt(host, title);
+        ASSERT_EQ(Send(BRM_GETCURSORCELL), 2) << c.what << ": the cursor on the title of column 2";
+        Press(c.key);
+        EXPECT_EQ(Send(BRM_GETCURSORCELL), c.toCell) << c.what;
+        EXPECT_EQ(Send(BRM_GETCURSORROW), c.toRow) << c.what;
+        EXPECT_EQ(Reported(), c.toCell == 2 ? std::vector<int>{} : std::vector<int>{BRN_CURSORMOVED})
+            << c.what;
+        EXPECT_TRUE(record.keys.empty()) << c.what;
+    }
+}
+
 TEST_F(Keyboard, CursorMovedIsReportedOncePerChange) {
     MakeTable(30);
     Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(2, 2)));

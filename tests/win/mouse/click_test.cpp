@@ -25,6 +25,7 @@ struct ClickCase {
     int selectedRow;  // -1 none
     int selectedColumn;  // 0 none
     std::vector<int> codes;
+    int shiftRow = 0, shiftPosition = 0;  // a Shift+click after the plain one; 0 for none
 };
 
 constexpr int Rows = 6;
@@ -43,6 +44,8 @@ const ClickCase Cases[] = {
      false, 2, 2, {2, 4, 2, 3, 1}, -1, 0, {}},
     {"Shift+click extends up and left from the anchor", false, true, 0, 4, 3, Where::DataCell, 2, 2, VK_SHIFT,
      false, 4, 3, {2, 4, 2, 3, 1}, -1, 0, {}},
+    {"a second Shift+click extends from the same anchor", false, true, 0, 2, 2, Where::DataCell, 3, 4, VK_SHIFT,
+     false, 2, 2, {2, 3, 2, 4, 1}, -1, 0, {}, 5, 3},
     {"title selects the column", false, true, 0, 3, 3, Where::ColumnTitle, 0, 2, 0, false,
      -1, 0, {1, Rows, 2, 2, 1}, -1, 2, {BRN_CURSORMOVED}},
     {"title without a cursor before", false, true, 0, 0, 0, Where::ColumnTitle, 0, 4, 0, false,
@@ -86,6 +89,13 @@ TEST_F(ClickTest, EachCaseMovesCursorAndSelectionAndReports) {
         if (c.rowNumbers) ShowRowNumbers();
         Send(BRM_SETSELECTCOLUMNONCLICK, c.selectColumnOnClick ? 1 : 0);
         if (c.firstRow) Click(ColumnMiddle(c.firstPosition), RowMiddle(c.firstRow));
+        if (c.shiftRow) {
+            MoveTo(ColumnMiddle(c.shiftPosition), RowMiddle(c.shiftRow));
+            KeyDown(VK_SHIFT);
+            Press();
+            Release();
+            KeyUp(VK_SHIFT);
+        }
         Settle();
         record.Clear();
 
@@ -123,6 +133,26 @@ TEST_F(ClickTest, MovesReportThePointerCell) {
     EXPECT_EQ(Send(BRM_GETMOUSECOLUMN), 2);
     const std::vector<int> codes = record.Codes();
     EXPECT_GE(std::count(codes.begin(), codes.end(), BRN_MOUSEMOVE), 2);
+}
+
+// The cursor that follows the pointer is no new start: Shift+click and Shift+Down still extend
+// the selection from the cell clicked before.
+TEST_F(ClickTest, WithCursorFollowingShiftExtendsFromTheClickedCell) {
+    MakeGrid(Rows);
+    Send(BRM_SETCURSORFOLLOWMOUSE, 1);
+    Click(ColumnMiddle(2), RowMiddle(2));
+    MoveTo(ColumnMiddle(3), RowMiddle(3));
+    MoveTo(ColumnMiddle(3), RowMiddle(4));
+    ASSERT_EQ(CursorCell(), Cell(4, 3));
+    KeyDown(VK_SHIFT);
+    Press();
+    Release();
+    EXPECT_EQ(CurrentSelection(), (Selection{2, 4, 2, 3, 1}));
+    KeyDown(VK_DOWN);
+    KeyUp(VK_DOWN);
+    KeyUp(VK_SHIFT);
+    EXPECT_EQ(CursorCell(), Cell(5, 3));
+    EXPECT_EQ(CurrentSelection(), (Selection{2, 5, 2, 3, 1}));
 }
 
 // With CURSORFOLLOWMOUSE the cursor follows the pointer over data cells only, and only while

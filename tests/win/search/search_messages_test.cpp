@@ -82,6 +82,25 @@ TEST_F(SearchMessages, LongTextsInCellsAndSearch) {
     EXPECT_EQ(MarkMatches(longSearch.c_str()), 0);
 }
 
+// The mark is content the state file keeps: clearing it on a visit is a change of the grid.
+TEST_F(SearchMessages, AMarkClearedByTheCursorsVisitSetsModified) {
+    MakeTable(3);
+    Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(2, 3)));
+    Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(2, 2)));
+    Paint();
+    Send(BRM_GETMODIFIED);  // reading clears the flag
+    ASSERT_EQ(Send(BRM_GETMODIFIED), 0);
+    Press(VK_DOWN);
+    Paint();
+    EXPECT_EQ(Send(BRM_GETMODIFIED), 0) << "a visit to an unmarked cell changes nothing";
+    Press(VK_UP);
+    Press(VK_RIGHT);
+    Paint();
+    ASSERT_EQ(Send(BRM_GETCURSORCELL), Cell(2, 3));
+    EXPECT_EQ(Mark(2, 3), 0);
+    EXPECT_EQ(Send(BRM_GETMODIFIED), 1);
+}
+
 TEST_F(SearchMessages, ChangeMarkOnCursorFollowsItsBoxAndClearsVisitedMarks) {
     MakeTable(3);
     EXPECT_TRUE(Ticked(616));

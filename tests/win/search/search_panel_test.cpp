@@ -1,4 +1,5 @@
 // The search panel: typing into its box with real keys, Enter, the match count, Previous and Next.
+#include <functional>
 #include <string>
 
 #include "tests/win/interact/interact_fixture.h"
@@ -36,6 +37,14 @@ protected:
         PumpMessages();
     }
     LRESULT CursorCell() const { return Send(BRM_GETCURSORCELL); }
+    // A real click in the middle of a panel button.
+    void ClickButton(int id) {
+        UpdateWindow(grid);
+        RECT rc;
+        GetWindowRect(GetDlgItem(grid, id), &rc);
+        ClickAt(host, {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+        PumpMessages();
+    }
 };
 
 TEST_F(SearchPanel, EnterMarksEveryHitAndShowsTheirNumber) {
@@ -101,6 +110,35 @@ TEST_F(SearchPanel, StepsBetweenMarksInBothDirections) {
     Click(614);
     EXPECT_EQ(CursorCell(), Cell(2, 3));
     EXPECT_EQ(GetFocus(), grid);
+}
+
+// A mark 1 that BRM_GOTOCELL refuses (in the fixed column 1) is passed over: Next and Previous
+// reach the marks behind it, and beep only when none they can reach is left.
+TEST_F(SearchPanel, NextAndPreviousPassOverMarksTheCursorCannotReach) {
+    struct Case {
+        const char* what;
+        std::function<void()> markFixed;
+    };
+    const Case cases[] = {
+        {"one cell of the fixed column", [&] { Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(3, 1))); }},
+        {"the whole fixed column", [&] { Send(BRM_SETCOLUMNMARK, 1, 1); }},
+    };
+    Send(BRM_SETCHANGEMARKONCURSOR, 0);
+    for (const Case& c : cases) {
+        Send(BRM_SETCOLUMNMARK, 0, 0);
+        c.markFixed();
+        Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(2, 3)));
+        Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(5, 4)));
+        ASSERT_EQ(Mark(3, 1), 1) << c.what;
+        Send(BRM_GOTOCELL, static_cast<WPARAM>(Cell(2, 3)));
+        const int steps[] = {615, 615, 614, 614};
+        const int cursor[] = {Cell(5, 4), Cell(5, 4), Cell(2, 3), Cell(2, 3)};
+        for (int i = 0; i < 4; ++i) {
+            ClickButton(steps[i]);
+            EXPECT_EQ(CursorCell(), cursor[i]) << c.what << ", click " << i + 1;
+            EXPECT_EQ(GetFocus(), grid) << c.what << ", click " << i + 1;
+        }
+    }
 }
 
 TEST_F(SearchPanel, TheBoxTakesAtMost256Characters) {

@@ -174,10 +174,42 @@ std::string Conversion(BrintalArgumentKind kind, const std::vector<std::string>&
     return "0";
 }
 
+// The function that gives an answer kind its type (see WriteAnswerFunctions).
+std::string AnswerFunction(BrintalAnswerKind kind) {
+    return std::string("BrintalAnswer_") + AnswerKinds[kind].name + "_";
+}
+
+// A macro's answer: cast to void when there is none, otherwise passed through its kind's function.
 std::string AnswerConversion(BrintalAnswerKind kind, const std::string& send) {
-    const std::string type = AnswerTypeOf(kind);
-    if (kind == BRANS_HANDLE) return "BRINTAL_BITS_(" + type + ", " + send + ")";
-    return "BRINTAL_CAST_(" + type + ", " + send + ")";
+    if (kind == BRANS_NONE) return "BRINTAL_CAST_(void, " + send + ")";
+    return AnswerFunction(kind) + "(" + send + ")";
+}
+
+// One inline function per answer kind, from LRESULT to the kind's type. A macro used as a statement
+// then discards a function's result, which compilers accept silently, where a discarded cast of the
+// answer would be a "value computed is not used" warning.
+void WriteAnswerFunctions(std::ostream& out) {
+    out << "/*\n"
+           " * The typed answer of each answer kind. A function, not a cast: a macro used as a statement "
+           "then\n"
+           " * discards a function's result, which compilers accept silently, where a discarded cast "
+           "would be\n"
+           " * reported as a value computed and not used.\n"
+           " */\n"
+           "#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)\n"
+           "#define BRINTAL_INLINE_ inline\n"
+           "#else\n"
+           "#define BRINTAL_INLINE_ __inline /* C89 has no inline; GCC, Clang and MSVC know __inline in "
+           "every mode */\n"
+           "#endif\n";
+    for (int k = 0; k < BRANS_LAST_PLUS_ONE_; ++k) {
+        const BrintalAnswerKind kind = static_cast<BrintalAnswerKind>(k);
+        if (kind == BRANS_NONE) continue;
+        const std::string type = AnswerTypeOf(kind);
+        const char* cast = kind == BRANS_HANDLE ? "BRINTAL_BITS_" : "BRINTAL_CAST_";
+        out << "static BRINTAL_INLINE_ " << type << " " << AnswerFunction(kind)
+            << "(LRESULT answer) { return " << cast << "(" << type << ", answer); }\n";
+    }
 }
 
 std::string Cell(const std::string& text) {
@@ -227,7 +259,9 @@ void WriteReference(std::ostream& out) {
            "  message in the system headers' style: `Brintal_SetCellText(hwnd, cell, text)` sends\n"
            "  `BRM_SETCELLTEXT` with its arguments cast as the kinds require and answers the answer's type. "
            "The\n"
-           "  macros compile as C89 to C17 and as C++ without old-style casts. C++17 hosts may use the\n"
+           "  macros compile as C89 to C17 and as C++ without old-style casts, and a macro used as a "
+           "statement\n"
+           "  (its answer left unused) compiles without a warning. C++17 hosts may use the\n"
            "  `Brintal::Grid` class of `brintal.hpp` instead.\n"
            "- The grid tells its parent what the user does with `WM_COMMAND` notifications and a `WM_NOTIFY` "
            "key\n"
@@ -303,7 +337,9 @@ void WriteMacros(std::ostream& out) {
            "macro.\n"
            " * Each macro sends its message with SendMessageA, casting every argument to what its kind "
            "needs\n"
-           " * (C casts in C, static_cast and reinterpret_cast in C++) and its answer to the answer's type.\n"
+           " * (C casts in C, static_cast and reinterpret_cast in C++), and gives its answer the answer's "
+           "type\n"
+           " * through a function of that kind, so that a macro may also stand alone as a statement.\n"
            " */\n"
            "#ifndef BRINTAL_MACROS_H\n#define BRINTAL_MACROS_H\n\n"
            "#ifdef __cplusplus\n"
@@ -317,6 +353,7 @@ void WriteMacros(std::ostream& out) {
            "#define BRINTAL_WORDS_(low, high) \\\n"
            "    BRINTAL_CAST_(WPARAM, (BRINTAL_CAST_(DWORD, (low)) & 0xFFFFu) | ((BRINTAL_CAST_(DWORD, "
            "(high)) & 0xFFFFu) << 16))\n";
+    WriteAnswerFunctions(out);
     for (const Message& m : Messages) {
         const Signature s = SignatureOf(m);
         const std::string send = "SendMessageA((hwnd), BRM_" + std::string(m.name) + ", " +

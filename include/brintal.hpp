@@ -98,7 +98,7 @@ public:
     std::size_t CellTextLength(Cell cell) const noexcept {
         return static_cast<std::size_t>(Brintal_GetCellTextLength(window_, cell));
     }
-    // The cell's text as shown (numbers and dates rendered by the cell's format); the title is Title().
+    // The cell's text as shown (numbers and dates rendered by the cell's format); cell 0 gives Title().
     std::string CellText(Cell cell) const {
         std::string text(CellTextLength(cell) + 1, '\0');
         Brintal_GetCellText(window_, cell, &text[0]);

@@ -4,7 +4,8 @@
  * Written by docs/make_reference.cpp from the catalogue in brintal_messages.h: change the catalogue,
  * then run ./scripts/reference. brintal.h includes this file; docs/messages.md describes every macro.
  * Each macro sends its message with SendMessageA, casting every argument to what its kind needs
- * (C casts in C, static_cast and reinterpret_cast in C++) and its answer to the answer's type.
+ * (C casts in C, static_cast and reinterpret_cast in C++), and gives its answer the answer's type
+ * through a function of that kind, so that a macro may also stand alone as a statement.
  */
 #ifndef BRINTAL_MACROS_H
 #define BRINTAL_MACROS_H
@@ -19,6 +20,26 @@
 /* Two 16-bit numbers in one WPARAM, low word first, as MAKEWPARAM makes them. */
 #define BRINTAL_WORDS_(low, high) \
     BRINTAL_CAST_(WPARAM, (BRINTAL_CAST_(DWORD, (low)) & 0xFFFFu) | ((BRINTAL_CAST_(DWORD, (high)) & 0xFFFFu) << 16))
+/*
+ * The typed answer of each answer kind. A function, not a cast: a macro used as a statement then
+ * discards a function's result, which compilers accept silently, where a discarded cast would be
+ * reported as a value computed and not used.
+ */
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define BRINTAL_INLINE_ inline
+#else
+#define BRINTAL_INLINE_ __inline /* C89 has no inline; GCC, Clang and MSVC know __inline in every mode */
+#endif
+static BRINTAL_INLINE_ int BrintalAnswer_NUMBER_(LRESULT answer) { return BRINTAL_CAST_(int, answer); }
+static BRINTAL_INLINE_ INT_PTR BrintalAnswer_INDEX_(LRESULT answer) { return BRINTAL_CAST_(INT_PTR, answer); }
+static BRINTAL_INLINE_ int BrintalAnswer_COUNT_(LRESULT answer) { return BRINTAL_CAST_(int, answer); }
+static BRINTAL_INLINE_ BOOL BrintalAnswer_STATUS_(LRESULT answer) { return BRINTAL_CAST_(BOOL, answer); }
+static BRINTAL_INLINE_ int BrintalAnswer_COMPARISON_(LRESULT answer) { return BRINTAL_CAST_(int, answer); }
+static BRINTAL_INLINE_ int BrintalAnswer_SERIAL_(LRESULT answer) { return BRINTAL_CAST_(int, answer); }
+static BRINTAL_INLINE_ UINT BrintalAnswer_UNSIGNED_(LRESULT answer) { return BRINTAL_CAST_(UINT, answer); }
+static BRINTAL_INLINE_ COLORREF BrintalAnswer_COLORREF_(LRESULT answer) { return BRINTAL_CAST_(COLORREF, answer); }
+static BRINTAL_INLINE_ HANDLE BrintalAnswer_HANDLE_(LRESULT answer) { return BRINTAL_BITS_(HANDLE, answer); }
+static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BRINTAL_CAST_(ULONG_PTR, answer); }
 
 /* 1025 BRM_SETICON: Stores a host icon under an icon index; the grid does not own it */
 #define Brintal_SetIcon(hwnd, slot, handle) \
@@ -54,7 +75,7 @@
 
 /* 1033 BRM_CRC32: The CRC-32 of a text's bytes */
 #define Brintal_Crc32(hwnd, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_CRC32, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_CRC32, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1034 BRM_ENABLEEDITBUTTON: Enables or disables the toolbar's edit panel button */
 #define Brintal_EnableEditButton(hwnd, on) \
@@ -90,7 +111,7 @@
 
 /* 1042 BRM_APPENDROW: Appends an empty row: the index of its first cell */
 #define Brintal_AppendRow(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_APPENDROW, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_APPENDROW, 0, 0))
 
 /* 1043 BRM_DELETEROW: Deletes a data row */
 #define Brintal_DeleteRow(hwnd, row) \
@@ -150,7 +171,7 @@
 
 /* 1057 BRM_INSERTROW: Inserts an empty row before a data row: the index of its first cell, or -1 */
 #define Brintal_InsertRow(hwnd, row) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_INSERTROW, BRINTAL_CAST_(WPARAM, (row)), 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_INSERTROW, BRINTAL_CAST_(WPARAM, (row)), 0))
 
 /* 1058 BRM_SHOWROWNUMBERS: Shows the row numbers for any nonzero value */
 #define Brintal_ShowRowNumbers(hwnd, value) \
@@ -158,7 +179,7 @@
 
 /* 1059 BRM_GETROWS: The number of data rows */
 #define Brintal_GetRows(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETROWS, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETROWS, 0, 0))
 
 /* 1060 BRM_REFRESH: Recomputes the layout and repaints the whole grid */
 #define Brintal_Refresh(hwnd) \
@@ -206,7 +227,7 @@
 
 /* 1071 BRM_GETCELLINDEX: The cell index of a row (0: titles) and column, or -1 */
 #define Brintal_GetCellIndex(hwnd, row, column) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLINDEX, BRINTAL_CAST_(WPARAM, (row)), BRINTAL_CAST_(LPARAM, (column))))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCELLINDEX, BRINTAL_CAST_(WPARAM, (row)), BRINTAL_CAST_(LPARAM, (column))))
 
 /* 1072 BRM_ENABLEMERGEBUTTON: Enables or disables the toolbar's merge button */
 #define Brintal_EnableMergeButton(hwnd, on) \
@@ -226,7 +247,7 @@
 
 /* 1076 BRM_GETFIXEDCOLUMNS: The number of fixed display positions */
 #define Brintal_GetFixedColumns(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETFIXEDCOLUMNS, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETFIXEDCOLUMNS, 0, 0))
 
 /* 1077 BRM_SETCOLUMNFCOLOR: Sets the text colour index of a column's data cells (0: every data cell) */
 #define Brintal_SetColumnFColor(hwnd, column, value) \
@@ -246,7 +267,7 @@
 
 /* 1081 BRM_GETROWHEIGHT: The height of a data row in pixels */
 #define Brintal_GetRowHeight(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETROWHEIGHT, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETROWHEIGHT, 0, 0))
 
 /* 1082 BRM_SETALLOWCOLUMNRESIZING: Allows or forbids dragging column widths */
 #define Brintal_SetAllowColumnResizing(hwnd, on) \
@@ -254,7 +275,7 @@
 
 /* 1083 BRM_GETCOLUMNWIDTH: A visible column's width in pixels, or -1 */
 #define Brintal_GetColumnWidth(hwnd, column) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCOLUMNWIDTH, BRINTAL_CAST_(WPARAM, (column)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCOLUMNWIDTH, BRINTAL_CAST_(WPARAM, (column)), 0))
 
 /* 1084 BRM_SETCOLUMNBCOLOR: Sets the background colour index of a column's data cells (0: every data cell) */
 #define Brintal_SetColumnBColor(hwnd, column, value) \
@@ -274,11 +295,11 @@
 
 /* 1088 BRM_GETCELLEDIT: A cell's edit mode; 127 outside the store */
 #define Brintal_GetCellEdit(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLEDIT, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLEDIT, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1089 BRM_GETCURSORCELL: The cursor cell, or -1 */
 #define Brintal_GetCursorCell(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORCELL, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCURSORCELL, 0, 0))
 
 /* 1090 BRM_AUTOSIZEALLCOLUMNS: Fits every visible column to its widest content */
 #define Brintal_AutoSizeAllColumns(hwnd) \
@@ -290,7 +311,7 @@
 
 /* 1092 BRM_GETEDITCELL: The cell the last edit wrote into */
 #define Brintal_GetEditCell(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETEDITCELL, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETEDITCELL, 0, 0))
 
 /* 1093 BRM_GOTOCELL: Moves the cursor to a cell and centres its row; on also scrolls its column into view */
 #define Brintal_GotoCell(hwnd, cell, on) \
@@ -302,7 +323,7 @@
 
 /* 1095 BRM_MARKMATCHES: Marks every cell that contains a text: the number marked */
 #define Brintal_MarkMatches(hwnd, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_MARKMATCHES, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_MARKMATCHES, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1096 BRM_SETMARKTEXT: Draws the marks */
 #define Brintal_SetMarkText(hwnd, on) \
@@ -322,11 +343,11 @@
 
 /* 1100 BRM_GETCELLROW: The row of a cell index, or -1 */
 #define Brintal_GetCellRow(hwnd, cell) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLROW, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCELLROW, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1101 BRM_GETCELLCOLUMN: The column of a cell index, or -1 */
 #define Brintal_GetCellColumn(hwnd, cell) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCELLCOLUMN, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCELLCOLUMN, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1102 BRM_GETCELLTEXT: Copies a cell's text into the caller's buffer (length from GETCELLTEXTLENGTH plus 1) */
 #define Brintal_GetCellText(hwnd, cell, buffer) \
@@ -350,7 +371,7 @@
 
 /* 1107 BRM_GETGRIDWIDTH: The grid's width at the last layout */
 #define Brintal_GetGridWidth(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETGRIDWIDTH, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETGRIDWIDTH, 0, 0))
 
 /* 1108 BRM_SETCOLUMNORDER: Sets the column shown at every display position from an array of VISIBLECOLUMNS entries */
 #define Brintal_SetColumnOrder(hwnd, count, array) \
@@ -382,11 +403,11 @@
 
 /* 1115 BRM_EXPORTCSV: Exports the table to a CSV file, named or chosen in a dialog: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_ExportCsv(hwnd, flags, text) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_EXPORTCSV, BRINTAL_CAST_(WPARAM, (flags)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_EXPORTCSV, BRINTAL_CAST_(WPARAM, (flags)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1116 BRM_COMPARECELLS: Compares the texts of two cells byte by byte */
 #define Brintal_CompareCells(hwnd, cell, cell2) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_COMPARECELLS, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_CAST_(LPARAM, (cell2))))
+    BrintalAnswer_COMPARISON_(SendMessageA((hwnd), BRM_COMPARECELLS, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_CAST_(LPARAM, (cell2))))
 
 /* 1117 BRM_GETEDITTEXT: Copies the in-place edit box's text into the caller's buffer */
 #define Brintal_GetEditText(hwnd, size, buffer) \
@@ -398,15 +419,15 @@
 
 /* 1119 BRM_COMPARECELLTEXT: Compares a cell's text with a text byte by byte */
 #define Brintal_CompareCellText(hwnd, cell, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_COMPARECELLTEXT, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_COMPARISON_(SendMessageA((hwnd), BRM_COMPARECELLTEXT, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1120 BRM_GETMOUSEROW: The row under the mouse pointer */
 #define Brintal_GetMouseRow(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETMOUSEROW, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETMOUSEROW, 0, 0))
 
 /* 1121 BRM_GETMOUSECOLUMN: The column under the mouse pointer */
 #define Brintal_GetMouseColumn(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETMOUSECOLUMN, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETMOUSECOLUMN, 0, 0))
 
 /* 1122 BRM_SETCURSORCELL: Sets the cursor cell; -1 removes the cursor */
 #define Brintal_SetCursorCell(hwnd, cell) \
@@ -418,11 +439,11 @@
 
 /* 1124 BRM_GETVISIBLEROWS: The number of rows the last layout showed */
 #define Brintal_GetVisibleRows(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETVISIBLEROWS, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETVISIBLEROWS, 0, 0))
 
 /* 1125 BRM_GETHOMEROW: The first data row shown */
 #define Brintal_GetHomeRow(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETHOMEROW, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETHOMEROW, 0, 0))
 
 /* 1126 BRM_SETHOMEROW: Scrolls a data row to the top */
 #define Brintal_SetHomeRow(hwnd, row) \
@@ -434,11 +455,11 @@
 
 /* 1131 BRM_STARTTIMER: Starts the millisecond timer: 1 */
 #define Brintal_StartTimer(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_STARTTIMER, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_STARTTIMER, 0, 0))
 
 /* 1132 BRM_STOPTIMER: Stops the millisecond timer: the milliseconds since it started */
 #define Brintal_StopTimer(hwnd) \
-    BRINTAL_CAST_(UINT, SendMessageA((hwnd), BRM_STOPTIMER, 0, 0))
+    BrintalAnswer_UNSIGNED_(SendMessageA((hwnd), BRM_STOPTIMER, 0, 0))
 
 /* 1133 BRM_SORTASCENDING: Sorts the rows ascending by a column, ties by a secondary column (0: none) */
 #define Brintal_SortAscending(hwnd, column, column2) \
@@ -450,35 +471,35 @@
 
 /* 1135 BRM_GETCOLUMNS: The number of columns */
 #define Brintal_GetColumns(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCOLUMNS, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETCOLUMNS, 0, 0))
 
 /* 1137 BRM_GETCELLTYPE: A cell's type; the default type outside the store */
 #define Brintal_GetCellType(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLTYPE, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLTYPE, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1138 BRM_GETCELLJUSTIFY: A cell's justify code; the default outside the store */
 #define Brintal_GetCellJustify(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLJUSTIFY, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLJUSTIFY, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1139 BRM_GETCELLFCOLOR: A cell's text colour index; the default outside the store */
 #define Brintal_GetCellFColor(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLFCOLOR, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLFCOLOR, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1140 BRM_GETCELLBCOLOR: A cell's background colour index; the default outside the store */
 #define Brintal_GetCellBColor(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLBCOLOR, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLBCOLOR, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1141 BRM_GETCELLFONT: A cell's font index; the default outside the store */
 #define Brintal_GetCellFont(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLFONT, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLFONT, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1142 BRM_GETCELLMARK: A cell's mark; the default outside the store */
 #define Brintal_GetCellMark(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLMARK, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLMARK, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1143 BRM_GETCELLICON: A cell's icon index; the default outside the store */
 #define Brintal_GetCellIcon(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLICON, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLICON, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1144 BRM_SETROWTYPE: Sets the type of a data row's cells (0: every data row) */
 #define Brintal_SetRowType(hwnd, row, value) \
@@ -554,19 +575,19 @@
 
 /* 1162 BRM_GETLASTTITLEDOUBLECLICK: The column of the last title double-click */
 #define Brintal_GetLastTitleDoubleClick(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETLASTTITLEDOUBLECLICK, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETLASTTITLEDOUBLECLICK, 0, 0))
 
 /* 1163 BRM_GETCURSORROW: The cursor's row, or -1 */
 #define Brintal_GetCursorRow(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORROW, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCURSORROW, 0, 0))
 
 /* 1164 BRM_GETCURSORCOLUMN: The cursor's column */
 #define Brintal_GetCursorColumn(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCURSORCOLUMN, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCURSORCOLUMN, 0, 0))
 
 /* 1165 BRM_GETCELLRECORDSIZE: The size of one cell record in bytes */
 #define Brintal_GetCellRecordSize(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLRECORDSIZE, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLRECORDSIZE, 0, 0))
 
 /* 1166 BRM_GETCELLDOUBLE: Writes a cell's number to the caller's double */
 #define Brintal_GetCellDouble(hwnd, cell, pvalue) \
@@ -630,7 +651,7 @@
 
 /* 1182 BRM_GETCOLOR: A palette entry's colour value, 0 out of range */
 #define Brintal_GetColor(hwnd, slot) \
-    BRINTAL_CAST_(COLORREF, SendMessageA((hwnd), BRM_GETCOLOR, BRINTAL_CAST_(WPARAM, (slot)), 0))
+    BrintalAnswer_COLORREF_(SendMessageA((hwnd), BRM_GETCOLOR, BRINTAL_CAST_(WPARAM, (slot)), 0))
 
 /* 1183 BRM_SETFONT: Stores a host font under a font index (20 to 127); the grid does not own it */
 #define Brintal_SetFont(hwnd, slot, handle) \
@@ -638,7 +659,7 @@
 
 /* 1184 BRM_GETFONT: The font handle of a font index, 0 out of range */
 #define Brintal_GetFont(hwnd, slot) \
-    BRINTAL_BITS_(HANDLE, SendMessageA((hwnd), BRM_GETFONT, BRINTAL_CAST_(WPARAM, (slot)), 0))
+    BrintalAnswer_HANDLE_(SendMessageA((hwnd), BRM_GETFONT, BRINTAL_CAST_(WPARAM, (slot)), 0))
 
 /* 1185 BRM_SETPRINTPOINTSIZE: Sets the point size of printed text, 1 to 32767; other values keep it */
 #define Brintal_SetPrintPointSize(hwnd, value) \
@@ -646,15 +667,15 @@
 
 /* 1186 BRM_GETALLOCATEDROWS: The rows the store has room for */
 #define Brintal_GetAllocatedRows(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETALLOCATEDROWS, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETALLOCATEDROWS, 0, 0))
 
 /* 1187 BRM_GETCAPACITY: The cells the store has room for */
 #define Brintal_GetCapacity(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCAPACITY, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETCAPACITY, 0, 0))
 
 /* 1189 BRM_GETINSTANCESIZE: The size of the grid instance record */
 #define Brintal_GetInstanceSize(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETINSTANCESIZE, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETINSTANCESIZE, 0, 0))
 
 /* 1190 BRM_PRINT: Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog: 1 when printed, 0 when not (GetLastError says why) */
 #define Brintal_Print(hwnd, handle) \
@@ -666,7 +687,7 @@
 
 /* 1192 BRM_GETCELLDATA: The host's 64-bit value of a cell, 0 outside the store */
 #define Brintal_GetCellData(hwnd, cell) \
-    BRINTAL_CAST_(ULONG_PTR, SendMessageA((hwnd), BRM_GETCELLDATA, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_DATA_(SendMessageA((hwnd), BRM_GETCELLDATA, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1193 BRM_SETALTERNATEROWCOLORS: Colours every period-th row with a colour index; period 0 switches it off */
 #define Brintal_SetAlternateRowColors(hwnd, value, slot) \
@@ -674,19 +695,19 @@
 
 /* 1195 BRM_GETBUILD: The build number; on also shows it in a message box */
 #define Brintal_GetBuild(hwnd, on) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETBUILD, BRINTAL_CAST_(WPARAM, (on)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETBUILD, BRINTAL_CAST_(WPARAM, (on)), 0))
 
 /* 1196 BRM_SAVESTATE: Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why) */
 #define Brintal_SaveState(hwnd, text) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why) */
 #define Brintal_LoadState(hwnd, text) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
-/* 1198 BRM_GETCELLTEXTLENGTH: The length of a cell's text in bytes */
+/* 1198 BRM_GETCELLTEXTLENGTH: The length of a cell's text in bytes (for cell 0 the grid title's), 0 outside the store */
 #define Brintal_GetCellTextLength(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLTEXTLENGTH, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETCELLTEXTLENGTH, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1199 BRM_AUTOSIZECOLUMN: Fits a column to its widest content */
 #define Brintal_AutoSizeColumn(hwnd, column) \
@@ -694,7 +715,7 @@
 
 /* 1200 BRM_GETMODIFIED: Whether the content changed since the last query; clears the flag */
 #define Brintal_GetModified(hwnd) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_GETMODIFIED, 0, 0))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETMODIFIED, 0, 0))
 
 /* 1201 BRM_SETCOLUMNINTERPRETDATES: Lets a column's stored texts become dates */
 #define Brintal_SetColumnInterpretDates(hwnd, column, on) \
@@ -702,87 +723,87 @@
 
 /* 1202 BRM_SETCELLDATE: Makes a cell a date cell from a date text: the serial, or 0 */
 #define Brintal_SetCellDate(hwnd, cell, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SETCELLDATE, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_SETCELLDATE, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1203 BRM_SETCELLDATESERIAL: Makes a cell a date cell from a day serial */
 #define Brintal_SetCellDateSerial(hwnd, cell, serial) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_SETCELLDATESERIAL, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_CAST_(LPARAM, (serial))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETCELLDATESERIAL, BRINTAL_CAST_(WPARAM, (cell)), BRINTAL_CAST_(LPARAM, (serial))))
 
 /* 1204 BRM_GETDATESERIAL: The day serial of a date text, or 0 */
 #define Brintal_GetDateSerial(hwnd, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETDATESERIAL, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_GETDATESERIAL, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1205 BRM_FORMATDATESERIAL: Writes a day serial as YYYY/MM/DD into an 11-byte buffer */
 #define Brintal_FormatDateSerial(hwnd, serial, buffer) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_FORMATDATESERIAL, BRINTAL_CAST_(WPARAM, (serial)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_FORMATDATESERIAL, BRINTAL_CAST_(WPARAM, (serial)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
 
 /* 1206 BRM_GETTODAY: Writes today's date into an 11-byte buffer: its serial */
 #define Brintal_GetToday(hwnd, buffer) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETTODAY, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_GETTODAY, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
 
 /* 1207 BRM_SETDATE: Loads the date register from a date text: the serial, or 0 */
 #define Brintal_SetDate(hwnd, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SETDATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_SETDATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1208 BRM_SETDATESERIAL: Loads the date register from a day serial: the serial, or 0 */
 #define Brintal_SetDateSerial(hwnd, serial) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SETDATESERIAL, 0, BRINTAL_CAST_(LPARAM, (serial))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_SETDATESERIAL, 0, BRINTAL_CAST_(LPARAM, (serial))))
 
 /* 1209 BRM_GETDATETEXT: Writes the register's date in a style into a 19-byte buffer */
 #define Brintal_GetDateText(hwnd, value, buffer) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_GETDATETEXT, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETDATETEXT, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
 
 /* 1210 BRM_TESTDATE: The day serial of a date text, or 0 */
 #define Brintal_TestDate(hwnd, text) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_TESTDATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
+    BrintalAnswer_SERIAL_(SendMessageA((hwnd), BRM_TESTDATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
 /* 1211 BRM_GETYEAR: The register's year, 0 when empty */
 #define Brintal_GetYear(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETYEAR, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETYEAR, 0, 0))
 
 /* 1212 BRM_GETMONTH: The register's month, 0 when empty */
 #define Brintal_GetMonth(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETMONTH, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETMONTH, 0, 0))
 
 /* 1213 BRM_GETDAY: The register's day of month, 0 when empty */
 #define Brintal_GetDay(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETDAY, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETDAY, 0, 0))
 
 /* 1214 BRM_GETWEEKDAY: The register's weekday code, -1 when empty */
 #define Brintal_GetWeekday(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETWEEKDAY, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETWEEKDAY, 0, 0))
 
 /* 1215 BRM_SERIALWEEKDAY: The weekday code of a day serial, -1 for an invalid one */
 #define Brintal_SerialWeekday(hwnd, serial) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SERIALWEEKDAY, BRINTAL_CAST_(WPARAM, (serial)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SERIALWEEKDAY, BRINTAL_CAST_(WPARAM, (serial)), 0))
 
 /* 1216 BRM_GETWEEKDAYNAME: Writes a weekday's name into a 10-byte buffer */
 #define Brintal_GetWeekdayName(hwnd, value, buffer) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_GETWEEKDAYNAME, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETWEEKDAYNAME, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
 
 /* 1217 BRM_GETWEEKDAYABBR: Writes a weekday's three-letter abbreviation into a 4-byte buffer */
 #define Brintal_GetWeekdayAbbr(hwnd, value, buffer) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_GETWEEKDAYABBR, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETWEEKDAYABBR, BRINTAL_CAST_(WPARAM, (value)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPSTR, (buffer)))))
 
 /* 1218 BRM_GETDAYOFYEAR: The register's day of year, 0 when empty */
 #define Brintal_GetDayOfYear(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETDAYOFYEAR, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETDAYOFYEAR, 0, 0))
 
 /* 1219 BRM_GETWEEK: The register's week number, 0 when empty */
 #define Brintal_GetWeek(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETWEEK, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETWEEK, 0, 0))
 
 /* 1220 BRM_SERIALDAYOFYEAR: The day of year of a day serial, 0 for an invalid one */
 #define Brintal_SerialDayOfYear(hwnd, serial) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SERIALDAYOFYEAR, 0, BRINTAL_CAST_(LPARAM, (serial))))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SERIALDAYOFYEAR, 0, BRINTAL_CAST_(LPARAM, (serial))))
 
 /* 1221 BRM_SERIALWEEK: The week number of a day serial, 0 for an invalid one */
 #define Brintal_SerialWeek(hwnd, serial) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_SERIALWEEK, 0, BRINTAL_CAST_(LPARAM, (serial))))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SERIALWEEK, 0, BRINTAL_CAST_(LPARAM, (serial))))
 
 /* 1222 BRM_GETBUTTONCELL: The button cell under a pressed left button, or -1 */
 #define Brintal_GetButtonCell(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETBUTTONCELL, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETBUTTONCELL, 0, 0))
 
 /* 1223 BRM_SETSELECTCOLUMNONCLICK: Selects a whole column when its title is clicked */
 #define Brintal_SetSelectColumnOnClick(hwnd, on) \
@@ -802,11 +823,11 @@
 
 /* 1227 BRM_GETSELECTEDROW: The selected whole row, or -1 */
 #define Brintal_GetSelectedRow(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTEDROW, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTEDROW, 0, 0))
 
 /* 1228 BRM_GETSELECTEDCOLUMN: The selected whole column, or 0 */
 #define Brintal_GetSelectedColumn(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTEDCOLUMN, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTEDCOLUMN, 0, 0))
 
 /* 1229 BRM_COPYCELL: Copies a cell's text, value and attributes to another cell */
 #define Brintal_CopyCell(hwnd, cell, cell2) \
@@ -814,15 +835,15 @@
 
 /* 1230 BRM_GETCOLUMNORDER: Writes the column of every display position into an array of COLUMNS entries: 0, or -1 */
 #define Brintal_GetColumnOrder(hwnd, count, array) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCOLUMNORDER, BRINTAL_CAST_(WPARAM, (count)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(int*, (array)))))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCOLUMNORDER, BRINTAL_CAST_(WPARAM, (count)), BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(int*, (array)))))
 
 /* 1231 BRM_GETCOLUMNPOSITION: The display position of a column, or -1 */
 #define Brintal_GetColumnPosition(hwnd, column) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETCOLUMNPOSITION, BRINTAL_CAST_(WPARAM, (column)), 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETCOLUMNPOSITION, BRINTAL_CAST_(WPARAM, (column)), 0))
 
 /* 1232 BRM_GETPOSITIONCOLUMN: The column at a display position, or -1 */
 #define Brintal_GetPositionColumn(hwnd, position) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETPOSITIONCOLUMN, BRINTAL_CAST_(WPARAM, (position)), 0))
 
 /* 1233 BRM_HOMEROWDOWN: Scrolls down by a number of rows while rows remain below */
 #define Brintal_HomeRowDown(hwnd, steps) \
@@ -878,7 +899,7 @@
 
 /* 1246 BRM_GETCELLRESTRICTION: A cell's input restriction; the default outside the store */
 #define Brintal_GetCellRestriction(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLRESTRICTION, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLRESTRICTION, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1247 BRM_SETROWNUMBERFONT: Sets the font index of the row numbers (2 out of range) */
 #define Brintal_SetRowNumberFont(hwnd, slot) \
@@ -890,7 +911,7 @@
 
 /* 1249 BRM_GETCELLFORMAT: A cell's display format; the default outside the store */
 #define Brintal_GetCellFormat(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLFORMAT, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLFORMAT, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1250 BRM_CONTEXTMENU: Opens the context menu */
 #define Brintal_ContextMenu(hwnd) \
@@ -906,7 +927,7 @@
 
 /* 1253 BRM_GETCELLADVANCE: A cell's advance code; the default outside the store */
 #define Brintal_GetCellAdvance(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLADVANCE, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLADVANCE, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1254 BRM_SETCELLADVANCE: Sets where the cursor moves after an edit of a cell */
 #define Brintal_SetCellAdvance(hwnd, cell, value) \
@@ -926,11 +947,11 @@
 
 /* 1258 BRM_GETCELLINTVALUE: A cell's number truncated toward zero, 0 outside the store */
 #define Brintal_GetCellIntValue(hwnd, cell) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETCELLINTVALUE, BRINTAL_CAST_(WPARAM, (cell)), 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETCELLINTVALUE, BRINTAL_CAST_(WPARAM, (cell)), 0))
 
 /* 1259 BRM_GETROWNUMBERSWIDTH: The row-number column's width */
 #define Brintal_GetRowNumbersWidth(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETROWNUMBERSWIDTH, 0, 0))
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_GETROWNUMBERSWIDTH, 0, 0))
 
 /* 1260 BRM_SETFILLCOLUMN: Stretches a column to fill the grid width; out of range switches it off */
 #define Brintal_SetFillColumn(hwnd, column) \
@@ -938,7 +959,7 @@
 
 /* 1261 BRM_GETROWAUTOINCREASESIZE: The rows the store grows by */
 #define Brintal_GetRowAutoIncreaseSize(hwnd) \
-    BRINTAL_CAST_(int, SendMessageA((hwnd), BRM_GETROWAUTOINCREASESIZE, 0, 0))
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_GETROWAUTOINCREASESIZE, 0, 0))
 
 /* 1262 BRM_SETTINTCOLOR: Sets the tint colour, also the focused highlight (palette entry 10) */
 #define Brintal_SetTintColor(hwnd, colour) \
@@ -950,23 +971,23 @@
 
 /* 1264 BRM_GETSELECTIONTOP: The top row of the selection */
 #define Brintal_GetSelectionTop(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONTOP, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTIONTOP, 0, 0))
 
 /* 1265 BRM_GETSELECTIONBOTTOM: The bottom row of the selection */
 #define Brintal_GetSelectionBottom(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONBOTTOM, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTIONBOTTOM, 0, 0))
 
 /* 1266 BRM_GETSELECTIONLEFT: The leftmost display position of the selection */
 #define Brintal_GetSelectionLeft(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONLEFT, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTIONLEFT, 0, 0))
 
 /* 1267 BRM_GETSELECTIONRIGHT: The rightmost display position of the selection */
 #define Brintal_GetSelectionRight(hwnd) \
-    BRINTAL_CAST_(INT_PTR, SendMessageA((hwnd), BRM_GETSELECTIONRIGHT, 0, 0))
+    BrintalAnswer_INDEX_(SendMessageA((hwnd), BRM_GETSELECTIONRIGHT, 0, 0))
 
 /* 1268 BRM_GETSELECTIONACTIVE: Whether a range is selected */
 #define Brintal_GetSelectionActive(hwnd) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_GETSELECTIONACTIVE, 0, 0))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETSELECTIONACTIVE, 0, 0))
 
 /* 1280 BRM_SETSILENT: While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting */
 #define Brintal_SetSilent(hwnd, on) \

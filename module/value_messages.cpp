@@ -37,10 +37,16 @@ void SetInterpretFlag(CGrid& g, int64_t column, bool on, int32_t ColumnFlagSet::
         g.ColumnFlags[column].*member = on ? 1 : 0;
 }
 
+// What the text getters copy out, and so what the length message measures: the cell's text, the
+// grid title's for cell 0, the empty text outside the store.
+const char* TextGiven(const CGrid& g, int64_t index) {
+    const char* text = CellText(g, index);
+    return text ? text : "";
+}
+
 void CopyTextOut(CGrid& g, int64_t index, char* buffer) {
     if (!buffer) return;
-    const char* text = CellText(g, index);
-    if (!text) text = "";
+    const char* text = TextGiven(g, index);
     std::memcpy(buffer, text, std::strlen(text) + 1);
 }
 
@@ -79,9 +85,9 @@ void OnGetCellText(CGrid& g, int64_t index, char* buffer) { CopyTextOut(g, index
 
 void OnCopyCellText(CGrid& g, int64_t index, char* buffer) { CopyTextOut(g, index, buffer); }
 
+// A buffer of this length plus 1 holds what the text getters copy, for the grid title too.
 int64_t OnGetCellTextLength(CGrid& g, int64_t index, Unused) {
-    if (index < 1 || !IsCellInStore(g, index)) return 0;
-    return static_cast<int64_t>(std::strlen(CellText(g, index)));
+    return static_cast<int64_t>(std::strlen(TextGiven(g, index)));
 }
 
 int64_t OnCompareCells(CGrid& g, int64_t a, int64_t b) {

@@ -103,6 +103,17 @@ clang_fuzzer_works() {
     return $rc
 }
 
+# Fails, naming it, when a Windows binary imports a DLL that is not part of the system (a compiler
+# runtime such as libstdc++-6.dll, libgcc_s_seh-1.dll or libwinpthread-1.dll).
+only_system_dlls() {
+    local binary=$1
+    if x86_64-w64-mingw32-objdump -p "$binary" | grep -i 'DLL Name' |
+        grep -viE 'kernel32|user32|gdi32|comctl32|comdlg32|msimg32|msvcrt|advapi32|shell32|ole32|api-ms-win'; then
+        echo "$binary depends on a DLL that is not part of the system" >&2
+        return 1
+    fi
+}
+
 # A private Wine prefix under build/, made once; the graphics driver is "null" or the default.
 wine_prefix() {
     local prefix=$1 driver=$2

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "brintal.h"
@@ -35,8 +36,10 @@ int main(void) {
     int first;
     double half = 0.5;
     char text[64];
+    char* title;
     int whole = 0;
     const char* csvPath = "consumer_c.csv";
+    const char* statePath = "consumer_c.state";
 
     if (!LoadLibraryA("brintal.dll")) {
         printf("c host: FAILED brintal.dll did not load\n");
@@ -69,6 +72,20 @@ int main(void) {
     Check(Brintal_GetCellFColor(grid, first) == BRC_RED, "text colour");
     Check(Brintal_GetBuild(grid, FALSE) == BRINTAL_VERSION_PATCH, "build number is the patch number");
     Check(Brintal_CompareCellText(grid, first, "Anchor") == 1, "comparison with a text");
+
+    /* The documented read of any text, the grid title (cell 0) too: its length, then length + 1 bytes. */
+    title = (char*)malloc((size_t)Brintal_GetCellTextLength(grid, 0) + 1);
+    Check(title != NULL, "room for the title");
+    if (title) {
+        Brintal_GetCellText(grid, 0, title);
+        Check(strcmp(title, "Orders") == 0, "the grid title read back");
+        free(title);
+    }
+
+    /* A macro whose answer is not needed stands alone. */
+    DeleteFileA(statePath);
+    Brintal_SaveState(grid, statePath);
+    Check(GetFileAttributesA(statePath) != INVALID_FILE_ATTRIBUTES, "the state saved by a plain statement");
 
     DeleteFileA(csvPath);
     Check(Brintal_ExportCsv(grid, BREX_TOFILE | BREX_QUIET | BREX_SEPARATORCHAR(';'), csvPath) == TRUE,

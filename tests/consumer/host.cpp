@@ -57,6 +57,7 @@ int main() {
 
     Check(grid.Rows() == 2 && grid.Columns() == 3, "two rows of three columns");
     Check(grid.CellText(first) == "Anchor bolts", "a text read back");
+    Check(grid.CellText(0) == "Orders" && grid.CellTextLength(0) == 6, "the grid title as cell 0");
     Check(grid.CellType(first + 1) == BRCT_NUMBER && grid.CellInt(first + 1) == 1200, "a number read back");
     Check(grid.CellType(first + 2) == BRCT_DATE && grid.CellText(first + 2) == "05-Jan-2020",
           "a date in its format");

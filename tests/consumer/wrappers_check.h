@@ -32,28 +32,41 @@
 #define BRINTAL_CHECK_ARG_FLAGS , flags
 #define BRINTAL_CHECK_ARG_DATA , data
 
-/* How each answer kind is used: a typed answer must work as a scalar. */
+/*
+ * Every macro stands alone as a statement, its answer left unused, without a warning; a typed answer
+ * also works as a scalar, with the type its kind names. The type is checked in C++ and from C11
+ * (_Generic); C tells BOOL from int only by name, both are int.
+ */
+#if defined(__cplusplus)
+#include <type_traits>
+#define BRINTAL_CHECK_TYPE(call, type) \
+    static_assert(std::is_same<decltype(call), type>::value, "answer type");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define BRINTAL_CHECK_TYPE(call, type) used += _Generic((call), type : 0);
+#else
+#define BRINTAL_CHECK_TYPE(call, type)
+#endif
+#if defined(__cplusplus)
+#define BRINTAL_CHECK_USE_NONE(call) \
+    call; \
+    BRINTAL_CHECK_TYPE(call, void)
+#else
 #define BRINTAL_CHECK_USE_NONE(call) call;
-#define BRINTAL_CHECK_USE_NUMBER(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_INDEX(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_COUNT(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_STATUS(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_COMPARISON(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_SERIAL(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_UNSIGNED(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_COLORREF(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_HANDLE(call) \
-    if (call) ++used;
-#define BRINTAL_CHECK_USE_DATA(call) \
-    if (call) ++used;
+#endif
+#define BRINTAL_CHECK_USE_VALUE(call, type) \
+    call; \
+    if (call) ++used; \
+    BRINTAL_CHECK_TYPE(call, type)
+#define BRINTAL_CHECK_USE_NUMBER(call) BRINTAL_CHECK_USE_VALUE(call, int)
+#define BRINTAL_CHECK_USE_INDEX(call) BRINTAL_CHECK_USE_VALUE(call, INT_PTR)
+#define BRINTAL_CHECK_USE_COUNT(call) BRINTAL_CHECK_USE_VALUE(call, int)
+#define BRINTAL_CHECK_USE_STATUS(call) BRINTAL_CHECK_USE_VALUE(call, BOOL)
+#define BRINTAL_CHECK_USE_COMPARISON(call) BRINTAL_CHECK_USE_VALUE(call, int)
+#define BRINTAL_CHECK_USE_SERIAL(call) BRINTAL_CHECK_USE_VALUE(call, int)
+#define BRINTAL_CHECK_USE_UNSIGNED(call) BRINTAL_CHECK_USE_VALUE(call, UINT)
+#define BRINTAL_CHECK_USE_COLORREF(call) BRINTAL_CHECK_USE_VALUE(call, COLORREF)
+#define BRINTAL_CHECK_USE_HANDLE(call) BRINTAL_CHECK_USE_VALUE(call, HANDLE)
+#define BRINTAL_CHECK_USE_DATA(call) BRINTAL_CHECK_USE_VALUE(call, ULONG_PTR)
 
 /* The argument list is expanded before the macro name meets it, so its commas separate arguments. */
 #define BRINTAL_CHECK_APPLY(macro, arguments) macro arguments

@@ -45,8 +45,7 @@ LRESULT To(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 std::string TextOfCell(HWND window, int index) {
-    // The length message answers 0 for the grid title; the window text has its length.
-    const LRESULT n = index == 0 ? To(window, WM_GETTEXTLENGTH) : To(window, BRM_GETCELLTEXTLENGTH, index);
+    const LRESULT n = To(window, BRM_GETCELLTEXTLENGTH, index);
     std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
     To(window, BRM_GETCELLTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
     text.resize(std::strlen(text.c_str()));

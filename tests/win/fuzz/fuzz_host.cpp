@@ -187,9 +187,7 @@ LPARAM FuzzHost::PreparePointer(const MessageEntry& entry, Step& step) {
         return reinterpret_cast<LPARAM>(p);
     }
     case LParamKind::CellTextOut: {
-        const int64_t index = static_cast<int64_t>(step.wParam);
-        const LRESULT length = index == 0 ? GetWindowTextLengthA(grid_)
-                                          : SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, step.wParam, 0);
+        const LRESULT length = SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, step.wParam, 0);
         return reinterpret_cast<LPARAM>(give(static_cast<size_t>(length < 0 ? 0 : length) + 1));
     }
     case LParamKind::SizedBufferOut: {
@@ -324,9 +322,7 @@ std::string FuzzHost::CheckSanity() {
     if (probe != back) return "text round trip: read back \"" + std::string(back, strnlen(back, 64)) + "\"";
     // Any other cell's text fits the length the grid gives for it.
     const int64_t index = static_cast<int64_t>(checks_ * 7919 % static_cast<unsigned long long>(capacity));
-    const LRESULT length = index == 0
-                               ? GetWindowTextLengthA(grid_)
-                               : SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index), 0);
+    const LRESULT length = SendMessageA(grid_, BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index), 0);
     if (length < 0) return "negative text length";
     char* cell = region_.BlockAtEnd(static_cast<size_t>(length) + 1);
     SendMessageA(grid_, BRM_GETCELLTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(cell));

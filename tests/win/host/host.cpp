@@ -109,9 +109,7 @@ HWND GridTest::CreateGrid(const char* title, UINT_PTR id, int width, int height)
 }
 
 std::string GridTest::CellText(int index) const {
-    // BRM_GETCELLTEXTLENGTH answers 0 for the grid title; its length is the window text's.
-    const LRESULT n =
-        index == 0 ? GetWindowTextLengthA(grid) : Send(BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index));
+    const LRESULT n = Send(BRM_GETCELLTEXTLENGTH, static_cast<WPARAM>(index));
     std::string text(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
     Send(BRM_GETCELLTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
     text.resize(strlen(text.c_str()));

@@ -1,6 +1,7 @@
 // Cell values, number formats and the range sum as a host drives them by message.
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -68,10 +69,52 @@ TEST_F(ValueMessages, ColumnSwitchesAndTitles) {
     EXPECT_EQ(CellText(5), "2020.00");
     EXPECT_EQ(Send(BRM_GETCELLJUSTIFY, 5), 10);  // titles keep their justify code
     Store(0, "Title 2020");
-    EXPECT_EQ(Send(BRM_GETCELLTEXTLENGTH, 0), 0);
+    EXPECT_EQ(Send(BRM_GETCELLTEXTLENGTH, 0), 10);  // the title's length, as for any other cell
     char title[32] = {};
     Send(BRM_GETCELLTEXT, 0, reinterpret_cast<LPARAM>(title));
     EXPECT_STREQ(title, "Title 2020");
+}
+
+// The documented read: ask the length, give a buffer of length + 1 bytes, read. Neither getter
+// writes a byte past it, for the title, the column titles, data cells and indexes outside the store.
+TEST_F(ValueMessages, TextGettersWriteNoMoreThanTheLengthPromised) {
+    SetWindowTextA(grid, "A grid title longer than any buffer of one byte");
+    Store(2, "");  // a column title left empty shows one blank
+    Store(3, "Quantity");
+    Store(Cell(1, 1), "Anchor bolts");
+    Store(Cell(1, 2), "1234.5");
+    Store(Cell(2, 5), "2020-12-25");
+    const LRESULT capacity = Send(BRM_GETCAPACITY);
+    const struct {
+        WPARAM cell;
+        const char* text;
+    } cases[] = {
+        {0, "A grid title longer than any buffer of one byte"},
+        {2, " "},
+        {3, "Quantity"},
+        {4, "-4-"},  // a column title never given a text
+        {Cell(1, 1), "Anchor bolts"},
+        {Cell(1, 2), "1234.50"},
+        {Cell(2, 5), "December 25, 2020"},
+        {Cell(2, 1), ""},
+        {static_cast<WPARAM>(capacity), ""},
+        {static_cast<WPARAM>(-1), ""},
+        {static_cast<WPARAM>(INT64_MAX), ""},
+    };
+    constexpr char Canary = '\x5A';
+    for (const auto& c : cases) {
+        const LRESULT length = Send(BRM_GETCELLTEXTLENGTH, c.cell);
+        EXPECT_EQ(length, static_cast<LRESULT>(std::strlen(c.text))) << c.cell;
+        if (length < 0 || length > 4096) continue;
+        const size_t room = static_cast<size_t>(length) + 1;
+        for (UINT getter : {UINT(BRM_GETCELLTEXT), UINT(BRM_COPYCELLTEXT)}) {
+            std::string buffer(room + 64, Canary);
+            Send(getter, c.cell, reinterpret_cast<LPARAM>(&buffer[0]));
+            EXPECT_STREQ(buffer.c_str(), c.text) << getter << " " << c.cell;
+            EXPECT_EQ(buffer.find_first_not_of(Canary, room), std::string::npos)
+                << getter << " wrote past " << room << " bytes for cell " << c.cell;
+        }
+    }
 }
 
 TEST_F(ValueMessages, TextsOfAnyLengthReadBackWhole) {

@@ -3,6 +3,7 @@
 #define BRINTAL_H
 
 #include <windows.h>
+#include <stddef.h>
 
 #include "brintal_codes.h"
 #include "brintal_messages.h"

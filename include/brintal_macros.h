@@ -679,7 +679,7 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 
 /* 1190 BRM_PRINT: Prints the grid on the printer chosen in the print dialog; with lParam a device context, on it without the dialog: 1 when printed, 0 when not (GetLastError says why) */
 #define Brintal_Print(hwnd, handle) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_PRINT, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(HANDLE, (handle)))))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_PRINT, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(HANDLE, (handle)))))
 
 /* 1191 BRM_SETCELLDATA: Stores the host's 64-bit value with a cell in the store */
 #define Brintal_SetCellData(hwnd, cell, data) \
@@ -991,7 +991,7 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 
 /* 1280 BRM_SETSILENT: While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting */
 #define Brintal_SetSilent(hwnd, on) \
-    BRINTAL_CAST_(BOOL, SendMessageA((hwnd), BRM_SETSILENT, BRINTAL_CAST_(WPARAM, (on)), 0))
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETSILENT, BRINTAL_CAST_(WPARAM, (on)), 0))
 
 /* 2024 BRM_BEEP: Plays the default beep */
 #define Brintal_Beep(hwnd) \

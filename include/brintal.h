@@ -2,8 +2,8 @@
 #ifndef BRINTAL_H
 #define BRINTAL_H
 
-#include <windows.h>
 #include <stddef.h>
+#include <windows.h>
 
 #include "brintal_codes.h"
 #include "brintal_messages.h"

@@ -51,7 +51,8 @@ void StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
 }
 
 void FinishCommit(CGrid& g, int32_t column, bool cursorLeaves, bool autoSize, int advance) {
-    if (autoSize && g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, column);
+    // After an edit the column only ever widens: a shorter text leaves the width the user saw.
+    if (autoSize && g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, column);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     if (!cursorLeaves) AdvanceAfterCommit(g, advance);
@@ -114,7 +115,7 @@ void CommitDropDown(CGrid& g) {
                      reinterpret_cast<LPARAM>(entry.data()));
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.data());
-        if (g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, g.CursorColumn);
+        if (g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, g.CursorColumn);
     }
     const bool stored = selected >= 0 && current;
     g.DropDownInUse = 0;

@@ -33,7 +33,8 @@ protected:
     // columns before it may have been sized to their texts).
     void ClickRowOne(int column) const {
         int left = 0;
-        for (int c = 1; c < column; ++c) left += static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(c)));
+        for (int c = 1; c < column; ++c)
+            left += static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(c)));
         const int width = static_cast<int>(Send(BRM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
         const LPARAM at = MAKELPARAM(left + width / 2, 20 + 11);
         Send(WM_LBUTTONDOWN, MK_LBUTTON, at);

@@ -23,12 +23,14 @@ protected:
     }
     DWORD SelectionStart() const {
         DWORD start = 0, end = 0;
-        SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
         return start;
     }
     DWORD SelectionEnd() const {
         DWORD start = 0, end = 0;
-        SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageA(Child(InPlaceBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
         return end;
     }
 };
@@ -130,11 +132,11 @@ TEST_F(RestrictedBox, AKeyTypedOverASelectionIsJudgedOnTheTextItMakes) {
         const char* after;
     };
     const Case cases[] = {
-        {BRR_SIGNEDINTEGER, "-12", 0, 3, '5', "5"},    {BRR_SIGNEDINTEGER, "-12", 0, 1, '7', "712"},
-        {BRR_SIGNEDINTEGER, "-12", 0, 1, '+', "+12"},  {BRR_SIGNEDINTEGER, "-12", 1, 3, '-', "-12"},
-        {BRR_SIGNEDINTEGER, "12", 0, 2, '-', "-"},     {BRR_SIGNEDINTEGER, "12", 1, 2, '-', "12"},
-        {BRR_SIGNEDDECIMAL, "1.5", 1, 2, '.', "1.5"},  {BRR_SIGNEDDECIMAL, "1.5", 2, 3, '.', "1.5"},
-        {BRR_DECIMAL, "1.5", 0, 3, '.', "."},   {BRR_DIGITS, "12", 0, 2, '.', "12"},
+        {BRR_SIGNEDINTEGER, "-12", 0, 3, '5', "5"},   {BRR_SIGNEDINTEGER, "-12", 0, 1, '7', "712"},
+        {BRR_SIGNEDINTEGER, "-12", 0, 1, '+', "+12"}, {BRR_SIGNEDINTEGER, "-12", 1, 3, '-', "-12"},
+        {BRR_SIGNEDINTEGER, "12", 0, 2, '-', "-"},    {BRR_SIGNEDINTEGER, "12", 1, 2, '-', "12"},
+        {BRR_SIGNEDDECIMAL, "1.5", 1, 2, '.', "1.5"}, {BRR_SIGNEDDECIMAL, "1.5", 2, 3, '.', "1.5"},
+        {BRR_DECIMAL, "1.5", 0, 3, '.', "."},         {BRR_DIGITS, "12", 0, 2, '.', "12"},
         {BRR_DIGITS, "12", 1, 2, '9', "19"},
     };
     MakeTable(2);
@@ -147,9 +149,9 @@ TEST_F(RestrictedBox, AKeyTypedOverASelectionIsJudgedOnTheTextItMakes) {
         SendMessageA(Child(InPlaceBox), EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
         const char typed[2] = {c.key, 0};
         Keys(typed);
-        EXPECT_EQ(EditText(), c.after) << "restriction " << c.restriction << " text \"" << c.text
-                                       << "\" selection " << c.start << ".." << c.end << " key '" << c.key
-                                       << "'";
+        EXPECT_EQ(EditText(), c.after)
+            << "restriction " << c.restriction << " text \"" << c.text << "\" selection " << c.start << ".."
+            << c.end << " key '" << c.key << "'";
         TypeKey(VK_ESCAPE);
     }
 }

@@ -57,7 +57,9 @@ void SyncCursor(CGrid& g) {
     CommitEditorsOnCursorMove(g);
     const GridCell* cell = IsCellInStore(g, g.CURSORCELL) && g.Cells ? &g.Cells[g.CURSORCELL] : nullptr;
     g.EditRestriction = cell ? cell->CELLRESTRICTION : g.Defaults.DEFAULTRESTRICTION;
-    FillEditPanel(g, cell);
+    // A commit waiting for the host's answer to notification 4 has yet to read the panel's box;
+    // it shows the cursor cell when the commit is done.
+    if (!g.CommitInProgress) FillEditPanel(g, cell);
     if (g.CURSORCELL != g.ReportedCursorCell) {
         g.ReportedCursorCell = g.CURSORCELL;
         NotifyParent(g, BRN_CURSORMOVED);

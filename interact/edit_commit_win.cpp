@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/values.h"
 #include "dates/serial.h"
@@ -33,11 +34,14 @@ bool AnnounceCommit(CGrid& g, uint32_t openedAt) {
     return true;
 }
 
-void StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
-    if (!IsWritableDataCell(g, cell)) return;
+// Stores a box's text into the cell; false when the cell's restriction refuses the text (one
+// pasted into the box), which then stays out.
+bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
+    if (!IsWritableDataCell(g, cell)) return true;
     // The text the box was given from this cell, committed unchanged, leaves value and type alone.
-    if (g.ShownCell[box] == cell && g.ShownText[box] == text) return;
+    if (g.ShownCell[box] == cell && g.ShownText[box] == text) return true;
     GridCell& c = g.Cells[cell];
+    if (!TextFitsRestriction(c.CELLRESTRICTION, text.c_str())) return false;
     if (text.empty() && c.CELLTYPE == 3) {
         if (c.CELLRESTRICTION != 0) {
             SetCellText(g, cell, "0");
@@ -45,35 +49,53 @@ void StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
             SetCellText(g, cell, "");
             SetCellType(g, cell, 2);
         }
-        return;
+        return true;
     }
     SetCellText(g, cell, text.c_str());
-}
-
-void FinishCommit(CGrid& g, int32_t column, bool cursorLeaves, bool autoSize, int advance) {
-    if (autoSize && g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, column);
-    RefreshRows(g);
-    NotifyParent(g, BRN_CELLCHANGED);
-    if (!cursorLeaves) AdvanceAfterCommit(g, advance);
+    return true;
 }
 
 int32_t ColumnOfCell(const CGrid& g, int64_t cell) {
     return g.COLUMNS > 0 && cell >= 1 ? static_cast<int32_t>((cell - 1) % g.COLUMNS + 1) : 0;
 }
 
+// A host that moved the cursor inside notification 4 left the edit panel showing the edit; it
+// shows the cursor cell now. A commit by the cursor's move leaves that to the move.
+void CatchUpWithCursor(CGrid& g, int64_t cell, bool cursorLeaves) {
+    if (!cursorLeaves && g.CURSORCELL != cell) SyncCursor(g);
+}
+
+void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int advance) {
+    // After an edit the column only ever widens: a shorter text leaves the width the user saw.
+    if (autoSize && g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, ColumnOfCell(g, cell));
+    RefreshRows(g);
+    NotifyParent(g, BRN_CELLCHANGED);
+    CatchUpWithCursor(g, cell, cursorLeaves);
+    if (!cursorLeaves) AdvanceAfterCommit(g, advance);
+}
+
 }  // namespace
 
 void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
-    // The edit panel's box commits while the in-place box is closed too: then nothing opened it.
-    const uint32_t openedAt = g.EditBoxInUse ? g.EditOpenedAt : g.RowsReshaped;
-    if (!AnnounceCommit(g, openedAt)) return;
+    // The edit panel's box commits while the in-place box is closed too: then nothing opened it
+    // and the edit is of the cursor cell. The text goes into the cell named now, wherever the host
+    // moves the cursor while it answers notification 4.
+    const bool open = g.EditBoxInUse != 0;
+    const int64_t cell = open ? g.EditedCell : g.CURSORCELL;
+    if (IsWritableDataCell(g, cell)) g.EditedCell = static_cast<int32_t>(cell);
+    if (!AnnounceCommit(g, open ? g.EditOpenedAt : g.RowsReshaped)) return;
     const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
-    const int64_t cell = cursorLeaves ? g.EditedCell : g.CURSORCELL;
-    StoreEditText(g, box, cell, text);
+    const bool stored = StoreEditText(g, box, cell, text);
     g.EditBoxInUse = 0;
     g.ShownCell[InPlaceBox] = -1;
-    if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
-    FinishCommit(g, g.CursorColumn, cursorLeaves, !cursorLeaves, advance);
+    if (stored) {
+        if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
+        FinishCommit(g, cell, cursorLeaves, !cursorLeaves, advance);
+        return;
+    }
+    // A refused text changes nothing: as after Escape, the boxes show the cell's value again.
+    if (!cursorLeaves) CancelEditBox(g, InPlaceBox);
+    CatchUpWithCursor(g, cell, cursorLeaves);
 }
 
 void CommitDate(CGrid& g, bool cursorLeaves) {
@@ -84,7 +106,7 @@ void CommitDate(CGrid& g, bool cursorLeaves) {
     char text[15];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
     const int32_t serial = valid ? SerialFromCanonicalDate(text) : 0;
-    const int64_t cell = cursorLeaves ? g.EditedCell : g.CURSORCELL;
+    const int64_t cell = g.EditedCell;  // wherever the host moved the cursor inside notification 4
     if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
         const GridCell& c = g.Cells[cell];
         if (!(c.CELLTYPE == 4 && c.CELLDNUM == serial)) {  // the same date stores nothing
@@ -94,7 +116,7 @@ void CommitDate(CGrid& g, bool cursorLeaves) {
     }
     g.DatePickerInUse = 0;
     if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotDatePicker), SW_HIDE);
-    FinishCommit(g, cursorLeaves ? ColumnOfCell(g, cell) : g.CursorColumn, cursorLeaves, true, 0);
+    FinishCommit(g, cell, cursorLeaves, true, 0);
 }
 
 void CommitDropDown(CGrid& g) {
@@ -114,7 +136,6 @@ void CommitDropDown(CGrid& g) {
                      reinterpret_cast<LPARAM>(entry.data()));
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.data());
-        if (g.AUTOSIZECOLUMNONEDIT) AutoSizeColumn(g, g.CursorColumn);
     }
     const bool stored = selected >= 0 && current;
     g.DropDownInUse = 0;
@@ -123,7 +144,7 @@ void CommitDropDown(CGrid& g) {
         RefreshRows(g);
         return;
     }
-    FinishCommit(g, g.CursorColumn, false, false, 0);
+    FinishCommit(g, g.EditedCell, false, stored, 0);
 }
 
 void CancelEditBox(CGrid& g, EditBox box) {

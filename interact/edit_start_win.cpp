@@ -89,7 +89,9 @@ void StartDatePicker(CGrid& g) {
     if (!CursorOnDataCell(g)) return;
     HWND picker = ChildWindow(g, SlotDatePicker);
     const WPARAM font = EditorFont(g, g.CURSORCELL);
-    SendMessageA(picker, DTM_SETMCFONT, font, FALSE);
+    // The calendar makes a bold font of its own from every font it is given: only a new one goes in.
+    if (static_cast<WPARAM>(SendMessageA(picker, DTM_GETMCFONT, 0, 0)) != font)
+        SendMessageA(picker, DTM_SETMCFONT, font, FALSE);
     SendMessageA(picker, WM_SETFONT, font, FALSE);
     g.DatePickerInUse = 1;
     BeginEdit(g);

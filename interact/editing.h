@@ -38,8 +38,9 @@ void StartDatePicker(CGrid& g);
 // The editor that double click or typing opens for the cursor cell's edit mode.
 void StartEditAtCursor(CGrid& g);
 
-// The commits: into the cursor cell from the commit keys, or into the edited cell when the
-// cursor leaves it (no advance, and the painter hides the editor).
+// The commits, into the edited cell: by the commit keys, or when the cursor leaves the cell (no
+// advance, and the painter hides the editor). A host that moves the cursor while it answers
+// notification 4 does not change where the edit goes.
 void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance);
 void CommitDate(CGrid& g, bool cursorLeaves);
 void CommitDropDown(CGrid& g);

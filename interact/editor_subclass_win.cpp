@@ -35,7 +35,8 @@ bool TakeCommitOrCancel(HWND hwnd, UINT message, WPARAM wParam) {
     return false;
 }
 
-// The edit boxes: Tab commits and moves across, and typed characters pass the restriction.
+// The edit boxes: Tab commits and moves across, Ctrl+A selects everything, and typed characters
+// pass the restriction.
 bool TakeEditBoxKey(HWND hwnd, UINT message, WPARAM wParam) {
     if (TakeCommitOrCancel(hwnd, message, wParam)) return true;
     if (message != WM_CHAR) return false;
@@ -43,12 +44,18 @@ bool TakeEditBoxKey(HWND hwnd, UINT message, WPARAM wParam) {
         SendCode(hwnd, GetKeyState(VK_SHIFT) < 0 ? EditCommitLeftCode : EditCommitRightCode);
         return true;
     }
+    // Ctrl+A arrives as character 1; a multi-line box does not act on it by itself everywhere.
+    if (wParam == 1) {
+        SendMessageA(hwnd, EM_SETSEL, 0, -1);
+        return true;
+    }
     const CGrid* g = GridOfChild(hwnd);
     if (!g || wParam > 255) return false;
-    DWORD start = 0;
-    SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    DWORD start = 0, end = 0;
+    SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::string text = WindowText(hwnd);
-    return !KeyAllowed(g->EditRestriction, static_cast<unsigned char>(wParam), text.c_str(), start);
+    return !KeyAllowedOverSelection(g->EditRestriction, static_cast<unsigned char>(wParam), text.c_str(),
+                                    start, end);
 }
 
 LRESULT CALLBACK DatePickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

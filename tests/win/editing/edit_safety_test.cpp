@@ -149,6 +149,61 @@ TEST_F(EditTest, RowsChangedWhileTheHostAnswersTheEndEditAreNotWritten) {
     }
 }
 
+// The editors that send notification 4, each committing by real keys into row 1, column 2.
+struct AnnouncedEditor {
+    const char* name;
+    int mode;
+    bool panel;  // typed into the edit panel's box
+    const char* keys;  // typed after the editor opened
+};
+
+TEST_F(EditTest, AHostMovingTheCursorInsideTheEndEditGetsTheEditInTheEditedCell) {
+    const AnnouncedEditor editors[] = {
+        {"in-place box", BRE_TEXT, false, "55"},
+        {"edit panel box", BRE_TEXT, true, "55"},
+        {"date picker", BRE_DATEPICKER, false, ""},
+    };
+    for (const AnnouncedEditor& editor : editors) {
+        MakeTable(3);
+        Send(BRM_SHOWEDIT, 1);
+        Send(BRM_SETCOLUMNEDIT, 2, editor.mode);
+        Send(BRM_SETCOLUMNADVANCE, 0, BRA_STAY);
+        Send(BRM_SETCELLEDIT, static_cast<WPARAM>(Cell(3, 4)), BRE_READONLY);
+        LRESULT editedInside = -1;
+        record.onNotification = [&](const Notification& n) {
+            if (n.code != BRN_ENDEDIT) return;
+            editedInside = Send(BRM_GETEDITCELL);
+            Send(BRM_SETCURSORCELL, static_cast<WPARAM>(Cell(3, 4)));
+        };
+        Focus(Cell(1, 2));
+        if (editor.panel) {
+            FocusForInput(host, Child(PanelBox));
+            SendMessageA(Child(PanelBox), EM_SETSEL, 0, -1);
+        } else if (editor.mode == BRE_DATEPICKER) {
+            Keys(" ");
+        }
+        Keys(editor.keys);
+        TypeKey(VK_RETURN);
+        record.onNotification = nullptr;
+        if (editor.mode == BRE_DATEPICKER)
+            EXPECT_EQ(Type(Cell(1, 2)), BRCT_DATE) << editor.name;
+        else
+            EXPECT_EQ(Number(Cell(1, 2)), 55.0) << editor.name;
+        EXPECT_EQ(CellText(Cell(3, 4)), "r3c4") << editor.name;
+        EXPECT_EQ(Type(Cell(3, 4)), BRCT_TEXT) << editor.name;
+        EXPECT_EQ(editedInside, Cell(1, 2)) << editor.name;
+        EXPECT_EQ(Send(BRM_GETEDITCELL), Cell(1, 2)) << editor.name;
+        EXPECT_EQ(CursorCell(), Cell(3, 4)) << editor.name;
+        // The panel shows where the host put the cursor, a read-only cell.
+        EXPECT_EQ(ChildText(PanelBox), "r3c4") << editor.name;
+        EXPECT_TRUE(GetWindowLongPtrA(Child(PanelBox), GWL_STYLE) & ES_READONLY) << editor.name;
+        EXPECT_FALSE(Shown(InPlaceBox)) << editor.name;
+        EXPECT_FALSE(Shown(DatePicker)) << editor.name;
+        DestroyWindow(grid);
+        grid = nullptr;
+    }
+}
+
 TEST_F(EditTest, AGridDestroyedInsideTheEndEditStopsTheCommit) {
     MakeTable(3);
     record.onNotification = [&](const Notification& n) {

@@ -155,6 +155,23 @@ TEST_F(EditTest, TheDatePickerOnACellWithoutDateStartsTodayAndEscapeStoresNothin
     EXPECT_EQ(Reported(), Codes{});
 }
 
+TEST_F(EditTest, TheDatePickersCalendarTakesTheFontOfEachCellItOpensOn) {
+    MakeTable(3);
+    Send(BRM_SETCOLUMNEDIT, 1, BRE_DATEPICKER);
+    Send(BRM_SETCELLFONT, static_cast<WPARAM>(Cell(2, 1)), 3);
+    const LRESULT cellFonts[] = {Send(BRM_GETFONT, 2), Send(BRM_GETFONT, 3), Send(BRM_GETFONT, 3),
+                                 Send(BRM_GETFONT, 2)};
+    const int rows[] = {1, 2, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        Focus(Cell(rows[i], 1));
+        Keys(" ");
+        ASSERT_TRUE(Shown(DatePicker)) << "row " << rows[i];
+        EXPECT_EQ(SendMessageA(Child(DatePicker), DTM_GETMCFONT, 0, 0), cellFonts[i]) << "row " << rows[i];
+        EXPECT_EQ(SendMessageA(Child(DatePicker), WM_GETFONT, 0, 0), cellFonts[i]) << "row " << rows[i];
+        TypeKey(VK_ESCAPE);
+    }
+}
+
 TEST_F(EditTest, TheHostFillsTheDropDownAndTheChosenEntryIsStored) {
     MakeTable(3);
     Send(BRM_SETCOLUMNEDIT, 4, BRE_DROPDOWN);

@@ -1,120 +1,15 @@
 // Copy, cut and paste with the real clipboard and real keys, the paste's boxes, and the context
 // menu of message 1250 read and chosen from a watchdog thread.
-#include <atomic>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "clipboard.h"
 #include "dialogs.h"
 #include "host.h"
 #include "input.h"
+#include "menus.h"
 
 namespace {
-
-std::string ClipboardText(HWND owner) {
-    std::string text = "<no text>";
-    if (!OpenClipboard(owner)) return "<not opened>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-struct MenuItemSeen {
-    std::string text;
-    UINT id;
-    bool greyed;
-};
-
-// Finds the pop-up menu of this thread, records its items, then highlights the item with the
-// wanted id by the arrow keys and presses Enter (Escape when the id is 0).
-class MenuWatcher {
-public:
-    explicit MenuWatcher(UINT choose)
-        : thread_(GetCurrentThreadId()), choose_(choose), watcher_([this] { Watch(); }) {}
-    ~MenuWatcher() {
-        stop_ = true;
-        watcher_.join();
-    }
-    std::vector<MenuItemSeen> Items() {
-        std::lock_guard<std::mutex> hold(lock_);
-        return items_;
-    }
-    int Opened() const { return opened_; }
-
-private:
-    static HWND FindMenu(DWORD thread) {
-        HWND found = nullptr;
-        EnumThreadWindows(
-            thread,
-            [](HWND w, LPARAM c) {
-                char name[16] = "";
-                GetClassNameA(w, name, sizeof name);
-                if (!IsWindowVisible(w) || std::string(name) != "#32768") return TRUE;
-                *reinterpret_cast<HWND*>(c) = w;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-    void Watch() {
-        HWND last = nullptr;
-        while (!stop_) {
-            HWND window = FindMenu(thread_);
-            if (window && window != last) {
-                last = window;
-                ++opened_;
-                Answer(window);
-            }
-            Sleep(20);
-        }
-    }
-    void Answer(HWND window) {
-        HMENU menu = reinterpret_cast<HMENU>(SendMessageA(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
-        const int count = menu ? GetMenuItemCount(menu) : 0;
-        std::vector<MenuItemSeen> seen;
-        for (int i = 0; i < count; ++i) {
-            char text[64] = "";
-            GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
-            const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-            seen.push_back({text, GetMenuItemID(menu, i), (state & MF_GRAYED) != 0});
-        }
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            items_ = seen;
-        }
-        if (choose_) {
-            for (int step = 0; step < 2 * count + 2 && !stop_; ++step) {
-                PostMessageA(window, WM_KEYDOWN, VK_DOWN, 0);
-                Sleep(50);
-                const int at = [&] {
-                    for (int i = 0; i < count; ++i)
-                        if (GetMenuState(menu, i, MF_BYPOSITION) & MF_HILITE) return i;
-                    return -1;
-                }();
-                if (at >= 0 && GetMenuItemID(menu, at) == choose_) {
-                    PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
-                    return;
-                }
-            }
-        }
-        PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
-    }
-
-    DWORD thread_;
-    UINT choose_;
-    std::mutex lock_;
-    std::vector<MenuItemSeen> items_;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> opened_{0};
-    std::thread watcher_;
-};
 
 // Three columns and three rows of texts r<row>c<column>, the cursor on row 1, column 1.
 class Clipboard : public GridTest {

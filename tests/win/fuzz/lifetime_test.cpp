@@ -3,18 +3,10 @@
 
 #include <string>
 
+#include "gdi_objects.h"
 #include "host.h"
 
 namespace {
-
-// Live GDI objects of the process, found by probing every handle slot: GetGuiResources does not
-// count them everywhere the tests run.
-int LiveGdiObjects() {
-    int count = 0;
-    for (UINT_PTR slot = 1; slot <= 0xFFFF; ++slot)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(slot))) ++count;
-    return count;
-}
 
 int WindowsOfThisThread() {
     int count = 0;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "clipboard.h"
 #include "host.h"
 
 namespace {
@@ -181,18 +182,6 @@ protected:
     Parent parent;
     std::string file;
 };
-
-void PutOnClipboard(HWND owner, const char* text) {
-    const size_t size = std::strlen(text) + 1;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    memcpy(GlobalLock(block), text, size);
-    GlobalUnlock(block);
-    if (OpenClipboard(owner)) {
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, block);
-        CloseClipboard();
-    }
-}
 
 std::string TextOf(HWND grid, int cell) {
     char text[64] = "";

@@ -140,16 +140,6 @@ void DoubleClickAt(HWND host, POINT at) {
     DeliverFor(200);
 }
 
-void PutOnClipboard(HWND owner, const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
-
 void ClickAt(HWND host, POINT at) {
     SetForegroundWindow(host);
     PumpMessages();

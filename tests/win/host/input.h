@@ -27,7 +27,5 @@ void DragWithMouse(HWND host, POINT from, POINT to);
 // A left double click at a screen point, delivered before returning.
 void DoubleClickAt(HWND host, POINT at);
 
-// Puts text on the clipboard as CF_TEXT, as a program that copied it does.
-void PutOnClipboard(HWND owner, const std::string& text);
 // A left click at a screen point, delivered before returning.
 void ClickAt(HWND host, POINT at);

@@ -1,4 +1,5 @@
 // Creation and destruction of grids: defaults, child windows, fonts and the objects a grid owns.
+#include "gdi_objects.h"
 #include "host.h"
 
 namespace {
@@ -79,16 +80,6 @@ TEST_F(Creation, DestructionDeletesItsOwnFontsAndLeavesTheHosts) {
     EXPECT_EQ(GetObjectType(b), static_cast<DWORD>(OBJ_FONT));
     DeleteObject(a);
     DeleteObject(b);
-}
-
-// The live GDI objects of the process, found by asking the type of every handle index (a handle
-// is its 16-bit index with a generation above it; the index alone still names a live object).
-// The system's own counter answers 0 here, so it cannot tell a leak.
-int LiveGdiObjects() {
-    int live = 0;
-    for (ULONG_PTR index = 1; index <= 0xFFFF; ++index)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++live;
-    return live;
 }
 
 TEST_F(Creation, ManyGridsComeAndGoWithoutLeakingGdiObjects) {

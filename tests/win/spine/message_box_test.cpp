@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard.h"
 #include "dialogs.h"
 #include "heap_limit.h"
 #include "host.h"

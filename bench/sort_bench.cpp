@@ -148,12 +148,11 @@ void ToolbarSortPattern(BenchContext& ctx, KeyKind kind, const PatternInfo& info
     auto fresh = [&] { grid = MakeGrid(kind, info.pattern, n); };
     const Timing quick = Repeat(times, fresh, [&] { QuickSortRows(*grid, KeyColumn, ascending); });
     const Timing toolbar = Repeat(times, fresh, [&] { SelectionSortRows(*grid, KeyColumn, ascending); });
-    char name[128], note[48];
+    char name[128];
     snprintf(name, sizeof name, "toolbar sort %d rows by %s, %s%s", n,
              kind == KeyKind::Text ? "text" : "number", info.name, ascending ? "" : ", descending");
-    snprintf(note, sizeof note, "%.1f x message 1133", toolbar.median / quick.median);
     ctx.Report({name, toolbar.median, toolbar.spread, "message 1133's quicksort of the same rows",
-                quick.median, 0, note});
+                quick.median, 0, ""});
 }
 
 BENCH_WORKLOAD(ToolbarSortByPattern, 61) {

@@ -86,8 +86,8 @@ void MoveRowsToSources(CGrid& g, int32_t count, std::vector<int32_t>& source) {
     } catch (const std::bad_alloc&) {
         listed = false;
     }
+    auto from = [&](int32_t j) -> int32_t& { return source[static_cast<size_t>(j)]; };
     const bool moved =
-        listed ? MoveRowsAlongListedCycles(g, count, source, path)
-               : MoveRowsAlongCycles(g, count, [&](int32_t j) -> int32_t& { return source[static_cast<size_t>(j)]; });
+        listed ? MoveRowsAlongListedCycles(g, count, source, path) : MoveRowsAlongCycles(g, count, from);
     EndRowMoves(g, moved);
 }

@@ -97,7 +97,8 @@ template <bool Ascending>
 class PlaceTree {
 public:
     // leaves.size() is a power of two, at least 2.
-    explicit PlaceTree(const std::vector<Leaf>& leaves) : leaves_(leaves), width_(leaves.size()), nodes_(width_) {
+    explicit PlaceTree(const std::vector<Leaf>& leaves)
+        : leaves_(leaves), width_(leaves.size()), nodes_(width_) {
         for (size_t i = width_ - 1; i >= 1; --i) nodes_[i] = Join(i);
     }
     // Where the scan from the first unfilled place ends.
@@ -115,7 +116,8 @@ private:
     static bool FirstGroup(int32_t a, int32_t b) { return Ascending ? a < b : a > b; }
     // Whether the number or text at place x replaces the one at place best.
     bool ValueReplaces(int32_t x, int32_t best) const {
-        const int32_t vx = leaves_[static_cast<size_t>(x)].value, vb = leaves_[static_cast<size_t>(best)].value;
+        const int32_t vx = leaves_[static_cast<size_t>(x)].value,
+                      vb = leaves_[static_cast<size_t>(best)].value;
         return Ascending ? vx < vb : vx >= vb;
     }
 
@@ -151,7 +153,8 @@ private:
         n.group = a.group;
         for (int s = 0; s < Slots; ++s) n.end[s] = a.end[s] != None ? ScanEnd(b, a.end[s]) : b.end[s];
         for (int e = 0; e < 2; ++e) {
-            const bool later = b.extreme[e] != None && (a.extreme[e] == None || ValueReplaces(b.extreme[e], a.extreme[e]));
+            const bool later =
+                b.extreme[e] != None && (a.extreme[e] == None || ValueReplaces(b.extreme[e], a.extreme[e]));
             n.extreme[e] = later ? b.extreme[e] : a.extreme[e];
         }
         return n;
@@ -162,25 +165,27 @@ private:
     std::vector<Node> nodes_;  // nodes_[1] is the root, nodes_[i] joins 2i and 2i + 1; leaves are virtual
 };
 
-// The selection sort over the places: placed[i] is the row that goes to place i.
+// The selection sort over the places: source[rows[i]] becomes the row that goes to place i.
 template <bool Ascending>
-void FillPlaces(std::vector<Leaf>& leaves, size_t places, std::vector<int32_t>& placed) {
+void FillPlaces(std::vector<Leaf>& leaves, const std::vector<int32_t>& rows, std::vector<int32_t>& source) {
+    const size_t places = rows.size();
     PlaceTree<Ascending> tree(leaves);
     for (size_t i = 0; i + 1 < places; ++i) {
         const size_t best = static_cast<size_t>(tree.Best());
-        placed[i] = leaves[best].row;
+        source[static_cast<size_t>(rows[i])] = leaves[best].row;
         leaves[best] = leaves[i];  // the exchange: the row at i goes where the best row stood
         leaves[i].group = Vacant;
         tree.Changed(i, best);
     }
-    if (places > 0) placed[places - 1] = leaves[places - 1].row;
+    if (places > 0) source[static_cast<size_t>(rows[places - 1])] = leaves[places - 1].row;
 }
 
 // The rank of each key under the order of sort cells (equal keys share a rank); a key of a type
 // outside the classes, which that order cannot place, gets none.
 std::vector<int32_t> RanksOf(const std::vector<SortKey>& keys) {
     auto order = [&](int32_t a, int32_t b) {
-        return CompareSortKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], nullptr, nullptr).order;
+        return CompareSortKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], nullptr, nullptr)
+            .order;
     };
     std::vector<int32_t> byKey;
     byKey.reserve(keys.size());
@@ -196,43 +201,49 @@ std::vector<int32_t> RanksOf(const std::vector<SortKey>& keys) {
     return rank;
 }
 
+// The places: rows lists the rows that take part, in their order (the others keep theirs), and
+// leaves holds their keys, padded with vacant places to a power of two. The cells' keys are read
+// here and let go before the tree is built.
+void ReadPlaces(const CGrid& g, int32_t column, size_t n, std::vector<int32_t>& rows,
+                std::vector<Leaf>& leaves) {
+    const int64_t C = g.COLUMNS;
+    const int32_t s = g.SecondarySortColumn;
+    // Without a secondary column, ties compare equal: every row has the same secondary number.
+    const bool secondary = s >= 1 && s <= g.COLUMNS;
+    std::vector<SortKey> keys(n), seconds(secondary ? n : 0);
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t row = static_cast<int64_t>(i) + 1;
+        keys[i] = SortKeyOfCell(g, row * C + column);
+        if (secondary) seconds[i] = SortKeyOfCell(g, row * C + s);
+    }
+    const std::vector<int32_t> groups = RanksOf(keys);
+    const std::vector<int32_t> values = secondary ? RanksOf(seconds) : std::vector<int32_t>(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        if (keys[i].cls != ClassOther) rows.push_back(static_cast<int32_t>(i) + 1);
+    size_t width = 2;
+    while (width < rows.size()) width *= 2;
+    leaves.assign(width, Leaf{Vacant, 0, 0, TieEmpty});
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const size_t i = static_cast<size_t>(rows[k]) - 1;
+        leaves[k] = {groups[i], values[i], rows[k], secondary ? TieClassOf(seconds[i]) : TieNumber};
+    }
+}
+
 }  // namespace
 
 bool SelectionSortSources(const CGrid& g, int32_t column, int32_t count, bool ascending,
                           std::vector<int32_t>& source) {
     try {
         const size_t n = count > 0 ? static_cast<size_t>(count) : 0;
-        const int64_t C = g.COLUMNS;
-        const int32_t s = g.SecondarySortColumn;
-        // Without a secondary column, ties compare equal: every row has the same secondary number.
-        const bool secondary = s >= 1 && s <= g.COLUMNS;
-        std::vector<SortKey> keys(n), seconds(secondary ? n : 0);
-        for (size_t i = 0; i < n; ++i) {
-            const int64_t row = static_cast<int64_t>(i) + 1;
-            keys[i] = SortKeyOfCell(g, row * C + column);
-            if (secondary) seconds[i] = SortKeyOfCell(g, row * C + s);
-        }
-        const std::vector<int32_t> groups = RanksOf(keys);
-        const std::vector<int32_t> values = secondary ? RanksOf(seconds) : std::vector<int32_t>(n, 0);
-        // The rows that take part, in their order; the others keep their places.
         std::vector<int32_t> rows;
-        for (size_t i = 0; i < n; ++i)
-            if (keys[i].cls != ClassOther) rows.push_back(static_cast<int32_t>(i) + 1);
-        size_t width = 2;
-        while (width < rows.size()) width *= 2;
-        std::vector<Leaf> leaves(width, Leaf{Vacant, 0, 0, TieEmpty});
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const size_t i = static_cast<size_t>(rows[k]) - 1;
-            leaves[k] = {groups[i], values[i], rows[k], secondary ? TieClassOf(seconds[i]) : TieNumber};
-        }
-        std::vector<int32_t> placed(rows.size());
+        std::vector<Leaf> leaves;
+        ReadPlaces(g, column, n, rows, leaves);
+        source.resize(n + 1);
+        for (size_t i = 0; i <= n; ++i) source[i] = static_cast<int32_t>(i);
         if (ascending)
-            FillPlaces<true>(leaves, rows.size(), placed);
+            FillPlaces<true>(leaves, rows, source);
         else
-            FillPlaces<false>(leaves, rows.size(), placed);
-        source.assign(n + 1, 0);
-        for (size_t i = 1; i <= n; ++i) source[i] = static_cast<int32_t>(i);
-        for (size_t k = 0; k < rows.size(); ++k) source[static_cast<size_t>(rows[k])] = placed[k];
+            FillPlaces<false>(leaves, rows, source);
         return true;
     } catch (const std::bad_alloc&) {
         return false;

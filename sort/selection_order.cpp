@@ -180,23 +180,35 @@ void FillPlaces(std::vector<Leaf>& leaves, const std::vector<int32_t>& rows, std
     if (places > 0) source[static_cast<size_t>(rows[places - 1])] = leaves[places - 1].row;
 }
 
+// The order of sort cells; two texts or two numbers that differ are answered without the rules' other steps.
+int KeyOrder(const SortKey& a, const SortKey& b) {
+    if (a.cls == ClassText && b.cls == ClassText) return CompareTextsNoCase(a.text, b.text);
+    if (a.cls == ClassNumber && b.cls == ClassNumber) {
+        if (a.number < b.number) return -1;  // NaN fails both tests and goes the long way
+        if (a.number > b.number) return 1;
+    }
+    return CompareSortKeys(a, b, nullptr, nullptr).order;
+}
+
 // The rank of each key under the order of sort cells (equal keys share a rank); a key of a type
-// outside the classes, which that order cannot place, gets none.
+// outside the classes, which that order cannot place, gets none. The keys are sorted as records,
+// each with its index, so that the sort reads them in sequence.
 std::vector<int32_t> RanksOf(const std::vector<SortKey>& keys) {
-    auto order = [&](int32_t a, int32_t b) {
-        return CompareSortKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], nullptr, nullptr)
-            .order;
+    struct Ranked {
+        SortKey key;
+        int32_t index;
     };
-    std::vector<int32_t> byKey;
+    std::vector<Ranked> byKey;
     byKey.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].cls != ClassOther) byKey.push_back(static_cast<int32_t>(i));
-    std::sort(byKey.begin(), byKey.end(), [&](int32_t a, int32_t b) { return order(a, b) < 0; });
+        if (keys[i].cls != ClassOther) byKey.push_back({keys[i], static_cast<int32_t>(i)});
+    std::sort(byKey.begin(), byKey.end(),
+              [](const Ranked& a, const Ranked& b) { return KeyOrder(a.key, b.key) < 0; });
     std::vector<int32_t> rank(keys.size(), None);
     int32_t r = 0;
     for (size_t k = 0; k < byKey.size(); ++k) {
-        if (k > 0 && order(byKey[k - 1], byKey[k]) != 0) ++r;
-        rank[static_cast<size_t>(byKey[k])] = r;
+        if (k > 0 && KeyOrder(byKey[k - 1].key, byKey[k].key) != 0) ++r;
+        rank[static_cast<size_t>(byKey[k].index)] = r;
     }
     return rank;
 }

@@ -1,4 +1,5 @@
-// Sorting 100,000 and 1,000,000 rows by text and number keys of every pattern, next to std::sort.
+// Sorting 100,000 and 1,000,000 rows by text and number keys of every pattern, next to std::sort,
+// and the toolbar's sort of the same rows next to the quicksort of message 1133.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "cells/store.h"
 #include "sort/compare.h"
 #include "sort/quicksort.h"
+#include "sort/selection_sort.h"
 
 namespace {
 
@@ -136,6 +138,32 @@ BENCH_WORKLOAD(SortRowsByPattern, 60) {
                 if (info.descendingToo) SortPattern(ctx, kind, info, n, false, random);
             }
         }
+}
+
+// The toolbar's sort (the selection sort's arrangement) of n rows; the quicksort of message 1133
+// on the same rows is the comparison.
+void ToolbarSortPattern(BenchContext& ctx, KeyKind kind, const PatternInfo& info, int n, bool ascending) {
+    std::unique_ptr<CGrid> grid;
+    const int times = n >= 1000000 ? 1 : 3;
+    auto fresh = [&] { grid = MakeGrid(kind, info.pattern, n); };
+    const Timing quick = Repeat(times, fresh, [&] { QuickSortRows(*grid, KeyColumn, ascending); });
+    const Timing toolbar = Repeat(times, fresh, [&] { SelectionSortRows(*grid, KeyColumn, ascending); });
+    char name[128];
+    snprintf(name, sizeof name, "toolbar sort %d rows by %s, %s%s", n,
+             kind == KeyKind::Text ? "text" : "number", info.name, ascending ? "" : ", descending");
+    ctx.Report({name, toolbar.median, toolbar.spread, "message 1133's quicksort of the same rows",
+                quick.median, 0, ""});
+}
+
+BENCH_WORKLOAD(ToolbarSortByPattern, 61) {
+    const int n = ctx.quick ? 10000 : 100000;
+    for (KeyKind kind : {KeyKind::Text, KeyKind::Number})
+        for (const PatternInfo& info : Patterns) {
+            ToolbarSortPattern(ctx, kind, info, n, true);
+            if (info.descendingToo) ToolbarSortPattern(ctx, kind, info, n, false);
+        }
+    // The size the row-by-row selection sort could not reach.
+    ToolbarSortPattern(ctx, KeyKind::Text, Patterns[0], ctx.quick ? 100000 : 1000000, true);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // each row's keys; the rows themselves then move once each.
 #include "sort/quicksort.h"
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "sort/compare.h"
 #include "sort/number_keys.h"
 #include "sort/ordered_run.h"
+#include "sort/row_moves.h"
 #include "sort/sort_steps.h"
 
 namespace {
@@ -107,117 +107,19 @@ bool ReadRowKeys(const CGrid& g, int32_t column, int32_t count, std::vector<RowK
     return true;
 }
 
-void MoveRow(const CGrid& g, GridCell* to, const GridCell* from) {
-    for (int32_t k = 0; k < g.COLUMNS; ++k) MoveCellContent(to[k], from[k]);
-}
-
-// Asks for memory that is about to be read; only a hint.
-inline void Prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
-// Asks for the lines of a row that is about to be read; of a wide row only its start, since the
-// copy then runs through it in order and the rest follows.
-void PrefetchRow(const GridCell* r, int64_t columns) {
-    constexpr int64_t MostLines = 8;
-    const char* p = reinterpret_cast<const char*>(r);
-    const char* last = reinterpret_cast<const char*>(r + columns) - 1;
-    if (last - p > MostLines * 64) last = p + MostLines * 64;
-    for (; p < last; p += 64) Prefetch(p);
-    Prefetch(last);
-}
-
-// Puts every row where its keys went: each cycle of the arrangement goes round once through the
-// scratch row, so a row moves once. CELLADVANCE stays with the positions, as at every exchange.
-// from(j) is the row place j takes its content from; places are marked done as they fill.
-template <typename From>
-bool MoveRowsAlongCycles(CGrid& g, int32_t count, From from) {
-    const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
-    bool moved = false;
-    for (int32_t i = 1; i <= count; ++i) {
-        if (from(i) == i) continue;
-        moved = true;
-        MoveRow(g, scratch, row(i));
-        int32_t j = i;
-        for (int32_t next; (next = from(j)) != i; j = next) {
-            MoveRow(g, row(j), row(next));
-            from(j) = j;
-        }
-        MoveRow(g, row(j), scratch);
-        from(j) = j;
-    }
-    return moved;
-}
-
-// The same moves, in two passes: the cycles are first listed by a walk over the packed sources
-// alone, then the rows move down the list, each asked for some rows before it is needed. The
-// rows of a cycle lie all over the store, and a walk that had to find each next row as it went
-// waited for every lookup in turn.
-bool MoveRowsAlongListedCycles(CGrid& g, int32_t count, std::vector<int32_t>& source,
-                               std::vector<int32_t>& path) {
-    constexpr size_t Lead = 16;
-    // A cycle's first row goes in negated.
-    for (int32_t i = 1; i <= count; ++i) {
-        if (source[static_cast<size_t>(i)] == i) continue;
-        path.push_back(-i);
-        int32_t j = i;
-        for (int32_t next; (next = source[static_cast<size_t>(j)]) != i; j = next) {
-            path.push_back(next);
-            source[static_cast<size_t>(j)] = j;
-        }
-        source[static_cast<size_t>(j)] = j;
-    }
-    const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
-    const size_t n = path.size();
-    for (size_t k = 0; k < n && k < Lead; ++k) PrefetchRow(row(std::abs(path[k])), C);
-    int32_t j = 0;
-    for (size_t k = 0; k < n; ++k) {
-        if (k + Lead < n) PrefetchRow(row(std::abs(path[k + Lead])), C);
-        const int32_t r = path[k];
-        if (r < 0) {
-            if (j != 0) MoveRow(g, row(j), scratch);  // the cycle before closes
-            MoveRow(g, scratch, row(-r));
-            j = -r;
-        } else {
-            MoveRow(g, row(j), row(r));
-            j = r;
-        }
-    }
-    if (j != 0) MoveRow(g, row(j), scratch);
-    return n > 0;
-}
-
+// Puts every row where its keys went; without memory for the list of sources the keys' own
+// rows serve as it.
 template <typename Keys>
 void MoveRowsToTheirKeys(CGrid& g, Keys* keys, int32_t count) {
-    std::vector<int32_t> source, path;
-    bool listed = true;
+    std::vector<int32_t> source;
     try {
         source.resize(static_cast<size_t>(count) + 1);
-        path.reserve(static_cast<size_t>(count));
     } catch (const std::bad_alloc&) {
-        listed = false;
+        EndRowMoves(g, MoveRowsAlongCycles(g, count, [&](int32_t j) -> int32_t& { return keys[j].row; }));
+        return;
     }
-    bool moved;
-    if (listed) {
-        for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
-        moved = MoveRowsAlongListedCycles(g, count, source, path);
-    } else {
-        moved = MoveRowsAlongCycles(g, count, [&](int32_t j) -> int32_t& { return keys[j].row; });
-    }
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;  // the texts live in the rows now
-    if (moved) {
-        ++g.RowsReshaped;
-        g.Modified = 1;
-    }
+    for (int32_t i = 1; i <= count; ++i) source[static_cast<size_t>(i)] = keys[i].row;
+    MoveRowsToSources(g, count, source);
 }
 
 template <NumberTies Ties, typename Keys>

@@ -218,6 +218,60 @@ TEST(SortSmallRange, RangesOutsideTheDataOrEmptyAreIgnored) {
     EXPECT_EQ(s.Column(1), (Texts{"3.000000", "2.000000", "1.000000"}));
 }
 
+// Where the rules cannot order a pair, the row the scan for a place holds stays its choice, so
+// the arrangement depends on where such rows stand. The sort cells are one text (all keys tie)
+// unless the case gives them; the secondary cells are the case's.
+TEST(SelectionSortRows, PairsTheRulesCannotOrderKeepTheScansChoice) {
+    enum Cell { F, T, N1, N2, N3, N5, NaN, Other, A, B, Empty, Key };
+    struct Case {
+        const char* what;
+        bool ascending;
+        std::vector<Cell> keys, second;
+        std::vector<int> origins;
+    };
+    const Case cases[] = {
+        {"a smaller number after another type", true, {}, {N5, Other, N3}, {3, 2, 1}},
+        {"another type first holds its place", true, {}, {Other, N5, N3}, {1, 3, 2}},
+        {"true first descending; two false cells as the exchange left them", false, {}, {F, F, T}, {3, 2, 1}},
+        {"empty cells go last, in the order the exchanges leave them",
+         true,
+         {},
+         {Empty, Empty, B, N1},
+         {4, 3, 2, 1}},
+        {"NaN before a text, a number after NaN stays", true, {}, {A, NaN, N2}, {2, 3, 1}},
+        {"a sort cell of another type never moves", true, {B, Other, A}, {}, {3, 2, 1}},
+        {"nor when it comes first", false, {Other, A, B}, {}, {1, 3, 2}},
+    };
+    auto put = [](SortGrid& s, int row, int column, Cell c) {
+        switch (c) {
+        case F: s.Bool(row, column, false); break;
+        case T: s.Bool(row, column, true); break;
+        case N1: s.Number(row, column, 1); break;
+        case N2: s.Number(row, column, 2); break;
+        case N3: s.Number(row, column, 3); break;
+        case N5: s.Number(row, column, 5); break;
+        case NaN: s.Number(row, column, std::numeric_limits<double>::quiet_NaN()); break;
+        case Other: s.Typed(row, column, 9, "odd", 0); break;
+        case A: s.Text(row, column, "a"); break;
+        case B: s.Text(row, column, "b"); break;
+        case Empty: s.Empty(row, column); break;
+        case Key: s.Text(row, column, "key"); break;
+        }
+    };
+    for (const Case& c : cases) {
+        const int rows = static_cast<int>(c.origins.size());
+        SortGrid s(3, rows);
+        for (int r = 1; r <= rows; ++r) {
+            put(s, r, 1, c.keys.empty() ? Key : c.keys[r - 1]);
+            if (!c.second.empty()) put(s, r, 2, c.second[r - 1]);
+            s.Number(r, 3, r);
+        }
+        s.g.SecondarySortColumn = c.second.empty() ? 0 : 2;
+        SelectionSortRows(s.g, 1, c.ascending);
+        EXPECT_EQ(Origins(s), c.origins) << c.what;
+    }
+}
+
 // Four rows are finished by selection sort alone; from five rows the quicksort partitions first,
 // which shows in where rows with equal keys end up.
 TEST(QuickSortRows, FourRowsGoToSelectionSortFiveArePartitioned) {

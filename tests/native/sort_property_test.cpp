@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
+#include "cells/structure.h"
 #include "sort/compare.h"
+#include "sort/exchange.h"
 #include "sort/quicksort.h"
 #include "sort/selection_sort.h"
 #include "sort_grid.h"
@@ -23,17 +26,36 @@ std::string Fingerprint(const GridCell& c) {
     return s;
 }
 
+// The fingerprints and CELLADVANCE compared without building the fingerprints: the tests compare
+// every cell of large stores.
+bool SameCell(const GridCell& a, const GridCell& b) {
+    return std::strcmp(a.CELLTEXT ? a.CELLTEXT : "", b.CELLTEXT ? b.CELLTEXT : "") == 0 &&
+           std::memcmp(&a.CELLTYPE, &b.CELLTYPE, 12) == 0 && a.CELLDATA == b.CELLDATA &&
+           std::memcmp(&a.CELLDNUM, &b.CELLDNUM, sizeof a.CELLDNUM) == 0 && a.CELLADVANCE == b.CELLADVANCE;
+}
+
 class RandomGrid {
 public:
     explicit RandomGrid(uint32_t seed) : rng(seed) {}
 
     // Cell contents drawn from a small pool so that duplicates are common.
     void FillCell(SortGrid& s, int row, int column, bool consistentOnly) {
+        const int kinds = consistentOnly ? 7 : 9;  // the first seven kinds can be placed among each other
+        FillKind(s, row, column, Pick(kinds));
+    }
+    // A cell of one of the kinds whose bits are set (bit k: kind k of FillKind).
+    void FillCellOf(SortGrid& s, int row, int column, unsigned kinds) {
+        int chosen[KindCount], count = 0;
+        for (int k = 0; k < KindCount; ++k)
+            if (kinds & (1u << k)) chosen[count++] = k;
+        FillKind(s, row, column, chosen[Pick(count)]);
+    }
+    static constexpr int KindCount = 9;
+    void FillKind(SortGrid& s, int row, int column, int kind) {
         static const char* texts[] = {"a", "A", "b", "B", "ab", "aB", "z", "", "\xE9", "["};
         static const double numbers[] = {-1, 0, 0.5, 2, 2, 1e9, -0.0};
-        const int kinds = consistentOnly ? 7 : 9;  // the first seven kinds can be placed among each other
         GridCell& c = s.At(row, column);
-        switch (Pick(kinds)) {
+        switch (kind) {
         case 0: s.Text(row, column, texts[Pick(10)]); break;
         case 1: s.Number(row, column, numbers[Pick(7)]); break;
         case 2: s.Date(row, column, 150000 + Pick(4)); break;
@@ -177,6 +199,7 @@ void ExpectSameGrids(SortGrid& keyed, SortGrid& exchanged) {
     ASSERT_EQ(keyed.g.Modified, exchanged.g.Modified);
     ASSERT_EQ(keyed.g.SortStackCount, exchanged.g.SortStackCount);
     for (int i = 0; i < keyed.g.Capacity; ++i) {
+        if (SameCell(keyed.g.Cells[i], exchanged.g.Cells[i])) continue;
         ASSERT_EQ(Fingerprint(keyed.g.Cells[i]), Fingerprint(exchanged.g.Cells[i])) << "cell " << i;
         ASSERT_EQ(keyed.g.Cells[i].CELLADVANCE, exchanged.g.Cells[i].CELLADVANCE) << "cell " << i;
     }
@@ -357,6 +380,61 @@ TEST(SortProperty, RowsAlreadyInOrderEitherWayArrangeAsTheExchangingSort) {
                      << (reversed ? ", laid out reversed" : "") << ", flaw " << static_cast<int>(flaw)
                      << (numbers ? ", numbers" : ""));
         ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(keyed, exchanged));
+    }
+}
+
+// The selection sort as the toolbar ran it, row by row: for each place a scan keeps a best row,
+// which a later row replaces when the comparison orders the pair and puts the later row strictly
+// first (ascending) or not after the best (descending); the best row is then exchanged with the
+// row at the place.
+void RowByRowSelectionSort(CGrid& g, int32_t column, bool ascending) {
+    if (column < 1 || column > g.COLUMNS || g.ROWS <= 1) return;
+    const int32_t rows = g.ROWS;
+    if (!AppendRow(g)) return;
+    for (int32_t i = 1; i < rows; ++i) {
+        int32_t best = i;
+        for (int32_t j = i + 1; j <= rows; ++j) {
+            const RowOrder o = CompareRowsOrdered(g, best, j, column);
+            if (o.ordered && (ascending ? o.order == 1 : o.order <= 0)) best = j;
+        }
+        if (best != i) ExchangeRows(g, best, i);
+    }
+    DeleteRow(g, g.ROWS);
+}
+
+// Every cell where the row-by-row sort leaves it, ties and pairs the rules cannot place included.
+// Each column of a grid draws its cells from a few kinds (sometimes all), so that long runs of
+// equal sort keys meet secondary cells of one or two classes: two false, two true or two empty
+// cells, NaN and numbers, cells of other types among numbers and texts.
+TEST(SortProperty, SelectionSortArrangesRowsAsTheRowByRowSelectionSort) {
+    constexpr unsigned AllKinds = (1u << RandomGrid::KindCount) - 1;
+    RandomGrid rand(60304u);
+    for (int n = 0; n < 1500; ++n) {
+        const int rows = rand.Pick(n < 4 ? 1200 : 100);
+        const int columns = 1 + rand.Pick(4);
+        const int column = 1 + rand.Pick(columns);
+        std::vector<unsigned> kinds(static_cast<size_t>(columns) + 1);
+        for (unsigned& k : kinds)
+            k = rand.Pick(4) == 0 ? AllKinds : 1 + rand.Pick(static_cast<int>(AllKinds));
+        // 0 and columns + 1: no secondary key.
+        const int secondary = rand.Pick(6) == 0 ? columns + 1 : rand.Pick(columns + 1);
+        const bool ascending = rand.Pick(2) == 0;
+        const uint32_t seed = rand.rng();
+        SortGrid tree(columns, rows), reference(columns, rows);
+        for (SortGrid* s : {&tree, &reference}) {
+            RandomGrid cells(seed);
+            s->g.SecondarySortColumn = secondary;
+            for (int r = 1; r <= rows; ++r)
+                for (int c = 1; c <= columns; ++c) cells.FillCellOf(*s, r, c, kinds[static_cast<size_t>(c)]);
+        }
+
+        SelectionSortRows(tree.g, column, ascending);
+        RowByRowSelectionSort(reference.g, column, ascending);
+
+        SCOPED_TRACE(testing::Message()
+                     << "grid " << n << ": " << rows << " rows, " << columns << " columns, column " << column
+                     << ", secondary " << secondary << (ascending ? " ascending" : " descending"));
+        ASSERT_NO_FATAL_FAILURE(ExpectSameGrids(tree, reference));
     }
 }
 

@@ -22,7 +22,7 @@ void ToggleEditPanel(CGrid& g) {
     SetFocus(g.EditBoxInUse && inPlace ? inPlace : GridWindow(g));
 }
 
-// Above SORTLIMIT rows the quadratic sort runs only when the user agrees (or not at all); a sort
+// Above SORTLIMIT rows the toolbar sort runs only when the user agrees (or not at all); a sort
 // refused in the box leaves ERROR_CANCELLED.
 bool SortAllowedForRows(CGrid& g) {
     if (g.ROWS <= g.SORTLIMIT) return true;

@@ -82,8 +82,9 @@ static int64_t GrowthStepRows(const CGrid& g) {
 }
 
 bool StoreCanHold(const CGrid& g, int64_t index) {
+    if (index < g.Capacity) return index >= 0;
     // The ceiling is tested before the row's end is computed, so the product cannot wrap.
-    if (index < 0 || index >= MaxStoreCells) return false;
+    if (index >= MaxStoreCells) return false;
     const int64_t C = g.COLUMNS;
     return C * (index / C + 1) + 1 <= MaxStoreCells;
 }

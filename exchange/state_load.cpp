@@ -116,7 +116,8 @@ void BeginStateLoad(StateLoad& load, CGrid& g, const StateHooks& hooks, StateFil
     Guarded(load, [&] {
         load.record.reset(new CGrid);
         CopyGridIntoRecord(*load.record, g, load.givenSettings);
-        BeginStateLines(load.reader, *load.record, &g, StateHooks{&load, hooks.send ? RecordMessage : nullptr});
+        BeginStateLines(load.reader, *load.record, &g,
+                        StateHooks{&load, hooks.send ? RecordMessage : nullptr});
     });
 }
 

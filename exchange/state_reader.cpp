@@ -288,9 +288,7 @@ void NoteRefusals(StateReader& r) {
 void ApplyLineBytes(void* context, const char* text, size_t length) {
     StateReader& r = *static_cast<StateReader*>(context);
     StateLine line;
-    if (r.failed || !SplitStateLine(text, length, line)) return;
-    ApplyStateLine(r, line);
-    NoteRefusals(r);
+    if (!r.failed && SplitStateLine(text, length, line)) ApplyStateLine(r, line);
 }
 
 }  // namespace
@@ -316,8 +314,10 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
         }
         return;
     }
-    if (key >= 204) DefinePendingColumns(r);
-    if (r.failed) return;
+    if (key >= 204 && r.columnsPending) {
+        DefinePendingColumns(r);
+        if (r.failed) return;
+    }
     if (key == 204) {
         if (OwnTable(r)) ReserveRows(r, IntegerOf(line));
     } else if (key == 300) {
@@ -325,13 +325,14 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
     } else if (key == 305 || key == 310) {
         if (OwnTable(r)) ApplyIndexed(r, line);
     } else if (key == 400) {
-        // An index the store cannot hold would lose the cell's lines: the load fails instead.
+        // The cell's lines follow: a current cell is always one of the record's own table. An
+        // index the store cannot hold would lose them, and fails the load instead.
         const int32_t index = IntegerOf(line);
-        if (index >= 0 && !StoreCanHold(TableOf(r), index)) r.failed = true;
-        r.currentCell = index >= 0 ? index : -1;
+        r.currentCell = index >= 0 && OwnTable(r) ? index : -1;
+        if (r.currentCell >= g.Capacity && !StoreCanHold(g, index)) r.failed = true;
         r.cellJustify = -1;
     } else if (key >= 401 && key <= 414) {
-        if (r.currentCell >= 0 && OwnTable(r)) ApplyCellLine(r, line);
+        ApplyCellLine(r, line);
     } else if (key >= FirstClosingKey && key <= FirstClosingKey + 2) {
         if (!r.lineOpen) r.closingLines |= static_cast<uint8_t>(1u << (key - FirstClosingKey));
         ApplyCursorAndScroll(g, TableOf(r), key, IntegerOf(line));
@@ -354,6 +355,7 @@ void BeginStateLines(StateReader& r, CGrid& record, const CGrid* tableSource, co
 
 bool FeedStateLines(StateReader& r, const char* data, size_t size) {
     if (!r.failed) FeedLineBytes(r.lines, data, size, ApplyLineBytes, &r);
+    NoteRefusals(r);
     return !r.failed;
 }
 
@@ -361,8 +363,7 @@ void FinishStateLines(StateReader& r) {
     r.lineOpen = true;
     FinishLines(r.lines, ApplyLineBytes, &r);
     r.lineOpen = false;
-    if (r.failed) return;
-    DefinePendingColumns(r);
+    if (!r.failed) DefinePendingColumns(r);
     NoteRefusals(r);
 }
 

@@ -76,8 +76,8 @@ struct Snapshot {
           step(g.ROWAUTOINCREASESIZE),
           reshaped(g.RowsReshaped) {}
     bool operator==(const Snapshot& o) const {
-        return saved == o.saved && modified == o.modified && cursorRow == o.cursorRow && capacity == o.capacity &&
-               step == o.step && reshaped == o.reshaped;
+        return saved == o.saved && modified == o.modified && cursorRow == o.cursorRow &&
+               capacity == o.capacity && step == o.step && reshaped == o.reshaped;
     }
 };
 
@@ -129,10 +129,11 @@ TEST(StateLoad, FilesThatAreNotWholeSavesChangeNothing) {
         {"a save without line 502", Without(save, "502_HOMEROW=3\r\n"), StateLoadResult::Truncated},
         {"the header alone", "[Brintal]", StateLoadResult::Truncated},
         {"the header line alone", "[Brintal]\r\n", StateLoadResult::Truncated},
-        {"more rows than the store may hold",
-         InsertedBefore(save, "300_COLOR[20]", "204_ROWS=33554432\r\n"), StateLoadResult::NoRoom},
+        {"more rows than the store may hold", InsertedBefore(save, "300_COLOR[20]", "204_ROWS=33554432\r\n"),
+         StateLoadResult::NoRoom},
         {"a cell beyond what the store may hold",
-         InsertedBefore(save, "501_", "400_CELLINDEX=33554432\r\n413_CELLTEXT=lost\r\n"), StateLoadResult::NoRoom},
+         InsertedBefore(save, "501_", "400_CELLINDEX=33554432\r\n413_CELLTEXT=lost\r\n"),
+         StateLoadResult::NoRoom},
         {"the largest index of a line", InsertedBefore(save, "501_", "400_CELLINDEX=2147483647\r\n"),
          StateLoadResult::NoRoom},
         // The store refuses to grow half-way through the cells, after the settings, the panels, the
@@ -178,8 +179,9 @@ TEST(StateLoad, WholeSavesLoad) {
 // A file without a column definition changes the grid's own cells; cut short, it changes none.
 TEST(StateLoad, AFileOfSomeLinesChangesTheGridItsLinesName) {
     const std::string closing = "501_CURSORCELL=-1\r\n502_HOMEROW=1\r\n503_HOMECOLUMN=1\r\n";
-    const std::string patch = "[Brintal]\r\n017_SHOWGRIDLINES=0\r\n300_COLOR[40]=255\r\n400_CELLINDEX=7\r\n"
-                              "413_CELLTEXT=patched\r\n";
+    const std::string patch =
+        "[Brintal]\r\n017_SHOWGRIDLINES=0\r\n300_COLOR[40]=255\r\n400_CELLINDEX=7\r\n"
+        "413_CELLTEXT=patched\r\n";
     Target target;
     EXPECT_EQ(LoadFile(target.n.g, patch + closing), StateLoadResult::Loaded);
     EXPECT_EQ(target.n.Text(7), "patched");

@@ -133,16 +133,13 @@ void DefinePendingColumns(StateReader& r) {
     DefineColumnsFromFile(r, r.pendingFixedColumns);
 }
 
-// Room for rows data rows, as the allocation message makes it (with the first cell of the row
-// after them, where the store may hold it). Rows the store cannot hold fail the load.
+// Room for rows data rows, as the allocation message makes it: up to the first cell of the row
+// after them, or their own last cell where the store may hold no more. The store refuses rows it
+// cannot hold, and the refusal fails the load.
 void ReserveRows(StateReader& r, int32_t rows) {
     CGrid& g = *r.grid;
     if (rows < 0) return;
     const int64_t last = (static_cast<int64_t>(rows) + 1) * g.COLUMNS;
-    if (!StoreCanHold(g, last)) {
-        r.failed = true;
-        return;
-    }
     const int64_t index = StoreCanHold(g, last + 1) ? last + 1 : last;
     if (index > g.Capacity) EnsureCell(g, index);
 }

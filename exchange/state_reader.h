@@ -10,8 +10,9 @@
 #include "exchange/state_codec.h"
 #include "exchange/state_keys.h"
 
-// The window side of loading: settings that the grid applies through its own messages (panels,
-// toolbar, columns). Without it only the fields are set.
+// The window side of loading: the messages through which the grid applies some settings (panels,
+// toolbar, columns). A load sends them to the grid once the whole file has applied, each after
+// the settings read before it; without them only the fields are set.
 struct StateHooks {
     void* context = nullptr;
     void (*send)(void* context, CGrid& g, uint32_t message, uint64_t wParam, int64_t lParam) = nullptr;
@@ -25,7 +26,7 @@ struct StateReader {
     const CGrid* tableSource = nullptr;
     StateHooks hooks;
     LineAssembler lines;
-    bool failed = false;  // an index beyond what the store may hold, or memory ran out
+    bool failed = false;  // a line names an index the store cannot hold, or memory ran out
     bool lineOpen = false;  // the line being applied has no CR after it (the file ended in it)
     uint8_t closingLines = 0;  // bit k: line 501 + k was read whole
     int32_t pendingColumns = 0;

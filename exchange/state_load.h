@@ -61,6 +61,6 @@ bool FeedStateLoad(StateLoad& load, const char* data, size_t size);
 // the hooks for the messages) and answers Loaded.
 StateLoadResult FinishStateLoad(StateLoad& load);
 
-// The whole of a file held in memory.
+// Bytes held in memory, as a file of them would load.
 StateLoadResult LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks = {},
                                    StateFileRules rules = StateFileRules::AnyLines);

@@ -95,6 +95,9 @@ public:
     int32_t ROWAUTOINCREASESIZE = 2000;
     CellDefaults Defaults;
     int32_t Modified = 0;
+    // Growths and text copies the store refused (no room under its ceiling, or no memory): an
+    // operation that finds the count raised has lost some of what it stored.
+    uint64_t StoreRefusals = 0;
 
     // --- columns (index 0 unused) ---
     std::vector<int32_t> COLUMNORDER;

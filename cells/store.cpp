@@ -81,19 +81,30 @@ static int64_t GrowthStepRows(const CGrid& g) {
     return g.ROWAUTOINCREASESIZE < most ? g.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
 }
 
+bool StoreCanHold(const CGrid& g, int64_t index) {
+    if (index < g.Capacity) return index >= 0;
+    // The ceiling is tested before the row's end is computed, so the product cannot wrap.
+    if (index >= MaxStoreCells) return false;
+    const int64_t C = g.COLUMNS;
+    return C * (index / C + 1) + 1 <= MaxStoreCells;
+}
+
+static bool Refused(CGrid& g) {
+    ++g.StoreRefusals;
+    return false;
+}
+
 bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t n = g.Capacity;
     if (a < n) return a >= 0;
-    // Refused before any size is computed, so no product below can wrap.
-    if (a >= MaxStoreCells) return false;
+    if (!StoreCanHold(g, a)) return Refused(g);
     const int64_t C = g.COLUMNS;
     const int64_t smallest = C * (a / C + 1) + 1;
-    if (smallest > MaxStoreCells) return false;
     // When a whole growth step does not fit (or cannot be allocated) the store grows just enough.
     int64_t grown = n + C * GrowthStepRows(g);
     if (grown <= a || grown > MaxStoreCells) grown = smallest;
     if (!ReserveCells(g, grown)) {
-        if (grown == smallest || !ReserveCells(g, smallest)) return false;
+        if (grown == smallest || !ReserveCells(g, smallest)) return Refused(g);
         grown = smallest;
     }
     for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, g.Cells[i]);
@@ -103,7 +114,9 @@ bool EnsureCell(CGrid& g, int64_t a) {
 
 char* DuplicateText(CGrid& g, const char* text) {
     if (!text || !*text) return nullptr;
-    return PoolText(g.Texts, text, std::strlen(text) + 1);
+    char* copy = PoolText(g.Texts, text, std::strlen(text) + 1);
+    if (!copy) Refused(g);
+    return copy;
 }
 
 void ReleaseCellText(CGrid& g, GridCell& cell) {

@@ -20,6 +20,8 @@ void SetDefaultCell(const CGrid& g, GridCell& cell);
 constexpr int64_t MaxStoreCells = int64_t{1} << 25;
 // A growth step adds ROWAUTOINCREASESIZE rows, but never more cells than this at once.
 constexpr int64_t MaxGrowthStepCells = int64_t{1} << 20;
+// True when the store may hold the cell: the whole row of the index fits under MaxStoreCells.
+bool StoreCanHold(const CGrid& g, int64_t index);
 // Makes the index valid; false when the store cannot hold it (the store keeps its old size).
 bool EnsureCell(CGrid& g, int64_t index);
 // The cell's text, EmptyText for a cell without text, null outside the store. Inline: exports
@@ -55,5 +57,5 @@ bool ReplaceStore(CGrid& g, int32_t count);
 // Releases every text and the array.
 void ReleaseStore(CGrid& g);
 // The grid's own copy of text for a cell (null for an empty or null text, or when memory runs
-// out); ReleaseCellText gives it back.
+// out, which counts as a refusal); ReleaseCellText gives it back.
 char* DuplicateText(CGrid& g, const char* text);

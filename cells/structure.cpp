@@ -2,6 +2,7 @@
 #include "cells/structure.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "cells/store.h"
@@ -113,6 +114,46 @@ bool DeleteRow(CGrid& g, int64_t r) {
     g.LastUsedRow = g.ROWS;
     ++g.RowsReshaped;
     g.Modified = 1;
+    return true;
+}
+
+void SwapTables(CGrid& a, CGrid& b) {
+    std::swap(a.Cells, b.Cells);
+    std::swap(a.Capacity, b.Capacity);
+    std::swap(a.CellsReserved, b.CellsReserved);
+    SwapPools(a.Texts, b.Texts);
+    std::swap(a.COLUMNS, b.COLUMNS);
+    std::swap(a.VISIBLECOLUMNS, b.VISIBLECOLUMNS);
+    std::swap(a.FIXEDCOLUMNS, b.FIXEDCOLUMNS);
+    std::swap(a.ROWS, b.ROWS);
+    std::swap(a.LastUsedRow, b.LastUsedRow);
+    a.COLUMNORDER.swap(b.COLUMNORDER);
+    a.COLUMNWIDTH.swap(b.COLUMNWIDTH);
+    a.ColumnFlags.swap(b.ColumnFlags);
+}
+
+bool CopyTable(CGrid& to, const CGrid& from) {
+    // Built in a record of its own, so that a copy cut short leaves to as it was.
+    CGrid copy;
+    try {
+        copy.COLUMNORDER = from.COLUMNORDER;
+        copy.COLUMNWIDTH = from.COLUMNWIDTH;
+        copy.ColumnFlags = from.ColumnFlags;
+    } catch (...) {
+        return false;
+    }
+    if (!ReplaceStore(copy, from.Capacity)) return false;
+    for (int32_t i = 0; i < from.Capacity; ++i) {
+        copy.Cells[i] = from.Cells[i];
+        copy.Cells[i].CELLTEXT = DuplicateText(copy, from.Cells[i].CELLTEXT);
+        if (from.Cells[i].CELLTEXT && *from.Cells[i].CELLTEXT && !copy.Cells[i].CELLTEXT) return false;
+    }
+    copy.COLUMNS = from.COLUMNS;
+    copy.VISIBLECOLUMNS = from.VISIBLECOLUMNS;
+    copy.FIXEDCOLUMNS = from.FIXEDCOLUMNS;
+    copy.ROWS = from.ROWS;
+    copy.LastUsedRow = from.LastUsedRow;
+    SwapTables(to, copy);
     return true;
 }
 

@@ -22,6 +22,14 @@ bool InsertRow(CGrid& g, int64_t r);
 // Removes row r (1..ROWS); false when r is outside the rows.
 bool DeleteRow(CGrid& g, int64_t r);
 
+// A grid's table: the cell store with its texts, and the rows and columns it is shaped by (the
+// counts, the shown and fixed columns, the column order, widths and interpretation flags).
+// Exchanges the tables of two records; everything else stays with its record.
+void SwapTables(CGrid& a, CGrid& b);
+// Makes to's table a copy of from's, each text copied; false when memory runs out (to then keeps
+// its own table).
+bool CopyTable(CGrid& to, const CGrid& from);
+
 // Column order: COLUMNORDER[1..count] = order when the entries are distinct columns 1..C.
 bool SetColumnOrder(CGrid& g, const int32_t* order, int64_t count);
 // The display position of a column among all columns, -1 outside 1..C or when it has none.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -85,4 +86,13 @@ void ReleasePool(TextPool& pool) {
     pool.left = 0;
     pool.blockSize = 0;
     pool.live = 0;
+}
+
+void SwapPools(TextPool& a, TextPool& b) {
+    std::swap(a.blocks, b.blocks);
+    std::swap(a.next, b.next);
+    std::swap(a.left, b.left);
+    std::swap(a.blockSize, b.blockSize);
+    std::swap(a.live, b.live);
+    for (size_t size = 0; size <= MaxPooledTextSize; ++size) std::swap(a.freed[size], b.freed[size]);
 }

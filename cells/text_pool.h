@@ -29,3 +29,5 @@ char* PoolText(TextPool& pool, const char* text, size_t size);
 void ReleasePoolText(TextPool& pool, char* text);
 // Releases every block at once (the texts in them are gone).
 void ReleasePool(TextPool& pool);
+// Exchanges what two pools hold: the texts each handed out belong to the other one afterwards.
+void SwapPools(TextPool& a, TextPool& b);

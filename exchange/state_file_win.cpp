@@ -4,7 +4,7 @@
 
 #include "exchange/file_pipe_win.h"
 #include "exchange/state_file.h"
-#include "exchange/state_reader.h"
+#include "exchange/state_load.h"
 #include "exchange/state_writer.h"
 #include "module/shell.h"
 
@@ -76,30 +76,25 @@ void SendWhileLoading(void*, CGrid& g, uint32_t message, uint64_t wParam, int64_
     SendSelf(g, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
 }
 
-// False when the file could not be read to its end (what was read has been applied).
-bool ReadStateFrom(CGrid& g, HANDLE file) {
-    LARGE_INTEGER size = {};
-    GetFileSizeEx(file, &size);
-    StateReader reader;
-    BeginStateLoad(reader, g, StateHooks{nullptr, SendWhileLoading}, static_cast<uint64_t>(size.QuadPart));
-    bool read = true;
-    try {
-        std::vector<char> buffer(ReadChunk);
-        for (;;) {
-            DWORD got = 0;
-            if (!ReadFile(file, buffer.data(), ReadChunk, &got, nullptr)) {
-                read = false;
-                break;
-            }
-            if (got == 0) break;
-            FeedStateBytes(reader, buffer.data(), got);
-        }
-    } catch (...) {
-        AbandonStateLoad(reader);
-        throw;
+// Reads the file into the load until its end, or until the load has failed; false with
+// GetLastError set when the file could not be read.
+bool ReadStateFrom(StateLoad& load, HANDLE file) {
+    std::vector<char> buffer(ReadChunk);
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer.data(), ReadChunk, &got, nullptr)) return false;
+        if (got == 0 || !FeedStateLoad(load, buffer.data(), got)) return true;
     }
-    KeepingLastError([&reader] { FinishStateLoad(reader); });
-    return read;
+}
+
+DWORD ErrorOf(StateLoadResult result) {
+    switch (result) {
+    case StateLoadResult::NotAStateFile: return ERROR_BAD_FORMAT;
+    case StateLoadResult::Truncated: return ERROR_HANDLE_EOF;
+    case StateLoadResult::NoRoom: return ERROR_NOT_ENOUGH_MEMORY;
+    case StateLoadResult::Loaded: break;
+    }
+    return ERROR_SUCCESS;
 }
 
 // The operation's answer: 1 when the file was written or read, 0 with GetLastError set when not.
@@ -132,18 +127,25 @@ int LoadGridState(CGrid& g, const char* fileName) {
     HANDLE file =
         CreateFileA(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 0;
+    // The grid stays as it was until the whole file has been read and applied aside.
+    StateLoad load;
+    BeginStateLoad(load, g, StateHooks{nullptr, SendWhileLoading}, StateFileRules::WholeFile);
     bool read = false;
     try {
-        read = ReadStateFrom(g, file);
+        read = ReadStateFrom(load, file);
     } catch (...) {
         CloseHandle(file);
         throw;
     }
-    KeepingLastError([&g, file] {
-        CloseHandle(file);
-        SendSelf(g, BRM_REFRESH, 0, 0);
-    });
-    return read ? 1 : 0;
+    KeepingLastError([file] { CloseHandle(file); });
+    if (!read) return 0;
+    const StateLoadResult result = FinishStateLoad(load);
+    if (result != StateLoadResult::Loaded) {
+        SetLastError(ErrorOf(result));
+        return 0;
+    }
+    SendSelf(g, BRM_REFRESH, 0, 0);
+    return 1;
 }
 
 int64_t OnSaveState(CGrid& g, Unused, const char* fileName) {

@@ -1,4 +1,4 @@
-// Reads a state file line by line and applies each line to the grid as it comes.
+// Applies the lines of a state file one by one to the record a load builds, as they come.
 #include "exchange/state_reader.h"
 
 #include <cstring>
@@ -9,14 +9,9 @@
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "cells/values.h"
-#include "exchange/state_keys.h"
 
 namespace {
 
-// A file may always address this many cells, and beyond that one cell per 16 bytes it holds: the
-// writer spends at least 32 bytes on every cell, so only a damaged file meets the bound.
-constexpr int64_t MinimumCellAllowance = int64_t{1} << 20;
-constexpr uint64_t BytesPerAllowedCell = 16;
 constexpr uint32_t RowAutoIncreaseKey = 101;
 // While loading, the store grows only as far as the file's cells need: the row count of key 204
 // sizes it once, and a growth step from the file (key 101) cannot make one cell cost gigabytes.
@@ -25,6 +20,8 @@ constexpr int32_t LoadingRowStep = 2;
 // Above every setting key: 001 to 121 and 601 to 699.
 constexpr int SettingKeyLimit = 700;
 constexpr int64_t NoSetting = INT64_MIN;
+constexpr int FirstClosingKey = 501;
+constexpr uint8_t AllClosingLines = 7;  // one bit for each of 501, 502 and 503
 
 const SettingKey* SettingOfKey(int key) {
     static const SettingKey* byKey[SettingKeyLimit] = {};
@@ -56,6 +53,7 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     // The field is set in every case: the message sets the same value, and where the message
     // only arrives with a later part of the control the value is still kept.
     WriteSetting(g, key.field, value);
+    r.settingRead[key.key] = 1;
     if (!key.message || !r.hooks.send) return;
     if (r.sentSetting.empty()) {
         r.sentSetting.assign(SettingKeyLimit, NoSetting);
@@ -91,16 +89,42 @@ void ResetTitleAttributes(CGrid& g) {
     for (size_t i = 0; i < count; ++i) g.Cells[0].*keys[i].cell = g.Defaults.*keys[i].defaultByte;
 }
 
+// The table the lines read: the source's until the record has one of its own.
+const CGrid& TableOf(const StateReader& r) { return r.tableSource ? *r.tableSource : *r.grid; }
+
+// Before a line changes the table, the record takes a copy of the source's.
+bool OwnTable(StateReader& r) {
+    if (!r.tableSource) return true;
+    if (!CopyTable(*r.grid, *r.tableSource)) r.failed = true;
+    r.tableSource = nullptr;
+    return !r.failed;
+}
+
+// The columns line replaces every cell but the grid title: the record needs no more of the source.
+void TakeTitle(StateReader& r) {
+    const CGrid* source = r.tableSource;
+    r.tableSource = nullptr;
+    CGrid& g = *r.grid;
+    if (!source || !IsCellInStore(*source, 0) || !IsCellInStore(g, 0)) return;
+    ReleaseCellText(g, g.Cells[0]);
+    g.Cells[0] = source->Cells[0];
+    g.Cells[0].CELLTEXT = DuplicateText(g, source->Cells[0].CELLTEXT);  // a refusal fails the load
+}
+
 void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
     // The columns message carries the counts in 16 bits each.
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
     const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
-    if (r.hooks.send)
-        r.hooks.send(r.hooks.context, *r.grid, BRM_SETCOLUMNS, columns | (uint64_t{visible} << 16), fixed);
-    else
-        DefineColumns(*r.grid, columns, visible, fixed);  // what BRM_SETCOLUMNS does to the model
+    TakeTitle(r);
+    // What BRM_SETCOLUMNS does to the model; the window follows through the message.
+    if (!DefineColumns(*r.grid, columns, visible, fixed)) {
+        r.failed = true;
+        return;
+    }
     ResetTitleAttributes(*r.grid);
     r.positionOfColumn.clear();  // the columns are new
+    if (r.hooks.send)
+        r.hooks.send(r.hooks.context, *r.grid, BRM_SETCOLUMNS, columns | (uint64_t{visible} << 16), fixed);
 }
 
 // Defines the columns the file asked for, before the first line that depends on them.
@@ -111,11 +135,15 @@ void DefinePendingColumns(StateReader& r) {
     DefineColumnsFromFile(r, r.pendingFixedColumns);
 }
 
-// Room for rows data rows, as the allocation message makes it.
+// Room for rows data rows, as the allocation message makes it: up to the first cell of the row
+// after them, or their own last cell where the store may hold no more. The store refuses rows it
+// cannot hold, and the refusal fails the load.
 void ReserveRows(StateReader& r, int32_t rows) {
     CGrid& g = *r.grid;
-    const int64_t index = (static_cast<int64_t>(rows) + 1) * g.COLUMNS + 1;
-    if (index > g.Capacity && index < r.cellAllowance) EnsureCell(g, index);
+    if (rows < 0) return;
+    const int64_t last = (static_cast<int64_t>(rows) + 1) * g.COLUMNS;
+    const int64_t index = StoreCanHold(g, last + 1) ? last + 1 : last;
+    if (index > g.Capacity) EnsureCell(g, index);
 }
 
 // Keeps COLUMNORDER a permutation: the column given moves to the position, the one there takes
@@ -237,21 +265,29 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     }
 }
 
-void ApplyCursorAndScroll(CGrid& g, int key, int32_t value) {
+void ApplyCursorAndScroll(CGrid& g, const CGrid& table, int key, int32_t value) {
     switch (key) {
     case 501:
         // A cursor outside the store would be painted from cells that do not exist.
-        g.CURSORCELL = value >= -1 && value < g.Capacity ? value : -1;
+        g.CURSORCELL = value >= -1 && value < table.Capacity ? value : -1;
         break;
     case 502: g.HOMEROW = value < 1 ? 1 : value; break;
-    case 503: g.HOMECOLUMN = value >= 1 && value <= g.VISIBLECOLUMNS ? value : g.FIXEDCOLUMNS + 1; break;
+    case 503:
+        g.HOMECOLUMN = value >= 1 && value <= table.VISIBLECOLUMNS ? value : table.FIXEDCOLUMNS + 1;
+        break;
     default: break;
     }
 }
 
+// A store that refused a growth or a text has lost part of the file.
+void NoteRefusals(StateReader& r) {
+    if (r.grid->StoreRefusals != r.refusalsBefore) r.failed = true;
+}
+
 void ApplyLineBytes(void* context, const char* text, size_t length) {
+    StateReader& r = *static_cast<StateReader*>(context);
     StateLine line;
-    if (SplitStateLine(text, length, line)) ApplyStateLine(*static_cast<StateReader*>(context), line);
+    if (!r.failed && SplitStateLine(text, length, line)) ApplyStateLine(r, line);
 }
 
 }  // namespace
@@ -279,58 +315,68 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
         }
         return;
     }
-    if (key >= 204) DefinePendingColumns(r);
+    if (key >= 204 && r.columnsPending) {
+        DefinePendingColumns(r);
+        if (r.failed) return;
+    }
     if (key == 204) {
-        ReserveRows(r, IntegerOf(line));
-    } else if (key == 300 || key == 305 || key == 310) {
+        if (OwnTable(r)) ReserveRows(r, IntegerOf(line));
+    } else if (key == 300) {
         ApplyIndexed(r, line);
+    } else if (key == 305 || key == 310) {
+        if (OwnTable(r)) ApplyIndexed(r, line);
     } else if (key == 400) {
+        // The cell's lines follow: a current cell is always one of the record's own table. An
+        // index the store cannot hold would lose them, and fails the load instead.
         const int32_t index = IntegerOf(line);
-        r.currentCell = index >= 0 && index < r.cellAllowance ? index : -1;
+        r.currentCell = index >= 0 && OwnTable(r) ? index : -1;
+        if (r.currentCell >= g.Capacity && !StoreCanHold(g, index)) r.failed = true;
         r.cellJustify = -1;
     } else if (key >= 401 && key <= 414) {
         ApplyCellLine(r, line);
-    } else if (key >= 501 && key <= 503) {
-        ApplyCursorAndScroll(g, key, IntegerOf(line));
+    } else if (key >= FirstClosingKey && key <= FirstClosingKey + 2) {
+        if (!r.lineOpen) r.closingLines |= static_cast<uint8_t>(1u << (key - FirstClosingKey));
+        ApplyCursorAndScroll(g, TableOf(r), key, IntegerOf(line));
     }
 }
 
-void BeginStateLoad(StateReader& r, CGrid& g, const StateHooks& hooks, uint64_t sizeHint) {
+void BeginStateLines(StateReader& r, CGrid& record, const CGrid* tableSource, const StateHooks& hooks) {
     r = StateReader{};
-    r.grid = &g;
+    r.grid = &record;
+    r.tableSource = tableSource;
     r.hooks = hooks;
     // A file without key 201 or 202 keeps the grid's own counts.
-    r.pendingColumns = g.COLUMNS;
-    r.pendingVisibleColumns = g.VISIBLECOLUMNS;
-    const uint64_t cells = sizeHint / BytesPerAllowedCell;
-    int64_t allowance = cells > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int64_t>(cells);
-    if (allowance < MinimumCellAllowance) allowance = MinimumCellAllowance;
-    if (allowance < g.Capacity) allowance = g.Capacity;
-    r.cellAllowance = allowance;
-    r.rowStep = g.ROWAUTOINCREASESIZE;
-    g.ROWAUTOINCREASESIZE = LoadingRowStep;
+    r.pendingColumns = TableOf(r).COLUMNS;
+    r.pendingVisibleColumns = TableOf(r).VISIBLECOLUMNS;
+    r.rowStep = record.ROWAUTOINCREASESIZE;
+    record.ROWAUTOINCREASESIZE = LoadingRowStep;
+    r.refusalsBefore = record.StoreRefusals;
+    r.settingRead.assign(SettingKeyLimit, 0);
 }
 
-void FeedStateBytes(StateReader& r, const char* data, size_t size) {
-    FeedLineBytes(r.lines, data, size, ApplyLineBytes, &r);
+bool FeedStateLines(StateReader& r, const char* data, size_t size) {
+    if (!r.failed) FeedLineBytes(r.lines, data, size, ApplyLineBytes, &r);
+    NoteRefusals(r);
+    return !r.failed;
 }
 
-void FinishStateLoad(StateReader& r) {
+void FinishStateLines(StateReader& r) {
+    r.lineOpen = true;
     FinishLines(r.lines, ApplyLineBytes, &r);
-    DefinePendingColumns(r);
-    AbandonStateLoad(r);
+    r.lineOpen = false;
+    if (!r.failed) DefinePendingColumns(r);
+    NoteRefusals(r);
 }
 
-void AbandonStateLoad(StateReader& r) {
-    if (!r.grid) return;
-    // The window follows the settings read so far, whatever stopped the load.
+void EndStateLines(StateReader& r) {
     if (r.hooks.send) SendHeldSettings(r);
     r.grid->ROWAUTOINCREASESIZE = r.rowStep;
 }
 
-void LoadGridStateBytes(CGrid& g, const char* data, size_t size, const StateHooks& hooks) {
-    StateReader reader;
-    BeginStateLoad(reader, g, hooks, size);
-    FeedStateBytes(reader, data, size);
-    FinishStateLoad(reader);
+bool ClosingLinesRead(const StateReader& r) { return r.closingLines == AllClosingLines; }
+
+bool SettingRead(const StateReader& r, int key) {
+    return key >= 0 && key < static_cast<int>(r.settingRead.size()) && r.settingRead[key];
 }
+
+void ClearSettingsRead(StateReader& r) { r.settingRead.assign(r.settingRead.size(), 0); }

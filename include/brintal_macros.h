@@ -701,7 +701,7 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SaveState(hwnd, text) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SAVESTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 
-/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why) */
+/* 1197 BRM_LOADSTATE: Loads the grid's whole state from a file: 1 when all of it was applied, 0 when not (the grid unchanged; GetLastError says why) */
 #define Brintal_LoadState(hwnd, text) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_LOADSTATE, 0, BRINTAL_BITS_(LPARAM, BRINTAL_CAST_(LPCSTR, (text)))))
 

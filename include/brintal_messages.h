@@ -230,7 +230,7 @@
     X( 1193, SETALTERNATEROWCOLORS, SetAlternateRowColors, render, INT32, TABLEINDEX, NONE, "Colours every period-th row with a colour index; period 0 switches it off") \
     X( 1195, GETBUILD, GetBuild, module, SWITCH, IGNORED, NUMBER, "The build number; on also shows it in a message box") \
     X( 1196, SAVESTATE, SaveState, exchange, IGNORED, TEXT, STATUS, "Saves the grid's whole state to a file: 1 when it was written, 0 when not (GetLastError says why)") \
-    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, STATUS, "Loads the grid's whole state from a file: 1 when it was read, 0 when not (GetLastError says why)") \
+    X( 1197, LOADSTATE, LoadState, exchange, IGNORED, TEXT, STATUS, "Loads the grid's whole state from a file: 1 when all of it was applied, 0 when not (the grid unchanged; GetLastError says why)") \
     X( 1198, GETCELLTEXTLENGTH, GetCellTextLength, module, CELL, IGNORED, COUNT, "The length of a cell's text in bytes (for cell 0 the grid title's), 0 outside the store") \
     X( 1199, AUTOSIZECOLUMN, AutoSizeColumn, render, COLUMN, IGNORED, NONE, "Fits a column to its widest content") \
     X( 1200, GETMODIFIED, GetModified, module, IGNORED, IGNORED, STATUS, "Whether the content changed since the last query; clears the flag") \

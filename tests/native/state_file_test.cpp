@@ -10,7 +10,7 @@
 #include "cells/store.h"
 #include "cells/values.h"
 #include "exchange/state_keys.h"
-#include "exchange/state_reader.h"
+#include "exchange/state_load.h"
 #include "exchange/state_writer.h"
 
 namespace {

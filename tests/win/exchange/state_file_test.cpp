@@ -9,6 +9,7 @@
 
 #include "dialogs.h"
 #include "host.h"
+#include "self_messages.h"
 
 namespace {
 
@@ -439,32 +440,36 @@ TEST_F(StateFile, NamesThatCannotBeUsedChangeNothing) {
     EXPECT_EQ(Send(BRM_GETCOLUMNS), 5);
 }
 
-TEST_F(StateFile, DamagedFilesChangeOnlyWhatTheirValidLinesSay) {
+TEST_F(StateFile, DamagedFilesAreRefusedWhole) {
     ASSERT_TRUE(CreateGrid());
     const std::string path = folder.Path("damaged.brs");
     WriteWholeFile(path, "");
-    Load(grid, path);
+    EXPECT_EQ(Load(grid, path), 0);
+    EXPECT_EQ(error, DWORD(ERROR_BAD_FORMAT));
     EXPECT_EQ(Send(BRM_GETCOLUMNS), 5);
     std::mt19937 random(5);
     std::string binary(200000, '\0');
     for (char& b : binary) b = static_cast<char>(random());
     WriteWholeFile(path, binary + "\r\n300_COLOR[21]=654321");
-    Load(grid, path);
-    EXPECT_EQ(Send(BRM_GETCOLOR, 21), 654321);
-    EXPECT_GE(Send(BRM_GETCOLUMNS), 1);
-    // A saved grid cut in the middle of its cell section keeps the cells before the cut.
+    EXPECT_EQ(Load(grid, path), 0);
+    EXPECT_EQ(error, DWORD(ERROR_BAD_FORMAT));
+    EXPECT_NE(Send(BRM_GETCOLOR, 21), 654321);
+    // A saved grid cut in the middle of its cell section changes no cell of the grid it is loaded into.
     const std::string text = "five";
     Send(BRM_SETCELLTEXT, 6, reinterpret_cast<LPARAM>(text.c_str()));
     Save(grid, path);
     std::string bytes = ReadWholeFile(path);
     WriteWholeFile(path, bytes.substr(0, bytes.find("400_CELLINDEX=7")));
     HWND other = SecondGrid();
-    Load(other, path);
-    EXPECT_EQ(TextOfCell(other, 6), "five");
-    EXPECT_EQ(To(other, BRM_GETROWS), 1);
+    const std::string own = "own";
+    To(other, BRM_SETCELLTEXT, 6, reinterpret_cast<LPARAM>(own.c_str()));
+    EXPECT_EQ(Load(other, path), 0);
+    EXPECT_EQ(error, DWORD(ERROR_HANDLE_EOF));
+    EXPECT_EQ(TextOfCell(other, 6), "own");
+    DestroyWindow(other);
 }
 
-TEST_F(StateFile, AnEnormousFileLoadsWithoutGrowingTheGrid) {
+TEST_F(StateFile, AnEnormousFileNamingCellsBeyondTheStoreIsRefused) {
     ASSERT_TRUE(CreateGrid());
     const std::string path = folder.Path("huge.brs");
     {
@@ -473,18 +478,170 @@ TEST_F(StateFile, AnEnormousFileLoadsWithoutGrowingTheGrid) {
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         DWORD written = 0;
+        const std::string head = "[Brintal]\r\n";
+        WriteFile(file, head.data(), static_cast<DWORD>(head.size()), &written, nullptr);
         for (int i = 0; i < 1000; ++i)
             WriteFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr);
-        const std::string tail = std::string(1000000, 'z') +
-                                 "\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=4\r\n"
-                                 "204_ROWS=2000000000\r\n300_COLOR[22]=777";
+        const std::string tail =
+            std::string(1000000, 'z') +
+            "\r\n300_COLOR[22]=777\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=4\r\n"
+            "204_ROWS=2000000000\r\n501_CURSORCELL=-1\r\n502_HOMEROW=1\r\n503_HOMECOLUMN=1\r\n";
         WriteFile(file, tail.data(), static_cast<DWORD>(tail.size()), &written, nullptr);
         CloseHandle(file);
     }
     const LRESULT capacity = Send(BRM_GETCAPACITY);
-    Load(grid, path);
-    EXPECT_EQ(Send(BRM_GETCOLOR, 22), 777);
+    EXPECT_EQ(Load(grid, path), 0);
+    EXPECT_EQ(error, DWORD(ERROR_NOT_ENOUGH_MEMORY));
+    EXPECT_NE(Send(BRM_GETCOLOR, 22), 777);
     EXPECT_EQ(Send(BRM_GETCAPACITY), capacity);
+}
+
+// What a host sees of a grid: every child window with its state, the scroll bars and the pixels.
+struct Look {
+    std::vector<std::string> children;
+    Capture pixels;
+    bool operator==(const Look& o) const {
+        return children == o.children && pixels.pixels == o.pixels.pixels;
+    }
+};
+
+Look LookOf(HWND window) {
+    Look look;
+    look.pixels = CaptureClient(window);  // first: the paint places the children
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) -> BOOL {
+            char kind[64] = {}, text[256] = {};
+            GetClassNameA(child, kind, sizeof kind);
+            GetWindowTextA(child, text, sizeof text);
+            SCROLLINFO bar = {sizeof bar, SIF_ALL};
+            if (!lstrcmpiA(kind, "ScrollBar")) GetScrollInfo(child, SB_CTL, &bar);
+            RECT place = {};
+            GetWindowRect(child, &place);
+            char line[512];
+            std::snprintf(
+                line, sizeof line,
+                "%s %d %s visible %d enabled %d checked %d at %ld,%ld,%ld,%ld bar %d..%d page %u at %d", kind,
+                GetDlgCtrlID(child), text, IsWindowVisible(child), IsWindowEnabled(child),
+                static_cast<int>(SendMessageA(child, BM_GETCHECK, 0, 0)), place.left, place.top, place.right,
+                place.bottom, bar.nMin, bar.nMax, bar.nPage, bar.nPos);
+            reinterpret_cast<Look*>(context)->children.push_back(line);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&look));
+    return look;
+}
+
+// The save of a grid unlike the test's grid in every part a file sets.
+std::string SaveOfAnotherGrid(HWND other, const std::string& path) {
+    To(other, BRM_SETCOLUMNS, MAKEWPARAM(3, 3), 1);
+    To(other, BRM_ALLOCATEROWS, 60);
+    for (int i = 4; i <= 3 * 61; ++i) {
+        const std::string text = "other " + std::to_string(i);
+        To(other, BRM_SETCELLTEXT, i, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    To(other, BRM_SHOWSEARCH, 1);
+    To(other, BRM_SHOWTOOLBAR, 1);
+    To(other, BRM_SHOWROWNUMBERS, 1);
+    To(other, BRM_SETSHOWGRIDLINES, 0);
+    To(other, BRM_SETCOLOR, 25, 0x00FF00);
+    To(other, BRM_SETCOLUMNWIDTH, 2, 140);
+    To(other, BRM_SETCURSORCELL, 3 * 40 + 2);
+    To(other, BRM_SETHOMEROW, 30);
+    const std::string title = "Another grid";
+    To(other, BRM_SETCELLTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
+    EXPECT_EQ(To(other, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())), 1);
+    return ReadWholeFile(path);
+}
+
+std::string InsertedBefore(std::string text, const std::string& before, const std::string& lines) {
+    const size_t at = text.find(before);
+    EXPECT_NE(at, std::string::npos) << before;
+    if (at != std::string::npos) text.insert(at, lines);
+    return text;
+}
+
+// A load that cannot apply the whole file answers 0 with the reason and changes nothing at all:
+// cells, settings, columns, palette, cursor, scroll position, the Modified flag, the panels and
+// the look of the window, and the grid neither tells its parent nor sends itself anything.
+TEST_F(StateFile, FilesThatCannotBeAppliedWholeLeaveTheGridAsItWas) {
+    ASSERT_TRUE(CreateGrid("Kept"));
+    GridMessageLog log;
+    log.Attach(grid);
+    Send(BRM_SETCOLUMNS, MAKEWPARAM(6, 5), 1);
+    Send(BRM_ALLOCATEROWS, 40);
+    for (int i = 7; i <= 6 * 41; ++i) SendText(BRM_SETCELLTEXT, i, ("kept " + std::to_string(i)).c_str());
+    Send(BRM_SHOWEDIT, 1);
+    Send(BRM_SETCOLOR, 25, 0x0000FF);
+    Send(BRM_SETCOLUMNWIDTH, 3, 90);
+    Send(BRM_SETCURSORCELL, 6 * 20 + 3);
+    Send(BRM_SETHOMEROW, 12);
+    const std::string path = folder.Path("refused.brs"), kept = folder.Path("kept.brs");
+    HWND other = SecondGrid();
+    const std::string save = SaveOfAnotherGrid(other, path);
+    DestroyWindow(other);
+    const size_t closing = save.find("501_CURSORCELL=");
+    ASSERT_NE(closing, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        DWORD error;
+    } cases[] = {
+        {"an empty file", "", ERROR_BAD_FORMAT},
+        {"a text file", "Name;Amount\r\nbolts;12\r\n", ERROR_BAD_FORMAT},
+        {"another section", "[Settings]" + save.substr(9), ERROR_BAD_FORMAT},
+        {"a byte order mark", "\xEF\xBB\xBF" + save, ERROR_BAD_FORMAT},
+        {"a save cut at two thirds", save.substr(0, save.size() * 2 / 3), ERROR_HANDLE_EOF},
+        {"a save cut before its last CR LF", save.substr(0, save.size() - 2), ERROR_HANDLE_EOF},
+        {"a save without its closing lines", save.substr(0, closing), ERROR_HANDLE_EOF},
+        {"a cell beyond the store",
+         InsertedBefore(save, "501_", "400_CELLINDEX=33554432\r\n413_CELLTEXT=x\r\n"),
+         ERROR_NOT_ENOUGH_MEMORY},
+        {"the store refusing to grow half-way through the cells",
+         InsertedBefore(save, "400_CELLINDEX=90\r\n", "204_ROWS=20000000\r\n"), ERROR_NOT_ENOUGH_MEMORY},
+    };
+    const std::string keptText = "kept 7";
+    for (const Case& c : cases) {
+        SendText(BRM_SETCELLTEXT, 7, keptText.c_str());  // Modified is set, as an edit leaves it
+        const Look look = LookOf(grid);  // painted first: a paint measures what it shows
+        ASSERT_EQ(Save(grid, kept), 1);
+        const std::string before = ReadWholeFile(kept);
+        PumpMessages();
+        record.Clear();
+        log.Take();
+        WriteWholeFile(path, c.bytes);
+        EXPECT_EQ(Load(grid, path), 0) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_EQ(log.Take(),
+                  (std::vector<GridMessage>{{BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())}}))
+            << c.what;
+        PumpMessages();
+        EXPECT_TRUE(record.notifications.empty()) << c.what;
+        EXPECT_EQ(Send(BRM_GETMODIFIED), 1) << c.what;
+        EXPECT_TRUE(LookOf(grid) == look) << c.what;
+        ASSERT_EQ(Save(grid, kept), 1);
+        EXPECT_TRUE(ReadWholeFile(kept) == before) << c.what << FirstDifference(before, ReadWholeFile(kept));
+    }
+    // The same file whole loads as it always did.
+    WriteWholeFile(path, save);
+    EXPECT_EQ(Load(grid, path), 1);
+    EXPECT_EQ(TextOfCell(grid, 4), "other 4");
+    EXPECT_EQ(To(grid, BRM_GETCOLUMNS), 3);
+}
+
+// Every index the store can hold is taken, whatever the size of the file.
+TEST_F(StateFile, ASmallFileMayNameACellFarIntoTheStore) {
+    ASSERT_TRUE(CreateGrid());
+    const std::string path = folder.Path("wide.brs");
+    const std::string file =
+        "[Brintal]\r\n201_COLUMNS=2000\r\n202_VISIBLECOLUMNS=2000\r\n203_FIXEDCOLUMNS=0\r\n"
+        "400_CELLINDEX=1048577\r\n413_CELLTEXT=far\r\n501_CURSORCELL=-1\r\n502_HOMEROW=1\r\n"
+        "503_HOMECOLUMN=1\r\n";
+    ASSERT_LT(file.size(), 200u);
+    WriteWholeFile(path, file);
+    ASSERT_EQ(Load(grid, path), 1);
+    EXPECT_EQ(TextOfCell(grid, 1048577), "far");
+    EXPECT_EQ(Send(BRM_GETROWS), 524);
 }
 
 }  // namespace

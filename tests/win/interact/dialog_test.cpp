@@ -1,5 +1,6 @@
 // The grid inside a dialog driven by IsDialogMessage: which keys the grid and its editors keep and
 // which ones the dialog gets, under real input.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct DialogRecord {
     std::vector<int> commands;  // IDOK, IDCANCEL as the dialog manager sends them
     std::vector<int> notifications;
     std::vector<int> keys;
+    LRESULT titleAnswer = 0;  // the answer to notification 2, set as a dialog sets answers
     void Clear() { commands.clear(), notifications.clear(), keys.clear(); }
 };
 
@@ -27,6 +29,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         // The focus moving to the editor and back is not what these tests are about.
         const int code = HIWORD(wParam);
         if (code != BRN_SETFOCUS && code != BRN_KILLFOCUS) record->notifications.push_back(code);
+        if (code == BRN_TITLEDBLCLK) SetWindowLongPtrA(dialog, DWLP_MSGRESULT, record->titleAnswer);
         return TRUE;
     }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
@@ -66,8 +69,8 @@ private:
     }
     void Button(int id, const wchar_t* text, DWORD style, short x) {
         Align(4);
-        DLGITEMTEMPLATE item = {WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, x, 180, 40, 14,
-                                static_cast<WORD>(id)};
+        DLGITEMTEMPLATE item = {
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, x, 180, 40, 14, static_cast<WORD>(id)};
         Put(&item, sizeof item);
         Word(0xFFFF), Word(0x0080);  // the button class
         Text(text);
@@ -88,6 +91,7 @@ protected:
                                dialog, reinterpret_cast<HMENU>(100), GetModuleHandleA(nullptr), nullptr);
         ASSERT_TRUE(grid);
         Send(BRM_SHOWTITLE, 0);
+        Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
         Send(BRM_SETDEFAULTEDIT, BRE_TEXT);
         for (int r = 1; r <= 4; ++r) Send(BRM_APPENDROW);
         SendMessageA(grid, BRM_SETCELLTEXT, Cell(2, 2), reinterpret_cast<LPARAM>("before"));
@@ -202,6 +206,24 @@ TEST_F(GridInDialog, TabInAnOpenEditorStoresTheEditAndMovesRight) {
     EXPECT_EQ(Text(Cell(2, 2)), "z");
     EXPECT_EQ(Send(BRM_GETCURSORCELL), Cell(2, 3));
     EXPECT_EQ(Focus(), grid);
+}
+
+// A dialog answers a sent notification through DWLP_MSGRESULT: 1 refuses the title's sort.
+TEST_F(GridInDialog, TheDialogAnswersTheTitleDoubleClick) {
+    const char* texts[] = {"c", "a", "b", "d"};
+    for (int r = 1; r <= 4; ++r)
+        SendMessageA(grid, BRM_SETCELLTEXT, Cell(r, 1), reinterpret_cast<LPARAM>(texts[r - 1]));
+    POINT title = {30, 10};  // column 1's title
+    ClientToScreen(grid, &title);
+    for (const LRESULT answer : {LRESULT(1), LRESULT(0)}) {
+        record.Clear();
+        record.titleAnswer = answer;
+        DoubleClickAt(dialog, title);
+        Deliver();
+        const std::vector<int>& heard = record.notifications;
+        EXPECT_NE(std::find(heard.begin(), heard.end(), BRN_TITLEDBLCLK), heard.end()) << "answer " << answer;
+        EXPECT_EQ(Text(Cell(1, 1)), answer ? "c" : "a") << "answer " << answer;
+    }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ std::string* FieldOf(MessageNote& note, const std::string& field) {
     return nullptr;
 }
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -111,7 +113,8 @@ void Require(const MessageNote& note, const std::string& value, bool wanted, con
     const std::string where = path + ":" + std::to_string(note.line) + ": " + message;
     if (wanted && value.empty()) errors.push_back(where + " needs the field " + field);
     if (!wanted && !value.empty())
-        errors.push_back(where + " gives " + field + ", which the catalogue already says (not read, or always 0)");
+        errors.push_back(where + " gives " + field +
+                         ", which the catalogue already says (not read, or always 0)");
 }
 
 }  // namespace
@@ -128,8 +131,9 @@ std::map<std::string, MessageNote> ReadMessageNotes(std::istream& in, const std:
     return reader.notes;
 }
 
-void CheckMessageNotes(const std::map<std::string, MessageNote>& notes, const std::vector<NotedMessage>& messages,
-                       const std::string& path, std::vector<std::string>& errors) {
+void CheckMessageNotes(const std::map<std::string, MessageNote>& notes,
+                       const std::vector<NotedMessage>& messages, const std::string& path,
+                       std::vector<std::string>& errors) {
     std::set<std::string> known;
     for (const NotedMessage& m : messages) {
         known.insert(m.name);
@@ -147,5 +151,6 @@ void CheckMessageNotes(const std::map<std::string, MessageNote>& notes, const st
     }
     for (const auto& [name, note] : notes)
         if (!known.count(name))
-            errors.push_back(path + ":" + std::to_string(note.line) + ": " + name + " is no message of the catalogue");
+            errors.push_back(path + ":" + std::to_string(note.line) + ": " + name +
+                             " is no message of the catalogue");
 }

@@ -26,5 +26,6 @@ std::map<std::string, MessageNote> ReadMessageNotes(std::istream& in, const std:
 
 // Adds an error for every catalogue message without notes, every note that names no message, and
 // every field a message's kinds require but its note lacks, or forbid but its note gives.
-void CheckMessageNotes(const std::map<std::string, MessageNote>& notes, const std::vector<NotedMessage>& messages,
-                       const std::string& path, std::vector<std::string>& errors);
+void CheckMessageNotes(const std::map<std::string, MessageNote>& notes,
+                       const std::vector<NotedMessage>& messages, const std::string& path,
+                       std::vector<std::string>& errors);

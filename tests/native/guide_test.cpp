@@ -68,8 +68,8 @@ std::string EveryKindOfStateFile() {
     GridCell& c = g.Cells[n.Index(1, 1)];
     for (uint8_t GridCell::*field :
          {&GridCell::CELLFCOLOR, &GridCell::CELLBCOLOR, &GridCell::CELLJUSTIFY, &GridCell::CELLFONT,
-          &GridCell::CELLICON, &GridCell::CELLMARK, &GridCell::CELLFORMAT, &GridCell::CELLEDIT, &GridCell::CELLWIDTH,
-          &GridCell::CELLPRECISION})
+          &GridCell::CELLICON, &GridCell::CELLMARK, &GridCell::CELLFORMAT, &GridCell::CELLEDIT,
+          &GridCell::CELLWIDTH, &GridCell::CELLPRECISION})
         c.*field = 1;
     c.CELLTYPE = 3;
     c.CELLDNUM = 1.5;
@@ -109,9 +109,11 @@ TEST(Guide, IsThere) {
 
 TEST(Guide, NamesEveryMessageAndTheReferenceDetailsIt) {
     for (const CatalogueMessage& m : Messages()) {
-        EXPECT_TRUE(Names(Guide, m.name)) << m.name << " is missing from docs/guide.md (\"Messages by task\")";
+        EXPECT_TRUE(Names(Guide, m.name))
+            << m.name << " is missing from docs/guide.md (\"Messages by task\")";
         const std::string heading = "\n### " + std::to_string(m.number) + " " + m.name + "\n";
-        EXPECT_NE(Reference.find(heading), std::string::npos) << m.name << " has no details in docs/messages.md";
+        EXPECT_NE(Reference.find(heading), std::string::npos)
+            << m.name << " has no details in docs/messages.md";
     }
 }
 
@@ -123,8 +125,8 @@ TEST(Guide, NamesEveryNotification) {
 TEST(Guide, NamesEveryKeyOfTheStateFile) {
     const std::set<std::string> keys = StateFileKeys();
     // The writer's own lines besides the tables are found too.
-    for (const char* expected : {"201_COLUMNS", "300_COLOR", "400_CELLINDEX", "412_CELLDNUM", "414_CELLTEXTEXACT",
-                                 "503_HOMECOLUMN", "601_SILENT"})
+    for (const char* expected : {"201_COLUMNS", "300_COLOR", "400_CELLINDEX", "412_CELLDNUM",
+                                 "414_CELLTEXTEXACT", "503_HOMECOLUMN", "601_SILENT"})
         EXPECT_TRUE(keys.count(expected)) << expected << " was not found in the tables or the written file";
     for (const std::string& key : keys)
         EXPECT_TRUE(Names(Guide, key)) << key << " is missing from docs/guide.md (\"The state file\")";

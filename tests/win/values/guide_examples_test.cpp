@@ -40,7 +40,8 @@ std::vector<Example> ReadGuideExamples() {
             ADD_FAILURE() << "a row of the guide's table that does not read: " << line;
             continue;
         }
-        examples.push_back({m[1], std::atoi(m[2].str().c_str()), std::strtod(m[3].str().c_str(), nullptr), m[4], line});
+        examples.push_back(
+            {m[1], std::atoi(m[2].str().c_str()), std::strtod(m[3].str().c_str(), nullptr), m[4], line});
     }
     return examples;
 }

@@ -307,9 +307,9 @@ void WriteReference(std::ostream& out) {
            "  repaint: send `BRM_REFRESH` when a batch of changes is done. Each message's details (below "
            "the\n"
            "  table) say what it repaints and whether it can show a message box.\n"
-           "- `docs/guide.md` is the guide to what one message cannot say: defaults, how texts are read, "
-           "dates,\n"
-           "  sorting, keys and mouse, notifications, errors, the state file and dialogs.\n"
+           "- [`guide.md`](guide.md) is the guide to what one message cannot say: defaults, how texts are "
+           "read,\n"
+           "  dates, sorting, keys and mouse, notifications, errors, the state file and dialogs.\n"
            "- Every message has a typed macro in `brintal_macros.h` (included by `brintal.h`), named after "
            "the\n"
            "  message in the system headers' style: `Brintal_SetCellText(hwnd, cell, text)` sends\n"
@@ -350,9 +350,11 @@ void WriteReference(std::ostream& out) {
     out << "\n## Message details\n\n"
            "Per message, in order of number: the macro, each argument with its kind and range, the answer "
            "with\n"
-           "every answer it gives for a failure, what it repaints and whether it can show a message box. "
-           "The\n"
-           "ranges, answers and examples come from `docs/message_notes.md`.\n";
+           "every answer it gives for a failure, what it repaints and whether it can show a message box "
+           "(besides\n"
+           "\"Not enough space on heap\", which any message that runs out of memory may show). The ranges, "
+           "answers\n"
+           "and examples come from `docs/message_notes.md`.\n";
     for (const Message& m : Messages) WriteMessageDetails(out, m);
 
     out << "\n## Notifications\n\n"

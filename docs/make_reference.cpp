@@ -1,15 +1,18 @@
 // make_reference.cpp - writes docs/messages.md and include/brintal_macros.h from the catalogue and code
-// tables.
+// tables, with the hand-written notes of every message (docs/message_notes.md) merged in.
 //
 // Both outputs are committed; ./scripts/test builds this program, runs it into build/ and fails
-// when the committed files differ. ./scripts/reference rewrites them.
+// when the committed files differ. ./scripts/reference rewrites them. The program fails, and with it
+// the build, when a message of the catalogue has no notes or a note names no message.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "docs/message_notes.h"
 #include "include/brintal_codes.h"
 #include "include/brintal_messages.h"
 #include "include/brintal_version.h"
@@ -225,6 +228,54 @@ std::string ArgumentCell(BrintalArgumentKind kind, const std::vector<std::string
     return cell + " " + ArgumentKinds[kind].name;
 }
 
+// The notes of every message, read once by main.
+std::map<std::string, MessageNote> Notes;
+
+std::string MessageName(const Message& m) { return std::string("BRM_") + m.name; }
+
+// The heading of a message's details and the anchor markdown makes of it.
+std::string DetailHeading(const Message& m) { return std::to_string(m.number) + " " + MessageName(m); }
+std::string DetailAnchor(const Message& m) {
+    std::string anchor = std::to_string(m.number) + "-brm_";
+    for (const char* p = m.name; *p; ++p)
+        anchor += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
+    return anchor;
+}
+
+// One argument's line of the details: the macro parameter and kind, then what the notes say.
+void WriteArgumentDetail(std::ostream& out, const char* side, BrintalArgumentKind kind,
+                         const std::vector<std::string>& names, const std::string& note) {
+    out << "- **" << side << "**";
+    if (names.empty()) {
+        out << ": not read; send 0.\n";
+        return;
+    }
+    std::string parameters;
+    for (const std::string& name : names) parameters += (parameters.empty() ? "`" : ", `") + name + "`";
+    out << " (" << parameters << ", " << ArgumentKinds[kind].name << "): " << note << "\n";
+}
+
+void WriteMessageDetails(std::ostream& out, const Message& m) {
+    const MessageNote& note = Notes.at(MessageName(m));
+    const Signature s = SignatureOf(m);
+    out << "\n### " << DetailHeading(m) << "\n\n`" << WrapperCall(m) << "`: " << m.text << ".\n\n";
+    WriteArgumentDetail(out, "wParam", m.w, s.w, note.wParam);
+    WriteArgumentDetail(out, "lParam", m.l, s.l, note.lParam);
+    if (m.answer == BRANS_NONE)
+        out << "- **Answer**: always 0.\n";
+    else
+        out << "- **Answer** (" << AnswerKinds[m.answer].name << ", `" << AnswerTypeOf(m.answer)
+            << "`): " << note.answer << "\n";
+    out << "- **Repaints**: " << note.repaint << "\n";
+    out << "- **Message box**: " << note.box << "\n";
+    if (!note.note.empty()) out << "- **Note**: " << note.note << "\n";
+    if (!note.example.empty()) {
+        out << "\n```c\n";
+        for (const std::string& line : note.example) out << line << "\n";
+        out << "```\n";
+    }
+}
+
 void WriteReference(std::ostream& out) {
     out << "# Brintal message reference\n\n"
            "Brintal " BRINTAL_VERSION_STRING
@@ -251,9 +302,14 @@ void WriteReference(std::ostream& out) {
            "and\n"
            "  lParam a signed 64-bit value; each is read as its kind says (below). Setters ignore arguments "
            "out\n"
-           "  of range; getters answer as the message says. None of the setters repaints: send "
-           "`BRM_REFRESH`\n"
-           "  when a batch of changes is done.\n"
+           "  of range; getters answer as the message says. The cell, row, column and default setters do "
+           "not\n"
+           "  repaint: send `BRM_REFRESH` when a batch of changes is done. Each message's details (below "
+           "the\n"
+           "  table) say what it repaints and whether it can show a message box.\n"
+           "- [`guide.md`](guide.md) is the guide to what one message cannot say: defaults, how texts are "
+           "read,\n"
+           "  dates, sorting, keys and mouse, notifications, errors, the state file and dialogs.\n"
            "- Every message has a typed macro in `brintal_macros.h` (included by `brintal.h`), named after "
            "the\n"
            "  message in the system headers' style: `Brintal_SetCellText(hwnd, cell, text)` sends\n"
@@ -286,10 +342,20 @@ void WriteReference(std::ostream& out) {
            "|---|---|---|---|---|---|\n";
     for (const Message& m : Messages) {
         const Signature s = SignatureOf(m);
-        out << "| " << m.number << " | `BRM_" << m.name << "`<br>`" << WrapperCall(m) << "` | "
-            << ArgumentCell(m.w, s.w) << " | " << ArgumentCell(m.l, s.l) << " | "
+        out << "| " << m.number << " | [`BRM_" << m.name << "`](#" << DetailAnchor(m) << ")<br>`"
+            << WrapperCall(m) << "` | " << ArgumentCell(m.w, s.w) << " | " << ArgumentCell(m.l, s.l) << " | "
             << AnswerKinds[m.answer].name << " | " << Cell(m.text) << " |\n";
     }
+
+    out << "\n## Message details\n\n"
+           "Per message, in order of number: the macro, each argument with its kind and range, the answer "
+           "with\n"
+           "every answer it gives for a failure, what it repaints and whether it can show a message box "
+           "(besides\n"
+           "\"Not enough space on heap\", which any message that runs out of memory may show). The ranges, "
+           "answers\n"
+           "and examples come from `docs/message_notes.md`.\n";
+    for (const Message& m : Messages) WriteMessageDetails(out, m);
 
     out << "\n## Notifications\n\n"
            "The grid sends or posts `WM_COMMAND` to the parent window it had when it was created, with\n"
@@ -374,12 +440,34 @@ bool WriteFile(const char* path, void (*write)(std::ostream&)) {
 
 }  // namespace
 
+// Reads the notes and holds them to the catalogue; false (with every problem told) when they fail.
+bool ReadNotes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", path);
+        return false;
+    }
+    std::vector<std::string> errors;
+    Notes = ReadMessageNotes(in, path, errors);
+    std::vector<NotedMessage> messages;
+    for (const Message& m : Messages)
+        messages.push_back(
+            {MessageName(m), m.w != BRARG_IGNORED, m.l != BRARG_IGNORED, m.answer != BRANS_NONE});
+    CheckMessageNotes(Notes, messages, path, errors);
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return errors.empty();
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <messages.md> <brintal_macros.h>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <message_notes.md> <messages.md> <brintal_macros.h>\n", argv[0]);
         return 2;
     }
-    if (!WriteFile(argv[1], WriteReference) || !WriteFile(argv[2], WriteMacros)) {
+    if (!ReadNotes(argv[1])) {
+        std::fprintf(stderr, "every message needs its notes in %s, and every note a message\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFile(argv[2], WriteReference) || !WriteFile(argv[3], WriteMacros)) {
         std::fprintf(stderr, "could not write the reference\n");
         return 1;
     }

@@ -10,8 +10,8 @@ std::string PrefixName() {
 
 int PrefixDpi() {
     DWORD dpi = 0, size = sizeof(dpi);
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD, nullptr, &dpi,
-                     &size) != ERROR_SUCCESS ||
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD, nullptr,
+                     &dpi, &size) != ERROR_SUCCESS ||
         dpi == 0)
         return USER_DEFAULT_SCREEN_DPI;
     return static_cast<int>(dpi);
@@ -20,13 +20,15 @@ int PrefixDpi() {
 bool PrefixThemeActive() {
     wchar_t value[8] = {};
     DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager", L"ThemeActive",
-                     RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager",
+                     L"ThemeActive", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
         return false;
     return lstrcmpW(value, L"1") == 0;
 }
 
-DPI_AWARENESS ThreadDpiAwareness() { return GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()); }
+DPI_AWARENESS ThreadDpiAwareness() {
+    return GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext());
+}
 
 ScopedDpiAwareness::ScopedDpiAwareness(DPI_AWARENESS_CONTEXT context)
     : previous_(SetThreadDpiAwarenessContext(context)) {}

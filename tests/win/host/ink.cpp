@@ -8,8 +8,10 @@ namespace {
 // Calls visit(x, y) for each pixel of the area, clipped to the capture, that is not the background.
 template <typename Visit>
 void ForEachInkPixel(const Capture& c, const RECT& area, COLORREF background, Visit visit) {
-    const int top = std::max(0, static_cast<int>(area.top)), bottom = std::min(c.height, static_cast<int>(area.bottom));
-    const int left = std::max(0, static_cast<int>(area.left)), right = std::min(c.width, static_cast<int>(area.right));
+    const int top = std::max(0, static_cast<int>(area.top)),
+              bottom = std::min(c.height, static_cast<int>(area.bottom));
+    const int left = std::max(0, static_cast<int>(area.left)),
+              right = std::min(c.width, static_cast<int>(area.right));
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
             if (c.At(x, y) != background) visit(x, y);
@@ -31,7 +33,9 @@ InkBox FindInk(const Capture& c, const RECT& area, COLORREF background) {
     return box;
 }
 
-InkBox FindInk(const Capture& c, COLORREF background) { return FindInk(c, RECT{0, 0, c.width, c.height}, background); }
+InkBox FindInk(const Capture& c, COLORREF background) {
+    return FindInk(c, RECT{0, 0, c.width, c.height}, background);
+}
 
 int CountInk(const Capture& c, const RECT& area, COLORREF background) {
     int n = 0;

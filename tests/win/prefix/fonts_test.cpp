@@ -16,7 +16,8 @@ struct ScriptText {
     const char* name;
     std::wstring text;
 };
-const ScriptText Texts[] = {{"Tokyo in kanji", L"\u6771\u4eac"}, {"Greece in Greek", L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"}};
+const ScriptText Texts[] = {{"Tokyo in kanji", L"\u6771\u4eac"},
+                            {"Greece in Greek", L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"}};
 
 // A private-use character: no font of the prefix has a glyph for it, so it shows what a missing
 // glyph looks like (the same picture for every missing character).
@@ -39,7 +40,8 @@ const Drawing Drawings[] = {
     {"DrawTextW",
      [](HDC dc, const std::wstring& text) {
          RECT rc = {Left, Top, Width, Height};
-         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rc, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rc,
+                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
      }},
     {"ExtTextOutW",
      [](HDC dc, const std::wstring& text) {
@@ -112,10 +114,12 @@ TEST(PrefixFonts, EveryCharacterHasAGlyphOfItsOwn) {
             for (wchar_t ch : t.text) glyphs.push_back(Draw(drawing, std::wstring(1, ch)));
             for (size_t i = 0; i < glyphs.size(); ++i) {
                 EXPECT_FALSE(FindInk(glyphs[i], RGB(255, 255, 255)).Empty()) << "character " << i;
-                EXPECT_FALSE(Same(glyphs[i], missing)) << "character " << i << " draws as a missing glyph; " << MissingFont;
+                EXPECT_FALSE(Same(glyphs[i], missing))
+                    << "character " << i << " draws as a missing glyph; " << MissingFont;
                 for (size_t j = 0; j < i; ++j)
                     if (t.text[i] != t.text[j])
-                        EXPECT_FALSE(Same(glyphs[i], glyphs[j])) << "characters " << j << " and " << i << " look alike";
+                        EXPECT_FALSE(Same(glyphs[i], glyphs[j]))
+                            << "characters " << j << " and " << i << " look alike";
             }
         }
     }
@@ -135,9 +139,10 @@ protected:
         PumpMessages();
     }
     // The edit control's picture with the text in it, in Tahoma unless told otherwise.
-    Capture EditPicture(const std::wstring& text, bool ownFont = false, std::vector<int>* starts = nullptr) const {
-        HWND edit = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_LEFT, 0, 0, Width, Height,
-                                    host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    Capture EditPicture(const std::wstring& text, bool ownFont = false,
+                        std::vector<int>* starts = nullptr) const {
+        HWND edit = CreateWindowExW(0, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_LEFT, 0, 0, Width,
+                                    Height, host, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!ownFont) SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(tahoma), FALSE);
         const Capture c = CaptureClient(edit);
         if (starts) {
@@ -181,7 +186,8 @@ TEST_F(PrefixEditFonts, EditControlShowsCjkAndGreekText) {
                 cells.push_back(Cut(c, glyph));
                 for (size_t j = 0; j < i; ++j)
                     if (t.text[i] != t.text[j])
-                        EXPECT_NE(cells[i], cells[j]) << "characters " << j << " and " << i << " look alike; " << MissingFont;
+                        EXPECT_NE(cells[i], cells[j])
+                            << "characters " << j << " and " << i << " look alike; " << MissingFont;
             }
         }
 }

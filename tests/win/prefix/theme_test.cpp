@@ -13,13 +13,15 @@
 namespace {
 
 // The prefixes' theme as scripts/lib.sh sets it: off in "notheme", as Wine installs it elsewhere.
-TEST(PrefixTheme, PrefixTurnsTheThemeOffOnlyWhereNamedSo) { EXPECT_EQ(PrefixThemeActive(), PrefixName() != "notheme"); }
+TEST(PrefixTheme, PrefixTurnsTheThemeOffOnlyWhereNamedSo) {
+    EXPECT_EQ(PrefixThemeActive(), PrefixName() != "notheme");
+}
 
 class PrefixThemeData : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = CreateWindowExW(0, L"STATIC", L"theme", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+        window = CreateWindowExW(0, L"STATIC", L"theme", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override { DestroyWindow(window); }
@@ -42,7 +44,8 @@ Capture DrawPart(HTHEME theme, int part, int state, int width, int height) {
     return CapturePainting(width, height, [&](HDC dc) {
         RECT rc = {0, 0, width, height};
         FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        EXPECT_EQ(DrawThemeBackground(theme, dc, part, state, &rc, nullptr), S_OK) << "part " << part << " state " << state;
+        EXPECT_EQ(DrawThemeBackground(theme, dc, part, state, &rc, nullptr), S_OK)
+            << "part " << part << " state " << state;
     });
 }
 
@@ -60,7 +63,8 @@ TEST_F(PrefixThemeData, HeaderPartsDrawEachStateDifferently) {
     EXPECT_NE(hot.pixels, pressed.pixels);
     EXPECT_NE(normal.pixels, pressed.pixels);
     SIZE arrow = {};
-    ASSERT_EQ(GetThemePartSize(theme, nullptr, HP_HEADERSORTARROW, HSAS_SORTEDUP, nullptr, TS_TRUE, &arrow), S_OK);
+    ASSERT_EQ(GetThemePartSize(theme, nullptr, HP_HEADERSORTARROW, HSAS_SORTEDUP, nullptr, TS_TRUE, &arrow),
+              S_OK);
     ASSERT_GT(arrow.cx, 0);
     ASSERT_GT(arrow.cy, 0);
     const Capture up = DrawPart(theme, HP_HEADERSORTARROW, HSAS_SORTEDUP, arrow.cx, arrow.cy);

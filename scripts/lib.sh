@@ -223,10 +223,16 @@ prefix_settings() {
 # Keeps one wineserver alive so each program starts fast; its helpers must not hold our pipes.
 # Without an argument it serves WINEPREFIX, else the prefix folder given.
 start_wine() {
-    local prefix=${1:-$WINEPREFIX}
+    local prefix=${1:-$WINEPREFIX} keeper=$root/build/win/bin/win_desktop_keeper.exe
     # An already running server for this prefix is fine: it serves the tests as well.
     WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1 || true
     WINEPREFIX=$prefix wine wineboot </dev/null >/dev/null 2>&1 || true
+    # Wine closes a desktop a second after its last program ends, and the explorer that opens it
+    # again for the next program holds that program's output open for a second after it ends
+    # (CTest waits for it): a hidden window keeps the desktop open while the server runs.
+    if [ -f "$keeper" ]; then
+        (WINEPREFIX=$prefix wine "$keeper" </dev/null >/dev/null 2>&1 &)
+    fi
 }
 
 stop_wine() {

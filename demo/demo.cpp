@@ -12,6 +12,40 @@ namespace {
 
 HWND Grid = nullptr;
 
+// What the command line asks for: "--dpi-aware", "--style classic|modern|dark", and last
+// "--screenshot <path>" (the path is the rest of the line).
+struct Options {
+    bool dpiAware = false;
+    int visualStyle = 0;  // 0 classic, 1 modern, 2 modern dark, as the grid numbers its styles
+    const char* screenshot = nullptr;
+};
+
+Options ParseOptions(const char* cmdLine) {
+    Options o;
+    const char* shot = std::strstr(cmdLine, "--screenshot ");
+    if (shot) o.screenshot = shot + std::strlen("--screenshot ");
+    const std::string flags(cmdLine, shot ? shot : cmdLine + std::strlen(cmdLine));
+    o.dpiAware = flags.find("--dpi-aware") != std::string::npos;
+    const std::string styleFlag = "--style ";
+    const size_t style = flags.find(styleFlag);
+    if (style != std::string::npos) {
+        const size_t from = style + styleFlag.size();
+        const std::string name = flags.substr(from, flags.find(' ', from) - from);
+        o.visualStyle = name == "modern" ? 1 : name == "dark" ? 2 : 0;
+    }
+    return o;
+}
+
+// The DPI the host lays itself out for: 96, or its window's once it is DPI aware.
+int LayoutDpi = USER_DEFAULT_SCREEN_DPI;
+int Scaled(int pixels) { return MulDiv(pixels, LayoutDpi, USER_DEFAULT_SCREEN_DPI); }
+
+// Per-monitor aware for the whole process: version 2 where the system knows it, else version 1.
+void BecomeDpiAware() {
+    if (!SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+}
+
 LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(Grid, message, wParam, lParam);
 }
@@ -124,8 +158,18 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SIZE:
-        if (Grid) MoveWindow(Grid, 8, 8, LOWORD(lParam) - 16, HIWORD(lParam) - 16, TRUE);
+        if (Grid)
+            MoveWindow(Grid, Scaled(8), Scaled(8), LOWORD(lParam) - Scaled(16), HIWORD(lParam) - Scaled(16),
+                       TRUE);
         return 0;
+    case WM_DPICHANGED: {
+        // Sent to an aware host only: it lays itself out anew at the size the system suggests.
+        LayoutDpi = HIWORD(wParam);
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_SETFOCUS:
         if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active
         return 0;
@@ -185,7 +229,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
         MessageBoxA(nullptr, "brintal.dll could not be loaded.", "Brintal demo", MB_OK | MB_ICONERROR);
         return 1;
     }
-    const char* shot = std::strstr(cmdLine, "--screenshot ");
+    const Options options = ParseOptions(cmdLine);
+    if (options.dpiAware) BecomeDpiAware();
     WNDCLASSA wc = {};
     wc.lpfnWndProc = HostProc;
     wc.hInstance = instance;
@@ -193,20 +238,27 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = "BrintalDemo";
     RegisterClassA(&wc);
-    HWND host = CreateWindowExA(0, "BrintalDemo", "Brintal demo", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 800, 480, nullptr, nullptr, instance, nullptr);
+    const char* const titles[] = {"Brintal demo", "Brintal demo (modern)", "Brintal demo (modern dark)"};
+    HWND host = CreateWindowExA(0, "BrintalDemo", titles[options.visualStyle], WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, 800, 480, nullptr, nullptr, instance, nullptr);
+    if (options.dpiAware) {
+        // An aware host sizes itself for its DPI: the window of 800 x 480 at 96 dpi, scaled.
+        LayoutDpi = static_cast<int>(GetDpiForWindow(host));
+        SetWindowPos(host, nullptr, 0, 0, Scaled(800), Scaled(480),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8, 8,
                            10, 10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
     FillGrid();
-    ShowWindow(host, shot ? SW_SHOWNOACTIVATE : show);
+    ShowWindow(host, options.screenshot ? SW_SHOWNOACTIVATE : show);
     RECT rc;
     GetClientRect(host, &rc);
     SendMessageA(host, WM_SIZE, 0, MAKELPARAM(rc.right, rc.bottom));
     UpdateWindow(host);
-    if (shot) {
+    if (options.screenshot) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        const bool saved = SaveScreenshot(host, shot + std::strlen("--screenshot "));
+        const bool saved = SaveScreenshot(host, options.screenshot);
         DestroyWindow(host);
         return saved ? 0 : 1;
     }

@@ -3,6 +3,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 # The fonts Wine's font package ships; Tahoma is the grid's default face.
 wine_fonts=/usr/share/wine/fonts
+# A font with CJK and Greek glyphs (fonts-wqy-microhei), linked behind Tahoma in every prefix.
+cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+cjk_face="WenQuanYi Micro Hei"
+# The prefixes the Windows tests may also run under, build/wineprefix-<name> each: a DPI, or
+# notheme for the visual style switched off (an area's PREFIXES file names the ones it runs under).
+test_prefixes=(144 192 notheme)
 
 # Installs what is missing (as root), or says what to install.
 ensure_packages() {
@@ -14,6 +20,7 @@ ensure_packages() {
     command -v wine >/dev/null || missing+=(wine wine64)
     command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
     [ -f "$wine_fonts/tahoma.ttf" ] || missing+=(fonts-wine)
+    [ -f "$cjk_font" ] || missing+=(fonts-wqy-microhei)
     if [ "${1:-}" = "--with-format" ]; then
         command -v clang-format >/dev/null || missing+=(clang-format)
     fi
@@ -114,9 +121,10 @@ only_system_dlls() {
     fi
 }
 
-# A private Wine prefix under build/, made once; the graphics driver is "null" or the default.
+# A private Wine prefix under build/, made once; the graphics driver is "null" or the default. A
+# third argument names a variant of test_prefixes whose settings the prefix gets on top.
 wine_prefix() {
-    local prefix=$1 driver=$2
+    local prefix=$1 driver=$2 variant=${3:-}
     # No debugger: a crashing test program ends at once instead of waiting in winedbg.
     export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     if [ ! -f "$prefix/.brintal-ready" ]; then
@@ -130,27 +138,124 @@ wine_prefix() {
         touch "$prefix/.brintal-ready"
     fi
     install_prefix_fonts "$prefix"
+    apply_prefix_settings "$prefix" "$variant"
+}
+
+# Makes build/wineprefix-<name> for each of test_prefixes (in parallel: each has its own server),
+# with the null graphics driver like the default prefix.
+make_test_prefixes() {
+    local name pids=() failed=0 pid
+    for name in "${test_prefixes[@]}"; do
+        (wine_prefix "$(prefix_dir "$name")" null "$name") &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    return $failed
+}
+
+# The folder of a prefix by name: the default prefix for none, else build/wineprefix-<name>.
+prefix_dir() {
+    if [ -z "${1:-}" ]; then echo "$root/build/wineprefix"; else echo "$root/build/wineprefix-$1"; fi
 }
 
 # Text is measured as on Windows only with the real faces: without Tahoma in the prefix's Fonts
-# folder every Tahoma text falls back to another family.
+# folder every Tahoma text falls back to another family. The CJK font beside it is what the link
+# behind Tahoma names.
 install_prefix_fonts() {
     local fonts=$1/drive_c/windows/Fonts face
     mkdir -p "$fonts"
-    for face in tahoma.ttf tahomabd.ttf; do
-        cmp -s "$wine_fonts/$face" "$fonts/$face" || cp "$wine_fonts/$face" "$fonts/$face"
+    for face in "$wine_fonts/tahoma.ttf" "$wine_fonts/tahomabd.ttf" "$cjk_font"; do
+        cmp -s "$face" "$fonts/$(basename "$face")" || cp "$face" "$fonts/"
     done
 }
 
+# Writes the prefix's registry settings when they differ from those it last took (kept in
+# .brintal-settings.reg), then ends its server: Wine reads the DPI only when its server starts.
+apply_prefix_settings() {
+    local prefix=$1 variant=$2 wanted
+    wanted=$(prefix_settings "$variant") || return 1
+    if [ "$wanted" = "$(cat "$prefix/.brintal-settings.reg" 2>/dev/null)" ]; then return 0; fi
+    printf '%s\n' "$wanted" >"$prefix/.brintal-settings.new.reg"
+    WINEPREFIX=$prefix wine regedit /S "$(WINEPREFIX=$prefix winepath -w "$prefix/.brintal-settings.new.reg")" \
+        </dev/null >/dev/null 2>&1
+    WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix wineserver -w </dev/null >/dev/null 2>&1 || true
+    mv "$prefix/.brintal-settings.new.reg" "$prefix/.brintal-settings.reg"
+}
+
+# The registry file every prefix imports: CJK and Greek glyphs behind Tahoma for drawn text (the
+# system link), and for edit controls, which find them only through SimSun (one of the faces Wine
+# itself links behind Tahoma), so SimSun and the other CJK UI faces are replaced by the CJK font;
+# then the variant's DPI, or the theme switched off. "MS Shell Dlg" stays Tahoma (and so has the
+# link) and "Segoe UI" stays missing: replacing either would draw Latin text in the CJK font.
+prefix_settings() {
+    local variant=$1 face link
+    link=$(printf '%s,%s\0\0' "$(basename "$cjk_font")" "$cjk_face" | od -An -v -tx1 | tr -s ' \n' ',')
+    link=${link#,}
+    echo 'REGEDIT4'
+    echo
+    echo '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]'
+    echo "\"Tahoma\"=hex(7):${link%,}"
+    echo
+    echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+    for face in "SimSun" "MS UI Gothic" "PMingLiU" "Gulim" "Microsoft YaHei" "Malgun Gothic"; do
+        echo "\"$face\"=\"$cjk_face\""
+    done
+    case $variant in
+        "") ;;
+        notheme)
+            echo
+            echo '[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager]'
+            echo '"ThemeActive"="0"'
+            ;;
+        *[!0-9]*)
+            echo "unknown prefix variant: $variant (a DPI, or notheme)" >&2
+            return 1
+            ;;
+        *)
+            echo
+            echo '[HKEY_CURRENT_USER\Control Panel\Desktop]'
+            printf '"LogPixels"=dword:%08x\n' "$variant"
+            ;;
+    esac
+}
+
 # Keeps one wineserver alive so each program starts fast; its helpers must not hold our pipes.
+# Without an argument it serves WINEPREFIX, else the prefix folder given.
 start_wine() {
+    local prefix=${1:-$WINEPREFIX} keeper=$root/build/win/bin/win_desktop_keeper.exe
     # An already running server for this prefix is fine: it serves the tests as well.
-    wineserver -p </dev/null >/dev/null 2>&1 || true
-    wine wineboot </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix wineserver -p </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX=$prefix wine wineboot </dev/null >/dev/null 2>&1 || true
+    # Wine closes a desktop a second after its last program ends, and the explorer that opens it
+    # again for the next program holds that program's output open for a second after it ends
+    # (CTest waits for it): a hidden window keeps the desktop open while the server runs.
+    if [ -f "$keeper" ]; then
+        (WINEPREFIX=$prefix wine "$keeper" </dev/null >/dev/null 2>&1 &)
+    fi
 }
 
 stop_wine() {
-    wineserver -k </dev/null >/dev/null 2>&1 || true
+    local prefix=${1:-$WINEPREFIX}
+    WINEPREFIX=$prefix wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# The servers of the default prefix and of every test prefix, started and stopped together.
+start_test_wines() {
+    local name pids=()
+    start_wine "$(prefix_dir)" &
+    pids+=($!)
+    for name in "${test_prefixes[@]}"; do
+        start_wine "$(prefix_dir "$name")" &
+        pids+=($!)
+    done
+    wait "${pids[@]}"
+}
+
+stop_test_wines() {
+    local name
+    stop_wine "$(prefix_dir)"
+    for name in "${test_prefixes[@]}"; do stop_wine "$(prefix_dir "$name")"; done
 }
 
 configure_windows_tree() {

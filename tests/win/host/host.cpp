@@ -64,11 +64,17 @@ COLORREF Capture::At(int x, int y) const {
 }
 
 Capture CaptureClient(HWND window) {
-    Capture c;
     RECT rc;
     GetClientRect(window, &rc);
-    c.width = rc.right;
-    c.height = rc.bottom;
+    return CapturePainting(rc.right, rc.bottom, [window](HDC dc) {
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+}
+
+Capture CapturePainting(int width, int height, const std::function<void(HDC)>& paint) {
+    Capture c;
+    c.width = width;
+    c.height = height;
     if (c.width <= 0 || c.height <= 0) return c;
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
@@ -81,7 +87,7 @@ Capture CaptureClient(HWND window) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, bmp);
-    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    paint(dc);
     GdiFlush();
     const auto* p = static_cast<const uint32_t*>(bits);
     c.pixels.assign(p, p + static_cast<size_t>(c.width) * c.height);

@@ -53,6 +53,8 @@ struct Capture {
     COLORREF At(int x, int y) const;
 };
 Capture CaptureClient(HWND window);
+// 32-bit pixels of what paint draws into a memory context of that size (black before it draws).
+Capture CapturePainting(int width, int height, const std::function<void(HDC)>& paint);
 
 // Fixture: one host window with one grid in it, destroyed at the end of the test.
 class GridTest : public ::testing::Test {

@@ -65,7 +65,7 @@ constexpr int SortStackSize = 199;
 constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
 // The Win32 layer's record of a grid's windows, device context, back buffer, fonts, icons and
-// bitmap (module/window_record.h); the platform-free code never looks into it.
+// bitmap (window/window_win.h); the platform-free code never looks into it.
 struct GridWindows;
 
 class CGrid {

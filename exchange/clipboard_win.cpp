@@ -1,6 +1,6 @@
 // Copy, cut and paste through the system clipboard (CF_TEXT), the permission messages and the
 // paste's message boxes.
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The context menu of the selection (BRM_CONTEXTMENU) and its commands.
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // CSV export to a file: the save dialog, the warning boxes and BRM_EXPORTCSV.
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 #include <commdlg.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "exchange/csv.h"
-#include "exchange/csv_export.h"
+#include "exchange/csv_export_win.h"
 #include "exchange/file_pipe_win.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "exchange/search.h"
 #include "interact/hit_test.h"
 #include "interact/navigation.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 constexpr int SearchEnterCode = 1281;

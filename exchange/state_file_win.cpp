@@ -6,7 +6,7 @@
 #include "exchange/state_file.h"
 #include "exchange/state_load.h"
 #include "exchange/state_writer.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
 
 #include "cells/store.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 #include "interact/hit_test.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // WM_COMMAND from the grid's children (editors and buttons) and WM_NOTIFY from the date picker.
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 #include <commctrl.h>
 #include "interact/navigation.h"

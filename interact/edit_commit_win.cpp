@@ -6,7 +6,7 @@
 #include "cells/store.h"
 #include "cells/values.h"
 #include "dates/serial.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 #include <commctrl.h>
 

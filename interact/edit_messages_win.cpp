@@ -1,7 +1,7 @@
 // The editing messages: the edited cell, the in-place box's text, auto-size on edit, the list.
 #include <cstring>
 
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.EditedCell; }
 

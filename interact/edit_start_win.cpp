@@ -2,7 +2,7 @@
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "dates/serial.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 #include <commctrl.h>
 

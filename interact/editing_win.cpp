@@ -1,5 +1,5 @@
 // The editors' shared pieces: box texts, the outdated check, abandoning, advancing after a commit.
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,6 +1,6 @@
 // Subclassing of the four editor children: Escape cancels, Enter commits, keys pass the filter.
 #include "cells/restriction.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 Modifiers ReadModifiers() {
     // The keys as they were when the message being handled was queued, not the keyboard at this

@@ -1,10 +1,10 @@
 // Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
 #include "cells/store.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "render/render.h"
+#include "render/painting_win.h"
 
 namespace {
 

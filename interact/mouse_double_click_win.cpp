@@ -1,8 +1,8 @@
 // WM_LBUTTONDBLCLK: auto-size at a border, sort by a title, start an edit or toggle a boolean.
 #include "cells/store.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 #include "interact/selection.h"
-#include "render/render.h"
+#include "render/painting_win.h"
 
 namespace {
 

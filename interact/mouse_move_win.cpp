@@ -1,6 +1,6 @@
 // WM_MOUSEMOVE: automatic scrolling, resizes, hot zones, drag extension and cursor following.
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 #include "interact/selection.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Column-width and row-height drags: the start values and the size each pointer move gives.
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The grid's timers: the blink of marked cells and the automatic scroll of a drag past the edge.
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 
 namespace {
 

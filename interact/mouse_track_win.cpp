@@ -3,8 +3,8 @@
 
 #include "cells/store.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
-#include "render/render.h"
+#include "interact/mouse_win.h"
+#include "render/painting_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // home-row queries.
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

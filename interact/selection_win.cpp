@@ -1,7 +1,7 @@
 // Whole-column and whole-row selection, the keyboard moves of a selected column, and the
 // selection messages.
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

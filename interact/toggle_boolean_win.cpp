@@ -1,7 +1,7 @@
 // Toggling a boolean cell: false becomes "TRUE", true becomes "FALSE", through the interpretation.
 #include "cells/store.h"
 #include "cells/values.h"
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 void ToggleBoolean(CGrid& g, int32_t cell) {
     if (!IsCellInStore(g, cell)) return;

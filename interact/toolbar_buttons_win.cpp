@@ -1,5 +1,5 @@
 // The messages that enable or disable toolbar buttons, and the switch that lets F8 toggle the toolbar.
-#include "module/shell.h"
+#include "module/shell_win.h"
 
 namespace {
 

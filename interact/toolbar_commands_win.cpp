@@ -1,7 +1,7 @@
 // The toolbar's buttons: panel and setting toggles, the selected column's sort and moves, export and print.
-#include "module/shell.h"
+#include "module/shell_win.h"
 
-#include "exchange/csv_export.h"
+#include "exchange/csv_export_win.h"
 #include "sort/selection_sort.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "cells/grid.h"
-#include "module/window_record.h"
+#include "window/window_win.h"
 
 // ---- Direct access to the record: nowhere else in the tests. ----
 // Each write stands in for a message or an input that is not built yet (range selection by drag,

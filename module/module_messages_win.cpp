@@ -1,0 +1,63 @@
+// The grid's own table and timer messages: icons, palette, fonts, timers, build and beep.
+#include "module/shell_win.h"
+
+namespace {
+bool HostSlot(int index) { return index >= 20; }
+}  // namespace
+
+void OnSetIcon(CGrid& g, int index, void* icon) {
+    if (index >= 0) WindowsOf(g).IconTable[index] = static_cast<HICON>(icon);
+}
+
+void OnSetColor(CGrid& g, int index, uint32_t colour) {
+    if (HostSlot(index)) g.Palette[index] = colour;
+}
+
+uint32_t OnGetColor(CGrid& g, int index, Unused) { return index >= 0 ? g.Palette[index] : 0; }
+
+void OnSetFont(CGrid& g, int index, void* font) {
+    if (HostSlot(index)) WindowsOf(g).FontTable[index] = static_cast<HFONT>(font);
+}
+
+void* OnGetFont(CGrid& g, int index, Unused) { return index >= 0 ? WindowsOf(g).FontTable[index] : nullptr; }
+
+int64_t OnStartTimer(CGrid& g, Unused, Unused) {
+    g.TimerStart = static_cast<int32_t>(GetTickCount());
+    return 1;
+}
+
+uint32_t OnStopTimer(CGrid& g, Unused, Unused) {
+    g.TimerStop = static_cast<int32_t>(GetTickCount());
+    const uint32_t elapsed = static_cast<uint32_t>(g.TimerStop) - static_cast<uint32_t>(g.TimerStart);
+    g.TimerElapsed = static_cast<int32_t>(elapsed);
+    return elapsed;
+}
+
+int64_t OnGetInstanceSize(CGrid&, Unused, Unused) { return 4672; }
+
+int64_t OnGetBuild(CGrid& g, bool show, Unused) {
+    if (show) {
+        char text[32];
+        wsprintfA(text, "Brintal build %d", GridBuildNumber);
+        ShowGridBox(&g, GridWindow(g), text, "Build Query", MB_OK | MB_ICONINFORMATION);
+    }
+    return GridBuildNumber;
+}
+
+void OnBeep(CGrid&, Unused, Unused) { MessageBeep(0); }
+
+// The register is copied as its 8 bytes; a caller reading an integer gets the same bits.
+void OnGetRangeSum(CGrid& g, Unused, double* sum) {
+    if (sum) *sum = g.RangeSum;
+}
+
+int64_t OnGetButtonCell(CGrid& g, Unused, Unused) { return g.ButtonPressing ? g.PressedButtonCell : -1; }
+
+void OnSetCursorFollowMouse(CGrid& g, bool on, Unused) {
+    g.CURSORFOLLOWMOUSE = on;
+    RefreshRows(g);
+}
+
+void OnSetSelectColumnOnClick(CGrid& g, bool on, Unused) { g.SELECTCOLUMNONCLICK = on; }
+
+void OnSetSearchGotoFirst(CGrid& g, bool on, Unused) { g.SEARCHGOTOFIRST = on; }

@@ -1,0 +1,43 @@
+// Sorting messages: the quicksort by a column, ascending and descending, and the sorting switch.
+#include "module/shell_win.h"
+#include "sort/quicksort.h"
+#include "sort/sort_stack.h"
+
+namespace {
+
+void ShowSortStackOverflow(const CGrid& g) {
+    SetLastError(ERROR_STACK_OVERFLOW);
+    ShowGridBox(&g, nullptr, "Sort stack overflow", "Error", MB_OK);
+}
+
+void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
+    // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).
+    const bool columnOk = column >= 1 && column <= g.COLUMNS;
+    const bool secondaryOk = secondary >= 0 && secondary <= g.COLUMNS;
+    if (!columnOk || !secondaryOk || g.ROWS < 2) return;
+    SortRowsByColumn(g, static_cast<int32_t>(column), static_cast<int32_t>(secondary), ascending);
+}
+
+}  // namespace
+
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
+    g.SecondarySortColumn = secondary;
+    SortStackOverflowAlert = ShowSortStackOverflow;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    SetFocus(GridWindow(g));
+    QuickSortRows(g, column, ascending);
+    NotifyParent(g, BRN_SORTED);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    RefreshRows(g);
+}
+
+void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) {
+    SortByColumn(g, column, secondary, true);
+}
+
+void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) {
+    SortByColumn(g, column, secondary, false);
+}
+
+// The toolbar's sort buttons read it at the next column selection.
+void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.ALLOWSORTING = on; }

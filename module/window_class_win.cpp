@@ -1,0 +1,15 @@
+// Registration of the global "BRINTAL" window class.
+#include "module/shell_win.h"
+
+LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+void RegisterGridClass() {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
+    wc.lpfnWndProc = GridWindowProc;
+    wc.cbWndExtra = 8;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    wc.lpszClassName = BRINTAL_CLASSNAMEA;
+    RegisterClassExA(&wc);  // a failed registration is ignored
+}

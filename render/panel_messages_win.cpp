@@ -1,0 +1,39 @@
+// Showing and hiding the toolbar, the edit panel and the search panel with their child windows.
+#include "module/shell_win.h"
+
+namespace {
+
+void ShowSlot(const CGrid& g, int slot, bool show) {
+    if (HWND w = ChildWindow(g, slot)) ShowWindow(w, show ? SW_SHOW : SW_HIDE);
+}
+
+// The toolbar buttons that the toolbar shows; 603 to 607 are never placed.
+bool ShownOnToolbar(int buttonId) { return buttonId <= 602 || buttonId >= 608; }
+
+}  // namespace
+
+void OnShowToolbar(CGrid& g, bool show, Unused) {
+    g.SHOWTOOLBAR = show;
+    for (int id = 601; id <= 612; ++id) ShowSlot(g, id - 601, g.SHOWTOOLBAR && ShownOnToolbar(id));
+    InvalidateBelowTitle(g);
+}
+
+void OnShowEdit(CGrid& g, bool show, Unused) {
+    g.SHOWEDIT = show;
+    TickToolbarButton(g, 601, g.SHOWEDIT);
+    ShowSlot(g, SlotEditPanelBox, g.SHOWEDIT);
+    InvalidateBelowTitle(g);
+}
+
+void OnShowSearch(CGrid& g, bool show, Unused) {
+    g.SHOWSEARCH = show;
+    TickToolbarButton(g, 602, g.SHOWSEARCH);
+    const int controls[] = {SlotSearchBox,
+                            SlotMatchLabel,
+                            SlotSearchButtonFirst,
+                            SlotSearchButtonFirst + 1,
+                            SlotSearchButtonFirst + 2,
+                            SlotSearchButtonFirst + 3};
+    for (int slot : controls) ShowSlot(g, slot, g.SHOWSEARCH);
+    InvalidateBelowTitle(g);
+}

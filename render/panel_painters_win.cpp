@@ -1,0 +1,118 @@
+// The toolbar, edit, search and about panels: their faces, texts and the child windows they place.
+#include "render/painting_win.h"
+
+#include <cstdio>
+
+#include "brintal_version.h"
+
+namespace {
+
+// A child window placed on a panel: x from the client's left edge, y from the panel's top.
+// A width of 0 or less is taken from the client width (the edit panel's box spans the panel).
+struct PanelChild {
+    int slot;
+    int x, y, width, height;
+};
+
+const PanelChild ToolbarChildren[] = {
+    {601 - 601, 2, 2, 25, 25},   {602 - 601, 27, 2, 25, 25},  {608 - 601, 62, 2, 25, 25},
+    {609 - 601, 87, 2, 25, 25},  {610 - 601, 122, 2, 25, 25}, {611 - 601, 147, 2, 25, 25},
+    {612 - 601, 182, 2, 25, 25},
+};
+
+const PanelChild EditPanelChildren[] = {
+    {SlotEditPanelBox, 15, 5, -25, 20},
+};
+
+const PanelChild SearchPanelChildren[] = {
+    {SlotSearchBox, 60, 5, 70, 20},
+    {SlotMatchLabel, 135, 5, 100, 20},
+    {SlotSearchButtonFirst + 0, 240, 5, 80, 20},  // "Mark text"
+    {SlotSearchButtonFirst + 1, 100, 30, 60, 18},  // "Previous"
+    {SlotSearchButtonFirst + 2, 170, 30, 60, 18},  // "Next"
+    {SlotSearchButtonFirst + 3, 240, 30, 120, 20},  // "Clear mark on visit"
+};
+
+void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
+    int width = c.width > 0 ? c.width : g.ClientWidth + c.width;
+    if (width < 0) width = 0;  // a window narrower than the panel's margins
+    PlaceChildWindow(g, ChildWindow(g, c.slot), c.x, top + c.y, width, c.height);
+}
+
+template <size_t N>
+void PlaceChildren(const CGrid& g, const PanelChild (&children)[N], int32_t top) {
+    for (const PanelChild& c : children) PlaceChild(g, c, top);
+}
+
+void PanelText(const CGrid& g, HDC dc, int font, const char* text, RECT rc, UINT flags) {
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, font));
+    SetTextColor(dc, PaletteColor(g, 0));
+    DrawTextA(dc, text, -1, &rc, flags | DT_NOPREFIX);
+    SelectObject(dc, previous);
+}
+
+int32_t ToolbarTop(const CGrid& g) { return g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0; }
+int32_t EditPanelTop(const CGrid& g) { return ToolbarTop(g) + (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0); }
+int32_t SearchPanelTop(const CGrid& g) { return EditPanelTop(g) + (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0); }
+int32_t AboutPanelTop(const CGrid& g) { return SearchPanelTop(g) + (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0); }
+
+// The about panel's two lines: the product with its version, and a short notice.
+void AboutText(char (&text)[128]) {
+    std::snprintf(text, sizeof text, "%s\n%s", "Brintal " BRINTAL_VERSION_STRING,
+                  "A spreadsheet-like grid control for Windows programs.");
+}
+
+void PaintToolbar(CGrid& g, HDC dc) {
+    const int32_t top = ToolbarTop(g);
+    PanelFace(dc, 0, top, g.ClientWidth, top + g.TOOLBARHEIGHT);
+    PlaceChildren(g, ToolbarChildren, top);
+    // The about button is placed with the others but reached only by keyboard or command.
+    if (HWND about = ToolbarButton(g, 612)) ShowWindow(about, SW_HIDE);
+}
+
+void PaintEditPanel(CGrid& g, HDC dc) {
+    const int32_t top = EditPanelTop(g);
+    PanelFace(dc, 0, top, g.ClientWidth, top + g.EDITPANELHEIGHT);
+    PanelText(g, dc, 1, " =", {0, top, g.ClientWidth, top + g.EDITPANELHEIGHT},
+              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    PlaceChildren(g, EditPanelChildren, top);
+}
+
+void PaintSearchPanel(CGrid& g, HDC dc) {
+    const int32_t top = SearchPanelTop(g);
+    PanelFace(dc, 0, top, g.ClientWidth, top + g.SEARCHPANELHEIGHT);
+    PanelText(g, dc, 0, " Search for:", {0, top + 10, g.ClientWidth, top + g.SEARCHPANELHEIGHT},
+              DT_SINGLELINE | DT_LEFT | DT_TOP);
+    PlaceChildren(g, SearchPanelChildren, top);
+}
+
+void PaintAboutPanel(CGrid& g, HDC dc) {
+    const int32_t top = AboutPanelTop(g);
+    const int32_t bottom = top + g.ABOUTPANELHEIGHT;
+    PanelFace(dc, 0, top, g.ClientWidth, bottom);
+    char text[128];
+    AboutText(text);
+    PanelText(g, dc, 0, text, {0, top, g.ClientWidth, bottom}, DT_CENTER | DT_TOP);
+    char build[32];
+    std::snprintf(build, sizeof build, "Build %d  ", static_cast<int>(g.BuildNumber));
+    PanelText(g, dc, 0, build, {0, top, g.ClientWidth, bottom}, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+}
+
+}  // namespace
+
+void MeasureAboutPanel(CGrid& g, HDC dc) {
+    char text[128];
+    AboutText(text);
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, 0));
+    RECT rc = {0, 0, g.ClientWidth, 0};
+    DrawTextA(dc, text, -1, &rc, DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
+    SelectObject(dc, previous);
+    g.ABOUTPANELHEIGHT = rc.bottom - rc.top + 2;
+}
+
+void PaintPanelsBelowTitle(CGrid& g, HDC dc) {
+    if (g.SHOWTOOLBAR) PaintToolbar(g, dc);
+    if (g.SHOWEDIT) PaintEditPanel(g, dc);
+    if (g.SHOWSEARCH) PaintSearchPanel(g, dc);
+    if (g.SHOWABOUT) PaintAboutPanel(g, dc);
+}

@@ -54,6 +54,9 @@ struct ColumnFlagSet {
     int32_t Dates = 1;
 };
 
+// The two edit boxes that show a cell's text: the edit panel's and the in-place one.
+enum EditBox { PanelBox = 0, InPlaceBox = 1 };
+
 // Layout of the system date structure exchanged with the date picker.
 struct PickerDateRecord {
     uint16_t Year, Month, DayOfWeek, Day, Hour, Minute, Second, Milliseconds;
@@ -246,7 +249,7 @@ public:
     uint32_t RowsReshaped = 0;
     uint32_t EditOpenedAt = 0;
     int32_t CommitInProgress = 0;
-    // The text each edit box (0: the edit panel's, 1: the in-place one) was last given from a
+    // The text each edit box (by EditBox) was last given from a
     // cell, and that cell (-1: the box text came from elsewhere). Committing it unchanged
     // stores nothing, so a shown rounding never reaches the value.
     int32_t ShownCell[2] = {-1, -1};

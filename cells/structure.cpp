@@ -201,6 +201,23 @@ int32_t WidthOfColumn(const CGrid& g, int64_t c) {
                                                                     : 0;
 }
 
+std::vector<int32_t> ShownPositions(const CGrid& g) {
+    const int64_t C = g.COLUMNS > 0 ? g.COLUMNS : 0;
+    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
+    // From the right, so that the first position of a column listed twice wins, as in ColumnPosition.
+    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
+        const int32_t c = ColumnAtPosition(g, p);
+        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
+    }
+    return positions;
+}
+
+bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
+    const int64_t C = g.COLUMNS;
+    if (C < 1 || cell <= C) return false;
+    return (cell - 1) / C <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
+}
+
 namespace {
 
 CellRun EveryDataCell(const CGrid& g) {

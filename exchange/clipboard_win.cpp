@@ -1,6 +1,9 @@
 // Copy, cut and paste through the system clipboard (CF_TEXT), the permission messages and the
 // paste's message boxes.
-#include "module/shell_win.h"
+#include "exchange/exchange_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 #include <string>
 #include <vector>

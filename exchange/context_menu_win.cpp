@@ -1,15 +1,11 @@
-// The context menu of the selection (BRM_CONTEXTMENU) and its commands.
-#include "module/shell_win.h"
+// The context menu of the selection (BRM_CONTEXTMENU); its commands come back through WM_COMMAND.
+#include "exchange/exchange_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
-enum : int {
-    CutCommand = 761,
-    CopyCommand = 762,
-    PasteCommand = 763,
-    SelectAllCommand = 764,
-    SeparatorId = 999
-};
+constexpr int SeparatorId = 999;
 
 struct MenuItem {
     const char* text;
@@ -54,17 +50,4 @@ void OnContextMenu(CGrid& g, Unused, Unused) {
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
     if (StillThisGrid(window, g)) g.ContextMenuOpen = 0;
-}
-
-bool RunContextMenuCommand(CGrid& g, int id) {
-    switch (id) {
-    case CutCommand:
-        CutSelection(g);
-        RefreshRows(g);
-        return true;
-    case CopyCommand: CopySelection(g); return true;
-    case PasteCommand: PasteAtCursor(g); return true;
-    case SelectAllCommand: SelectAllOrBeep(g); return true;
-    default: return false;
-    }
 }

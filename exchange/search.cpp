@@ -7,7 +7,6 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
-#include "interact/hit_test.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }

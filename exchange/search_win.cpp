@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cells/store.h"
+#include "cells/structure.h"
+#include "exchange/exchange_win.h"
 #include "exchange/search.h"
-#include "interact/hit_test.h"
-#include "interact/navigation.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 constexpr int SearchEnterCode = 1281;

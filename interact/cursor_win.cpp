@@ -1,12 +1,16 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
 
+#include "interact/cursor_win.h"
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "interact/editing_win.h"
 #include "interact/hit_test.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 

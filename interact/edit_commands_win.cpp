@@ -1,8 +1,10 @@
-// WM_COMMAND from the grid's children (editors and buttons) and WM_NOTIFY from the date picker.
+// The editors' commands (the boxes' codes, the picker's and the list's) and WM_NOTIFY from the date picker.
 #include "interact/editing_win.h"
 
 #include <commctrl.h>
 #include "interact/navigation.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void EditPanelChanged(CGrid& g) {
 int CommitDirection(int code) {
     return code == EditCommitRightCode ? NavigateRight : code == EditCommitLeftCode ? NavigateLeft : 0;
 }
+
+}  // namespace
 
 void EditBoxCommand(CGrid& g, EditBox box, int code) {
     switch (code) {
@@ -49,31 +53,6 @@ void DropDownCommand(CGrid& g, int code) {
     if (!g.DropDownInUse) return;
     if (code == CBN_SELENDOK) CommitDropDown(g);
     if (code == CBN_SELENDCANCEL) CancelDropDown(g);
-}
-
-}  // namespace
-
-LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam), code = HIWORD(wParam);
-    HWND from = reinterpret_cast<HWND>(lParam);
-    // Menu commands come without a control window.
-    if (!from && code == 0) {
-        RunContextMenuCommand(g, id);
-        return 0;
-    }
-    // Only the grid's own children are listened to; their handles are the ones it keeps.
-    if (!from || from == GridWindow(g)) return 0;
-    if (from == ChildWindow(g, SlotEditPanelBox) && id == EditPanelBoxId)
-        EditBoxCommand(g, PanelBox, code);
-    else if (from == ChildWindow(g, SlotInPlaceEdit) && id == InPlaceEditId)
-        EditBoxCommand(g, InPlaceBox, code);
-    else if (from == ChildWindow(g, SlotDatePicker) && id == DatePickerId)
-        DatePickerCommand(g, code);
-    else if (from == ChildWindow(g, SlotDropDown) && id == DropDownId)
-        DropDownCommand(g, code);
-    else if (GetParent(from) == GridWindow(g))
-        OnChildCommand(g, id, code);
-    return 0;
 }
 
 // The picker's calendar closing leaves the focus in the picker, where Enter and Escape work.

@@ -7,6 +7,7 @@
 #include "cells/values.h"
 #include "dates/serial.h"
 #include "interact/editing_win.h"
+#include "render/render_win.h"
 
 #include <commctrl.h>
 

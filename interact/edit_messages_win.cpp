@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "interact/editing_win.h"
+#include "window/handlers_win.h"
 
 int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.EditedCell; }
 

@@ -3,6 +3,8 @@
 #include "cells/store.h"
 #include "dates/serial.h"
 #include "interact/editing_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 #include <commctrl.h>
 

@@ -1,10 +1,11 @@
-// The editors' shared pieces: box texts, the outdated check, abandoning, advancing after a commit.
+// The editors' shared pieces: box texts, fonts, committing on a cursor move, advancing after a commit.
 #include "interact/editing_win.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "cells/store.h"
+#include "interact/cursor_win.h"
 #include "interact/navigation.h"
 
 std::string WindowText(HWND window) {
@@ -50,27 +51,11 @@ void SetBoxText(CGrid& g, EditBox box, const char* text) {
     g.ShownText[box].clear();
 }
 
-bool EditorOutdated(const CGrid& g) {
-    const bool open = g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse;
-    return open && g.RowsReshaped != g.EditOpenedAt;
-}
-
 WPARAM EditorFont(const CGrid& g, int64_t cell) {
     const int index = g.Cells && IsCellInStore(g, cell) ? g.Cells[cell].CELLFONT : g.Defaults.DEFAULTFONT;
     const HFONT* fonts = WindowsOf(g).FontTable;
     HFONT font = index < PaletteSize ? fonts[index] : nullptr;
     return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
-}
-
-void AbandonEdit(CGrid& g) {
-    const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
-    for (int slot : editors)
-        if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
-    g.EditBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
-    g.ShownCell[InPlaceBox] = -1;
-    // The focus must not stay in a hidden editor.
-    HWND focus = GetFocus();
-    if (focus && IsChild(GridWindow(g), focus)) SetFocus(GridWindow(g));
 }
 
 void CommitEditorsOnCursorMove(CGrid& g) {

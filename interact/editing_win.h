@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "module/shell_win.h"
+#include "interact/interact_win.h"
+#include "window/window_win.h"
 
 // Command codes the subclassed boxes send to the grid in the high word of WM_COMMAND's wParam.
 constexpr int EditCancelCode = 0x444;  // Escape
@@ -12,12 +13,6 @@ constexpr int EditCommitCode = 0x501;  // Enter
 constexpr int EditCommitRightCode = 0x502;
 constexpr int EditCommitLeftCode = 0x503;
 
-// Identifiers of the editor children.
-constexpr int SearchBoxId = 700, EditPanelBoxId = 701, InPlaceEditId = 702, DropDownId = 750,
-              DatePickerId = 888;
-
-// Which box a commit or cancel came from: 0 the edit panel's, 1 the in-place one.
-enum EditBox { PanelBox = 0, InPlaceBox = 1 };
 inline int SlotOfBox(EditBox box) { return box == PanelBox ? SlotEditPanelBox : SlotInPlaceEdit; }
 
 // The whole text of a window, however long.
@@ -49,3 +44,7 @@ void CancelDatePicker(CGrid& g);
 void CancelDropDown(CGrid& g);
 // Moves the cursor by the cursor cell's advance code; direction > 0 overrides it.
 void AdvanceAfterCommit(CGrid& g, int direction);
+// Stores what an open editor holds before the cursor leaves its cell.
+void CommitEditorsOnCursorMove(CGrid& g);
+// A boolean cell takes the other value, as a double click or the space key gives it.
+void ToggleBoolean(CGrid& g, int32_t cell);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cells/structure.h"
+#include "render/panel_stack.h"
 
 namespace {
 
@@ -45,29 +46,11 @@ int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.ROWH
 
 }  // namespace
 
-int32_t PanelStackHeightOf(const CGrid& g) {
-    const int64_t h = static_cast<int64_t>(g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) +
-                      (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) + (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) +
-                      (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) + (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
-    return ToInt32(h);
-}
-
 int32_t ColumnPosition(const CGrid& g, int64_t column) {
     if (column < 1 || column > g.VISIBLECOLUMNS) return 0;
     for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k)
         if (ColumnAtPosition(g, k) == column) return k;
     return g.VISIBLECOLUMNS + 1;
-}
-
-std::vector<int32_t> ShownPositions(const CGrid& g) {
-    const int64_t C = g.COLUMNS > 0 ? g.COLUMNS : 0;
-    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
-    // From the right, so that the first position of a column listed twice wins, as in ColumnPosition.
-    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
-        const int32_t c = ColumnAtPosition(g, p);
-        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
-    }
-    return positions;
 }
 
 int32_t ColumnAtX(CGrid& g, int32_t x) {

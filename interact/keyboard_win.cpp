@@ -1,10 +1,16 @@
 // The key handler: navigation, shortcuts, function keys, and the key record for every key the
 // grid does not consume.
 #include "cells/store.h"
+#include "exchange/exchange_win.h"
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 Modifiers ReadModifiers() {
     // The keys as they were when the message being handled was queued, not the keyboard at this

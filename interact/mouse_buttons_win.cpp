@@ -1,10 +1,14 @@
 // Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "interact/hit_test.h"
+#include "interact/interact_win.h"
 #include "interact/mouse_win.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "render/painting_win.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 

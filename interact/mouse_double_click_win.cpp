@@ -3,6 +3,8 @@
 #include "interact/editing_win.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
+#include "cells/structure.h"
+#include "interact/interact_win.h"
 #include "interact/mouse_win.h"
 #include "interact/selection.h"
-#include "render/painting_win.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 

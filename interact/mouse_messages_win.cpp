@@ -1,5 +1,5 @@
 // Mouse settings and queries: column resizing, row sizing and the last double-clicked title.
-#include "module/shell_win.h"
+#include "window/handlers_win.h"
 
 void OnSetAllowColumnResizing(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNRESIZING = on; }
 

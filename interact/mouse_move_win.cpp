@@ -2,6 +2,9 @@
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
 #include "interact/selection.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Column-width and row-height drags: the start values and the size each pointer move gives.
 #include "interact/mouse_win.h"
+#include "render/render_win.h"
 
 namespace {
 

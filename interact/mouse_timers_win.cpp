@@ -1,6 +1,9 @@
 // The grid's timers: the blink of marked cells and the automatic scroll of a drag past the edge.
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include <windowsx.h>
 
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
-#include "render/painting_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the mouse handlers share: pointer zones, the click point, drags, resizes and the timers.
 #pragma once
 
-#include "module/shell_win.h"
+#include "window/window_win.h"
 
 // What the pointer is over, kept in MouseZone.
 enum MouseZoneCode {

@@ -9,6 +9,7 @@
 #include "interact/hit_test.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
+#include "render/selection_rect.h"
 #include "sort/exchange.h"
 
 namespace {
@@ -95,12 +96,6 @@ bool MoveCursor(CGrid& g, int direction, bool extend) {
     g.CursorColumn = static_cast<int32_t>(column);
     SelectCells(g, extend ? anchor : g.CURSORCELL, g.CURSORCELL);
     return true;
-}
-
-bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
-    const int64_t C = g.COLUMNS;
-    if (C < 1 || cell <= C) return false;
-    return (cell - 1) / C <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
 }
 
 namespace {

@@ -1,8 +1,11 @@
 // The scroll bars and the wheel (WM_HSCROLL, WM_VSCROLL, WM_MOUSEWHEEL) and the pointer and
 // home-row queries.
+#include "interact/cursor_win.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

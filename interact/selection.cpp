@@ -1,5 +1,5 @@
-// The selection rectangle in rows and display positions, whole-row and whole-column selections,
-// and the keyboard moves of a selected column.
+// Selecting cells, whole rows and whole columns, and the keyboard moves of a selected column (the
+// rectangle they make is render/selection_rect.h's).
 #include "interact/selection.h"
 
 #include <algorithm>
@@ -8,35 +8,13 @@
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
+#include "render/selection_rect.h"
 
 namespace {
-
-struct CellPlace {
-    int64_t row, position;
-};
-
-CellPlace PlaceOf(const CGrid& g, int64_t cell) {
-    return {RowOfIndex(g, cell), PositionOfColumn(g, ColumnOfIndex(g, cell))};
-}
 
 int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
-
-void UpdateSelectionRect(CGrid& g) {
-    const CellPlace a = PlaceOf(g, g.SelectionAnchor), e = PlaceOf(g, g.SelectionEnd);
-    g.SelectionTop = ToInt32(std::min(a.row, e.row));
-    g.SelectionBottom = ToInt32(std::max(a.row, e.row));
-    g.SelectionLeft = ToInt32(std::min(a.position, e.position));
-    g.SelectionRight = ToInt32(std::max(a.position, e.position));
-    g.MultiCellSelection = g.SelectionActive == 1 && g.SelectionAnchor != g.SelectionEnd;
-}
-
-bool CellInSelection(const CGrid& g, int64_t cell) {
-    const CellPlace p = PlaceOf(g, cell);
-    return p.row >= g.SelectionTop && p.row <= g.SelectionBottom && p.position >= g.SelectionLeft &&
-           p.position <= g.SelectionRight;
-}
 
 void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active) {
     g.SelectionAnchor = ToInt32(anchor);

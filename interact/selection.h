@@ -1,16 +1,11 @@
-// The selection rectangle in rows and display positions, whole-row and whole-column selections,
-// and the keyboard moves of a selected column.
+// Selecting cells, whole rows and whole columns, and the keyboard moves of a selected column (the
+// rectangle they make is render/selection_rect.h's).
 #pragma once
 
 #include <cstdint>
 
 #include "cells/grid.h"
 
-// Top, bottom, left and right from the anchor and end cells (display positions, so the
-// rectangle stays a rectangle on screen when columns are reordered); MultiCellSelection.
-void UpdateSelectionRect(CGrid& g);
-// True when the cell's row and display position lie inside the rectangle, bounds included.
-bool CellInSelection(const CGrid& g, int64_t cell);
 // The anchor, end and active state given and the rectangle derived; the selection belongs to the
 // cursor as it is now.
 void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active);

@@ -1,7 +1,11 @@
 // Whole-column and whole-row selection, the keyboard moves of a selected column, and the
 // selection messages.
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
 #include "interact/selection.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ void EnableColumnButtons(const CGrid& g, bool sort, bool left, bool right) {
 bool MoveColumn(CGrid& g, bool left) {
     if (!MoveSelectedColumn(g, left)) return false;
     SetFocus(GridWindow(g));
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
     SendSelf(g, BRM_SELECTCOLUMN, 0, g.SelectedColumn);  // flags and buttons follow the new place
     return true;
 }
@@ -35,7 +39,7 @@ void OnSelectColumn(CGrid& g, Unused, int64_t column) {
                             reorder && g.CanMoveColumnRight);
         SelectColumnCells(g, column);
     }
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
 }
 
 // A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
@@ -48,7 +52,7 @@ void OnSelectRow(CGrid& g, Unused, int64_t row) {
     }
     EnableColumnButtons(g, false, false, false);
     g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
 }
 
 // The move buttons follow at the next column selection.

@@ -1,7 +1,8 @@
 // Toggling a boolean cell: false becomes "TRUE", true becomes "FALSE", through the interpretation.
 #include "cells/store.h"
 #include "cells/values.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/window_win.h"
 
 void ToggleBoolean(CGrid& g, int32_t cell) {
     if (!IsCellInStore(g, cell)) return;

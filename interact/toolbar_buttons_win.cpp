@@ -1,5 +1,6 @@
 // The messages that enable or disable toolbar buttons, and the switch that lets F8 toggle the toolbar.
-#include "module/shell_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 // The toolbar's buttons: panel and setting toggles, the selected column's sort and moves, export and print.
-#include "module/shell_win.h"
-
-#include "exchange/csv_export_win.h"
+#include "exchange/exchange_win.h"
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
+#include "render/render_win.h"
 #include "sort/selection_sort.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -78,12 +81,4 @@ bool RunToolbarCommand(CGrid& g, int id) {
     if (IsWindow(GridWindow(g))) SetFocus(GridWindow(g));
     SetLastError(error);
     return true;
-}
-
-void OnChildCommand(CGrid& g, int id, int code) {
-    if (id >= 601 && id <= 612) {
-        if (code == BN_CLICKED) RunToolbarCommand(g, id);
-    } else if ((id >= 613 && id <= 617) || id == 700) {
-        OnSearchPanelCommand(g, id, code);
-    }
 }

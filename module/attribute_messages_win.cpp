@@ -1,6 +1,8 @@
 // The attribute messages: each one names a family and a member of the attribute table.
 #include "cells/attributes.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 // handler, family, member
 #define ATTRIBUTE_MESSAGES(X) \

@@ -2,12 +2,13 @@
 #include <new>
 
 #include "cells/values.h"
-#include "module/shell_win.h"
+#include "interact/interact_win.h"
+#include "module/module_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 #include <commctrl.h>
 #include "resources/resource_ids.h"
-
-void SubclassEditors(CGrid& g);
 
 namespace {
 
@@ -150,7 +151,6 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     if (!g.Cells) ReportHeapExhausted(&g, nullptr);
     PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
                   GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
-    CurrentGrid = grid;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
 
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
@@ -200,6 +200,5 @@ LRESULT OnWindowDestroy(CGrid& g) {
     }
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;
-    CurrentGrid = nullptr;
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "dates/interpret.h"
 #include "dates/register.h"
 #include "dates/serial.h"
-#include "module/shell_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // Keyboard focus: the highlight colour follows it, and the parent hears of every change.
-#include "module/shell_win.h"
+#include "interact/interact_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 LRESULT OnWindowSetFocus(CGrid& g, WPARAM, LPARAM) {
     g.HighlightColor = 10;

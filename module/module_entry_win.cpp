@@ -1,12 +1,11 @@
 // The DLL entry: registers the grid's window class when the library is loaded.
 #include "exchange/checksum.h"
-#include "module/shell_win.h"
+#include "module/module_win.h"
+#include "window/window_win.h"
 
 #include <commctrl.h>
 
 HINSTANCE ModuleInstance = nullptr;
-
-void RegisterGridClass();
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     ModuleInstance = instance;

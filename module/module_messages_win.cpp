@@ -1,5 +1,8 @@
-// The grid's own table and timer messages: icons, palette, fonts, timers, build and beep.
-#include "module/shell_win.h"
+// The grid's own table and timer messages: icons, palette, fonts, timers, build and beep, and the
+// switches of the grid as a whole (its boxes silenced among them).
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 bool HostSlot(int index) { return index >= 20; }
@@ -61,3 +64,9 @@ void OnSetCursorFollowMouse(CGrid& g, bool on, Unused) {
 void OnSetSelectColumnOnClick(CGrid& g, bool on, Unused) { g.SELECTCOLUMNONCLICK = on; }
 
 void OnSetSearchGotoFirst(CGrid& g, bool on, Unused) { g.SEARCHGOTOFIRST = on; }
+
+int64_t OnSetSilent(CGrid& g, bool on, Unused) {
+    const int64_t previous = g.SILENT;
+    g.SILENT = on;
+    return previous;
+}

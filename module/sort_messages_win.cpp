@@ -1,14 +1,8 @@
 // Sorting messages: the quicksort by a column, ascending and descending, and the sorting switch.
-#include "module/shell_win.h"
-#include "sort/quicksort.h"
-#include "sort/sort_stack.h"
+#include "interact/interact_win.h"
+#include "window/handlers_win.h"
 
 namespace {
-
-void ShowSortStackOverflow(const CGrid& g) {
-    SetLastError(ERROR_STACK_OVERFLOW);
-    ShowGridBox(&g, nullptr, "Sort stack overflow", "Error", MB_OK);
-}
 
 void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).
@@ -19,17 +13,6 @@ void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
 }
 
 }  // namespace
-
-void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
-    g.SecondarySortColumn = secondary;
-    SortStackOverflowAlert = ShowSortStackOverflow;
-    SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    SetFocus(GridWindow(g));
-    QuickSortRows(g, column, ascending);
-    NotifyParent(g, BRN_SORTED);
-    SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    RefreshRows(g);
-}
 
 void OnSortAscending(CGrid& g, int64_t column, int64_t secondary) {
     SortByColumn(g, column, secondary, true);

@@ -1,6 +1,7 @@
 // Messages that address the cell store directly: growth, addressing, copy, compaction, host data.
 #include "cells/store.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 constexpr int64_t CellRecordSize = sizeof(GridCell);

@@ -1,14 +1,10 @@
 // Messages that shape the table: columns, rows, widths, order and the home row and column.
 #include "cells/store.h"
 #include "cells/structure.h"
-#include "module/shell_win.h"
-
-void RefreshAfterStructureChange(CGrid& g) {
-    if (g.SHOWABOUT)
-        InvalidateBelowTitle(g);
-    else
-        RefreshGrid(g);
-}
+#include "interact/interact_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 bool IsVisibleColumn(const CGrid& g, int64_t column) { return column >= 1 && column <= g.VISIBLECOLUMNS; }
@@ -35,7 +31,7 @@ int64_t OnGetRows(CGrid& g, Unused, Unused) { return g.ROWS; }
 
 int64_t OnAppendRow(CGrid& g, Unused, Unused) {
     if (!AppendRow(g)) return -1;
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
     return static_cast<int64_t>(g.ROWS) * g.COLUMNS + 1;
 }
 
@@ -53,7 +49,7 @@ void OnDeleteRow(CGrid& g, int64_t r, Unused) {
         SetWindowTextA(ChildWindow(g, SlotEditPanelBox), "");
     }
     DeleteRow(g, r);
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
 }
 
 void OnClearGrid(CGrid& g, bool dropRows, Unused) {

@@ -4,7 +4,9 @@
 #include "cells/format.h"
 #include "cells/store.h"
 #include "cells/values.h"
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

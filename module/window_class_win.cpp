@@ -1,7 +1,6 @@
 // Registration of the global "BRINTAL" window class.
-#include "module/shell_win.h"
-
-LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+#include "brintal.h"
+#include "module/module_win.h"
 
 void RegisterGridClass() {
     WNDCLASSEXA wc = {};

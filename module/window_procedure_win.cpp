@@ -2,9 +2,9 @@
 #include <new>
 #include <type_traits>
 
-#include "module/shell_win.h"
-
-CGrid* CurrentGrid = nullptr;
+#include "module/module_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -57,9 +57,8 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         ForgetLastWindow();
         found = GridOfWindow(hwnd);
     }
-    CurrentGrid = found;
-    if (!CurrentGrid) return DefWindowProcA(hwnd, message, wParam, lParam);
-    CGrid& g = *CurrentGrid;
+    if (!found) return DefWindowProcA(hwnd, message, wParam, lParam);
+    CGrid& g = *found;
     switch (message) {
     case WM_DESTROY: ForgetLastWindow(); return OnWindowDestroy(g);
 #define ROUTE_WINDOW_MESSAGE(msg, handler) \
@@ -75,9 +74,6 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    // A nested message (sent by a handler to this or another grid) must not leave its grid
-    // current when the interrupted handler goes on.
-    CGrid* interrupted = CurrentGrid;
     // Held across the message: a host that destroys the grid while this message waits (for a
     // sent notification, a box or a dialog) must not pull the record from under it.
     CGrid* held = message == WM_CREATE ? nullptr : GridOfWindow(hwnd);
@@ -94,10 +90,5 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         delete held->Windows;
         delete held;
     }
-    CurrentGrid = interrupted;
     return result;
-}
-
-LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam) {
-    return SendMessageA(GridWindow(g), message, wParam, lParam);
 }

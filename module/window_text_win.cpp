@@ -3,7 +3,8 @@
 
 #include "cells/store.h"
 #include "cells/values.h"
-#include "module/shell_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 LRESULT OnWindowSetText(CGrid& g, WPARAM, LPARAM lParam) {
     g.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again

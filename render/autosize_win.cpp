@@ -5,6 +5,8 @@
 
 #include "cells/store.h"
 #include "render/painting_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 int LineWidth(HDC dc, const char* text, size_t length) {
     SIZE size = {};

@@ -1,5 +1,7 @@
 // Messages of the layout: row and title heights, row numbers, scroll bars, home row and column, fill column.
 #include "render/painting_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 // Rows taller than any screen are cut to 32767 pixels so the row pitch cannot overflow.
 constexpr int32_t TallestRow = 32767;

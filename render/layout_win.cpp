@@ -1,7 +1,8 @@
 // Layout of panels, titles, rows and scroll bars, and the three repaint requests built on it.
 #include "render/painting_win.h"
 
-#include "interact/hit_test.h"
+#include "render/panel_stack.h"
+#include "render/render_win.h"
 
 namespace {
 
@@ -108,6 +109,23 @@ void RefreshGrid(CGrid& g) {
 void RefreshRows(CGrid& g) {
     Layout(g);
     InvalidateArea(g, 0, g.DataTop, g.GridRight, g.GridBottom, FALSE);
+}
+
+void SwitchAndRefreshGrid(CGrid& g, int32_t& setting, bool on) {
+    setting = on;
+    RefreshGrid(g);
+}
+
+void SwitchAndRefreshRows(CGrid& g, int32_t& setting, bool on) {
+    setting = on;
+    RefreshRows(g);
+}
+
+void RefreshGridOrBelowTitle(CGrid& g) {
+    if (g.SHOWABOUT)
+        InvalidateBelowTitle(g);
+    else
+        RefreshGrid(g);
 }
 
 void StretchFillColumn(CGrid& g) {

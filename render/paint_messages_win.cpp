@@ -1,5 +1,7 @@
 // Messages of painting: colour rules, indents, cursor, grid lines, background, row-number font, tint.
 #include "render/painting_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 // Table indexes arrive decoded: 0..127, or -1 for anything else.
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "cells/store.h"
-#include "interact/selection.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 

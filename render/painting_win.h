@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cells/structure.h"
-#include "module/shell_win.h"
+#include "window/window_win.h"
 
 // The widest indent a cell text keeps from its cell's edges, like the tallest row: wider ones
 // would only push the cell's text rectangles past 32-bit coordinates.
@@ -54,19 +54,20 @@ void PanelFace(HDC dc, int left, int top, int right, int bottom, UINT extraState
 void PlaceChildWindow(const CGrid& g, HWND w, int x, int y, int width, int height);
 void DrawIcon(const CGrid& g, HDC dc, int icon, int x, int y, int size);
 
+// Lays out panels, titles, rows and scroll bars from the settings and the client size.
+void Layout(CGrid& g);
 // Switch messages: the setting takes the switch, then the named repaint.
-inline void SwitchAndRefreshGrid(CGrid& g, int32_t& setting, bool on) {
-    setting = on;
-    RefreshGrid(g);
-}
-inline void SwitchAndRefreshRows(CGrid& g, int32_t& setting, bool on) {
-    setting = on;
-    RefreshRows(g);
-}
+void SwitchAndRefreshGrid(CGrid& g, int32_t& setting, bool on);
+void SwitchAndRefreshRows(CGrid& g, int32_t& setting, bool on);
 
 // Sets a scroll bar's range, page and position; a bar whose values changed is redrawn by the next paint.
 void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position);
 void RedrawChangedScrollBars(CGrid& g);
+
+// The widest line of a text, and the width of the first length bytes of a text as one line (column
+// auto-sizing and printing measure with them).
+int WidestLine(HDC dc, const char* text);
+int LineWidth(HDC dc, const char* text, size_t length);
 
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);

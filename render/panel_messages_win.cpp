@@ -1,5 +1,7 @@
 // Showing and hiding the toolbar, the edit panel and the search panel with their child windows.
-#include "module/shell_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "brintal_version.h"
+#include "render/panel_stack.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ void PanelText(const CGrid& g, HDC dc, int font, const char* text, RECT rc, UINT
     SelectObject(dc, previous);
 }
 
-int32_t ToolbarTop(const CGrid& g) { return g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0; }
-int32_t EditPanelTop(const CGrid& g) { return ToolbarTop(g) + (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0); }
-int32_t SearchPanelTop(const CGrid& g) { return EditPanelTop(g) + (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0); }
-int32_t AboutPanelTop(const CGrid& g) { return SearchPanelTop(g) + (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0); }
-
 // The about panel's two lines: the product with its version, and a short notice.
 void AboutText(char (&text)[128]) {
     std::snprintf(text, sizeof text, "%s\n%s", "Brintal " BRINTAL_VERSION_STRING,
@@ -63,7 +59,7 @@ void AboutText(char (&text)[128]) {
 }
 
 void PaintToolbar(CGrid& g, HDC dc) {
-    const int32_t top = ToolbarTop(g);
+    const int32_t top = PanelTop(g, PanelToolbar);
     PanelFace(dc, 0, top, g.ClientWidth, top + g.TOOLBARHEIGHT);
     PlaceChildren(g, ToolbarChildren, top);
     // The about button is placed with the others but reached only by keyboard or command.
@@ -71,7 +67,7 @@ void PaintToolbar(CGrid& g, HDC dc) {
 }
 
 void PaintEditPanel(CGrid& g, HDC dc) {
-    const int32_t top = EditPanelTop(g);
+    const int32_t top = PanelTop(g, PanelEdit);
     PanelFace(dc, 0, top, g.ClientWidth, top + g.EDITPANELHEIGHT);
     PanelText(g, dc, 1, " =", {0, top, g.ClientWidth, top + g.EDITPANELHEIGHT},
               DT_SINGLELINE | DT_VCENTER | DT_LEFT);
@@ -79,7 +75,7 @@ void PaintEditPanel(CGrid& g, HDC dc) {
 }
 
 void PaintSearchPanel(CGrid& g, HDC dc) {
-    const int32_t top = SearchPanelTop(g);
+    const int32_t top = PanelTop(g, PanelSearch);
     PanelFace(dc, 0, top, g.ClientWidth, top + g.SEARCHPANELHEIGHT);
     PanelText(g, dc, 0, " Search for:", {0, top + 10, g.ClientWidth, top + g.SEARCHPANELHEIGHT},
               DT_SINGLELINE | DT_LEFT | DT_TOP);
@@ -87,7 +83,7 @@ void PaintSearchPanel(CGrid& g, HDC dc) {
 }
 
 void PaintAboutPanel(CGrid& g, HDC dc) {
-    const int32_t top = AboutPanelTop(g);
+    const int32_t top = PanelTop(g, PanelAbout);
     const int32_t bottom = top + g.ABOUTPANELHEIGHT;
     PanelFace(dc, 0, top, g.ClientWidth, bottom);
     char text[128];

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "render/page_plan.h"
+#include "window/handlers_win.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // WM_SIZE: layout, the back buffer sized to the client area, and the fill-column stretch.
 #include "render/painting_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 

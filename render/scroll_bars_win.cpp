@@ -1,5 +1,6 @@
 // The scroll bars: horizontal range from the scrolling columns, placement, and the corner between them.
 #include "render/painting_win.h"
+#include "render/render_win.h"
 
 // Sets and redraws a bar only when one of its values changes: every layout sets both bars.
 // Only the grid sets its bars, so once a bar has values the grid knows them: the same values

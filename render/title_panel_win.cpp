@@ -1,5 +1,7 @@
 // The grid title panel: cell 0 drawn on a button face that grows to fit the title text.
 #include "render/painting_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Message arguments and answers by kind: the one place where wParam and lParam are decoded.
+// The handlers every message of a grid goes to: the typed handlers of the catalogue, with the one place
+// where wParam and lParam are decoded by kind, and the handlers of the standard window messages.
 #pragma once
 
 #include <windows.h>
@@ -49,6 +50,11 @@ struct Argument<BRARG_STEPS> {
         return n < -most ? -most : n > most ? most : n;
     }
 };
+
+// A 64-bit position result kept inside low..high.
+inline int32_t ClampPosition(int64_t p, int32_t low, int32_t high) {
+    return static_cast<int32_t>(p < low ? low : p > high ? high : p);
+}
 
 template <>
 struct Argument<BRARG_IGNORED> {
@@ -209,3 +215,39 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
     Signature##handler::Result On##handler(CGrid&, Signature##handler::W, Signature##handler::L) { \
         return Signature##handler::Result(); \
     }
+
+// Standard window messages the grid handles itself, with the name of their handler.
+#define GRID_WINDOW_MESSAGES(X) \
+    X(WM_SIZE, Size) \
+    X(WM_PAINT, Paint) \
+    X(WM_PRINTCLIENT, PrintClient) \
+    X(WM_PRINT, Print) \
+    X(WM_ERASEBKGND, EraseBackground) \
+    X(WM_SETFOCUS, SetFocus) \
+    X(WM_KILLFOCUS, KillFocus) \
+    X(WM_SETTEXT, SetText) \
+    X(WM_GETTEXT, GetText) \
+    X(WM_GETTEXTLENGTH, GetTextLength) \
+    X(WM_KEYDOWN, KeyDown) \
+    X(WM_GETDLGCODE, GetDlgCode) \
+    X(WM_CHAR, Char) \
+    X(WM_NOTIFY, Notify) \
+    X(WM_COMMAND, Command) \
+    X(WM_TIMER, Timer) \
+    X(WM_HSCROLL, HScroll) \
+    X(WM_VSCROLL, VScroll) \
+    X(WM_MOUSEWHEEL, MouseWheel) \
+    X(WM_MOUSEMOVE, MouseMove) \
+    X(WM_LBUTTONDOWN, LButtonDown) \
+    X(WM_LBUTTONUP, LButtonUp) \
+    X(WM_LBUTTONDBLCLK, LButtonDblClk) \
+    X(WM_RBUTTONDOWN, RButtonDown) \
+    X(WM_SETCURSOR, SetCursor) \
+    X(WM_CAPTURECHANGED, CaptureChanged) \
+    X(WM_CANCELMODE, CancelMode)
+
+// The standard window messages' handlers take the raw arguments.
+#define DECLARE_WINDOW_HANDLER(message, handler) \
+    LRESULT OnWindow##handler(CGrid& g, WPARAM wParam, LPARAM lParam);
+GRID_WINDOW_MESSAGES(DECLARE_WINDOW_HANDLER)
+#undef DECLARE_WINDOW_HANDLER

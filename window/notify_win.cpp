@@ -1,5 +1,5 @@
-// Notifications to the parent: WM_COMMAND codes and the WM_NOTIFY key record.
-#include "module/shell_win.h"
+// Messages a grid sends: to itself, and to its parent (WM_COMMAND codes and the WM_NOTIFY key record).
+#include "window/window_win.h"
 
 // One record for the whole module, rewritten for every key it reports.
 static BRKEYNOTIFY KeyNotifyRecord;
@@ -44,4 +44,8 @@ void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey, const Modifiers& held) {
     // The key record goes to the parent of this moment, unlike WM_COMMAND notifications.
     PostMessageA(GetParent(GridWindow(g)), WM_NOTIFY, static_cast<WPARAM>(g.ControlId),
                  reinterpret_cast<LPARAM>(&KeyNotifyRecord));
+}
+
+LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendMessageA(GridWindow(g), message, wParam, lParam);
 }

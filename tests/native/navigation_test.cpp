@@ -10,6 +10,7 @@
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
+#include "render/selection_rect.h"
 #include "tests/native/grid_fixture.h"
 
 namespace {

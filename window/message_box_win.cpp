@@ -1,5 +1,5 @@
-// The grid's message boxes, all shown from here, and BRM_SETSILENT, which keeps them from showing.
-#include "module/shell_win.h"
+// The grid's message boxes, all shown from here; SILENT (BRM_SETSILENT) keeps them from showing.
+#include "window/window_win.h"
 
 namespace {
 
@@ -30,10 +30,4 @@ int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* captio
 void ReportHeapExhausted(const CGrid* g, HWND owner) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     ShowGridBox(g, owner, "Not enough space on heap", "error", MB_OK);
-}
-
-int64_t OnSetSilent(CGrid& g, bool on, Unused) {
-    const int64_t previous = g.SILENT;
-    g.SILENT = on;
-    return previous;
 }

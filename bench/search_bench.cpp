@@ -27,7 +27,7 @@ std::unique_ptr<CGrid> MakeSearchGrid(int n) {
     char text[48];
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= Columns; ++c) {
-            const int64_t index = CellIndexOf(*g, r, c);
+            const int64_t index = CellIndexAt(*g, r, c);
             if (index % 3000 == 0)
                 snprintf(text, sizeof text, "Item %d NeEdLe c%d", r, c);
             else

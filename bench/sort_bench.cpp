@@ -60,21 +60,21 @@ std::unique_ptr<CGrid> MakeGrid(KeyKind kind, Pattern p, int n) {
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const double v = KeyValue(p, i, n, rng);
-        GridCell& key = g->Cells[CellIndexOf(*g, row, KeyColumn)];
+        GridCell& key = g->Cells[CellIndexAt(*g, row, KeyColumn)];
         snprintf(text, sizeof text, kind == KeyKind::Text ? "Key %010.0f" : "%.2f", v);
-        StoreCellText(*g, CellIndexOf(*g, row, KeyColumn), text);
+        StoreCellText(*g, CellIndexAt(*g, row, KeyColumn), text);
         key.CELLTYPE = kind == KeyKind::Text ? 2 : 3;
         key.CELLDNUM = kind == KeyKind::Text ? 0 : v;
         if (p != Pattern::DuplicatesEmptySecondary) {
-            GridCell& second = g->Cells[CellIndexOf(*g, row, SecondaryColumn)];
+            GridCell& second = g->Cells[CellIndexAt(*g, row, SecondaryColumn)];
             snprintf(text, sizeof text, "%d", i % 1000);
-            StoreCellText(*g, CellIndexOf(*g, row, SecondaryColumn), text);
+            StoreCellText(*g, CellIndexAt(*g, row, SecondaryColumn), text);
             second.CELLTYPE = 3;
             second.CELLDNUM = i % 1000;
         }
         snprintf(text, sizeof text, "row %d", row);
-        StoreCellText(*g, CellIndexOf(*g, row, 3), text);
-        g->Cells[CellIndexOf(*g, row, 3)].CELLTYPE = 2;
+        StoreCellText(*g, CellIndexAt(*g, row, 3), text);
+        g->Cells[CellIndexAt(*g, row, 3)].CELLTYPE = 2;
     }
     // Ties are broken by the number column (empty in the last pattern); all equal keys have no
     // secondary key, so that every comparison is a tie.
@@ -91,10 +91,10 @@ double StdSortSeconds(const CGrid& g, bool ascending) {
     std::vector<Key> keys;
     keys.reserve(g.ROWS);
     for (int r = 1; r <= g.ROWS; ++r) {
-        const GridCell& k = g.Cells[CellIndexOf(g, r, KeyColumn)];
-        keys.push_back({k.CELLTEXT, k.CELLDNUM, g.Cells[CellIndexOf(g, r, SecondaryColumn)].CELLDNUM});
+        const GridCell& k = g.Cells[CellIndexAt(g, r, KeyColumn)];
+        keys.push_back({k.CELLTEXT, k.CELLDNUM, g.Cells[CellIndexAt(g, r, SecondaryColumn)].CELLDNUM});
     }
-    const bool text = g.Cells[CellIndexOf(g, 1, KeyColumn)].CELLTYPE == 2;
+    const bool text = g.Cells[CellIndexAt(g, 1, KeyColumn)].CELLTYPE == 2;
     return SecondsOf([&] {
         std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
             int c =

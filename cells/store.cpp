@@ -5,27 +5,6 @@
 #include <cstring>
 #include <limits>
 
-int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column) {
-    return static_cast<int32_t>(static_cast<int64_t>(row) * g.COLUMNS + column);
-}
-
-int32_t RowOfCell(const CGrid& g, int32_t index) { return (index - 1) / g.COLUMNS; }
-
-int32_t ColumnOfCell(const CGrid& g, int32_t index) { return (index - 1) % g.COLUMNS + 1; }
-
-bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
-
-int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column) {
-    if (column < 1 || column > g.COLUMNS || row < 0) return -1;
-    // An index that would not fit the result names no cell either.
-    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
-    return row * g.COLUMNS + column;
-}
-
-int64_t RowOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) / g.COLUMNS; }
-
-int64_t ColumnOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) % g.COLUMNS + 1; }
-
 void SetDefaultCell(const CGrid& g, GridCell& c) {
     const CellDefaults& d = g.Defaults;
     c.CELLTEXT = nullptr;
@@ -125,7 +104,7 @@ void ReleaseCellText(CGrid& g, GridCell& cell) {
 }
 
 void RaiseLastUsedRow(CGrid& g, int32_t index) {
-    const int32_t r = index >= 1 ? RowOfCell(g, index) : 0;
+    const int32_t r = index >= 1 ? static_cast<int32_t>(RowOfIndex(g, index)) : 0;
     if (r > g.LastUsedRow) {
         g.LastUsedRow = r;
         g.ROWS = r;
@@ -166,7 +145,7 @@ int32_t FindLastUsedRow(CGrid& g) {
     int32_t last = 0;
     for (int32_t i = g.Capacity - 1; i >= 1; --i) {
         if (g.Cells[i].CELLTYPE != 127) {
-            last = RowOfCell(g, i);
+            last = static_cast<int32_t>(RowOfIndex(g, i));
             break;
         }
     }

@@ -213,9 +213,8 @@ std::vector<int32_t> ShownPositions(const CGrid& g) {
 }
 
 bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
-    const int64_t C = g.COLUMNS;
-    if (C < 1 || cell <= C) return false;
-    return (cell - 1) / C <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
+    if (g.COLUMNS < 1 || cell <= g.COLUMNS) return false;
+    return RowOfIndex(g, cell) <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
 }
 
 namespace {

@@ -138,7 +138,7 @@ int CompareTexts(const char* a, const char* b) {
 
 ColumnFlagSet InterpretationOf(const CGrid& g, int64_t index) {
     if (index < 1 || g.COLUMNS < 1) return ColumnFlagSet{0, 0, 0, 0};
-    const int64_t column = (index - 1) % g.COLUMNS + 1;
+    const int64_t column = ColumnOfIndex(g, index);
     if (column >= static_cast<int64_t>(g.ColumnFlags.size())) return ColumnFlagSet{};
     return g.ColumnFlags[static_cast<size_t>(column)];
 }
@@ -237,9 +237,8 @@ void SumRange(CGrid& g, int64_t a, int64_t b) {
     g.RangeSum = 0.0;
     const int64_t C = g.COLUMNS;
     if (C < 1) return;
-    auto rowOf = [C](int64_t i) { return i >= 1 ? (i - 1) / C : -1; };
-    auto columnOf = [C](int64_t i) { return i >= 1 ? (i - 1) % C + 1 : -1; };
-    const int64_t r1 = rowOf(a), r2 = rowOf(b), c1 = columnOf(a), c2 = columnOf(b);
+    const int64_t r1 = RowOfIndex(g, a), r2 = RowOfIndex(g, b), c1 = ColumnOfIndex(g, a),
+                  c2 = ColumnOfIndex(g, b);
     // Only rows and columns that can name a cell of the store are visited.
     const int64_t lastRow = (static_cast<int64_t>(g.Capacity) - 1) / C - 1;
     const int64_t top = std::max<int64_t>(std::min(r1, r2), 0);

@@ -173,9 +173,9 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
     if (!text || g.CURSORCELL <= g.COLUMNS || g.CURSORCELL >= g.Capacity) return 0;
     const int64_t columns = g.COLUMNS;
     const int64_t lastCell = static_cast<int64_t>(g.ROWS) * columns + columns;
-    const int64_t p0 = PositionOfColumn(g, ColumnOfCell(g, g.CURSORCELL));
+    const int64_t p0 = PositionOfColumn(g, ColumnOfIndex(g, g.CURSORCELL));
     if (p0 < 1) return 0;
-    PastePlace place{RowOfCell(g, g.CURSORCELL), p0, p0};
+    PastePlace place{RowOfIndex(g, g.CURSORCELL), p0, p0};
     const bool addRows = g.ALLOWPASTEADDROWS != 0;
     // The rows a paste adds are made in one step, not one growth step after another.
     if (addRows) {

@@ -138,7 +138,7 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     };
     for (int32_t row = firstRow; row <= g.ROWS; ++row) {
         for (const Field& f : fields) {
-            const char* text = ExportedText(g, CellIndexOf(g, row, f.column));
+            const char* text = ExportedText(g, CellIndexAt(g, row, f.column));
             const size_t length = text ? std::strlen(text) : 0;
             if (!room(2 * length + 3)) return false;
             char* at = PutCsvField(block.data() + used, text, length);

@@ -12,7 +12,12 @@ void CopySelection(CGrid& g);
 void CutSelection(CGrid& g);
 void PasteAtCursor(CGrid& g);
 // The commands of the context menu, as WM_COMMAND brings them back.
-enum ContextMenuCommand : int { CutCommand = 761, CopyCommand = 762, PasteCommand = 763, SelectAllCommand = 764 };
+enum ContextMenuCommand : int {
+    CutCommand = 761,
+    CopyCommand = 762,
+    PasteCommand = 763,
+    SelectAllCommand = 764
+};
 
 // 1 when the file was written; 0 when nothing was exported (GetLastError ERROR_NO_DATA), the
 // dialog was cancelled (ERROR_CANCELLED) or the file could not be opened or written (the file

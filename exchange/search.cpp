@@ -52,7 +52,7 @@ int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern
     int64_t step = 1;
     if (column > 0) {
         // Only that column's cells: move to the first of them at or after index, then by rows.
-        const int64_t offset = (column - index % C + C) % C;
+        const int64_t offset = (column - ColumnOfIndex(g, index) + C) % C;
         index += offset;
         step = C;
     }
@@ -74,13 +74,12 @@ int32_t MarkMatches(CGrid& g, const char* text) {
     int32_t hit = FindLowered(g, 0, column, needle);
     if (hit == 0) return 0;
     g.FirstMatch = hit;
-    const int64_t C = g.COLUMNS;
     // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
     // there by a reordering).
     const std::vector<int32_t> positions = ShownPositions(g);
     int32_t count = 0;
     for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
-        const int64_t c = (hit % C == 0) ? C : hit % C;
+        const int64_t c = ColumnOfIndex(g, hit);
         const int32_t position = positions[static_cast<size_t>(c)];
         if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;
         g.Cells[hit].CELLMARK = position <= g.FIXEDCOLUMNS ? 2 : 1;

@@ -56,10 +56,6 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
     return true;
 }
 
-int32_t ColumnOfCell(const CGrid& g, int64_t cell) {
-    return g.COLUMNS > 0 && cell >= 1 ? static_cast<int32_t>((cell - 1) % g.COLUMNS + 1) : 0;
-}
-
 // A host that moved the cursor inside notification 4 left the edit panel showing the edit; it
 // shows the cursor cell now. A commit by the cursor's move leaves that to the move.
 void CatchUpWithCursor(CGrid& g, int64_t cell, bool cursorLeaves) {
@@ -68,7 +64,8 @@ void CatchUpWithCursor(CGrid& g, int64_t cell, bool cursorLeaves) {
 
 void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int advance) {
     // After an edit the column only ever widens: a shorter text leaves the width the user saw.
-    if (autoSize && g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, ColumnOfCell(g, cell));
+    const int64_t column = ColumnOfIndex(g, cell);  // 0 for no cell: nothing to widen
+    if (autoSize && g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     CatchUpWithCursor(g, cell, cursorLeaves);

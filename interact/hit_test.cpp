@@ -48,9 +48,8 @@ int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.ROWH
 
 int32_t ColumnPosition(const CGrid& g, int64_t column) {
     if (column < 1 || column > g.VISIBLECOLUMNS) return 0;
-    for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k)
-        if (ColumnAtPosition(g, k) == column) return k;
-    return g.VISIBLECOLUMNS + 1;
+    const int32_t p = PositionOfColumn(g, column);
+    return p >= 1 && p <= g.VISIBLECOLUMNS ? p : g.VISIBLECOLUMNS + 1;
 }
 
 int32_t ColumnAtX(CGrid& g, int32_t x) {

@@ -5,8 +5,10 @@
 
 #include "cells/grid.h"
 
-// The display position 1..VISIBLECOLUMNS of a column number; 0 for column 0 or less and for a
-// column number above VISIBLECOLUMNS; VISIBLECOLUMNS + 1 when no visible position shows it.
+// The display position 1..VISIBLECOLUMNS of a column number, as the pointer and the keys find a column
+// on screen: PositionOfColumn (cells/structure.h) limited to the visible positions. 0 for column 0 or
+// less and for a column number above VISIBLECOLUMNS; VISIBLECOLUMNS + 1 when no visible position
+// shows it.
 int32_t ColumnPosition(const CGrid& g, int64_t column);
 
 // The column number under client x, 0 for the row-number column, -1 for none. Sets BorderGap

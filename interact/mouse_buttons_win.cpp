@@ -63,7 +63,7 @@ void PressColumnTitle(CGrid& g) {
     if (g.ROWS == 0)
         SetSelection(g, c, c, true);
     else
-        SetSelection(g, CellAt(g, 1, c), CellAt(g, g.ROWS, c), true);
+        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, g.ROWS, c), true);
     StartDrag(g, g.ColumnDragging);
     SyncCursor(g);
 }
@@ -80,8 +80,8 @@ void PressRowNumber(CGrid& g) {
     DeselectColumn(g);
     EnterLineMode(g);
     if (g.VISIBLECOLUMNS > 0)
-        SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)),
-                     CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), true);
+        SetSelection(g, StoredCellAt(g, r, ColumnAtPosition(g, 1)),
+                     StoredCellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), true);
     StartDrag(g, g.RowDragging);
     SyncCursor(g);
 }
@@ -105,7 +105,7 @@ void StartCellDrag(CGrid& g, int32_t clicked) {
 // The clicked cell becomes the cursor, the selection and the start of a drag.
 void PressCell(CGrid& g) {
     g.DropDownInUse = 0;
-    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
+    const int32_t clicked = StoredCellAt(g, g.MouseRow, g.MouseColumn);
     const int32_t p = ColumnPosition(g, g.MouseColumn);
     if (g.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
         g.CURSORCELL = clicked;
@@ -116,7 +116,7 @@ void PressCell(CGrid& g) {
     } else if (g.MouseColumn >= 1 && clicked >= 0) {
         // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
         if (g.CURSORCELL >= 0) {
-            const int32_t moved = CellAt(g, g.MouseRow, g.CursorColumn);
+            const int32_t moved = StoredCellAt(g, g.MouseRow, g.CursorColumn);
             if (moved >= 0) g.CURSORCELL = moved;
         }
         g.CursorRow = g.MouseRow;
@@ -131,7 +131,7 @@ void PressCell(CGrid& g) {
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
 void ExtendSelectionTo(CGrid& g) {
     const int32_t anchor = ExtensionAnchor(g);
-    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
+    const int32_t clicked = StoredCellAt(g, g.MouseRow, g.MouseColumn);
     if (ColumnPosition(g, g.MouseColumn) >= 1 && g.MouseColumn >= 1 && anchor >= 1 && clicked >= 0)
         SetSelection(g, anchor, clicked, true);
     InvalidateBelowTitle(g);

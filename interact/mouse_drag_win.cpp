@@ -1,4 +1,5 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
+#include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/interact_win.h"
 #include "interact/mouse_win.h"
@@ -12,9 +13,9 @@ namespace {
 // The end a drag reaches at (row, column): cells for a cell drag, whole rows for a row-number
 // drag, whole columns for a title drag. -1 when there is none.
 int32_t DragEnd(const CGrid& g, int32_t row, int32_t column) {
-    if (g.CellDragging && !g.ContextMenuOpen) return CellAt(g, row, column);
-    if (g.RowDragging) return CellAt(g, row, ColumnAtPosition(g, g.VISIBLECOLUMNS));
-    if (g.ColumnDragging) return CellAt(g, g.ROWS, column);
+    if (g.CellDragging && !g.ContextMenuOpen) return StoredCellAt(g, row, column);
+    if (g.RowDragging) return StoredCellAt(g, row, ColumnAtPosition(g, g.VISIBLECOLUMNS));
+    if (g.ColumnDragging) return StoredCellAt(g, g.ROWS, column);
     return -1;
 }
 

@@ -1,4 +1,5 @@
 // WM_MOUSEMOVE: automatic scrolling, resizes, hot zones, drag extension and cursor following.
+#include "cells/store.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
 #include "interact/selection.h"
@@ -58,7 +59,7 @@ void FollowWithCursor(CGrid& g) {
     // Only data cells: an index computed from "no row" or "no column" could read as -1, which
     // would remove the cursor instead.
     if (g.MouseRow < 1 || g.MouseColumn < 1) return;
-    const int32_t cell = CellAt(g, g.MouseRow, g.MouseColumn);
+    const int32_t cell = StoredCellAt(g, g.MouseRow, g.MouseColumn);
     if (cell <= 0) return;
     // A cursor led by the pointer is no placement of the host's: the selection it belonged to stays
     // its own, so that Shift+click and the Shift keys still extend it.
@@ -70,7 +71,7 @@ void FollowWithCursor(CGrid& g) {
 
 void LeaveButtonCell(CGrid& g) {
     if (!g.ButtonPressing) return;
-    if (CellAt(g, g.MouseRow, g.MouseColumn) == g.PressedButtonCell && g.MouseColumn >= 1) return;
+    if (StoredCellAt(g, g.MouseRow, g.MouseColumn) == g.PressedButtonCell && g.MouseColumn >= 1) return;
     AbandonButtonPress(g);
     RefreshRows(g);
 }

@@ -59,12 +59,6 @@ HCURSOR ZoneCursor(int zone) {
 
 ClientPoint PointOfMessage(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-int32_t CellAt(const CGrid& g, int64_t row, int64_t column) {
-    if (row > g.ROWS) return -1;
-    const int64_t index = CellIndexAt(g, row, column);
-    return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
-}
-
 bool ShiftHeld(WPARAM keys) { return (keys & MK_SHIFT) || (GetKeyState(VK_SHIFT) & 0x8000); }
 
 void TrackPointer(CGrid& g, ClientPoint p) {

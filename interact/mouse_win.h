@@ -31,8 +31,6 @@ void TrackPointer(CGrid& g, ClientPoint p);
 void ShowZoneCursor(const CGrid& g);
 void ShowArrowCursor();
 
-// The cell index of (row, column), -1 when it lies outside the store.
-int32_t CellAt(const CGrid& g, int64_t row, int64_t column);
 // Shift as the mouse message saw it, or as the keyboard state of this thread has it.
 bool ShiftHeld(WPARAM keys);
 

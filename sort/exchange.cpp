@@ -6,9 +6,9 @@
 void ExchangeRows(CGrid& g, int32_t a, int32_t b) {
     const int32_t z = g.ROWS;
     if (a < 1 || b < 1 || a >= z || b >= z) return;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, z, 1)];
-    GridCell* x = &g.Cells[CellIndexOf(g, a, 1)];
-    GridCell* y = &g.Cells[CellIndexOf(g, b, 1)];
+    GridCell* scratch = &g.Cells[CellIndexAt(g, z, 1)];
+    GridCell* x = &g.Cells[CellIndexAt(g, a, 1)];
+    GridCell* y = &g.Cells[CellIndexAt(g, b, 1)];
     for (int32_t k = 0; k < g.COLUMNS; ++k) {
         MoveCellContent(scratch[k], x[k]);
         MoveCellContent(x[k], y[k]);

@@ -16,7 +16,7 @@ inline void MoveRow(const CGrid& g, GridCell* to, const GridCell* from) {
 template <typename From>
 bool MoveRowsAlongCycles(CGrid& g, int32_t count, From from) {
     const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
+    GridCell* scratch = &g.Cells[CellIndexAt(g, g.ROWS, 1)];
     auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
     bool moved = false;
     for (int32_t i = 1; i <= count; ++i) {

@@ -16,7 +16,7 @@ struct NewGrid {
         g.Defaults.DEFAULTEDIT = 0;
         g.Modified = 0;
     }
-    int Index(int row, int column) const { return CellIndexOf(g, row, column); }
+    int Index(int row, int column) const { return CellIndexAt(g, row, column); }
     std::string Text(int64_t index) const {
         const char* t = CellText(g, index);
         return t ? t : "<none>";

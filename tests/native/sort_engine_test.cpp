@@ -25,8 +25,8 @@ const SortFunction BothSorts[] = {QuickSortRows, SelectionSortRows};
 void FillStored(SortGrid& s, const SortOrderCase& c) {
     for (size_t i = 0; i < c.keys.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        SetCellText(s.g, CellIndexOf(s.g, row, 1), c.keys[i]);
-        if (i < c.secondary.size()) SetCellText(s.g, CellIndexOf(s.g, row, 2), c.secondary[i]);
+        SetCellText(s.g, CellIndexAt(s.g, row, 1), c.keys[i]);
+        if (i < c.secondary.size()) SetCellText(s.g, CellIndexAt(s.g, row, 2), c.secondary[i]);
         s.Number(row, 3, row);
     }
     s.g.SecondarySortColumn = c.secondaryColumn;

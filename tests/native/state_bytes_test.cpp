@@ -70,7 +70,7 @@ void FillEveryKind(CGrid& g) {
             case 2: std::snprintf(text, sizeof text, "20%02d/%02d/%02d", r % 50, r % 12 + 1, c + 10); break;
             default: std::snprintf(text, sizeof text, "%d", r * c); break;
             }
-            SetCellText(g, CellIndexOf(g, r, c), text);
+            SetCellText(g, CellIndexAt(g, r, c), text);
         }
     SetCellText(g, 0, "Pinned");
     g.Palette[20] = 0xFFFFFFFFu;
@@ -137,7 +137,7 @@ TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
     EXPECT_EQ(Fnv1a(state.out), uint64_t{573258549077758260u});
     EXPECT_GE(state.takes, 2u);
     EXPECT_EQ(state.writes, 0u);
-    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);
+    SetCellType(n.g, CellIndexAt(n.g, 9, 3), 1);
     n.g.COLUMNWIDTH[4] = 0;
     TakingSink csv;
     ASSERT_TRUE(WriteCsvRows(n.g, ',', 0, csv.Sink()));
@@ -150,7 +150,7 @@ TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
 TEST(CsvBytes, AGridOfEveryKindExportsTheSameBytes) {
     NewGrid n(7);
     FillEveryKind(n.g);
-    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);  // a check box without text
+    SetCellType(n.g, CellIndexAt(n.g, 9, 3), 1);  // a check box without text
     n.g.COLUMNWIDTH[4] = 0;  // a hidden column
     const std::string text = CsvText(n.g, ',', 0);
     // The bytes the export gave before its fields were put straight into its block.

@@ -10,11 +10,11 @@ namespace {
 
 TEST(Store, IndexArithmeticOfFiveColumns) {
     NewGrid n;
-    EXPECT_EQ(CellIndexOf(n.g, 2, 3), 13);
-    EXPECT_EQ(RowOfCell(n.g, 13), 2);
-    EXPECT_EQ(ColumnOfCell(n.g, 13), 3);
-    EXPECT_EQ(RowOfCell(n.g, 5), 0);
-    EXPECT_EQ(ColumnOfCell(n.g, 6), 1);
+    EXPECT_EQ(CellIndexAt(n.g, 2, 3), 13);
+    EXPECT_EQ(RowOfIndex(n.g, 13), 2);
+    EXPECT_EQ(ColumnOfIndex(n.g, 13), 3);
+    EXPECT_EQ(RowOfIndex(n.g, 5), 0);
+    EXPECT_EQ(ColumnOfIndex(n.g, 6), 1);
 }
 
 TEST(Store, GrowthTakesAWholeStepOrJustEnough) {

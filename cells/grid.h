@@ -238,7 +238,8 @@ public:
     // --- editing ---
     int32_t EditRestriction = 0;
     int32_t EditedCell = 0;
-    int32_t EditBoxInUse = 0;
+    int32_t EditBoxInUse = 0;  // an edit in the in-place box started on the grid (typing, double click)
+    int32_t PanelBoxInUse = 0;  // typing in the edit panel's box: the in-place box shows the same text
     int32_t DatePickerInUse = 0;
     int32_t DropDownInUse = 0;
     int32_t DropDownPlaced = 0;

@@ -10,8 +10,8 @@ namespace {
 
 // Typing in the edit panel's box opens the in-place box on the cursor cell with the same text.
 void EditPanelChanged(CGrid& g) {
-    if (!g.EditBoxInUse) g.EditOpenedAt = g.RowsReshaped;
-    g.EditBoxInUse = 1;
+    if (!InPlaceBoxOpen(g)) g.EditOpenedAt = g.RowsReshaped;
+    g.PanelBoxInUse = 1;
     g.EditedCell = g.CURSORCELL;
     if (!IsWindowVisible(ChildWindow(g, SlotInPlaceEdit))) RefreshRows(g);
     SetBoxText(g, InPlaceBox, WindowText(ChildWindow(g, SlotEditPanelBox)).c_str());
@@ -28,7 +28,7 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
     case EN_CHANGE:
         if (box == PanelBox)
             EditPanelChanged(g);
-        else if (g.EditBoxInUse)
+        else if (InPlaceBoxOpen(g))
             SetBoxText(g, PanelBox, WindowText(ChildWindow(g, SlotInPlaceEdit)).c_str());
         break;
     case EN_KILLFOCUS: SendSelf(g, WM_KILLFOCUS, 0, 0); break;
@@ -36,7 +36,7 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
     case EditCommitRightCode:
     case EditCommitLeftCode:
         // The in-place box commits only while it is open; the panel's box commits any time.
-        if (box == PanelBox || g.EditBoxInUse) CommitEditText(g, box, false, CommitDirection(code));
+        if (box == PanelBox || InPlaceBoxOpen(g)) CommitEditText(g, box, false, CommitDirection(code));
         break;
     case EditCancelCode: CancelEditBox(g, box); break;
     default: break;

@@ -78,13 +78,13 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     // The edit panel's box commits while the in-place box is closed too: then nothing opened it
     // and the edit is of the cursor cell. The text goes into the cell named now, wherever the host
     // moves the cursor while it answers notification 4.
-    const bool open = g.EditBoxInUse != 0;
+    const bool open = InPlaceBoxOpen(g);
     const int64_t cell = open ? g.EditedCell : g.CURSORCELL;
     if (IsWritableDataCell(g, cell)) g.EditedCell = static_cast<int32_t>(cell);
     if (!AnnounceCommit(g, open ? g.EditOpenedAt : g.RowsReshaped)) return;
     const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
     const bool stored = StoreEditText(g, box, cell, text);
-    g.EditBoxInUse = 0;
+    g.EditBoxInUse = g.PanelBoxInUse = 0;
     g.ShownCell[InPlaceBox] = -1;
     if (stored) {
         if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
@@ -149,7 +149,7 @@ void CancelEditBox(CGrid& g, EditBox box) {
     const std::string text = EditTextOfCell(g, g.CURSORCELL, false);
     if (box == InPlaceBox) ShowCellInBox(g, InPlaceBox, g.CURSORCELL, text);
     ShowCellInBox(g, PanelBox, g.CURSORCELL, text);
-    g.EditBoxInUse = 0;
+    g.EditBoxInUse = g.PanelBoxInUse = 0;
     ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
     RefreshRows(g);
 }

@@ -7,6 +7,7 @@
 #include "cells/store.h"
 #include "interact/cursor_win.h"
 #include "interact/navigation.h"
+#include "render/render_win.h"
 
 std::string WindowText(HWND window) {
     if (!window) return std::string();
@@ -61,7 +62,7 @@ WPARAM EditorFont(const CGrid& g, int64_t cell) {
 void CommitEditorsOnCursorMove(CGrid& g) {
     if (g.CommitInProgress) return;  // a cursor moved by the host inside notification 4
     if (g.DatePickerInUse) CommitDate(g, true);
-    if (g.EditBoxInUse) CommitEditText(g, InPlaceBox, true, 0);
+    if (InPlaceBoxOpen(g)) CommitEditText(g, InPlaceBox, true, 0);
 }
 
 void AdvanceAfterCommit(CGrid& g, int direction) {

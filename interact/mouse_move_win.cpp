@@ -55,7 +55,7 @@ void ExtendDragToPointer(CGrid& g, ClientPoint p) {
 
 // With CURSORFOLLOWMOUSE the cursor goes to the data cell under the pointer; the selection stays.
 void FollowWithCursor(CGrid& g) {
-    if (!g.CURSORFOLLOWMOUSE || g.EditBoxInUse) return;
+    if (!g.CURSORFOLLOWMOUSE || InPlaceBoxOpen(g)) return;
     // Only data cells: an index computed from "no row" or "no column" could read as -1, which
     // would remove the cursor instead.
     if (g.MouseRow < 1 || g.MouseColumn < 1) return;

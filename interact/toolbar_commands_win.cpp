@@ -22,7 +22,7 @@ void ToggleSetting(CGrid& g, int32_t& setting, int buttonId) {
 void ToggleEditPanel(CGrid& g) {
     OnShowEdit(g, Ticked(g, 601), Unused{});
     HWND inPlace = ChildWindow(g, SlotInPlaceEdit);
-    SetFocus(g.EditBoxInUse && inPlace ? inPlace : GridWindow(g));
+    SetFocus(InPlaceBoxOpen(g) && inPlace ? inPlace : GridWindow(g));
 }
 
 // Above SORTLIMIT rows the toolbar sort runs only when the user agrees (or not at all); a sort

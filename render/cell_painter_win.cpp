@@ -2,10 +2,12 @@
 // shared with printing.
 #include "render/cell_painting_win.h"
 
+#include "render/render_win.h"
+
 namespace {
 
 bool EditorCovers(const CGrid& g, int64_t index) {
-    return index == g.CURSORCELL && (g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse);
+    return index == g.CURSORCELL && (InPlaceBoxOpen(g) || g.DropDownInUse || g.DatePickerInUse);
 }
 
 void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {

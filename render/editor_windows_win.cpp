@@ -8,7 +8,7 @@ void AbandonEdit(CGrid& g) {
     const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
     for (int slot : editors)
         if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
-    g.EditBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
+    g.EditBoxInUse = g.PanelBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
     g.ShownCell[InPlaceBox] = -1;
     // The focus must not stay in a hidden editor.
     HWND focus = GetFocus();
@@ -16,7 +16,7 @@ void AbandonEdit(CGrid& g) {
 }
 
 bool EditorOutdated(const CGrid& g) {
-    const bool open = g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse;
+    const bool open = InPlaceBoxOpen(g) || g.DropDownInUse || g.DatePickerInUse;
     return open && g.RowsReshaped != g.EditOpenedAt;
 }
 
@@ -52,7 +52,7 @@ void PlaceDropDown(CGrid& g) {
 void PlaceEditors(CGrid& g) {
     // Rows moved or went away under an open editor: it closes, its cell now holds something else.
     if (EditorOutdated(g)) AbandonEdit(g);
-    PlaceOverCursor(g, ChildWindow(g, SlotInPlaceEdit), g.CursorDrawn && g.EditBoxInUse, g.ROWHEIGHT);
+    PlaceOverCursor(g, ChildWindow(g, SlotInPlaceEdit), g.CursorDrawn && InPlaceBoxOpen(g), g.ROWHEIGHT);
     PlaceOverCursor(g, ChildWindow(g, SlotDatePicker), g.CursorDrawn && g.DatePickerInUse, g.ROWHEIGHT);
     PlaceDropDown(g);
 }

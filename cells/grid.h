@@ -47,6 +47,32 @@ struct CellDefaults {
     uint8_t DEFAULTADVANCE = 2;
 };
 
+// Every byte of a cell that new and reset cells take from CellDefaults, with the default it takes:
+// the one list that the store, the attribute table and the state file's cell keys follow.
+#define CELL_DEFAULT_BYTES(X) \
+    X(CELLTYPE, DEFAULTTYPE) \
+    X(CELLJUSTIFY, DEFAULTJUSTIFY) \
+    X(CELLFCOLOR, DEFAULTFCOLOR) \
+    X(CELLBCOLOR, DEFAULTBCOLOR) \
+    X(CELLFONT, DEFAULTFONT) \
+    X(CELLMARK, DEFAULTMARK) \
+    X(CELLICON, DEFAULTICON) \
+    X(CELLFORMAT, DEFAULTFORMAT) \
+    X(CELLEDIT, DEFAULTEDIT) \
+    X(CELLWIDTH, DEFAULTNUMWIDTH) \
+    X(CELLPRECISION, DEFAULTNUMPRECISION) \
+    X(CELLRESTRICTION, DEFAULTRESTRICTION) \
+    X(CELLADVANCE, DEFAULTADVANCE)
+
+// The default byte of a cell byte of the list above; null for any other member.
+constexpr uint8_t CellDefaults::*DefaultByteOf(uint8_t GridCell::*field) {
+#define RETURN_DEFAULT_OF(cell, byte) \
+    if (field == &GridCell::cell) return &CellDefaults::byte;
+    CELL_DEFAULT_BYTES(RETURN_DEFAULT_OF)
+#undef RETURN_DEFAULT_OF
+    return nullptr;
+}
+
 struct ColumnFlagSet {
     int32_t ICONSPACE = 0;
     int32_t Numeric = 1;

@@ -8,21 +8,11 @@
 void SetDefaultCell(const CGrid& g, GridCell& c) {
     const CellDefaults& d = g.Defaults;
     c.CELLTEXT = nullptr;
-    c.CELLTYPE = d.DEFAULTTYPE;
-    c.CELLJUSTIFY = d.DEFAULTJUSTIFY;
-    c.CELLFCOLOR = d.DEFAULTFCOLOR;
-    c.CELLBCOLOR = d.DEFAULTBCOLOR;
-    c.CELLFONT = d.DEFAULTFONT;
-    c.CELLMARK = d.DEFAULTMARK;
-    c.CELLICON = d.DEFAULTICON;
-    c.CELLFORMAT = d.DEFAULTFORMAT;
-    c.CELLEDIT = d.DEFAULTEDIT;
-    c.CELLWIDTH = d.DEFAULTNUMWIDTH;
-    c.CELLPRECISION = d.DEFAULTNUMPRECISION;
-    c.CELLRESTRICTION = d.DEFAULTRESTRICTION;
     c.CELLDATA = 0;
-    c.CELLADVANCE = d.DEFAULTADVANCE;
     c.CELLDNUM = 0.0;
+#define TAKE_DEFAULT(cell, byte) c.cell = d.byte;
+    CELL_DEFAULT_BYTES(TAKE_DEFAULT)
+#undef TAKE_DEFAULT
 }
 
 static GridCell* AllocateCells(int64_t count) {

@@ -17,9 +17,6 @@ constexpr int SearchTextBytes = 300;
 
 HWND SearchBox(const CGrid& g) { return ChildWindow(g, SlotSearchBox); }
 HWND SearchButton(const CGrid& g, int id) { return ChildWindow(g, SlotSearchButtonFirst + (id - 613)); }
-bool Ticked(const CGrid& g, int id) {
-    return SendMessageA(SearchButton(g, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
 
 void ShowMatchCount(CGrid& g, int32_t count) {
     char label[32];
@@ -66,7 +63,7 @@ void StepToMark(CGrid& g, int direction) {
 }
 
 void CopyTick(CGrid& g, int id, int32_t& setting) {
-    setting = Ticked(g, id) ? 1 : 0;
+    setting = IsTicked(SearchButton(g, id)) ? 1 : 0;
     RefreshRows(g);
     ReturnFocus(g);
 }
@@ -84,7 +81,7 @@ void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.SEARCHEACHKEYSTROKE
 // The search panel's "Clear mark on visit" box shows the same state.
 void OnSetChangeMarkOnCursor(CGrid& g, bool on, Unused) {
     g.CHANGEMARKONCURSOR = on;
-    SendMessageA(SearchButton(g, 616), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    TickButton(SearchButton(g, 616), on);
 }
 
 void OnSearchPanelCommand(CGrid& g, int id, int code) {

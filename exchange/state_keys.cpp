@@ -142,19 +142,14 @@ void ApplyFormat(CGrid& g, int64_t i, int v) { SetCellFormat(g, i, v); }
 void ApplyWidth(CGrid& g, int64_t i, int v) { SetCellNumWidth(g, i, v); }
 void ApplyPrecision(CGrid& g, int64_t i, int v) { SetCellNumPrecision(g, i, v); }
 
-#define CELL_KEY(key, cell, byte, apply) \
-    { key, #cell, &GridCell::cell, &CellDefaults::byte, apply }
+#define CELL_KEY(key, cell, apply) \
+    { key, #cell, &GridCell::cell, DefaultByteOf(&GridCell::cell), apply }
 const CellAttributeKey AttributeKeys[] = {
-    CELL_KEY(401, CELLFCOLOR, DEFAULTFCOLOR, ApplyFColor),
-    CELL_KEY(402, CELLBCOLOR, DEFAULTBCOLOR, ApplyBColor),
-    CELL_KEY(403, CELLJUSTIFY, DEFAULTJUSTIFY, ApplyJustify),
-    CELL_KEY(404, CELLFONT, DEFAULTFONT, ApplyFont),
-    CELL_KEY(406, CELLICON, DEFAULTICON, ApplyIcon),
-    CELL_KEY(407, CELLMARK, DEFAULTMARK, ApplyMark),
-    CELL_KEY(408, CELLFORMAT, DEFAULTFORMAT, ApplyFormat),
-    CELL_KEY(409, CELLEDIT, DEFAULTEDIT, ApplyEdit),
-    CELL_KEY(410, CELLWIDTH, DEFAULTNUMWIDTH, ApplyWidth),
-    CELL_KEY(411, CELLPRECISION, DEFAULTNUMPRECISION, ApplyPrecision),
+    CELL_KEY(401, CELLFCOLOR, ApplyFColor),   CELL_KEY(402, CELLBCOLOR, ApplyBColor),
+    CELL_KEY(403, CELLJUSTIFY, ApplyJustify), CELL_KEY(404, CELLFONT, ApplyFont),
+    CELL_KEY(406, CELLICON, ApplyIcon),       CELL_KEY(407, CELLMARK, ApplyMark),
+    CELL_KEY(408, CELLFORMAT, ApplyFormat),   CELL_KEY(409, CELLEDIT, ApplyEdit),
+    CELL_KEY(410, CELLWIDTH, ApplyWidth),     CELL_KEY(411, CELLPRECISION, ApplyPrecision),
 };
 #undef CELL_KEY
 

@@ -66,7 +66,7 @@ void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
 void ShowAboutPanel(CGrid& g, bool shown) {
     g.SHOWABOUT = shown;
     InvalidateBelowTitle(g);
-    SendMessageA(ToolbarButton(g, 612), BM_SETCHECK, shown ? BST_CHECKED : BST_UNCHECKED, 0);
+    TickToolbarButton(g, 612, shown);
 }
 
 // The WM_COMMAND code a key gives when pressed without modifiers; 0 for none.

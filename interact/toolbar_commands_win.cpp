@@ -9,18 +9,14 @@
 
 namespace {
 
-bool Ticked(const CGrid& g, int buttonId) {
-    return SendMessageA(ToolbarButton(g, buttonId), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void ToggleSetting(CGrid& g, int32_t& setting, int buttonId) {
-    setting = Ticked(g, buttonId) ? 1 : 0;
+    setting = IsTicked(ToolbarButton(g, buttonId)) ? 1 : 0;
     InvalidateBelowTitle(g);
 }
 
 // The edit panel follows its button; an open in-place edit keeps the keyboard.
 void ToggleEditPanel(CGrid& g) {
-    OnShowEdit(g, Ticked(g, 601), Unused{});
+    OnShowEdit(g, IsTicked(ToolbarButton(g, 601)), Unused{});
     HWND inPlace = ChildWindow(g, SlotInPlaceEdit);
     SetFocus(InPlaceBoxOpen(g) && inPlace ? inPlace : GridWindow(g));
 }
@@ -62,7 +58,7 @@ void ExportFromToolbar(CGrid& g) {
 bool RunToolbarCommand(CGrid& g, int id) {
     switch (id) {
     case 601: ToggleEditPanel(g); return true;  // the focus is set above
-    case 602: OnShowSearch(g, Ticked(g, 602), Unused{}); break;
+    case 602: OnShowSearch(g, IsTicked(ToolbarButton(g, 602)), Unused{}); break;
     case 603: ToolbarSort(g, true); break;
     case 604: ToolbarSort(g, false); break;
     case 605: SetSecondaryFromSelection(g); break;

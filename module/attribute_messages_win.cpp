@@ -83,7 +83,6 @@ void OnSetGridLineColor(CGrid& g, int colour, Unused) {
 // The search panel's "Mark text" box shows the same state.
 void OnSetMarkText(CGrid& g, bool on, Unused) {
     g.MARKTEXT = on;
-    SendMessageA(ChildWindow(g, SlotSearchButtonFirst), BM_SETCHECK, g.MARKTEXT ? BST_CHECKED : BST_UNCHECKED,
-                 0);
+    TickButton(ChildWindow(g, SlotSearchButtonFirst), g.MARKTEXT);
     RefreshRows(g);
 }

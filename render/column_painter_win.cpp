@@ -18,9 +18,8 @@ int32_t MeasuredTitleHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(fonts, GridFont(g, cell.CELLFONT));
-    RECT measure = {g.LEFTINDENT, 0, w - g.RIGHTINDENT, 0};
-    DrawTextA(fonts.dc, TitleText(cell), -1, &measure, JustifyFlags(cell.CELLJUSTIFY) | DT_CALCRECT);
-    return measure.bottom - measure.top;
+    return TextHeight(fonts.dc, TitleText(cell), {g.LEFTINDENT, 0, w - g.RIGHTINDENT, 0},
+                      JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // The same, as measured before the layout while the column and its width are still the ones

@@ -59,6 +59,11 @@ void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
     DrawTextA(dc, shown.c_str(), -1, &rc, flags);
 }
 
+int32_t TextHeight(HDC dc, const char* text, RECT rc, UINT flags) {
+    DrawTextA(dc, text, -1, &rc, flags | DT_CALCRECT);
+    return rc.bottom - rc.top;
+}
+
 HGDIOBJ GridFont(const CGrid& g, int index) {
     HFONT font = index >= 0 && index < PaletteSize ? WindowsOf(g).FontTable[index] : nullptr;
     return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);

@@ -26,6 +26,8 @@ inline bool HasText(const GridCell& c) { return c.CELLTEXT && c.CELLTEXT[0]; }
 UINT JustifyFlags(int code);
 // DrawTextA of a text cut to what the rectangle can show (see draw_helpers_win.cpp).
 void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags);
+// The height of a text drawn in rc with flags, measured (DT_CALCRECT) and not drawn.
+int32_t TextHeight(HDC dc, const char* text, RECT rc, UINT flags);
 // A grid font by index; the system font stands in for an empty slot.
 HGDIOBJ GridFont(const CGrid& g, int index);
 // A DC's font through a run of drawing. Selecting a font costs a lookup even when it is the one

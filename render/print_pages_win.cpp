@@ -25,11 +25,9 @@ struct PrintJob {
 
 const char* TextOf(const GridCell& cell) { return HasText(cell) ? cell.CELLTEXT : ""; }
 
-// Height of a text drawn with a cell's flags in a rectangle of the given width.
-int32_t TextHeight(HDC dc, const GridCell& cell, int32_t width) {
-    RECT rc = {0, 0, width, 0};
-    DrawTextA(dc, TextOf(cell), -1, &rc, JustifyFlags(cell.CELLJUSTIFY) | DT_CALCRECT);
-    return rc.bottom - rc.top;
+// Height of a cell's text drawn with its flags in a rectangle of the given width.
+int32_t CellTextHeight(HDC dc, const GridCell& cell, int32_t width) {
+    return TextHeight(dc, TextOf(cell), {0, 0, width, 0}, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // The widest of a column's title lines and cell texts in the print font, plus the indents.
@@ -57,7 +55,7 @@ std::vector<PaperColumn> MeasureColumns(const CGrid& g, HDC dc, PrintJob& job) {
         const int32_t c = ColumnAtPosition(g, p);
         if (c < 1 || static_cast<size_t>(c) >= slots || WidthOfColumn(g, c) < 1) continue;
         const int32_t w = MeasurePrintedColumn(g, dc, job.m, c);
-        const int32_t h = TextHeight(dc, CellOrDefault(g, c, scratch), w);
+        const int32_t h = CellTextHeight(dc, CellOrDefault(g, c, scratch), w);
         job.titleHeights[static_cast<size_t>(c)] = h;
         job.tallestTitle = std::max(job.tallestTitle, h);
         paper.push_back({c, w});
@@ -170,7 +168,7 @@ bool PrintPages(CGrid& g, HDC dc) {
     HFONT font = CreatePrintFont(job.m);
     if (font) SelectObject(dc, font);
     GridCell scratch;
-    job.titleBand = TextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
+    job.titleBand = CellTextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
     job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
     job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
     job.pagesDown = PagesDown(g.ROWS, job.rowsPerPage);

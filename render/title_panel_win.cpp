@@ -5,20 +5,14 @@
 
 namespace {
 
-int32_t TextHeight(HDC dc, const char* text, RECT rc, UINT flags) {
-    DrawTextA(dc, text, -1, &rc, flags | DT_CALCRECT);
-    return rc.bottom - rc.top;
-}
-
 // The title panel only grows while a title is set; without one it keeps room for an icon only.
 void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
     if (!HasText(title)) {
         g.GRIDTITLEHEIGHT = title.CELLICON ? 32 : 0;
         return;
     }
-    RECT rc = {0, 0, width, g.GRIDTITLEHEIGHT};
-    DrawTextA(dc, title.CELLTEXT, -1, &rc, JustifyFlags(title.CELLJUSTIFY) | DT_CALCRECT);
-    const int32_t blockBottom = rc.bottom;
+    const int32_t blockBottom =
+        TextHeight(dc, title.CELLTEXT, {0, 0, width, g.GRIDTITLEHEIGHT}, JustifyFlags(title.CELLJUSTIFY));
     const int32_t lineHeight = TextHeight(dc, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
     if (g.GRIDTITLEHEIGHT < lineHeight + 5) g.GRIDTITLEHEIGHT = lineHeight + 5;
     if (g.GRIDTITLEHEIGHT < blockBottom) g.GRIDTITLEHEIGHT = blockBottom + 5;

@@ -55,9 +55,13 @@ inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(Win
 inline HWND ToolbarButton(const CGrid& g, int id) {
     return static_cast<HWND>(WindowsOf(g).Children[id - 601]);
 }
-// Shows a toolbar toggle as on or off.
+// A check button of the toolbar or the search panel: whether it is ticked, and showing it as on or off.
+inline bool IsTicked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+inline void TickButton(HWND button, bool ticked) {
+    SendMessageA(button, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 inline void TickToolbarButton(const CGrid& g, int id, bool ticked) {
-    SendMessageA(ToolbarButton(g, id), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    TickButton(ToolbarButton(g, id), ticked);
 }
 
 // True while the window still holds this record: a host may destroy the grid while the grid waits

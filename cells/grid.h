@@ -137,7 +137,6 @@ public:
     int32_t HOMECOLUMN = 1;
     int32_t SecondarySortColumn = 1;
     int32_t PendingSecondaryColumn = 0;
-    int32_t LastSortColumn = 0;
     int32_t SortStack[SortStackSize] = {};
     int32_t SortStackCount = 0;
 
@@ -186,7 +185,6 @@ public:
     int32_t FILLCOLUMN = -1;
     int32_t FillColumnWidth = 0;
     int32_t STRETCHCOLUMNTITLE = 0;
-    int32_t InvalidRect[4] = {};
     // What has been invalidated since the last paint: asking again for the same area is skipped.
     int32_t PendingInvalid[4] = {};
     int32_t PendingInvalidErases = 0;
@@ -198,7 +196,6 @@ public:
     int32_t BarsGiven = 0;
 
     // --- painting bookkeeping ---
-    int32_t PaintedRow = 0;
     int32_t MergeRunCell = 0;
     int32_t RowsDrawn = 0;
     int32_t DrawnRowsBottom = 0;
@@ -232,8 +229,6 @@ public:
     int32_t MultiCellSelection = 0;
     int32_t CanMoveColumnLeft = 0;
     int32_t CanMoveColumnRight = 0;
-    int32_t DialogCodeAnswer = 0;
-    int32_t CopyScratch[2] = {};
 
     // --- mouse ---
     int32_t AutoScrollDirection = 0;
@@ -259,7 +254,6 @@ public:
     int32_t LastTitleDoubleClick = 0;
     int32_t ColumnResizing = 0;
     int32_t RowResizing = 0;
-    int32_t PointerInCorner = 0;
 
     // --- editing ---
     int32_t EditRestriction = 0;
@@ -335,7 +329,6 @@ public:
     int32_t ALLOWPASTE = 0;
     int32_t ALLOWPASTEADDROWS = 0;
     int32_t TINTSELECTION = 1;
-    int32_t RightClickMenuAllowed = 0;
     int32_t PRINTPOINTSIZE = 10;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
 
@@ -347,7 +340,6 @@ public:
     int32_t BuildNumber = 0;
     int32_t TimerStart = 0;
     int32_t TimerStop = 0;
-    int32_t TimerElapsed = 0;
     double RangeSum = 0.0;
     int32_t DateRegister[7] = {};  // serial, year, month, day, weekday, week, day of year
 

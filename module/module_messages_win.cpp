@@ -32,7 +32,6 @@ int64_t OnStartTimer(CGrid& g, Unused, Unused) {
 uint32_t OnStopTimer(CGrid& g, Unused, Unused) {
     g.TimerStop = static_cast<int32_t>(GetTickCount());
     const uint32_t elapsed = static_cast<uint32_t>(g.TimerStop) - static_cast<uint32_t>(g.TimerStart);
-    g.TimerElapsed = static_cast<int32_t>(elapsed);
     return elapsed;
 }
 

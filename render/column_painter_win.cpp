@@ -54,7 +54,6 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
     GridCell aboveScratch, cellScratch;
     for (int32_t i = 1; i <= g.RowsDrawn; ++i) {
         const int32_t r = g.HOMEROW + i - 1;
-        g.PaintedRow = r;
         const int64_t index = static_cast<int64_t>(r) * g.COLUMNS + c;
         const int32_t rowTop = g.DataTop + (i - 1) * pitch + 1;
         bool continues = false;

@@ -24,10 +24,6 @@ int32_t LastVisiblePosition(const CGrid& g) {
 }
 
 void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL erase) {
-    g.InvalidRect[0] = left;
-    g.InvalidRect[1] = top;
-    g.InvalidRect[2] = right;
-    g.InvalidRect[3] = bottom;
     // Every structural message asks for a repaint; while an earlier request that covers this one
     // is still waiting for WM_PAINT, asking the window manager again only costs time.
     const int32_t* p = g.PendingInvalid;

@@ -30,14 +30,17 @@ int64_t ValueOf(AttributeArgument argument, int64_t raw) { return argument == Lo
 bool InRange(int64_t value, int32_t max) { return value >= 0 && value <= max; }
 
 // The default byte of an attribute's field.
-uint8_t& DefaultOf(CGrid& g, const AttributeMember& m) { return g.Defaults.*DefaultByteOf(m.field); }
-uint8_t DefaultOf(const CGrid& g, const AttributeMember& m) { return g.Defaults.*DefaultByteOf(m.field); }
+uint8_t& DefaultOf(CGrid& g, const AttributeMember& m) { return g.Table.Defaults.*DefaultByteOf(m.field); }
+uint8_t DefaultOf(const CGrid& g, const AttributeMember& m) {
+    return g.Table.Defaults.*DefaultByteOf(m.field);
+}
 
 // Gives the value to the cells of the run and sets Modified when the member says so.
 void StoreInRun(CGrid& g, const AttributeMember& m, const CellRun& run, bool setsModified, uint8_t value) {
     if (run.first > run.last) return;
-    for (int64_t i = run.first; i <= run.last && i < g.Capacity; i += run.step) g.Cells[i].*m.field = value;
-    if (setsModified) g.Modified = 1;
+    for (int64_t i = run.first; i <= run.last && i < g.Table.Capacity; i += run.step)
+        g.Table.Cells[i].*m.field = value;
+    if (setsModified) g.Table.Modified = 1;
 }
 
 }  // namespace
@@ -50,12 +53,12 @@ void SetCellAttribute(CGrid& g, CellAttribute a, int64_t index, int64_t argument
     if (m.cellRule == NoCellSetter || index < 0) return;
     if (m.cellRule == CheckBeforeGrowing && !InRange(value, m.cellMax)) return;
     if (!EnsureCell(g, index)) return;
-    GridCell& cell = g.Cells[index];
+    GridCell& cell = g.Table.Cells[index];
     if (InRange(value, m.cellMax))
         cell.*m.field = static_cast<uint8_t>(value);
     else if (m.cellRule == DefaultOutOfRange)
         cell.*m.field = DefaultOf(g, m);
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) {
@@ -69,7 +72,7 @@ void SetRowAttribute(CGrid& g, CellAttribute a, int64_t r, int64_t argument) {
     const AttributeMember& m = Members[a];
     const int64_t value = ValueOf(m.row.argument, argument);
     if (!InRange(value, m.row.max)) return;
-    const CellRun titles{1, g.COLUMNS, 1};
+    const CellRun titles{1, g.Table.COLUMNS, 1};
     StoreInRun(g, m, r == 0 && m.rowZeroIsTitleRow ? titles : RowDataCells(g, r), m.row.setsModified,
                static_cast<uint8_t>(value));
 }
@@ -83,5 +86,5 @@ void SetDefaultAttribute(CGrid& g, CellAttribute a, uint64_t argument) {
 int32_t GetCellAttribute(const CGrid& g, CellAttribute a, int64_t index) {
     const AttributeMember& m = Members[a];
     if (!IsCellInStore(g, index)) return m.answerOutsideStore >= 0 ? m.answerOutsideStore : DefaultOf(g, m);
-    return g.Cells[index].*m.field;
+    return g.Table.Cells[index].*m.field;
 }

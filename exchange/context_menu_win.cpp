@@ -10,11 +10,11 @@ constexpr int SeparatorId = 999;
 struct MenuItem {
     const char* text;
     int id;
-    int32_t CGrid::*permission;  // null: always enabled
+    int32_t GridSettings::*permission;  // null: always enabled
 };
 const MenuItem MenuItems[] = {
-    {"Cut", CutCommand, &CGrid::ALLOWCUT},       {"Copy", CopyCommand, &CGrid::ALLOWCOPY},
-    {"Paste", PasteCommand, &CGrid::ALLOWPASTE}, {nullptr, SeparatorId, nullptr},
+    {"Cut", CutCommand, &GridSettings::ALLOWCUT},       {"Copy", CopyCommand, &GridSettings::ALLOWCOPY},
+    {"Paste", PasteCommand, &GridSettings::ALLOWPASTE}, {nullptr, SeparatorId, nullptr},
     {"Select All", SelectAllCommand, nullptr},
 };
 
@@ -26,7 +26,7 @@ HMENU BuildMenu(const CGrid& g) {
             AppendMenuA(menu, MF_SEPARATOR, item.id, nullptr);
             continue;
         }
-        const bool enabled = !item.permission || g.*item.permission;
+        const bool enabled = !item.permission || g.Settings.*item.permission;
         AppendMenuA(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), item.id, item.text);
     }
     return menu;
@@ -35,8 +35,8 @@ HMENU BuildMenu(const CGrid& g) {
 }  // namespace
 
 void OnContextMenu(CGrid& g, Unused, Unused) {
-    g.CellDragging = 0;
-    if (!g.SelectionActive) {
+    g.Mouse.CellDragging = 0;
+    if (!g.Selection.SelectionActive) {
         MessageBeep(MB_ICONHAND);
         return;
     }
@@ -45,9 +45,9 @@ void OnContextMenu(CGrid& g, Unused, Unused) {
     HMENU menu = BuildMenu(g);
     if (!menu) return;
     const HWND window = GridWindow(g);
-    g.ContextMenuOpen = 1;
+    g.Mouse.ContextMenuOpen = 1;
     // The chosen command arrives afterwards as WM_COMMAND; the menu's loop lets other messages in.
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (StillThisGrid(window, g)) g.ContextMenuOpen = 0;
+    if (StillThisGrid(window, g)) g.Mouse.ContextMenuOpen = 0;
 }

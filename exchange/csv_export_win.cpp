@@ -51,7 +51,7 @@ bool ChooseExportFile(CGrid& g) {
 }  // namespace
 
 int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
-    if (g.VISIBLECOLUMNS < 1 || g.ROWS < 1 || LastExportedPosition(g) == 0) {
+    if (g.Table.VISIBLECOLUMNS < 1 || g.Table.ROWS < 1 || LastExportedPosition(g) == 0) {
         SetLastError(ERROR_NO_DATA);
         WarnExport(g, "Nothing to export", ERROR_NO_DATA);
         return 0;

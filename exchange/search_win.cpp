@@ -32,13 +32,15 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     char text[SearchTextBytes] = {};
     GetWindowTextA(SearchBox(g), text, SearchTextBytes);
     text[SearchTextBytes - 1] = '\0';
-    g.MatchCount = 0;
+    g.Search.MatchCount = 0;
     if (text[0])
-        g.MatchCount = static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+        g.Search.MatchCount =
+            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
     if (g.WindowGone) return;
-    ShowMatchCount(g, g.MatchCount);
+    ShowMatchCount(g, g.Search.MatchCount);
     RefreshRows(g);
-    if (byEnter && g.SEARCHGOTOFIRST && g.MatchCount > 0) SendSelf(g, BRM_GOTOCELL, g.FirstMatch, 0);
+    if (byEnter && g.Settings.SEARCHGOTOFIRST && g.Search.MatchCount > 0)
+        SendSelf(g, BRM_GOTOCELL, g.Search.FirstMatch, 0);
 }
 
 // The nearest mark 1 before or after the cursor that BRM_GOTOCELL moves to; 0 for none. Marks it
@@ -46,7 +48,7 @@ void SearchFromBox(CGrid& g, bool byEnter) {
 // they never hold the cursor up before the marks behind them.
 int32_t NearestReachableMark(const CGrid& g, int direction) {
     const std::vector<int32_t> positions = ShownPositions(g);
-    int32_t cell = NearestMark(g, g.CURSORCELL, direction);
+    int32_t cell = NearestMark(g, g.Cursor.CURSORCELL, direction);
     while (cell > 0 && !IsGotoTarget(g, cell, positions[static_cast<size_t>(ColumnOfIndex(g, cell))]))
         cell = NearestMark(g, cell, direction);
     return cell;
@@ -76,11 +78,11 @@ int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     return count;
 }
 
-void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.SEARCHEACHKEYSTROKE = on; }
+void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.Settings.SEARCHEACHKEYSTROKE = on; }
 
 // The search panel's "Clear mark on visit" box shows the same state.
 void OnSetChangeMarkOnCursor(CGrid& g, bool on, Unused) {
-    g.CHANGEMARKONCURSOR = on;
+    g.Settings.CHANGEMARKONCURSOR = on;
     TickButton(SearchButton(g, 616), on);
 }
 
@@ -89,13 +91,13 @@ void OnSearchPanelCommand(CGrid& g, int id, int code) {
     case 700:
         if (code == SearchEnterCode)
             SearchFromBox(g, true);
-        else if (code == EN_CHANGE && g.SEARCHEACHKEYSTROKE)
+        else if (code == EN_CHANGE && g.Settings.SEARCHEACHKEYSTROKE)
             SearchFromBox(g, false);
         break;
-    case 613: CopyTick(g, 613, g.MARKTEXT); break;
+    case 613: CopyTick(g, 613, g.Settings.MARKTEXT); break;
     case 614: StepToMark(g, -1); break;
     case 615: StepToMark(g, 1); break;
-    case 616: CopyTick(g, 616, g.CHANGEMARKONCURSOR); break;
+    case 616: CopyTick(g, 616, g.Settings.CHANGEMARKONCURSOR); break;
     default: break;
     }
 }

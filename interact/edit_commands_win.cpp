@@ -10,9 +10,9 @@ namespace {
 
 // Typing in the edit panel's box opens the in-place box on the cursor cell with the same text.
 void EditPanelChanged(CGrid& g) {
-    if (!InPlaceBoxOpen(g)) g.EditOpenedAt = g.RowsReshaped;
-    g.PanelBoxInUse = 1;
-    g.EditedCell = g.CURSORCELL;
+    if (!InPlaceBoxOpen(g)) g.Edit.EditOpenedAt = g.Table.RowsReshaped;
+    g.Edit.PanelBoxInUse = 1;
+    g.Edit.EditedCell = g.Cursor.CURSORCELL;
     if (!IsWindowVisible(ChildWindow(g, SlotInPlaceEdit))) RefreshRows(g);
     SetBoxText(g, InPlaceBox, WindowText(ChildWindow(g, SlotEditPanelBox)).c_str());
 }
@@ -44,13 +44,13 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
 }
 
 void DatePickerCommand(CGrid& g, int code) {
-    if (!g.DatePickerInUse) return;
+    if (!g.Edit.DatePickerInUse) return;
     if (code == EditCommitCode) CommitDate(g, false);
     if (code == EditCancelCode) CancelDatePicker(g);
 }
 
 void DropDownCommand(CGrid& g, int code) {
-    if (!g.DropDownInUse) return;
+    if (!g.Edit.DropDownInUse) return;
     if (code == CBN_SELENDOK) CommitDropDown(g);
     if (code == CBN_SELENDCANCEL) CancelDropDown(g);
 }

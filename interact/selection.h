@@ -16,11 +16,13 @@ void SelectCells(CGrid& g, int64_t anchor, int64_t end);
 // step, a state file) or the selection has no anchor in the grid.
 int32_t ExtensionAnchor(const CGrid& g);
 // Whether the selection was set with the cursor where it is now.
-inline bool SelectionBelongsToCursor(const CGrid& g) { return g.SelectionCursor == g.CURSORCELL; }
+inline bool SelectionBelongsToCursor(const CGrid& g) {
+    return g.Selection.SelectionCursor == g.Cursor.CURSORCELL;
+}
 // The cursor was placed apart from the selection: the next Shift move starts at the cursor.
-inline void DetachSelectionFromCursor(CGrid& g) { g.SelectionCursor = -1; }
+inline void DetachSelectionFromCursor(CGrid& g) { g.Selection.SelectionCursor = -1; }
 // The selection goes on belonging to the cursor where it is now.
-inline void AttachSelectionToCursor(CGrid& g) { g.SelectionCursor = g.CURSORCELL; }
+inline void AttachSelectionToCursor(CGrid& g) { g.Selection.SelectionCursor = g.Cursor.CURSORCELL; }
 // The row from display position 1 to VISIBLECOLUMNS.
 void SelectWholeRow(CGrid& g, int64_t row);
 // The column's cells from row 1 to the last row; nothing without rows.

@@ -16,7 +16,7 @@ void ShowSortStackOverflow(const CGrid& g) {
 }  // namespace
 
 void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
-    g.SecondarySortColumn = secondary;
+    g.Sort.SecondarySortColumn = secondary;
     SortStackOverflowAlert = ShowSortStackOverflow;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));

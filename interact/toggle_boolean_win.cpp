@@ -6,12 +6,12 @@
 
 void ToggleBoolean(CGrid& g, int32_t cell) {
     if (!IsCellInStore(g, cell)) return;
-    const uint8_t type = g.Cells[cell].CELLTYPE;
+    const uint8_t type = g.Table.Cells[cell].CELLTYPE;
     if (type != 0 && type != 1) return;  // only false (0) and true (1) cells toggle
     const char* text = type == 0 ? "TRUE" : "FALSE";
-    g.EditedCell = cell;
+    g.Edit.EditedCell = cell;
     SetCellText(g, cell, text);
-    g.EditedCell = cell;
+    g.Edit.EditedCell = cell;
     SetWindowTextA(ChildWindow(g, SlotEditPanelBox), text);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);

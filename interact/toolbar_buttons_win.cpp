@@ -16,4 +16,4 @@ void OnEnableMergeButton(CGrid& g, bool on, Unused) { EnableButton(g, 608, on); 
 void OnEnableRowNumbersButton(CGrid& g, bool on, Unused) { EnableButton(g, 609, on); }
 void OnEnableExportButton(CGrid& g, bool on, Unused) { EnableButton(g, 610, on); }
 void OnEnablePrintButton(CGrid& g, bool on, Unused) { EnableButton(g, 611, on); }
-void OnSetEnableToolbarToggle(CGrid& g, bool on, Unused) { g.ENABLETOOLBARTOGGLE = on; }
+void OnSetEnableToolbarToggle(CGrid& g, bool on, Unused) { g.Settings.ENABLETOOLBARTOGGLE = on; }

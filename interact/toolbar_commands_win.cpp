@@ -24,8 +24,8 @@ void ToggleEditPanel(CGrid& g) {
 // Above SORTLIMIT rows the toolbar sort runs only when the user agrees (or not at all); a sort
 // refused in the box leaves ERROR_CANCELLED.
 bool SortAllowedForRows(CGrid& g) {
-    if (g.ROWS <= g.SORTLIMIT) return true;
-    if (!g.SORTWARNING) return false;
+    if (g.Table.ROWS <= g.Settings.SORTLIMIT) return true;
+    if (!g.Settings.SORTWARNING) return false;
     if (ShowGridBox(&g, GridWindow(g), "Sorting may take an extended period of time.\nContinue with sort?",
                     "Sort Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES)
         return true;
@@ -34,10 +34,10 @@ bool SortAllowedForRows(CGrid& g) {
 }
 
 void ToolbarSort(CGrid& g, bool ascending) {
-    const int32_t column = g.SelectedColumn;
-    if (!g.ALLOWSORTING || column < 1 || column > g.COLUMNS || !SortAllowedForRows(g)) return;
+    const int32_t column = g.Selection.SelectedColumn;
+    if (!g.Settings.ALLOWSORTING || column < 1 || column > g.Table.COLUMNS || !SortAllowedForRows(g)) return;
     // The box above ran a message loop: the selection may have changed under it.
-    if (g.SelectedColumn != column || column > g.COLUMNS) return;
+    if (g.Selection.SelectedColumn != column || column > g.Table.COLUMNS) return;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
     SelectionSortRows(g, column, ascending);
@@ -46,7 +46,8 @@ void ToolbarSort(CGrid& g, bool ascending) {
 }
 
 void SetSecondaryFromSelection(CGrid& g) {
-    if (g.SelectedColumn >= 0 && g.SelectedColumn <= g.COLUMNS) g.SecondarySortColumn = g.SelectedColumn;
+    if (g.Selection.SelectedColumn >= 0 && g.Selection.SelectedColumn <= g.Table.COLUMNS)
+        g.Sort.SecondarySortColumn = g.Selection.SelectedColumn;
 }
 
 void ExportFromToolbar(CGrid& g) {
@@ -64,11 +65,11 @@ bool RunToolbarCommand(CGrid& g, int id) {
     case 605: SetSecondaryFromSelection(g); break;
     case 606: MoveColumn(g, true); return true;  // the move sets the focus itself
     case 607: MoveColumn(g, false); return true;
-    case 608: ToggleSetting(g, g.MERGEROWS, 608); break;
-    case 609: ToggleSetting(g, g.ROWNUMBERS, 609); break;
+    case 608: ToggleSetting(g, g.Settings.MERGEROWS, 608); break;
+    case 609: ToggleSetting(g, g.Settings.ROWNUMBERS, 609); break;
     case 610: ExportFromToolbar(g); break;
     case 611: PostMessageA(GridWindow(g), BRM_PRINT, 0, 0); break;
-    case 612: ToggleSetting(g, g.SHOWABOUT, 612); break;
+    case 612: ToggleSetting(g, g.Settings.SHOWABOUT, 612); break;
     default: return false;
     }
     // The dialogs above may have closed the grid: only a live one takes the focus. Taking it resets

@@ -77,12 +77,12 @@ ATTRIBUTE_MESSAGES(DEFINE_ATTRIBUTE_HANDLER)
 #undef DEFINE_ATTRIBUTE_HANDLER
 
 void OnSetGridLineColor(CGrid& g, int colour, Unused) {
-    if (colour < PaletteSize) g.GRIDLINECOLOR = static_cast<uint8_t>(colour);
+    if (colour < PaletteSize) g.Settings.GRIDLINECOLOR = static_cast<uint8_t>(colour);
 }
 
 // The search panel's "Mark text" box shows the same state.
 void OnSetMarkText(CGrid& g, bool on, Unused) {
-    g.MARKTEXT = on;
-    TickButton(ChildWindow(g, SlotSearchButtonFirst), g.MARKTEXT);
+    g.Settings.MARKTEXT = on;
+    TickButton(ChildWindow(g, SlotSearchButtonFirst), g.Settings.MARKTEXT);
     RefreshRows(g);
 }

@@ -148,7 +148,7 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
         return -1;
     }
     CGrid& g = *grid;
-    if (!g.Cells) ReportHeapExhausted(&g, nullptr);
+    if (!g.Table.Cells) ReportHeapExhausted(&g, nullptr);
     PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
                   GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
@@ -167,11 +167,11 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     SetChildFonts(g);
     SubclassEditors(g);
     GiveToolbarIcons(g);
-    g.VScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-    g.HScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    g.View.VScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    g.View.HScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
     CreateMemoryDC(g);
-    g.BuildNumber = GridBuildNumber;
-    g.TimerStart = static_cast<int32_t>(GetTickCount());
+    g.Registers.BuildNumber = GridBuildNumber;
+    g.Registers.TimerStart = static_cast<int32_t>(GetTickCount());
 
     SendSelf(g, BRM_SETCOLUMNS, 5, 0);
     SendSelf(g, BRM_SETCELLFONT, 0, 2);

@@ -21,7 +21,7 @@ int64_t CopyName(const char* name, char* buffer) {
 }
 
 int64_t RegisterValue(const CGrid& g, DateRegisterSlot slot) {
-    return DateRegisterValue(g.DateRegister, slot);
+    return DateRegisterValue(g.Registers.DateRegister, slot);
 }
 
 }  // namespace
@@ -52,14 +52,16 @@ int64_t OnFormatDateSerial(CGrid&, int32_t serial, char* buffer) {
 int64_t OnGetToday(CGrid&, Unused, char* buffer) { return TodayText(buffer); }
 
 int64_t OnSetDate(CGrid& g, Unused, const char* text) {
-    return LoadDateRegister(g.DateRegister, InterpretDateText(text));
+    return LoadDateRegister(g.Registers.DateRegister, InterpretDateText(text));
 }
 
-int64_t OnSetDateSerial(CGrid& g, Unused, int32_t serial) { return LoadDateRegister(g.DateRegister, serial); }
+int64_t OnSetDateSerial(CGrid& g, Unused, int32_t serial) {
+    return LoadDateRegister(g.Registers.DateRegister, serial);
+}
 
 // The style is a signed number: negative values take the default layout.
 int64_t OnGetDateText(CGrid& g, int64_t style, char* buffer) {
-    return DateRegisterText(g.DateRegister, style, buffer) ? 1 : 0;
+    return DateRegisterText(g.Registers.DateRegister, style, buffer) ? 1 : 0;
 }
 
 int64_t OnGetYear(CGrid& g, Unused, Unused) { return RegisterValue(g, RegisterYear); }

@@ -5,7 +5,7 @@
 #include "window/window_win.h"
 
 LRESULT OnWindowSetFocus(CGrid& g, WPARAM, LPARAM) {
-    g.HighlightColor = 10;
+    g.View.HighlightColor = 10;
     g.HasFocus = 1;
     RefreshGrid(g);
     NotifyParent(g, BRN_SETFOCUS);
@@ -17,7 +17,7 @@ LRESULT OnWindowKillFocus(CGrid& g, WPARAM wParam, LPARAM) {
     HWND grid = GridWindow(g);
     // Focus that moves into one of the grid's own editors is not a loss of focus.
     if (next != grid && !(next && IsChild(grid, next))) {
-        g.HighlightColor = g.LOSTFOCUSHIGHLIGHTCOLOR;
+        g.View.HighlightColor = g.Settings.LOSTFOCUSHIGHLIGHTCOLOR;
         g.HasFocus = 0;
         EndMouseDrag(g);
     }

@@ -13,10 +13,10 @@ void OnSetIcon(CGrid& g, int index, void* icon) {
 }
 
 void OnSetColor(CGrid& g, int index, uint32_t colour) {
-    if (HostSlot(index)) g.Palette[index] = colour;
+    if (HostSlot(index)) g.View.Palette[index] = colour;
 }
 
-uint32_t OnGetColor(CGrid& g, int index, Unused) { return index >= 0 ? g.Palette[index] : 0; }
+uint32_t OnGetColor(CGrid& g, int index, Unused) { return index >= 0 ? g.View.Palette[index] : 0; }
 
 void OnSetFont(CGrid& g, int index, void* font) {
     if (HostSlot(index)) WindowsOf(g).FontTable[index] = static_cast<HFONT>(font);
@@ -25,13 +25,14 @@ void OnSetFont(CGrid& g, int index, void* font) {
 void* OnGetFont(CGrid& g, int index, Unused) { return index >= 0 ? WindowsOf(g).FontTable[index] : nullptr; }
 
 int64_t OnStartTimer(CGrid& g, Unused, Unused) {
-    g.TimerStart = static_cast<int32_t>(GetTickCount());
+    g.Registers.TimerStart = static_cast<int32_t>(GetTickCount());
     return 1;
 }
 
 uint32_t OnStopTimer(CGrid& g, Unused, Unused) {
-    g.TimerStop = static_cast<int32_t>(GetTickCount());
-    const uint32_t elapsed = static_cast<uint32_t>(g.TimerStop) - static_cast<uint32_t>(g.TimerStart);
+    g.Registers.TimerStop = static_cast<int32_t>(GetTickCount());
+    const uint32_t elapsed =
+        static_cast<uint32_t>(g.Registers.TimerStop) - static_cast<uint32_t>(g.Registers.TimerStart);
     return elapsed;
 }
 
@@ -50,22 +51,24 @@ void OnBeep(CGrid&, Unused, Unused) { MessageBeep(0); }
 
 // The register is copied as its 8 bytes; a caller reading an integer gets the same bits.
 void OnGetRangeSum(CGrid& g, Unused, double* sum) {
-    if (sum) *sum = g.RangeSum;
+    if (sum) *sum = g.Registers.RangeSum;
 }
 
-int64_t OnGetButtonCell(CGrid& g, Unused, Unused) { return g.ButtonPressing ? g.PressedButtonCell : -1; }
+int64_t OnGetButtonCell(CGrid& g, Unused, Unused) {
+    return g.Mouse.ButtonPressing ? g.Mouse.PressedButtonCell : -1;
+}
 
 void OnSetCursorFollowMouse(CGrid& g, bool on, Unused) {
-    g.CURSORFOLLOWMOUSE = on;
+    g.Settings.CURSORFOLLOWMOUSE = on;
     RefreshRows(g);
 }
 
-void OnSetSelectColumnOnClick(CGrid& g, bool on, Unused) { g.SELECTCOLUMNONCLICK = on; }
+void OnSetSelectColumnOnClick(CGrid& g, bool on, Unused) { g.Settings.SELECTCOLUMNONCLICK = on; }
 
-void OnSetSearchGotoFirst(CGrid& g, bool on, Unused) { g.SEARCHGOTOFIRST = on; }
+void OnSetSearchGotoFirst(CGrid& g, bool on, Unused) { g.Settings.SEARCHGOTOFIRST = on; }
 
 int64_t OnSetSilent(CGrid& g, bool on, Unused) {
-    const int64_t previous = g.SILENT;
-    g.SILENT = on;
+    const int64_t previous = g.Settings.SILENT;
+    g.Settings.SILENT = on;
     return previous;
 }

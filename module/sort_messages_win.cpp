@@ -6,9 +6,9 @@ namespace {
 
 void SortByColumn(CGrid& g, int64_t column, int64_t secondary, bool ascending) {
     // Secondary column 0 is accepted: it means no secondary key (ties stay as they compare).
-    const bool columnOk = column >= 1 && column <= g.COLUMNS;
-    const bool secondaryOk = secondary >= 0 && secondary <= g.COLUMNS;
-    if (!columnOk || !secondaryOk || g.ROWS < 2) return;
+    const bool columnOk = column >= 1 && column <= g.Table.COLUMNS;
+    const bool secondaryOk = secondary >= 0 && secondary <= g.Table.COLUMNS;
+    if (!columnOk || !secondaryOk || g.Table.ROWS < 2) return;
     SortRowsByColumn(g, static_cast<int32_t>(column), static_cast<int32_t>(secondary), ascending);
 }
 
@@ -23,4 +23,4 @@ void OnSortDescending(CGrid& g, int64_t column, int64_t secondary) {
 }
 
 // The toolbar's sort buttons read it at the next column selection.
-void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.ALLOWSORTING = on; }
+void OnSetAllowSorting(CGrid& g, bool on, Unused) { g.Settings.ALLOWSORTING = on; }

@@ -9,20 +9,20 @@ constexpr int64_t CellRecordSize = sizeof(GridCell);
 
 void OnAllocateRows(CGrid& g, int64_t rows, Unused) {
     // A row count whose cells no 32-bit store can index is refused before the size is computed.
-    if (rows < 0 || rows >= INT32_MAX / g.COLUMNS) return;
-    const int64_t needed = (rows + 1) * g.COLUMNS + 1;
-    if (needed > g.Capacity) EnsureCell(g, needed);
+    if (rows < 0 || rows >= INT32_MAX / g.Table.COLUMNS) return;
+    const int64_t needed = (rows + 1) * g.Table.COLUMNS + 1;
+    if (needed > g.Table.Capacity) EnsureCell(g, needed);
 }
 
 void OnSetRowAutoIncreaseSize(CGrid& g, int64_t step, Unused) {
-    g.ROWAUTOINCREASESIZE = static_cast<int32_t>(step < 2 ? 2 : step > INT32_MAX ? INT32_MAX : step);
+    g.Settings.ROWAUTOINCREASESIZE = static_cast<int32_t>(step < 2 ? 2 : step > INT32_MAX ? INT32_MAX : step);
 }
 
-int64_t OnGetRowAutoIncreaseSize(CGrid& g, Unused, Unused) { return g.ROWAUTOINCREASESIZE; }
+int64_t OnGetRowAutoIncreaseSize(CGrid& g, Unused, Unused) { return g.Settings.ROWAUTOINCREASESIZE; }
 
-int64_t OnGetCapacity(CGrid& g, Unused, Unused) { return g.Capacity; }
+int64_t OnGetCapacity(CGrid& g, Unused, Unused) { return g.Table.Capacity; }
 
-int64_t OnGetAllocatedRows(CGrid& g, Unused, Unused) { return g.Capacity / g.COLUMNS; }
+int64_t OnGetAllocatedRows(CGrid& g, Unused, Unused) { return g.Table.Capacity / g.Table.COLUMNS; }
 
 int64_t OnGetCellRecordSize(CGrid&, Unused, Unused) { return CellRecordSize; }
 
@@ -39,19 +39,19 @@ void OnCopyCell(CGrid& g, int64_t source, int64_t destination) {
 
 void OnCompact(CGrid& g, Unused, Unused) {
     CompactStore(g);
-    if (g.SHOWABOUT) InvalidateBelowTitle(g);
+    if (g.Settings.SHOWABOUT) InvalidateBelowTitle(g);
 }
 
 void OnSetCellData(CGrid& g, int64_t index, uint64_t data) {
-    if (IsCellInStore(g, index)) g.Cells[index].CELLDATA = data;
+    if (IsCellInStore(g, index)) g.Table.Cells[index].CELLDATA = data;
 }
 
 uint64_t OnGetCellData(CGrid& g, int64_t index, Unused) {
-    return IsCellInStore(g, index) ? g.Cells[index].CELLDATA : 0;
+    return IsCellInStore(g, index) ? g.Table.Cells[index].CELLDATA : 0;
 }
 
 int64_t OnGetModified(CGrid& g, Unused, Unused) {
-    const int64_t modified = g.Modified;
-    g.Modified = 0;
+    const int64_t modified = g.Table.Modified;
+    g.Table.Modified = 0;
     return modified;
 }

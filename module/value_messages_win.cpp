@@ -16,7 +16,7 @@ using CellSetter = void (*)(CGrid&, int64_t, int);
 void ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, CellSetter set) {
     if (value < 0 || value > limit || run.first > run.last) return;
     for (int64_t i = run.first; i <= run.last; i += run.step) set(g, i, static_cast<int>(value));
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 void ApplyToColumn(CGrid& g, int64_t column, int64_t value, int64_t limit, CellSetter set) {
@@ -30,13 +30,14 @@ void ApplyToRow(CGrid& g, int64_t row, int64_t value, int64_t limit, CellSetter 
 void SetDefaultByte(CGrid& g, int value, uint8_t& field) {
     if (value <= 127) {
         field = static_cast<uint8_t>(value);
-        g.Modified = 1;
+        g.Table.Modified = 1;
     }
 }
 
 void SetInterpretFlag(CGrid& g, int64_t column, bool on, int32_t ColumnFlagSet::*member) {
-    if (column >= 1 && column <= g.COLUMNS && static_cast<uint64_t>(column) < g.ColumnFlags.size())
-        g.ColumnFlags[column].*member = on ? 1 : 0;
+    if (column >= 1 && column <= g.Table.COLUMNS &&
+        static_cast<uint64_t>(column) < g.Table.ColumnFlags.size())
+        g.Table.ColumnFlags[column].*member = on ? 1 : 0;
 }
 
 // What the text getters copy out, and so what the length message measures: the cell's text, the
@@ -80,7 +81,8 @@ void WriteHostValue(T* target, T value) {
 void OnSetCellText(CGrid& g, int64_t index, const char* text) {
     SetCellText(g, index, text);
     // A taller title moves everything below it.
-    if (index == 0 && g.SHOWTITLE && MeasureGridTitle(g)) InvalidateRect(GridWindow(g), nullptr, TRUE);
+    if (index == 0 && g.Settings.SHOWTITLE && MeasureGridTitle(g))
+        InvalidateRect(GridWindow(g), nullptr, TRUE);
 }
 
 void OnGetCellText(CGrid& g, int64_t index, char* buffer) { CopyTextOut(g, index, buffer); }
@@ -111,7 +113,7 @@ void OnSetRowType(CGrid& g, int64_t row, int64_t type) {
 }
 
 int64_t OnGetCellType(CGrid& g, int64_t index, Unused) {
-    return IsCellInStore(g, index) ? g.Cells[index].CELLTYPE : g.Defaults.DEFAULTTYPE;
+    return IsCellInStore(g, index) ? g.Table.Cells[index].CELLTYPE : g.Table.Defaults.DEFAULTTYPE;
 }
 
 void OnSetCellDouble(CGrid& g, int64_t index, const double* source) {
@@ -130,11 +132,11 @@ void OnGetCellDouble(CGrid& g, int64_t index, double* target) {
 }
 
 void OnGetCellInt(CGrid& g, int64_t index, int32_t* target) {
-    WriteHostValue(target, IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0);
+    WriteHostValue(target, IsCellInStore(g, index) ? TruncateToInt32(g.Table.Cells[index].CELLDNUM) : 0);
 }
 
 int64_t OnGetCellIntValue(CGrid& g, int64_t index, Unused) {
-    return IsCellInStore(g, index) ? TruncateToInt32(g.Cells[index].CELLDNUM) : 0;
+    return IsCellInStore(g, index) ? TruncateToInt32(g.Table.Cells[index].CELLDNUM) : 0;
 }
 
 // Corners beyond the store only bound the walk; they are never cut to 32 bits.
@@ -159,7 +161,7 @@ void OnSetColumnFormat(CGrid& g, int64_t column, int format) {
 }
 
 int64_t OnGetCellFormat(CGrid& g, int64_t index, Unused) {
-    return IsCellInStore(g, index) ? g.Cells[index].CELLFORMAT : g.Defaults.DEFAULTFORMAT;
+    return IsCellInStore(g, index) ? g.Table.Cells[index].CELLFORMAT : g.Table.Defaults.DEFAULTFORMAT;
 }
 
 void OnSetCellNumWidth(CGrid& g, int64_t index, int width) { SetCellNumWidth(g, index, width); }
@@ -181,9 +183,9 @@ void OnSetRowNumPrecision(CGrid& g, int64_t row, int decimals) {
 }
 
 void OnSetDefaultNumWidth(CGrid& g, int width, Unused) {
-    SetDefaultByte(g, width, g.Defaults.DEFAULTNUMWIDTH);
+    SetDefaultByte(g, width, g.Table.Defaults.DEFAULTNUMWIDTH);
 }
 
 void OnSetDefaultNumPrecision(CGrid& g, int decimals, Unused) {
-    SetDefaultByte(g, decimals, g.Defaults.DEFAULTNUMPRECISION);
+    SetDefaultByte(g, decimals, g.Table.Defaults.DEFAULTNUMPRECISION);
 }

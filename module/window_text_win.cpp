@@ -7,7 +7,7 @@
 #include "window/window_win.h"
 
 LRESULT OnWindowSetText(CGrid& g, WPARAM, LPARAM lParam) {
-    g.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again
+    g.Settings.GRIDTITLEHEIGHT = 0;  // the next paint measures the title again
     const char* text = reinterpret_cast<const char*>(lParam);
     SetCellText(g, 0, text ? text : "");
     InvalidateRect(GridWindow(g), nullptr, TRUE);

@@ -28,16 +28,16 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
     HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
     HGDIOBJ selected = nullptr;
     const bool iconSpace = HasIconSpace(g, c);
-    for (int32_t r = 0; r <= g.ROWS; ++r) {
-        const int64_t index = static_cast<int64_t>(r) * g.COLUMNS + c;
+    for (int32_t r = 0; r <= g.Table.ROWS; ++r) {
+        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
         if (!IsCellInStore(g, index)) continue;
-        const GridCell& cell = g.Cells[index];
+        const GridCell& cell = g.Table.Cells[index];
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
         const char* text = HasText(cell) ? cell.CELLTEXT : "";
         int32_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
-        if (r == 0) fit.titleFit = g.LEFTINDENT + g.RIGHTINDENT + w;
-        if (cell.CELLICON && !iconSpace) w += g.ROWHEIGHT;
+        if (r == 0) fit.titleFit = g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT + w;
+        if (cell.CELLICON && !iconSpace) w += g.Settings.ROWHEIGHT;
         if (w > fit.content) fit.content = w;
     }
     SelectObject(dc, original);
@@ -47,9 +47,10 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
 
 int32_t FittingWidth(CGrid& g, int32_t c) {
     const Fit fit = MeasureColumn(g, c);
-    int32_t width = fit.content + g.LEFTINDENT + g.RIGHTINDENT + (HasIconSpace(g, c) ? g.ROWHEIGHT : 0);
+    int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
+                    (HasIconSpace(g, c) ? g.Settings.ROWHEIGHT : 0);
     // Wider than the whole grid helps nobody: the column then fits its title only.
-    if (g.GridWidth > 0 && width >= g.GridWidth) width = fit.titleFit;
+    if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
     return width;
 }
 
@@ -82,16 +83,16 @@ void WidenColumnToFit(CGrid& g, int32_t c) {
 }
 
 void OnAutoSizeColumn(CGrid& g, int64_t column, Unused) {
-    if (column >= 1 && column <= g.COLUMNS) AutoSizeColumn(g, static_cast<int32_t>(column));
+    if (column >= 1 && column <= g.Table.COLUMNS) AutoSizeColumn(g, static_cast<int32_t>(column));
 }
 
 void OnAutoSizeAllColumns(CGrid& g, Unused, Unused) {
     // One refresh after all the widths: a refresh per column would cost the square of the columns.
-    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c)
+    for (int32_t c = 1; c <= g.Table.VISIBLECOLUMNS; ++c)
         SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), FittingWidth(g, c));
     SendSelf(g, BRM_REFRESH, 0, 0);
-    if (g.FillColumnOn && g.FILLCOLUMN >= 1 && g.FILLCOLUMN <= g.COLUMNS) {
-        g.FillColumnWidth = WidthOfColumn(g, g.FILLCOLUMN);
+    if (g.View.FillColumnOn && g.Settings.FILLCOLUMN >= 1 && g.Settings.FILLCOLUMN <= g.Table.COLUMNS) {
+        g.View.FillColumnWidth = WidthOfColumn(g, g.Settings.FILLCOLUMN);
         StretchFillColumn(g);
     }
 }

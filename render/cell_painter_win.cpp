@@ -7,27 +7,28 @@
 namespace {
 
 bool EditorCovers(const CGrid& g, int64_t index) {
-    return index == g.CURSORCELL && (InPlaceBoxOpen(g) || g.DropDownInUse || g.DatePickerInUse);
+    return index == g.Cursor.CURSORCELL &&
+           (InPlaceBoxOpen(g) || g.Edit.DropDownInUse || g.Edit.DatePickerInUse);
 }
 
 void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
-    g.CursorDrawn = 1;
-    g.CursorRect[0] = a.left;
-    g.CursorRect[1] = a.top;
-    g.CursorRect[2] = a.bottom;
-    g.CursorRect[3] = a.right;
-    g.CursorCellIsButton = cell.CELLTYPE == 5;
+    g.View.CursorDrawn = 1;
+    g.View.CursorRect[0] = a.left;
+    g.View.CursorRect[1] = a.top;
+    g.View.CursorRect[2] = a.bottom;
+    g.View.CursorRect[3] = a.right;
+    g.View.CursorCellIsButton = cell.CELLTYPE == 5;
 }
 
 void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span) {
-    if (g.MERGEROWS && span > 1) {
+    if (g.Settings.MERGEROWS && span > 1) {
         DrawCellText(dc, cell, rc);
         return;
     }
-    const bool pushed = cell.CELLTYPE == 5 && index == g.CURSORCELL && g.ButtonDrawnPressed;
+    const bool pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
     ContentRects place;
     place.text = rc;
-    place.face = {rc.left - g.LEFTINDENT, rc.top, rc.right + g.RIGHTINDENT, rc.bottom};
+    place.face = {rc.left - g.Settings.LEFTINDENT, rc.top, rc.right + g.Settings.RIGHTINDENT, rc.bottom};
     place.checkBox = {rc.left, rc.top + 2, rc.right, rc.bottom};
     DrawCellContent(dc, cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
 }
@@ -36,7 +37,7 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
 
 void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop) {
     const ColumnFiller& f = pass.under;
-    if (f.pending) FillSolid(pass.fonts.dc, f.left, rowTop, f.right, rowTop + g.ROWHEIGHT, f.colour);
+    if (f.pending) FillSolid(pass.fonts.dc, f.left, rowTop, f.right, rowTop + g.Settings.ROWHEIGHT, f.colour);
 }
 
 void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
@@ -46,24 +47,24 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32
     const GridCell& cell = CellOrDefault(g, index, scratch);
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     const CellColours colours = ColoursOfCell(g, cell, row, position);
-    if (index == g.CURSORCELL) NoteCursorCell(g, cell, a);
+    if (index == g.Cursor.CURSORCELL) NoteCursorCell(g, cell, a);
     SetTextColor(dc, colours.text);
     if (!(cell.CELLBCOLOR == 17 && colours.transparentAllowed))
-        FillSolid(dc, a.left, g.SHOWGRIDLINES ? a.top : a.top - 1, a.right, a.bottom, colours.back);
+        FillSolid(dc, a.left, g.Settings.SHOWGRIDLINES ? a.top : a.top - 1, a.right, a.bottom, colours.back);
     else
         FillUnder(g, pass, a.rowTop);
     RECT rc = {a.left, a.top, a.right, a.bottom};
-    const int32_t rh = g.ROWHEIGHT;
+    const int32_t rh = g.Settings.ROWHEIGHT;
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
     if (cell.CELLICON != 0) {
-        const int32_t y = g.MERGEROWS ? a.top + ((a.bottom - a.top) / 2 - rh / 2) : a.top;
+        const int32_t y = g.Settings.MERGEROWS ? a.top + ((a.bottom - a.top) / 2 - rh / 2) : a.top;
         DrawIcon(g, dc, cell.CELLICON, a.left + 2, y + 2, rh - 4);
         rc.left += rh;
     } else if (iconSpace) {
         rc.left += rh;
     }
-    rc.left += g.LEFTINDENT;
-    rc.right -= g.RIGHTINDENT;
+    rc.left += g.Settings.LEFTINDENT;
+    rc.right -= g.Settings.RIGHTINDENT;
     DrawContent(g, dc, cell, index, rc, a.span);
 }
 

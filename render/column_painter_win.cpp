@@ -18,7 +18,7 @@ int32_t MeasuredTitleHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(fonts, GridFont(g, cell.CELLFONT));
-    return TextHeight(fonts.dc, TitleText(cell), {g.LEFTINDENT, 0, w - g.RIGHTINDENT, 0},
+    return TextHeight(fonts.dc, TitleText(cell), {g.Settings.LEFTINDENT, 0, w - g.Settings.RIGHTINDENT, 0},
                       JustifyFlags(cell.CELLJUSTIFY));
 }
 
@@ -36,7 +36,7 @@ int32_t TitleTextHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w, co
 void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t w,
                       const ColumnsPaint& paint) {
     HDC dc = pass.fonts.dc;
-    const int32_t top = g.PanelStackHeight, bottom = g.DataTop;
+    const int32_t top = g.View.PanelStackHeight, bottom = g.View.DataTop;
     PanelFace(dc, x, top, x + w, bottom);
     const int32_t textTop = bottom - TitleTextHeight(g, pass.fonts, c, w, paint) - 3;
     if (textTop < top) return;
@@ -44,7 +44,7 @@ void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t 
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     SetTextColor(dc, PaletteColor(g, cell.CELLFCOLOR));
-    RECT rc = {x + g.LEFTINDENT, textTop, x + w - g.RIGHTINDENT, bottom};
+    RECT rc = {x + g.Settings.LEFTINDENT, textTop, x + w - g.Settings.RIGHTINDENT, bottom};
     DrawFittedText(dc, TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
@@ -52,13 +52,13 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
     const int32_t pitch = RowPitch(g);
     int32_t blockTop = 0, span = 0;
     GridCell aboveScratch, cellScratch;
-    for (int32_t i = 1; i <= g.RowsDrawn; ++i) {
-        const int32_t r = g.HOMEROW + i - 1;
-        const int64_t index = static_cast<int64_t>(r) * g.COLUMNS + c;
-        const int32_t rowTop = g.DataTop + (i - 1) * pitch + 1;
+    for (int32_t i = 1; i <= g.View.RowsDrawn; ++i) {
+        const int32_t r = g.View.HOMEROW + i - 1;
+        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
+        const int32_t rowTop = g.View.DataTop + (i - 1) * pitch + 1;
         bool continues = false;
-        if (g.MERGEROWS && g.MergeRunCell >= 0)
-            continues = ContinuesMergedBlock(g, r, k, CellOrDefault(g, g.MergeRunCell, aboveScratch),
+        if (g.Settings.MERGEROWS && g.View.MergeRunCell >= 0)
+            continues = ContinuesMergedBlock(g, r, k, CellOrDefault(g, g.View.MergeRunCell, aboveScratch),
                                              CellOrDefault(g, index, cellScratch));
         if (continues) {
             ++span;
@@ -66,7 +66,7 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
             blockTop = rowTop;
             span = 1;
         }
-        g.MergeRunCell = static_cast<int32_t>(index);
+        g.View.MergeRunCell = static_cast<int32_t>(index);
         const CellArea area = {x - 1, blockTop, x + w - 1, blockTop + span * pitch - 1, span, rowTop};
         PaintDataCell(g, pass, index, r, k, area);
     }
@@ -78,19 +78,20 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
 // pass (next), which draws it only under the cells that let it show.
 void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth, ColumnFiller& next) {
     next = {};
-    if (x >= g.GridRight || g.Defaults.DEFAULTBCOLOR == 17) return;
-    int32_t right = g.GridRight;
+    if (x >= g.View.GridRight || g.Table.Defaults.DEFAULTBCOLOR == 17) return;
+    int32_t right = g.View.GridRight;
     if (nextWidth >= 0 && x + nextWidth - 1 < right) right = x + nextWidth - 1;
-    const COLORREF colour =
-        !g.HasFocus && g.GRAYBGONLOSTFOCUS ? Blend(g, g.BACKGROUNDCOLOR, false) : g.BACKGROUNDCOLOR;
+    const COLORREF colour = !g.HasFocus && g.Settings.GRAYBGONLOSTFOCUS
+                                ? Blend(g, g.Settings.BACKGROUNDCOLOR, false)
+                                : g.Settings.BACKGROUNDCOLOR;
     if (nextWidth >= 1) {
         next = {true, x - 1, right, colour};
         return;
     }
     const int32_t pitch = RowPitch(g);
-    for (int32_t i = 1; i <= g.RowsDrawn; ++i) {
-        const int32_t top = g.DataTop + (i - 1) * pitch + 1;
-        FillSolid(dc, x - 1, top, right, top + g.ROWHEIGHT, colour);
+    for (int32_t i = 1; i <= g.View.RowsDrawn; ++i) {
+        const int32_t top = g.View.DataTop + (i - 1) * pitch + 1;
+        FillSolid(dc, x - 1, top, right, top + g.Settings.ROWHEIGHT, colour);
     }
 }
 
@@ -98,8 +99,8 @@ void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth, ColumnFill
 
 bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions, ColumnsPaint& paint) {
     // With a single visible row, a taller title row would leave no room for it: the height stays.
-    if (!g.SHOWCOLUMNTITLES || g.VisibleRows <= 1) return false;
-    const int32_t room = g.DataTop - g.PanelStackHeight;
+    if (!g.Settings.SHOWCOLUMNTITLES || g.View.VisibleRows <= 1) return false;
+    const int32_t room = g.View.DataTop - g.View.PanelStackHeight;
     int32_t needed = 0;
     FontRun fonts = BeginFontRun(dc);
     paint.titles.clear();
@@ -111,25 +112,26 @@ bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions
     }
     EndFontRun(fonts);
     if (needed <= room) return false;
-    g.COLUMNTITLEHEIGHT = needed;
+    g.Settings.COLUMNTITLEHEIGHT = needed;
     return true;
 }
 
 void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth, ColumnsPaint& paint) {
     const int32_t c = ColumnAtPosition(g, k);
     const int32_t w = PaintedWidth(g, c);
-    if (g.Defaults.DEFAULTBCOLOR == 17) g.TINTSELECTION = 0;  // a tint needs a colour to start from
-    g.MergeRunCell = -1;
-    const int32_t x = g.PaintX;
+    if (g.Table.Defaults.DEFAULTBCOLOR == 17)
+        g.Settings.TINTSELECTION = 0;  // a tint needs a colour to start from
+    g.View.MergeRunCell = -1;
+    const int32_t x = g.View.PaintX;
     if (w >= 1) {
         ColumnPass pass = {BeginFontRun(dc), paint.filler};
-        if (g.SHOWCOLUMNTITLES) PaintColumnTitle(g, pass, c, x, w, paint);
+        if (g.Settings.SHOWCOLUMNTITLES) PaintColumnTitle(g, pass, c, x, w, paint);
         PaintDataCells(g, pass, k, c, x, w);
         EndFontRun(pass.fonts);
     }
-    g.PaintX = x + (w > 0 ? w : 0);
-    if (g.SHOWGRIDLINES)
-        FillSolid(dc, g.PaintX - 2, g.DataTop, g.PaintX - 1, g.DrawnRowsBottom,
-                  PaletteColor(g, g.GRIDLINECOLOR));
-    PaintRightFiller(g, dc, g.PaintX, nextWidth, paint.filler);
+    g.View.PaintX = x + (w > 0 ? w : 0);
+    if (g.Settings.SHOWGRIDLINES)
+        FillSolid(dc, g.View.PaintX - 2, g.View.DataTop, g.View.PaintX - 1, g.View.DrawnRowsBottom,
+                  PaletteColor(g, g.Settings.GRIDLINECOLOR));
+    PaintRightFiller(g, dc, g.View.PaintX, nextWidth, paint.filler);
 }

@@ -8,17 +8,18 @@
 #include "cells/store.h"
 
 bool HasIconSpace(const CGrid& g, int32_t c) {
-    return c >= 1 && c < static_cast<int32_t>(g.ColumnFlags.size()) && g.ColumnFlags[c].ICONSPACE != 0;
+    return c >= 1 && c < static_cast<int32_t>(g.Table.ColumnFlags.size()) &&
+           g.Table.ColumnFlags[c].ICONSPACE != 0;
 }
 
 int32_t TotalColumnWidth(const CGrid& g) {
-    int64_t total = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
-    for (int32_t c = 1; c <= g.VISIBLECOLUMNS; ++c) total += WidthOfColumn(g, c);
+    int64_t total = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
+    for (int32_t c = 1; c <= g.Table.VISIBLECOLUMNS; ++c) total += WidthOfColumn(g, c);
     return total < INT32_MAX ? static_cast<int32_t>(total) : INT32_MAX;  // host widths may be huge
 }
 
 const GridCell& CellOrDefault(const CGrid& g, int64_t index, GridCell& scratch) {
-    if (IsCellInStore(g, index) && g.Cells) return g.Cells[index];
+    if (IsCellInStore(g, index) && g.Table.Cells) return g.Table.Cells[index];
     SetDefaultCell(g, scratch);
     return scratch;
 }
@@ -96,8 +97,8 @@ static int BlendByte(int c, int base, int alpha) {
 }
 
 COLORREF Blend(const CGrid& g, COLORREF c, bool towardTint) {
-    const COLORREF b = towardTint ? g.Palette[10] : 0;
-    const int a = g.TINTALPHA;
+    const COLORREF b = towardTint ? g.View.Palette[10] : 0;
+    const int a = g.Settings.TINTALPHA;
     return RGB(BlendByte(GetRValue(c), GetRValue(b), a), BlendByte(GetGValue(c), GetGValue(b), a),
                BlendByte(GetBValue(c), GetBValue(b), a));
 }

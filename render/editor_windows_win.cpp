@@ -8,16 +8,16 @@ void AbandonEdit(CGrid& g) {
     const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
     for (int slot : editors)
         if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
-    g.EditBoxInUse = g.PanelBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
-    g.ShownCell[InPlaceBox] = -1;
+    g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = g.Edit.DropDownInUse = g.Edit.DatePickerInUse = 0;
+    g.Edit.ShownCell[InPlaceBox] = -1;
     // The focus must not stay in a hidden editor.
     HWND focus = GetFocus();
     if (focus && IsChild(GridWindow(g), focus)) SetFocus(GridWindow(g));
 }
 
 bool EditorOutdated(const CGrid& g) {
-    const bool open = InPlaceBoxOpen(g) || g.DropDownInUse || g.DatePickerInUse;
-    return open && g.RowsReshaped != g.EditOpenedAt;
+    const bool open = InPlaceBoxOpen(g) || g.Edit.DropDownInUse || g.Edit.DatePickerInUse;
+    return open && g.Table.RowsReshaped != g.Edit.EditOpenedAt;
 }
 
 namespace {
@@ -28,22 +28,23 @@ void PlaceOverCursor(const CGrid& g, HWND editor, bool shown, int height) {
         ShowWindow(editor, SW_HIDE);
         return;
     }
-    MoveWindow(editor, g.CursorRect[0], g.CursorRect[1], WidthOfColumn(g, g.CursorColumn), height, TRUE);
+    MoveWindow(editor, g.View.CursorRect[0], g.View.CursorRect[1], WidthOfColumn(g, g.Cursor.CursorColumn),
+               height, TRUE);
     ShowWindow(editor, SW_SHOW);
 }
 
 void PlaceDropDown(CGrid& g) {
     HWND list = ChildWindow(g, SlotDropDown);
     if (!list) return;
-    if (!g.CursorDrawn || !g.DropDownInUse) {
+    if (!g.View.CursorDrawn || !g.Edit.DropDownInUse) {
         ShowWindow(list, SW_HIDE);
         return;
     }
-    if (g.DropDownPlaced) return;
-    PlaceOverCursor(g, list, true, g.DROPDOWNHEIGHT);
+    if (g.Edit.DropDownPlaced) return;
+    PlaceOverCursor(g, list, true, g.Settings.DROPDOWNHEIGHT);
     SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
-    g.DropDownPlaced = 1;
-    const char* text = CellText(g, g.EditedCell);
+    g.Edit.DropDownPlaced = 1;
+    const char* text = CellText(g, g.Edit.EditedCell);
     SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : ""));
 }
 
@@ -52,7 +53,9 @@ void PlaceDropDown(CGrid& g) {
 void PlaceEditors(CGrid& g) {
     // Rows moved or went away under an open editor: it closes, its cell now holds something else.
     if (EditorOutdated(g)) AbandonEdit(g);
-    PlaceOverCursor(g, ChildWindow(g, SlotInPlaceEdit), g.CursorDrawn && InPlaceBoxOpen(g), g.ROWHEIGHT);
-    PlaceOverCursor(g, ChildWindow(g, SlotDatePicker), g.CursorDrawn && g.DatePickerInUse, g.ROWHEIGHT);
+    PlaceOverCursor(g, ChildWindow(g, SlotInPlaceEdit), g.View.CursorDrawn && InPlaceBoxOpen(g),
+                    g.Settings.ROWHEIGHT);
+    PlaceOverCursor(g, ChildWindow(g, SlotDatePicker), g.View.CursorDrawn && g.Edit.DatePickerInUse,
+                    g.Settings.ROWHEIGHT);
     PlaceDropDown(g);
 }

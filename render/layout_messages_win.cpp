@@ -7,21 +7,21 @@
 constexpr int32_t TallestRow = 32767;
 
 void OnSetRowHeight(CGrid& g, int32_t h, Unused) {
-    g.ROWHEIGHT = h < 1 ? 1 : (h > TallestRow ? TallestRow : h);
+    g.Settings.ROWHEIGHT = h < 1 ? 1 : (h > TallestRow ? TallestRow : h);
     InvalidateBelowTitle(g);
 }
 
-int64_t OnGetRowHeight(CGrid& g, Unused, Unused) { return g.ROWHEIGHT; }
+int64_t OnGetRowHeight(CGrid& g, Unused, Unused) { return g.Settings.ROWHEIGHT; }
 
 void OnSetRowNumbersWidth(CGrid& g, int32_t width, Unused) {
-    if (width >= 0) g.ROWNUMBERSWIDTH = width;
+    if (width >= 0) g.Settings.ROWNUMBERSWIDTH = width;
 }
 
-int64_t OnGetRowNumbersWidth(CGrid& g, Unused, Unused) { return g.ROWNUMBERSWIDTH; }
+int64_t OnGetRowNumbersWidth(CGrid& g, Unused, Unused) { return g.Settings.ROWNUMBERSWIDTH; }
 
 // Any nonzero value shows the row numbers; only 1 ticks the toolbar button.
 void OnShowRowNumbers(CGrid& g, int64_t value, Unused) {
-    g.ROWNUMBERS = static_cast<int32_t>(value);
+    g.Settings.ROWNUMBERS = static_cast<int32_t>(value);
     TickToolbarButton(g, 609, value == 1);
     RefreshGrid(g);
 }
@@ -32,33 +32,35 @@ void OnRefresh(CGrid& g, Unused, Unused) {
 }
 
 void OnSetColumnTitleHeight(CGrid& g, int64_t height, Unused) {
-    g.COLUMNTITLEHEIGHT = static_cast<int32_t>(height);
-    g.SHOWCOLUMNTITLES = height != 0;
+    g.Settings.COLUMNTITLEHEIGHT = static_cast<int32_t>(height);
+    g.Settings.SHOWCOLUMNTITLES = height != 0;
     RefreshGrid(g);
 }
 
-int64_t OnGetGridWidth(CGrid& g, Unused, Unused) { return g.GridWidth; }
-int64_t OnGetVisibleRows(CGrid& g, Unused, Unused) { return g.VisibleRows; }
+int64_t OnGetGridWidth(CGrid& g, Unused, Unused) { return g.View.GridWidth; }
+int64_t OnGetVisibleRows(CGrid& g, Unused, Unused) { return g.View.VisibleRows; }
 
-void OnSetShowHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.SHOWHSCROLL, on); }
-void OnSetShowVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.SHOWVSCROLL, on); }
-void OnSetAutoVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.AUTOVSCROLL, on); }
-void OnSetAutoHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.AUTOHSCROLL, on); }
-void OnSetStretchColumnTitle(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.STRETCHCOLUMNTITLE, on); }
+void OnSetShowHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.Settings.SHOWHSCROLL, on); }
+void OnSetShowVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.Settings.SHOWVSCROLL, on); }
+void OnSetAutoVScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.Settings.AUTOVSCROLL, on); }
+void OnSetAutoHScroll(CGrid& g, bool on, Unused) { SwitchAndRefreshGrid(g, g.Settings.AUTOHSCROLL, on); }
+void OnSetStretchColumnTitle(CGrid& g, bool on, Unused) {
+    SwitchAndRefreshGrid(g, g.Settings.STRETCHCOLUMNTITLE, on);
+}
 
 // A negative count moves the other way; Layout keeps the result inside the rows and positions.
 void OnHomeRowUp(CGrid& g, int64_t steps, Unused) {
-    g.HOMEROW = ClampPosition(g.HOMEROW - steps, 1, INT32_MAX);
+    g.View.HOMEROW = ClampPosition(g.View.HOMEROW - steps, 1, INT32_MAX);
     RefreshRows(g);
 }
 
 void OnHomeColumnLeft(CGrid& g, int64_t steps, Unused) {
-    g.HOMECOLUMN = ClampPosition(g.HOMECOLUMN - steps, g.FIXEDCOLUMNS + 1, INT32_MAX);
+    g.View.HOMECOLUMN = ClampPosition(g.View.HOMECOLUMN - steps, g.Table.FIXEDCOLUMNS + 1, INT32_MAX);
     RefreshGrid(g);
 }
 
 void OnSetFillColumn(CGrid& g, int64_t column, Unused) {
-    const bool valid = column >= 1 && column <= g.COLUMNS;
-    g.FillColumnOn = valid;
-    g.FILLCOLUMN = valid ? static_cast<int32_t>(column) : -1;
+    const bool valid = column >= 1 && column <= g.Table.COLUMNS;
+    g.View.FillColumnOn = valid;
+    g.Settings.FILLCOLUMN = valid ? static_cast<int32_t>(column) : -1;
 }

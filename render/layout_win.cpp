@@ -8,14 +8,15 @@ namespace {
 
 bool HorizontalBarNeeded(CGrid& g, int32_t provisionalRight) {
     const int scrolling = SyncHorizontalScrollBar(g);
-    return (scrolling >= 2 && TotalColumnWidth(g) > provisionalRight) || g.HOMECOLUMN > g.FIXEDCOLUMNS + 1;
+    return (scrolling >= 2 && TotalColumnWidth(g) > provisionalRight) ||
+           g.View.HOMECOLUMN > g.Table.FIXEDCOLUMNS + 1;
 }
 
 // The last display position at least partly visible; the fixed columns are not walked.
 int32_t LastVisiblePosition(const CGrid& g) {
-    int64_t x = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
-    int32_t p = g.HOMECOLUMN;
-    while (x <= g.GridRight && p <= g.VISIBLECOLUMNS) {
+    int64_t x = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
+    int32_t p = g.View.HOMECOLUMN;
+    while (x <= g.View.GridRight && p <= g.Table.VISIBLECOLUMNS) {
         const int32_t w = WidthAtPosition(g, p);
         if (w > 0) x += w;
         ++p;
@@ -26,38 +27,39 @@ int32_t LastVisiblePosition(const CGrid& g) {
 void InvalidateArea(CGrid& g, int left, int top, int right, int bottom, BOOL erase) {
     // Every structural message asks for a repaint; while an earlier request that covers this one
     // is still waiting for WM_PAINT, asking the window manager again only costs time.
-    const int32_t* p = g.PendingInvalid;
-    if (g.PaintPending && left >= p[0] && top >= p[1] && right <= p[2] && bottom <= p[3] &&
-        (!erase || g.PendingInvalidErases))
+    const int32_t* p = g.View.PendingInvalid;
+    if (g.View.PaintPending && left >= p[0] && top >= p[1] && right <= p[2] && bottom <= p[3] &&
+        (!erase || g.View.PendingInvalidErases))
         return;
     RECT rc = {left, top, right, bottom};
     InvalidateRect(GridWindow(g), &rc, erase);
-    const bool first = !g.PaintPending;
-    g.PendingInvalid[0] = first || left < p[0] ? left : p[0];
-    g.PendingInvalid[1] = first || top < p[1] ? top : p[1];
-    g.PendingInvalid[2] = first || right > p[2] ? right : p[2];
-    g.PendingInvalid[3] = first || bottom > p[3] ? bottom : p[3];
-    g.PendingInvalidErases = (first ? 0 : g.PendingInvalidErases) | (erase ? 1 : 0);
-    g.PaintPending = 1;
+    const bool first = !g.View.PaintPending;
+    g.View.PendingInvalid[0] = first || left < p[0] ? left : p[0];
+    g.View.PendingInvalid[1] = first || top < p[1] ? top : p[1];
+    g.View.PendingInvalid[2] = first || right > p[2] ? right : p[2];
+    g.View.PendingInvalid[3] = first || bottom > p[3] ? bottom : p[3];
+    g.View.PendingInvalidErases = (first ? 0 : g.View.PendingInvalidErases) | (erase ? 1 : 0);
+    g.View.PaintPending = 1;
 }
 
 // HOMECOLUMN names a scrolling position (FIXEDCOLUMNS + 1 when there is none), whatever set it.
 void KeepHomeColumnInPositions(CGrid& g) {
-    const int32_t first = g.FIXEDCOLUMNS + 1;
-    if (g.HOMECOLUMN > g.VISIBLECOLUMNS) g.HOMECOLUMN = g.VISIBLECOLUMNS;
-    if (g.HOMECOLUMN < first) g.HOMECOLUMN = first;
+    const int32_t first = g.Table.FIXEDCOLUMNS + 1;
+    if (g.View.HOMECOLUMN > g.Table.VISIBLECOLUMNS) g.View.HOMECOLUMN = g.Table.VISIBLECOLUMNS;
+    if (g.View.HOMECOLUMN < first) g.View.HOMECOLUMN = first;
 }
 
 // The indents stay within 0 to MaxIndent whatever set them (the state file gives any value).
 void KeepIndentsInRange(CGrid& g) {
-    for (int32_t* indent : {&g.LEFTINDENT, &g.RIGHTINDENT})
+    for (int32_t* indent : {&g.Settings.LEFTINDENT, &g.Settings.RIGHTINDENT})
         *indent = *indent < 0 ? 0 : *indent > MaxIndent ? MaxIndent : *indent;
 }
 
 // HOMEROW is a data row, at least 1, and no lower than the last full page needs.
 void KeepHomeRowInRows(CGrid& g) {
-    if (g.HOMEROW > g.ROWS - g.VisibleRows) g.HOMEROW = g.ROWS - g.VisibleRows + 1;
-    if (g.HOMEROW < 1) g.HOMEROW = 1;
+    if (g.View.HOMEROW > g.Table.ROWS - g.View.VisibleRows)
+        g.View.HOMEROW = g.Table.ROWS - g.View.VisibleRows + 1;
+    if (g.View.HOMEROW < 1) g.View.HOMEROW = 1;
 }
 
 }  // namespace
@@ -68,43 +70,48 @@ void Layout(CGrid& g) {
     RECT rc = {};
     GetClientRect(GridWindow(g), &rc);
     const int32_t W = rc.right, H = rc.bottom;
-    const bool hNeeded = HorizontalBarNeeded(g, W - g.VScrollWidth);
-    g.HScrollHeight = (g.AUTOHSCROLL && hNeeded) || g.SHOWHSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    g.PanelStackHeight = PanelStackHeightOf(g);
-    g.GridBottom = H - g.HScrollHeight;
-    const int32_t provisionalDataHeight = g.GridBottom - g.PanelStackHeight - g.COLUMNTITLEHEIGHT;
-    g.VisibleRows = provisionalDataHeight / RowPitch(g);
-    if (g.VisibleRows < 1) g.VisibleRows = 1;
-    g.VScrollWidth =
-        (g.AUTOVSCROLL && g.ROWS > g.VisibleRows) || g.SHOWVSCROLL ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const bool hNeeded = HorizontalBarNeeded(g, W - g.View.VScrollWidth);
+    g.View.HScrollHeight =
+        (g.Settings.AUTOHSCROLL && hNeeded) || g.Settings.SHOWHSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    g.View.PanelStackHeight = PanelStackHeightOf(g);
+    g.View.GridBottom = H - g.View.HScrollHeight;
+    const int32_t provisionalDataHeight =
+        g.View.GridBottom - g.View.PanelStackHeight - g.Settings.COLUMNTITLEHEIGHT;
+    g.View.VisibleRows = provisionalDataHeight / RowPitch(g);
+    if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
+    g.View.VScrollWidth =
+        (g.Settings.AUTOVSCROLL && g.Table.ROWS > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
+            ? GetSystemMetrics(SM_CXVSCROLL)
+            : 0;
     KeepHomeRowInRows(g);
-    g.TitleExtraHeight =
-        g.STRETCHCOLUMNTITLE && g.SHOWCOLUMNTITLES ? provisionalDataHeight - g.VisibleRows * RowPitch(g) : 0;
-    g.DataTop = g.PanelStackHeight + g.COLUMNTITLEHEIGHT + g.TitleExtraHeight;
-    g.GridRight = g.GridWidth = W - g.VScrollWidth;
-    g.DataHeight = g.GridBottom - g.DataTop;
-    g.VScrollHeight = g.GridBottom - g.PanelStackHeight;
-    g.ClientWidth = W;
-    g.ClientHeight = H;
-    g.LastVisiblePosition = LastVisiblePosition(g);
-    SetBar(g, SlotVScroll, g.ROWS > 0 ? 1 : 0, g.ROWS, g.VisibleRows, g.HOMEROW);
+    g.View.TitleExtraHeight = g.Settings.STRETCHCOLUMNTITLE && g.Settings.SHOWCOLUMNTITLES
+                                  ? provisionalDataHeight - g.View.VisibleRows * RowPitch(g)
+                                  : 0;
+    g.View.DataTop = g.View.PanelStackHeight + g.Settings.COLUMNTITLEHEIGHT + g.View.TitleExtraHeight;
+    g.View.GridRight = g.View.GridWidth = W - g.View.VScrollWidth;
+    g.View.DataHeight = g.View.GridBottom - g.View.DataTop;
+    g.View.VScrollHeight = g.View.GridBottom - g.View.PanelStackHeight;
+    g.View.ClientWidth = W;
+    g.View.ClientHeight = H;
+    g.View.LastVisiblePosition = LastVisiblePosition(g);
+    SetBar(g, SlotVScroll, g.Table.ROWS > 0 ? 1 : 0, g.Table.ROWS, g.View.VisibleRows, g.View.HOMEROW);
 }
 
 void InvalidateBelowTitle(CGrid& g) {
     RECT rc = {};
     GetClientRect(GridWindow(g), &rc);
-    InvalidateArea(g, 0, g.GRIDTITLEHEIGHT, rc.right, rc.bottom, TRUE);
+    InvalidateArea(g, 0, g.Settings.GRIDTITLEHEIGHT, rc.right, rc.bottom, TRUE);
 }
 
 void RefreshGrid(CGrid& g) {
     Layout(g);
-    if (g.DropDownInUse) return;  // repainting would close the open list
-    InvalidateArea(g, 0, g.PanelStackHeight, g.GridRight, g.GridBottom, FALSE);
+    if (g.Edit.DropDownInUse) return;  // repainting would close the open list
+    InvalidateArea(g, 0, g.View.PanelStackHeight, g.View.GridRight, g.View.GridBottom, FALSE);
 }
 
 void RefreshRows(CGrid& g) {
     Layout(g);
-    InvalidateArea(g, 0, g.DataTop, g.GridRight, g.GridBottom, FALSE);
+    InvalidateArea(g, 0, g.View.DataTop, g.View.GridRight, g.View.GridBottom, FALSE);
 }
 
 void SwitchAndRefreshGrid(CGrid& g, int32_t& setting, bool on) {
@@ -118,15 +125,15 @@ void SwitchAndRefreshRows(CGrid& g, int32_t& setting, bool on) {
 }
 
 void RefreshGridOrBelowTitle(CGrid& g) {
-    if (g.SHOWABOUT)
+    if (g.Settings.SHOWABOUT)
         InvalidateBelowTitle(g);
     else
         RefreshGrid(g);
 }
 
 void StretchFillColumn(CGrid& g) {
-    const int32_t c = g.FILLCOLUMN;
-    if (c < 1 || c > g.COLUMNS || c >= static_cast<int32_t>(g.COLUMNWIDTH.size())) return;
+    const int32_t c = g.Settings.FILLCOLUMN;
+    if (c < 1 || c > g.Table.COLUMNS || c >= static_cast<int32_t>(g.Table.COLUMNWIDTH.size())) return;
     const int32_t total = TotalColumnWidth(g);
-    if (total < g.GridRight) g.COLUMNWIDTH[c] += g.GridRight - total;
+    if (total < g.View.GridRight) g.Table.COLUMNWIDTH[c] += g.View.GridRight - total;
 }

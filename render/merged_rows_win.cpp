@@ -12,12 +12,14 @@ bool CellsMerge(const GridCell& a, const GridCell& b) {
 
 bool ContinuesMergedBlock(const CGrid& g, int32_t r, int32_t k, const GridCell& above, const GridCell& cell) {
     if (!CellsMerge(above, cell)) return false;
-    const bool rangeSelected = g.SelectionAnchor > 0 && g.SelectionAnchor != g.SelectionEnd;
+    const bool rangeSelected =
+        g.Selection.SelectionAnchor > 0 && g.Selection.SelectionAnchor != g.Selection.SelectionEnd;
     if (rangeSelected) {
         // The row below the selection starts afresh too, so the selection's edge stays visible.
-        const bool inside = r >= g.SelectionTop && r <= g.SelectionBottom + 1 && k >= g.SelectionLeft &&
-                            k <= g.SelectionRight;
+        const bool inside = r >= g.Selection.SelectionTop && r <= g.Selection.SelectionBottom + 1 &&
+                            k >= g.Selection.SelectionLeft && k <= g.Selection.SelectionRight;
         return !inside;
     }
-    return r != g.CursorRow && r != g.SelectedRow && r - 1 != g.CursorRow && r - 1 != g.SelectedRow;
+    return r != g.Cursor.CursorRow && r != g.Selection.SelectedRow && r - 1 != g.Cursor.CursorRow &&
+           r - 1 != g.Selection.SelectedRow;
 }

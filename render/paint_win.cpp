@@ -11,23 +11,23 @@
 namespace {
 
 void PaintPanels(CGrid& g, HDC dc) {
-    if (g.SHOWTITLE) PaintGridTitle(g, dc);
+    if (g.Settings.SHOWTITLE) PaintGridTitle(g, dc);
     PaintPanelsBelowTitle(g, dc);
 }
 
 // The fixed positions, then the scrolling ones from HOMECOLUMN to the last visible one.
 std::vector<int32_t> PaintedPositions(const CGrid& g) {
     std::vector<int32_t> positions;
-    for (int32_t p = 1; p <= g.FIXEDCOLUMNS; ++p) positions.push_back(p);
-    for (int32_t p = g.HOMECOLUMN; p <= g.LastVisiblePosition; ++p) positions.push_back(p);
+    for (int32_t p = 1; p <= g.Table.FIXEDCOLUMNS; ++p) positions.push_back(p);
+    for (int32_t p = g.View.HOMECOLUMN; p <= g.View.LastVisiblePosition; ++p) positions.push_back(p);
     return positions;
 }
 
 // Everything the layout and the painters depend on is measured first, so that the first paint of
 // a grid (WM_PAINT or WM_PRINTCLIENT alike) is laid out as every later one.
 void MeasureAndLayout(CGrid& g, HDC dc, ColumnsPaint& paint) {
-    if (g.SHOWTITLE) MeasureGridTitle(g);
-    if (g.SHOWABOUT) MeasureAboutPanel(g, dc);
+    if (g.Settings.SHOWTITLE) MeasureGridTitle(g);
+    if (g.Settings.SHOWABOUT) MeasureAboutPanel(g, dc);
     MeasureRowNumbers(g, dc);
     Layout(g);
     if (MeasureColumnTitles(g, dc, PaintedPositions(g), paint)) Layout(g);
@@ -35,10 +35,10 @@ void MeasureAndLayout(CGrid& g, HDC dc, ColumnsPaint& paint) {
 
 void PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
     const std::vector<int32_t> positions = PaintedPositions(g);
-    g.PaintX = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH + 1 : 2;
+    g.View.PaintX = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH + 1 : 2;
     // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
     // than fit, and painting them all would cost time by their number, not by the window.
-    for (size_t i = 0; i < positions.size() && g.PaintX <= g.GridRight; ++i) {
+    for (size_t i = 0; i < positions.size() && g.View.PaintX <= g.View.GridRight; ++i) {
         paint.painting = i;
         PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1,
                     paint);
@@ -47,19 +47,19 @@ void PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
 
 void CopyToTarget(const CGrid& g, HDC target) {
     HDC memory = static_cast<HDC>(WindowsOf(g).MemoryDC);
-    BitBlt(target, 0, 0, g.ClientWidth, g.PanelStackHeight, memory, 0, 0, SRCCOPY);
-    BitBlt(target, 0, g.PanelStackHeight, g.ClientWidth - g.VScrollWidth, g.ClientHeight - g.HScrollHeight,
-           memory, 0, g.PanelStackHeight, SRCCOPY);
+    BitBlt(target, 0, 0, g.View.ClientWidth, g.View.PanelStackHeight, memory, 0, 0, SRCCOPY);
+    BitBlt(target, 0, g.View.PanelStackHeight, g.View.ClientWidth - g.View.VScrollWidth,
+           g.View.ClientHeight - g.View.HScrollHeight, memory, 0, g.View.PanelStackHeight, SRCCOPY);
 }
 
 // A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
 // state file keeps, so the grid counts as changed.
 void ClearVisitedMark(CGrid& g) {
-    if (!g.CHANGEMARKONCURSOR || !IsCellInStore(g, g.CURSORCELL) || !g.Cells) return;
-    GridCell& cell = g.Cells[g.CURSORCELL];
+    if (!g.Settings.CHANGEMARKONCURSOR || !IsCellInStore(g, g.Cursor.CURSORCELL) || !g.Table.Cells) return;
+    GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
     if (cell.CELLMARK != 1) return;
     cell.CELLMARK = 0;
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 // The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.
@@ -70,7 +70,7 @@ void PaintGrid(CGrid& g, HDC target) {
     // The buffer is wider than the client (see RenewBackBuffer); only the client's part is drawn.
     SelectClipRgn(dc, nullptr);
     IntersectClipRect(dc, 0, 0, WindowsOf(g).BackBufferWidth, WindowsOf(g).BackBufferHeight);
-    g.CursorDrawn = 0;
+    g.View.CursorDrawn = 0;
     UpdateSelectionRect(g);
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
@@ -80,9 +80,10 @@ void PaintGrid(CGrid& g, HDC target) {
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);
     PaintRowLines(g, dc);
-    if (g.ROWNUMBERS) PaintRowNumbers(g, dc);
+    if (g.Settings.ROWNUMBERS) PaintRowNumbers(g, dc);
     PaintColumns(g, dc, paint);
-    if (g.CursorDrawn && g.SHOWCURSOR && (g.HasFocus || g.SHOWCURSORONLOSTFOCUS)) PaintCursorFrame(g, dc);
+    if (g.View.CursorDrawn && g.Settings.SHOWCURSOR && (g.HasFocus || g.Settings.SHOWCURSORONLOSTFOCUS))
+        PaintCursorFrame(g, dc);
     SelectObject(dc, font);
     PlaceScrollBars(g);
     RedrawChangedScrollBars(g);
@@ -96,7 +97,7 @@ void PaintGrid(CGrid& g, HDC target) {
 LRESULT OnWindowPaint(CGrid& g, WPARAM, LPARAM) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(GridWindow(g), &ps);
-    g.PaintPending = 0;
+    g.View.PaintPending = 0;
     PaintGrid(g, dc);
     EndPaint(GridWindow(g), &ps);
     ClearVisitedMark(g);

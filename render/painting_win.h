@@ -11,11 +11,11 @@
 constexpr int32_t MaxIndent = 32767;
 
 // Pixels one data row takes: the row and the grid line below it.
-inline int32_t RowPitch(const CGrid& g) { return g.ROWHEIGHT + 1; }
+inline int32_t RowPitch(const CGrid& g) { return g.Settings.ROWHEIGHT + 1; }
 
 // The column's ICONSPACE flag; false for a column outside the arrays.
 bool HasIconSpace(const CGrid& g, int32_t c);
-// Sum of the widths of columns 1..VISIBLECOLUMNS, plus the row-number column when shown.
+// Sum of the widths of columns 1..Table.VISIBLECOLUMNS, plus the row-number column when shown.
 int32_t TotalColumnWidth(const CGrid& g);
 
 // The cell at index, or a record in the default state for an index outside the store.
@@ -43,7 +43,7 @@ void UseFont(FontRun& run, HGDIOBJ font);
 void EndFontRun(const FontRun& run);
 // A colour index's value; entries beyond the table read as black.
 inline COLORREF PaletteColor(const CGrid& g, int index) {
-    return index >= 0 && index < PaletteSize ? g.Palette[index] : 0;
+    return index >= 0 && index < PaletteSize ? g.View.Palette[index] : 0;
 }
 // Weighs c by TINTALPHA against black or against the tint colour (palette entry 10).
 COLORREF Blend(const CGrid& g, COLORREF c, bool towardTint);

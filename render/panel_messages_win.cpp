@@ -15,27 +15,27 @@ bool ShownOnToolbar(int buttonId) { return buttonId <= 602 || buttonId >= 608; }
 }  // namespace
 
 void OnShowToolbar(CGrid& g, bool show, Unused) {
-    g.SHOWTOOLBAR = show;
-    for (int id = 601; id <= 612; ++id) ShowSlot(g, id - 601, g.SHOWTOOLBAR && ShownOnToolbar(id));
+    g.Settings.SHOWTOOLBAR = show;
+    for (int id = 601; id <= 612; ++id) ShowSlot(g, id - 601, g.Settings.SHOWTOOLBAR && ShownOnToolbar(id));
     InvalidateBelowTitle(g);
 }
 
 void OnShowEdit(CGrid& g, bool show, Unused) {
-    g.SHOWEDIT = show;
-    TickToolbarButton(g, 601, g.SHOWEDIT);
-    ShowSlot(g, SlotEditPanelBox, g.SHOWEDIT);
+    g.Settings.SHOWEDIT = show;
+    TickToolbarButton(g, 601, g.Settings.SHOWEDIT);
+    ShowSlot(g, SlotEditPanelBox, g.Settings.SHOWEDIT);
     InvalidateBelowTitle(g);
 }
 
 void OnShowSearch(CGrid& g, bool show, Unused) {
-    g.SHOWSEARCH = show;
-    TickToolbarButton(g, 602, g.SHOWSEARCH);
+    g.Settings.SHOWSEARCH = show;
+    TickToolbarButton(g, 602, g.Settings.SHOWSEARCH);
     const int controls[] = {SlotSearchBox,
                             SlotMatchLabel,
                             SlotSearchButtonFirst,
                             SlotSearchButtonFirst + 1,
                             SlotSearchButtonFirst + 2,
                             SlotSearchButtonFirst + 3};
-    for (int slot : controls) ShowSlot(g, slot, g.SHOWSEARCH);
+    for (int slot : controls) ShowSlot(g, slot, g.Settings.SHOWSEARCH);
     InvalidateBelowTitle(g);
 }

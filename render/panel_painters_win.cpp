@@ -35,7 +35,7 @@ const PanelChild SearchPanelChildren[] = {
 };
 
 void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
-    int width = c.width > 0 ? c.width : g.ClientWidth + c.width;
+    int width = c.width > 0 ? c.width : g.View.ClientWidth + c.width;
     if (width < 0) width = 0;  // a window narrower than the panel's margins
     PlaceChildWindow(g, ChildWindow(g, c.slot), c.x, top + c.y, width, c.height);
 }
@@ -60,7 +60,7 @@ void AboutText(char (&text)[128]) {
 
 void PaintToolbar(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelToolbar);
-    PanelFace(dc, 0, top, g.ClientWidth, top + g.TOOLBARHEIGHT);
+    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.TOOLBARHEIGHT);
     PlaceChildren(g, ToolbarChildren, top);
     // The about button is placed with the others but reached only by keyboard or command.
     if (HWND about = ToolbarButton(g, 612)) ShowWindow(about, SW_HIDE);
@@ -68,30 +68,30 @@ void PaintToolbar(CGrid& g, HDC dc) {
 
 void PaintEditPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelEdit);
-    PanelFace(dc, 0, top, g.ClientWidth, top + g.EDITPANELHEIGHT);
-    PanelText(g, dc, 1, " =", {0, top, g.ClientWidth, top + g.EDITPANELHEIGHT},
+    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.EDITPANELHEIGHT);
+    PanelText(g, dc, 1, " =", {0, top, g.View.ClientWidth, top + g.Settings.EDITPANELHEIGHT},
               DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     PlaceChildren(g, EditPanelChildren, top);
 }
 
 void PaintSearchPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelSearch);
-    PanelFace(dc, 0, top, g.ClientWidth, top + g.SEARCHPANELHEIGHT);
-    PanelText(g, dc, 0, " Search for:", {0, top + 10, g.ClientWidth, top + g.SEARCHPANELHEIGHT},
+    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT);
+    PanelText(g, dc, 0, " Search for:", {0, top + 10, g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT},
               DT_SINGLELINE | DT_LEFT | DT_TOP);
     PlaceChildren(g, SearchPanelChildren, top);
 }
 
 void PaintAboutPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelAbout);
-    const int32_t bottom = top + g.ABOUTPANELHEIGHT;
-    PanelFace(dc, 0, top, g.ClientWidth, bottom);
+    const int32_t bottom = top + g.Settings.ABOUTPANELHEIGHT;
+    PanelFace(dc, 0, top, g.View.ClientWidth, bottom);
     char text[128];
     AboutText(text);
-    PanelText(g, dc, 0, text, {0, top, g.ClientWidth, bottom}, DT_CENTER | DT_TOP);
+    PanelText(g, dc, 0, text, {0, top, g.View.ClientWidth, bottom}, DT_CENTER | DT_TOP);
     char build[32];
-    std::snprintf(build, sizeof build, "Build %d  ", static_cast<int>(g.BuildNumber));
-    PanelText(g, dc, 0, build, {0, top, g.ClientWidth, bottom}, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+    std::snprintf(build, sizeof build, "Build %d  ", static_cast<int>(g.Registers.BuildNumber));
+    PanelText(g, dc, 0, build, {0, top, g.View.ClientWidth, bottom}, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
 }
 
 }  // namespace
@@ -100,15 +100,15 @@ void MeasureAboutPanel(CGrid& g, HDC dc) {
     char text[128];
     AboutText(text);
     HGDIOBJ previous = SelectObject(dc, GridFont(g, 0));
-    RECT rc = {0, 0, g.ClientWidth, 0};
+    RECT rc = {0, 0, g.View.ClientWidth, 0};
     DrawTextA(dc, text, -1, &rc, DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
     SelectObject(dc, previous);
-    g.ABOUTPANELHEIGHT = rc.bottom - rc.top + 2;
+    g.Settings.ABOUTPANELHEIGHT = rc.bottom - rc.top + 2;
 }
 
 void PaintPanelsBelowTitle(CGrid& g, HDC dc) {
-    if (g.SHOWTOOLBAR) PaintToolbar(g, dc);
-    if (g.SHOWEDIT) PaintEditPanel(g, dc);
-    if (g.SHOWSEARCH) PaintSearchPanel(g, dc);
-    if (g.SHOWABOUT) PaintAboutPanel(g, dc);
+    if (g.Settings.SHOWTOOLBAR) PaintToolbar(g, dc);
+    if (g.Settings.SHOWEDIT) PaintEditPanel(g, dc);
+    if (g.Settings.SHOWSEARCH) PaintSearchPanel(g, dc);
+    if (g.Settings.SHOWABOUT) PaintAboutPanel(g, dc);
 }

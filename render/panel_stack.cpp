@@ -8,11 +8,11 @@ namespace {
 // The height a panel takes: its height while it is shown, else none.
 int64_t ShownHeight(const CGrid& g, int panel) {
     switch (panel) {
-    case PanelTitle: return g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0;
-    case PanelToolbar: return g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0;
-    case PanelEdit: return g.SHOWEDIT ? g.EDITPANELHEIGHT : 0;
-    case PanelSearch: return g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0;
-    case PanelAbout: return g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0;
+    case PanelTitle: return g.Settings.SHOWTITLE ? g.Settings.GRIDTITLEHEIGHT : 0;
+    case PanelToolbar: return g.Settings.SHOWTOOLBAR ? g.Settings.TOOLBARHEIGHT : 0;
+    case PanelEdit: return g.Settings.SHOWEDIT ? g.Settings.EDITPANELHEIGHT : 0;
+    case PanelSearch: return g.Settings.SHOWSEARCH ? g.Settings.SEARCHPANELHEIGHT : 0;
+    case PanelAbout: return g.Settings.SHOWABOUT ? g.Settings.ABOUTPANELHEIGHT : 0;
     default: return 0;
     }
 }

@@ -67,7 +67,7 @@ DWORD PrintOn(CGrid& g, HDC dc) {
 }  // namespace
 
 void OnSetPrintPointSize(CGrid& g, int32_t points, Unused) {
-    if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.PRINTPOINTSIZE = points;
+    if (points >= MinPrintPointSize && points <= MaxPrintPointSize) g.Settings.PRINTPOINTSIZE = points;
 }
 
 int64_t OnPrint(CGrid& g, Unused, void* deviceContext) {

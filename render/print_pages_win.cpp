@@ -33,10 +33,10 @@ int32_t CellTextHeight(HDC dc, const GridCell& cell, int32_t width) {
 // The widest of a column's title lines and cell texts in the print font, plus the indents.
 int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32_t c) {
     int64_t widest = 0;
-    for (int32_t r = 0; g.Cells && r <= g.ROWS; ++r) {
-        const int64_t index = static_cast<int64_t>(r) * g.COLUMNS + c;
+    for (int32_t r = 0; g.Table.Cells && r <= g.Table.ROWS; ++r) {
+        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
         if (!IsCellInStore(g, index)) continue;
-        const GridCell& cell = g.Cells[index];
+        const GridCell& cell = g.Table.Cells[index];
         const char* text = TextOf(cell);
         int64_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
         if (cell.CELLICON) w += m.rowHeight;
@@ -47,11 +47,11 @@ int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32
 
 // Title heights per column number, and the columns as they go on paper with their printed widths.
 std::vector<PaperColumn> MeasureColumns(const CGrid& g, HDC dc, PrintJob& job) {
-    const size_t slots = static_cast<size_t>(std::max(g.COLUMNS, 0)) + 1;
+    const size_t slots = static_cast<size_t>(std::max(g.Table.COLUMNS, 0)) + 1;
     job.titleHeights.assign(slots, 0);
     std::vector<PaperColumn> paper;
     GridCell scratch;
-    for (int32_t p = 1; p <= g.VISIBLECOLUMNS; ++p) {
+    for (int32_t p = 1; p <= g.Table.VISIBLECOLUMNS; ++p) {
         const int32_t c = ColumnAtPosition(g, p);
         if (c < 1 || static_cast<size_t>(c) >= slots || WidthOfColumn(g, c) < 1) continue;
         const int32_t w = MeasurePrintedColumn(g, dc, job.m, c);
@@ -107,13 +107,13 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
 }
 
 void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int32_t page) {
-    const PageRows rows = RowsOfPage(page, job.rowsPerPage, g.ROWS);
+    const PageRows rows = RowsOfPage(page, job.rowsPerPage, g.Table.ROWS);
     SelectObject(dc, job.gridPen);
     GridCell scratch;
     for (int64_t r = rows.first; r <= rows.last; ++r) {
         const int32_t top = job.places.firstRowTop + static_cast<int32_t>(r - rows.first) * job.m.rowHeight;
         for (const PlacedColumn& placed : band) {
-            const GridCell& cell = CellOrDefault(g, r * g.COLUMNS + placed.column, scratch);
+            const GridCell& cell = CellOrDefault(g, r * g.Table.COLUMNS + placed.column, scratch);
             PrintCell(g, dc, job, cell, job.m.left + placed.x, top, placed.width);
         }
     }
@@ -132,9 +132,9 @@ PrinterGeometry GeometryOf(const CGrid& g, HDC dc) {
     p.dotsPerInchY = GetDeviceCaps(dc, LOGPIXELSY);
     p.physicalWidth = GetDeviceCaps(dc, PHYSICALWIDTH);
     p.physicalHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
-    p.pointSize = g.PRINTPOINTSIZE;
-    p.leftIndent = g.LEFTINDENT;
-    p.rightIndent = g.RIGHTINDENT;
+    p.pointSize = g.Settings.PRINTPOINTSIZE;
+    p.leftIndent = g.Settings.LEFTINDENT;
+    p.rightIndent = g.Settings.RIGHTINDENT;
     return p;
 }
 
@@ -171,9 +171,9 @@ bool PrintPages(CGrid& g, HDC dc) {
     job.titleBand = CellTextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
     job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
     job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
-    job.pagesDown = PagesDown(g.ROWS, job.rowsPerPage);
+    job.pagesDown = PagesDown(g.Table.ROWS, job.rowsPerPage);
     job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
-    job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.GRIDLINECOLOR));
+    job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
     const bool printed = PrintAllPages(g, dc, job);
     RestoreDC(dc, savedState);
     if (job.gridPen) DeleteObject(job.gridPen);

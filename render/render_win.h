@@ -25,7 +25,7 @@ bool MeasureGridTitle(CGrid& g);
 
 // The editor windows stand over the cursor cell while they are open (every paint places them).
 // The in-place box is open for an edit started on the grid or by typing in the edit panel's box.
-inline bool InPlaceBoxOpen(const CGrid& g) { return g.EditBoxInUse || g.PanelBoxInUse; }
+inline bool InPlaceBoxOpen(const CGrid& g) { return g.Edit.EditBoxInUse || g.Edit.PanelBoxInUse; }
 // True when rows moved or went away since the open editor opened: its cell may hold another row.
 bool EditorOutdated(const CGrid& g);
 // Closes any editor that is open without storing its text.

@@ -6,7 +6,8 @@ namespace {
 
 // A new bitmap only when the client size changed: paints send WM_SIZE every time.
 bool RenewBackBuffer(CGrid& g) {
-    const int w = g.ClientWidth > 0 ? g.ClientWidth : 1, h = g.ClientHeight > 0 ? g.ClientHeight : 1;
+    const int w = g.View.ClientWidth > 0 ? g.View.ClientWidth : 1,
+              h = g.View.ClientHeight > 0 ? g.View.ClientHeight : 1;
     if (WindowsOf(g).BackBuffer && w == WindowsOf(g).BackBufferWidth && h == WindowsOf(g).BackBufferHeight)
         return false;
     HDC screen = GetDC(GridWindow(g));
@@ -27,13 +28,13 @@ bool RenewBackBuffer(CGrid& g) {
 }  // namespace
 
 LRESULT OnWindowSize(CGrid& g, WPARAM, LPARAM) {
-    g.PaintPending = 0;  // the window manager clips what was invalid to the new size
+    g.View.PaintPending = 0;  // the window manager clips what was invalid to the new size
     Layout(g);
     // The drop-down list is placed afresh only when the geometry changed; an open list keeps its choice.
-    if (RenewBackBuffer(g)) g.DropDownPlaced = 0;
-    if (g.FillColumnOn && g.FILLCOLUMN >= 1 && g.FILLCOLUMN <= g.COLUMNS &&
-        g.FILLCOLUMN < static_cast<int32_t>(g.COLUMNWIDTH.size())) {
-        g.COLUMNWIDTH[g.FILLCOLUMN] = g.FillColumnWidth;
+    if (RenewBackBuffer(g)) g.Edit.DropDownPlaced = 0;
+    if (g.View.FillColumnOn && g.Settings.FILLCOLUMN >= 1 && g.Settings.FILLCOLUMN <= g.Table.COLUMNS &&
+        g.Settings.FILLCOLUMN < static_cast<int32_t>(g.Table.COLUMNWIDTH.size())) {
+        g.Table.COLUMNWIDTH[g.Settings.FILLCOLUMN] = g.View.FillColumnWidth;
         StretchFillColumn(g);
     }
     return 0;

@@ -8,15 +8,15 @@
 void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position) {
     HWND bar = ChildWindow(g, slot);
     const int k = slot == SlotVScroll ? 0 : 1;
-    int32_t* given = g.BarValues[k];
-    const bool known = (g.BarsGiven >> k) & 1;
+    int32_t* given = g.View.BarValues[k];
+    const bool known = (g.View.BarsGiven >> k) & 1;
     if (known && given[0] == minimum && given[1] == maximum && given[2] == page && given[3] == position)
         return;
     given[0] = minimum;
     given[1] = maximum;
     given[2] = page;
     given[3] = position;
-    g.BarsGiven |= 1 << k;
+    g.View.BarsGiven |= 1 << k;
     SCROLLINFO now = {sizeof(now), SIF_ALL, 0, 0, 0, 0, 0};
     if (!known && GetScrollInfo(bar, SB_CTL, &now) && now.nMin == minimum && now.nMax == maximum &&
         now.nPage == static_cast<UINT>(page) && now.nPos == position)
@@ -27,34 +27,37 @@ void SetBar(CGrid& g, int slot, int minimum, int maximum, int page, int position
     SCROLLINFO si = {
         sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, minimum, maximum, static_cast<UINT>(page), position, 0};
     SendMessageA(bar, SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&si));
-    g.ScrollBarsToRedraw |= 1 << k;
+    g.View.ScrollBarsToRedraw |= 1 << k;
 }
 
 void RedrawChangedScrollBars(CGrid& g) {
-    if (g.ScrollBarsToRedraw & 1) InvalidateRect(ChildWindow(g, SlotVScroll), nullptr, TRUE);
-    if (g.ScrollBarsToRedraw & 2) InvalidateRect(ChildWindow(g, SlotHScroll), nullptr, TRUE);
-    g.ScrollBarsToRedraw = 0;
+    if (g.View.ScrollBarsToRedraw & 1) InvalidateRect(ChildWindow(g, SlotVScroll), nullptr, TRUE);
+    if (g.View.ScrollBarsToRedraw & 2) InvalidateRect(ChildWindow(g, SlotHScroll), nullptr, TRUE);
+    g.View.ScrollBarsToRedraw = 0;
 }
 
 int SyncHorizontalScrollBar(CGrid& g) {
     int scrolling = 0, thumb = 0;
-    for (int32_t p = g.FIXEDCOLUMNS + 1; p <= g.VISIBLECOLUMNS; ++p) {
+    for (int32_t p = g.Table.FIXEDCOLUMNS + 1; p <= g.Table.VISIBLECOLUMNS; ++p) {
         if (WidthAtPosition(g, p) <= 0) continue;
         ++scrolling;
-        if (p == g.HOMECOLUMN) thumb = scrolling;
+        if (p == g.View.HOMECOLUMN) thumb = scrolling;
     }
     SetBar(g, SlotHScroll, 1, scrolling, 1, thumb);
     return scrolling;
 }
 
 void PlaceScrollBars(CGrid& g) {
-    PlaceChildWindow(g, ChildWindow(g, SlotVScroll), g.GridRight, g.PanelStackHeight, g.VScrollWidth,
-                     g.VScrollHeight);
-    PlaceChildWindow(g, ChildWindow(g, SlotHScroll), 0, g.GridBottom, g.GridRight, g.HScrollHeight);
+    PlaceChildWindow(g, ChildWindow(g, SlotVScroll), g.View.GridRight, g.View.PanelStackHeight,
+                     g.View.VScrollWidth, g.View.VScrollHeight);
+    PlaceChildWindow(g, ChildWindow(g, SlotHScroll), 0, g.View.GridBottom, g.View.GridRight,
+                     g.View.HScrollHeight);
 }
 
 void PaintScrollCorner(CGrid& g, HDC dc) {
-    const int left = g.ClientWidth - g.VScrollWidth, top = g.ClientHeight - g.HScrollHeight;
-    if (g.VScrollWidth <= 0 || g.HScrollHeight <= 0) return;  // the square exists only between two bars
-    FillSolid(dc, left, top, g.ClientWidth, g.ClientHeight, g.Palette[8]);
+    const int left = g.View.ClientWidth - g.View.VScrollWidth,
+              top = g.View.ClientHeight - g.View.HScrollHeight;
+    if (g.View.VScrollWidth <= 0 || g.View.HScrollHeight <= 0)
+        return;  // the square exists only between two bars
+    FillSolid(dc, left, top, g.View.ClientWidth, g.View.ClientHeight, g.View.Palette[8]);
 }

@@ -22,16 +22,17 @@ int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 }  // namespace
 
 void UpdateSelectionRect(CGrid& g) {
-    const CellPlace a = PlaceOf(g, g.SelectionAnchor), e = PlaceOf(g, g.SelectionEnd);
-    g.SelectionTop = ToInt32(std::min(a.row, e.row));
-    g.SelectionBottom = ToInt32(std::max(a.row, e.row));
-    g.SelectionLeft = ToInt32(std::min(a.position, e.position));
-    g.SelectionRight = ToInt32(std::max(a.position, e.position));
-    g.MultiCellSelection = g.SelectionActive == 1 && g.SelectionAnchor != g.SelectionEnd;
+    const CellPlace a = PlaceOf(g, g.Selection.SelectionAnchor), e = PlaceOf(g, g.Selection.SelectionEnd);
+    g.Selection.SelectionTop = ToInt32(std::min(a.row, e.row));
+    g.Selection.SelectionBottom = ToInt32(std::max(a.row, e.row));
+    g.Selection.SelectionLeft = ToInt32(std::min(a.position, e.position));
+    g.Selection.SelectionRight = ToInt32(std::max(a.position, e.position));
+    g.Selection.MultiCellSelection =
+        g.Selection.SelectionActive == 1 && g.Selection.SelectionAnchor != g.Selection.SelectionEnd;
 }
 
 bool CellInSelection(const CGrid& g, int64_t cell) {
     const CellPlace p = PlaceOf(g, cell);
-    return p.row >= g.SelectionTop && p.row <= g.SelectionBottom && p.position >= g.SelectionLeft &&
-           p.position <= g.SelectionRight;
+    return p.row >= g.Selection.SelectionTop && p.row <= g.Selection.SelectionBottom &&
+           p.position >= g.Selection.SelectionLeft && p.position <= g.Selection.SelectionRight;
 }

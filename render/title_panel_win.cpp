@@ -8,14 +8,14 @@ namespace {
 // The title panel only grows while a title is set; without one it keeps room for an icon only.
 void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
     if (!HasText(title)) {
-        g.GRIDTITLEHEIGHT = title.CELLICON ? 32 : 0;
+        g.Settings.GRIDTITLEHEIGHT = title.CELLICON ? 32 : 0;
         return;
     }
-    const int32_t blockBottom =
-        TextHeight(dc, title.CELLTEXT, {0, 0, width, g.GRIDTITLEHEIGHT}, JustifyFlags(title.CELLJUSTIFY));
+    const int32_t blockBottom = TextHeight(dc, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT},
+                                           JustifyFlags(title.CELLJUSTIFY));
     const int32_t lineHeight = TextHeight(dc, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
-    if (g.GRIDTITLEHEIGHT < lineHeight + 5) g.GRIDTITLEHEIGHT = lineHeight + 5;
-    if (g.GRIDTITLEHEIGHT < blockBottom) g.GRIDTITLEHEIGHT = blockBottom + 5;
+    if (g.Settings.GRIDTITLEHEIGHT < lineHeight + 5) g.Settings.GRIDTITLEHEIGHT = lineHeight + 5;
+    if (g.Settings.GRIDTITLEHEIGHT < blockBottom) g.Settings.GRIDTITLEHEIGHT = blockBottom + 5;
 }
 
 }  // namespace
@@ -25,13 +25,13 @@ bool MeasureGridTitle(CGrid& g) {
     const GridCell& title = CellOrDefault(g, 0, scratch);
     RECT client = {};
     GetClientRect(GridWindow(g), &client);
-    const int32_t before = g.GRIDTITLEHEIGHT;
+    const int32_t before = g.Settings.GRIDTITLEHEIGHT;
     HDC dc = GetDC(GridWindow(g));
     HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
     FitTitleHeight(g, dc, title, client.right);
     SelectObject(dc, previous);
     ReleaseDC(GridWindow(g), dc);
-    return g.GRIDTITLEHEIGHT != before;
+    return g.Settings.GRIDTITLEHEIGHT != before;
 }
 
 void PaintGridTitle(CGrid& g, HDC dc) {
@@ -42,7 +42,7 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     const int32_t width = client.right;
     HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
     SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
-    const int32_t height = g.GRIDTITLEHEIGHT;
+    const int32_t height = g.Settings.GRIDTITLEHEIGHT;
     PanelFace(dc, 0, 0, width, height);
     int32_t textStart = 0;
     if (title.CELLICON) {
@@ -50,15 +50,15 @@ void PaintGridTitle(CGrid& g, HDC dc) {
         textStart = height;
     }
     if (HasText(title)) {
-        RECT rc = {textStart + g.LEFTINDENT, 0, width - g.RIGHTINDENT, height - 2};
+        RECT rc = {textStart + g.Settings.LEFTINDENT, 0, width - g.Settings.RIGHTINDENT, height - 2};
         DrawFittedText(dc, title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
     }
     SelectObject(dc, previous);
 }
 
 void OnShowTitle(CGrid& g, bool show, Unused) {
-    g.SHOWTITLE = show;
+    g.Settings.SHOWTITLE = show;
     InvalidateBelowTitle(g);
 }
 
-void OnSetGridTitleHeight(CGrid& g, int32_t height, Unused) { g.GRIDTITLEHEIGHT = height; }
+void OnSetGridTitleHeight(CGrid& g, int32_t height, Unused) { g.Settings.GRIDTITLEHEIGHT = height; }

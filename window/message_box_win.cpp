@@ -19,7 +19,7 @@ int SafeAnswer(UINT type) {
 }  // namespace
 
 int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* caption, UINT type) {
-    if (g && g->SILENT) return SafeAnswer(type);
+    if (g && g->Settings.SILENT) return SafeAnswer(type);
     // The box's own calls reset the thread's error; the host reads the error of what failed.
     const DWORD error = GetLastError();
     const int answer = MessageBoxA(owner, text, caption, type);

@@ -20,9 +20,9 @@ void ResetColumnFlags(CGrid& g);
 void ClearDataCells(CGrid& g, bool resetRows);
 // Adds one row at the end; false when the store cannot hold it.
 bool AppendRow(CGrid& g);
-// Inserts an empty row before row r (1..Table.ROWS); false when nothing was inserted.
+// Inserts an empty row before row r (1..ROWS); false when nothing was inserted.
 bool InsertRow(CGrid& g, int64_t r);
-// Removes row r (1..Table.ROWS); false when r is outside the rows.
+// Removes row r (1..ROWS); false when r is outside the rows.
 bool DeleteRow(CGrid& g, int64_t r);
 
 // A grid's table: the cell store with its texts, and the rows and columns it is shaped by (the
@@ -42,7 +42,7 @@ int32_t ColumnAtPosition(const CGrid& g, int64_t p);
 // The width of a column number, 0 for a column outside the arrays.
 int32_t WidthOfColumn(const CGrid& g, int64_t c);
 inline int32_t WidthAtPosition(const CGrid& g, int64_t p) { return WidthOfColumn(g, ColumnAtPosition(g, p)); }
-// The shown position 1..Table.VISIBLECOLUMNS of every column 0..Table.COLUMNS at once (interact/hit_test.h's
+// The shown position 1..VISIBLECOLUMNS of every column 0..COLUMNS at once (interact/hit_test.h's
 // ColumnPosition where it finds one), with 0 where no shown position holds it: for walks over many
 // cells, which would otherwise search the positions once per cell.
 std::vector<int32_t> ShownPositions(const CGrid& g);

@@ -57,7 +57,7 @@ void AppendKeyLine(std::string& out, int key, const char* name, int64_t value);
 void AppendIndexedKeyLine(std::string& out, int key, const char* name, int64_t index, int64_t value);
 void AppendRawKeyLine(std::string& out, int key, const char* name, const std::string& value);
 
-// Cell texts under key 413: CR LF becomes the bytes 17 31, nothing else changes.Table.Texts that this
+// Cell texts under key 413: CR LF becomes the bytes 17 31, nothing else changes. Texts that this
 // form cannot carry (a lone CR, or the pair 17 31 of their own) additionally travel whole under
 // key 414, whose escape is 17 followed by 31 (CR LF), 'r' (CR) or 17 (the byte 17 itself).
 bool TextNeedsExactEscape(const char* text);

@@ -5,7 +5,7 @@
 
 #include "cells/grid.h"
 
-// The display position 1..Table.VISIBLECOLUMNS of a column number, as the pointer and the keys find a column
+// The display position 1..VISIBLECOLUMNS of a column number, as the pointer and the keys find a column
 // on screen: PositionOfColumn (cells/structure.h) limited to the visible positions. 0 for column 0 or
 // less and for a column number above VISIBLECOLUMNS; VISIBLECOLUMNS + 1 when no visible position
 // shows it.

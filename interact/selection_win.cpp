@@ -42,7 +42,7 @@ void OnSelectColumn(CGrid& g, Unused, int64_t column) {
     RefreshGridOrBelowTitle(g);
 }
 
-// A whole row covers display positions 1..Table.VISIBLECOLUMNS, as a click on its number does.
+// A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
 void OnSelectRow(CGrid& g, Unused, int64_t row) {
     if (row < 1 || row > g.Table.ROWS) {
         g.Selection.SelectedRow = -1;

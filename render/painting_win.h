@@ -15,7 +15,7 @@ inline int32_t RowPitch(const CGrid& g) { return g.Settings.ROWHEIGHT + 1; }
 
 // The column's ICONSPACE flag; false for a column outside the arrays.
 bool HasIconSpace(const CGrid& g, int32_t c);
-// Sum of the widths of columns 1..Table.VISIBLECOLUMNS, plus the row-number column when shown.
+// Sum of the widths of columns 1..VISIBLECOLUMNS, plus the row-number column when shown.
 int32_t TotalColumnWidth(const CGrid& g);
 
 // The cell at index, or a record in the default state for an index outside the store.

@@ -32,7 +32,7 @@ struct SortGrid {
     void Button(int row, int column, const char* text) { Typed(row, column, 5, text, 0.0); }
     void Empty(int row, int column) { Typed(row, column, 127, "", 0.0); }
     std::string TextAt(int row, int column) { return CellText(g, CellIndexAt(g, row, column)); }
-    // The texts of one column, rows 1..Table.ROWS.
+    // The texts of one column, rows 1..ROWS.
     std::vector<std::string> Column(int column) {
         std::vector<std::string> out;
         for (int r = 1; r <= g.Table.ROWS; ++r) out.push_back(TextAt(r, column));

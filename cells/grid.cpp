@@ -1,30 +1,5 @@
-// Construction and destruction of the grid record.
+// The palette a new grid starts with.
 #include "cells/grid.h"
-
-#include <cstdlib>
-
-#include "cells/store.h"
-
-CGrid::CGrid() {
-    GridTable& t = Table;
-    t.COLUMNORDER = {0, 1, 2, 3, 4};
-    t.COLUMNWIDTH = {0, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth};
-    t.ColumnFlags.assign(5, ColumnFlagSet{});
-    t.ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
-    t.EmptyText = static_cast<char*>(std::calloc(1, 1));
-    t.Cells = static_cast<GridCell*>(std::malloc(static_cast<size_t>(t.Capacity) * sizeof(GridCell)));
-    if (t.Cells) {
-        for (int32_t i = 0; i < t.Capacity; ++i) SetDefaultCell(*this, t.Cells[i]);
-    } else {
-        t.Capacity = 0;
-        t.CellsReserved = 0;
-    }
-}
-
-CGrid::~CGrid() {
-    ReleaseStore(*this);
-    std::free(Table.EmptyText);
-}
 
 void PresetPalette(CGrid& g, uint32_t buttonFace, uint32_t buttonShadow, uint32_t highlight,
                    uint32_t highlightText, uint32_t tooltipBack, uint32_t tooltipText) {

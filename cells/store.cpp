@@ -1,4 +1,4 @@
-// The cell store: cell addressing, growth, text ownership, copy and compaction.
+// The cell store: the table a new grid starts with, growth, text ownership, copy and compaction.
 #include "cells/store.h"
 
 #include <cstdlib>
@@ -13,6 +13,28 @@ void SetDefaultCell(const CGrid& g, GridCell& c) {
 #define TAKE_DEFAULT(cell, byte) c.cell = d.byte;
     CELL_DEFAULT_BYTES(TAKE_DEFAULT)
 #undef TAKE_DEFAULT
+}
+
+// A new grid holds its title and four column titles in five default cells.
+CGrid::CGrid() {
+    GridTable& t = Table;
+    t.COLUMNORDER = {0, 1, 2, 3, 4};
+    t.COLUMNWIDTH = {0, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth};
+    t.ColumnFlags.assign(5, ColumnFlagSet{});
+    t.ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
+    t.EmptyText = static_cast<char*>(std::calloc(1, 1));
+    t.Cells = static_cast<GridCell*>(std::malloc(static_cast<size_t>(t.Capacity) * sizeof(GridCell)));
+    if (t.Cells) {
+        for (int32_t i = 0; i < t.Capacity; ++i) SetDefaultCell(*this, t.Cells[i]);
+    } else {
+        t.Capacity = 0;
+        t.CellsReserved = 0;
+    }
+}
+
+CGrid::~CGrid() {
+    ReleaseStore(*this);
+    std::free(Table.EmptyText);
 }
 
 static GridCell* AllocateCells(int64_t count) {

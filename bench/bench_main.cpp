@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 
+#include "heap_walk.h"
+
 namespace {
 
 struct Registered {
@@ -135,19 +137,7 @@ HWND CreateBenchGrid(BenchContext& ctx, int width, int height) {
 
 // Bytes in live heap blocks of every heap of the process: what the controls hold, whatever the
 // heaps keep committed from earlier work.
-size_t PrivateBytes() {
-    HANDLE heaps[256];
-    const DWORD count = GetProcessHeaps(256, heaps);
-    size_t total = 0;
-    for (DWORD i = 0; i < count && i < 256; ++i) {
-        if (!HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData + entry.cbOverhead;
-        HeapUnlock(heaps[i]);
-    }
-    return total;
-}
+size_t PrivateBytes() { return WalkBusyHeapBlocks().bytes; }
 
 int main(int argc, char** argv) {
     BenchContext ctx;

@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "bench.h"
+#include "clipboard_reader.h"
 
 namespace {
 
 // The context menu's commands, sent as the menu sends them.
 void MenuCommand(HWND grid, int id) { SendMessageA(grid, WM_COMMAND, static_cast<WPARAM>(id), 0); }
-
-std::string ClipboardText(HWND owner) {
-    std::string text;
-    if (!OpenClipboard(owner)) return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The lower bound: the grid's texts read back once, then the tab-separated bytes built by memcpy.
 double PlainBuild(HWND grid, int rows) {
@@ -108,7 +96,7 @@ BENCH_WORKLOAD(ClipboardCopyAndPaste, 72) {
     MenuCommand(grid, 764);  // select all
     const Timing copy = Repeat(
         3, [] {}, [&] { MenuCommand(grid, 762); });
-    const size_t bytes = ClipboardText(ctx.host).size();
+    const size_t bytes = ReadClipboardText(ctx.host).text.size();
     const double plain = PlainBuild(grid, rows);
     char note[128];
     std::snprintf(note, sizeof note, "%.1f MB of clipboard text", bytes / 1e6);

@@ -17,24 +17,24 @@ constexpr const char* Needle = "needle";
 // n rows x 10 of texts like "Item 123456 c7", every 3,000th cell holding the needle in some case.
 std::unique_ptr<CGrid> MakeSearchGrid(int n) {
     auto g = std::make_unique<CGrid>();
-    g->COLUMNS = g->VISIBLECOLUMNS = Columns;
-    g->COLUMNORDER.resize(Columns + 1);
-    g->COLUMNWIDTH.assign(Columns + 1, 60);
-    for (int c = 0; c <= Columns; ++c) g->COLUMNORDER[c] = c;
+    g->Table.COLUMNS = g->Table.VISIBLECOLUMNS = Columns;
+    g->Table.COLUMNORDER.resize(Columns + 1);
+    g->Table.COLUMNWIDTH.assign(Columns + 1, 60);
+    for (int c = 0; c <= Columns; ++c) g->Table.COLUMNORDER[c] = c;
     ReplaceStore(*g, Columns + 1);
-    g->ROWAUTOINCREASESIZE = n + 2;
+    g->Settings.ROWAUTOINCREASESIZE = n + 2;
     EnsureCell(*g, static_cast<int64_t>(n + 1) * Columns);
     char text[48];
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= Columns; ++c) {
-            const int64_t index = CellIndexOf(*g, r, c);
+            const int64_t index = CellIndexAt(*g, r, c);
             if (index % 3000 == 0)
                 snprintf(text, sizeof text, "Item %d NeEdLe c%d", r, c);
             else
                 snprintf(text, sizeof text, "Item %d c%d", r, c);
             StoreCellText(*g, index, text);
         }
-    g->ROWS = g->LastUsedRow = n;
+    g->Table.ROWS = g->Table.LastUsedRow = n;
     return g;
 }
 
@@ -42,8 +42,8 @@ std::unique_ptr<CGrid> MakeSearchGrid(int n) {
 int PlainScan(const CGrid& g) {
     int hits = 0;
     std::string lower;
-    const int64_t last = (int64_t{g.ROWS} + 1) * g.COLUMNS;
-    for (int64_t i = g.COLUMNS + 1; i <= last; ++i) {
+    const int64_t last = (int64_t{g.Table.ROWS} + 1) * g.Table.COLUMNS;
+    for (int64_t i = g.Table.COLUMNS + 1; i <= last; ++i) {
         lower = CellText(g, i);
         for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (std::strstr(lower.c_str(), Needle)) ++hits;

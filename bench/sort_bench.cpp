@@ -51,34 +51,34 @@ double KeyValue(Pattern p, int i, int n, std::mt19937& rng) {
 // A grid of n rows: the key column, the secondary column (a number, or empty) and a label.
 std::unique_ptr<CGrid> MakeGrid(KeyKind kind, Pattern p, int n) {
     auto g = std::make_unique<CGrid>();
-    g->COLUMNS = g->VISIBLECOLUMNS = Columns;
+    g->Table.COLUMNS = g->Table.VISIBLECOLUMNS = Columns;
     ReplaceStore(*g, Columns + 1);
-    g->ROWAUTOINCREASESIZE = n + 2;
+    g->Settings.ROWAUTOINCREASESIZE = n + 2;
     EnsureCell(*g, static_cast<int64_t>(n + 2) * Columns);
     std::mt19937 rng(7);
     char text[32];
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const double v = KeyValue(p, i, n, rng);
-        GridCell& key = g->Cells[CellIndexOf(*g, row, KeyColumn)];
+        GridCell& key = g->Table.Cells[CellIndexAt(*g, row, KeyColumn)];
         snprintf(text, sizeof text, kind == KeyKind::Text ? "Key %010.0f" : "%.2f", v);
-        StoreCellText(*g, CellIndexOf(*g, row, KeyColumn), text);
+        StoreCellText(*g, CellIndexAt(*g, row, KeyColumn), text);
         key.CELLTYPE = kind == KeyKind::Text ? 2 : 3;
         key.CELLDNUM = kind == KeyKind::Text ? 0 : v;
         if (p != Pattern::DuplicatesEmptySecondary) {
-            GridCell& second = g->Cells[CellIndexOf(*g, row, SecondaryColumn)];
+            GridCell& second = g->Table.Cells[CellIndexAt(*g, row, SecondaryColumn)];
             snprintf(text, sizeof text, "%d", i % 1000);
-            StoreCellText(*g, CellIndexOf(*g, row, SecondaryColumn), text);
+            StoreCellText(*g, CellIndexAt(*g, row, SecondaryColumn), text);
             second.CELLTYPE = 3;
             second.CELLDNUM = i % 1000;
         }
         snprintf(text, sizeof text, "row %d", row);
-        StoreCellText(*g, CellIndexOf(*g, row, 3), text);
-        g->Cells[CellIndexOf(*g, row, 3)].CELLTYPE = 2;
+        StoreCellText(*g, CellIndexAt(*g, row, 3), text);
+        g->Table.Cells[CellIndexAt(*g, row, 3)].CELLTYPE = 2;
     }
     // Ties are broken by the number column (empty in the last pattern); all equal keys have no
     // secondary key, so that every comparison is a tie.
-    g->SecondarySortColumn = p == Pattern::AllEqual ? 0 : SecondaryColumn;
+    g->Sort.SecondarySortColumn = p == Pattern::AllEqual ? 0 : SecondaryColumn;
     return g;
 }
 
@@ -89,12 +89,12 @@ double StdSortSeconds(const CGrid& g, bool ascending) {
         double number, second;
     };
     std::vector<Key> keys;
-    keys.reserve(g.ROWS);
-    for (int r = 1; r <= g.ROWS; ++r) {
-        const GridCell& k = g.Cells[CellIndexOf(g, r, KeyColumn)];
-        keys.push_back({k.CELLTEXT, k.CELLDNUM, g.Cells[CellIndexOf(g, r, SecondaryColumn)].CELLDNUM});
+    keys.reserve(g.Table.ROWS);
+    for (int r = 1; r <= g.Table.ROWS; ++r) {
+        const GridCell& k = g.Table.Cells[CellIndexAt(g, r, KeyColumn)];
+        keys.push_back({k.CELLTEXT, k.CELLDNUM, g.Table.Cells[CellIndexAt(g, r, SecondaryColumn)].CELLDNUM});
     }
-    const bool text = g.Cells[CellIndexOf(g, 1, KeyColumn)].CELLTYPE == 2;
+    const bool text = g.Table.Cells[CellIndexAt(g, 1, KeyColumn)].CELLTYPE == 2;
     return SecondsOf([&] {
         std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
             int c =

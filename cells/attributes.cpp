@@ -8,19 +8,20 @@ namespace {
 
 constexpr RangeRule None{LowByte, -1, false};
 
+// The default byte of each field is DefaultByteOf(field).
 // clang-format off
 const AttributeMember Members[CellAttributeCount] = {
-    // field            default byte                        cell rule           max  column                    row                        title  def  outside
-    {&GridCell::CELLJUSTIFY,     &CellDefaults::DEFAULTJUSTIFY,     DefaultOutOfRange,  11,  {LowByte, 11, true},       {WholeArgument, 11, true},  false, 11,  -1},
-    {&GridCell::CELLFCOLOR,      &CellDefaults::DEFAULTFCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, true,  127, -1},
-    {&GridCell::CELLBCOLOR,      &CellDefaults::DEFAULTBCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
-    {&GridCell::CELLFONT,        &CellDefaults::DEFAULTFONT,        RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
-    {&GridCell::CELLICON,        &CellDefaults::DEFAULTICON,        RefuseOutOfRange,   126, {WholeArgument, 127, true},{WholeArgument, 127, true}, false, 127, -1},
-    {&GridCell::CELLMARK,        &CellDefaults::DEFAULTMARK,        StoreOne,           1,   {WholeArgument, 2, false}, {WholeArgument, 2, false},  false, 1,   -1},
-    {&GridCell::CELLEDIT,        &CellDefaults::DEFAULTEDIT,        CheckBeforeGrowing, 4,   {WholeArgument, 4, false}, {WholeArgument, 4, false},  false, 127, 127},
-    {&GridCell::CELLRESTRICTION, &CellDefaults::DEFAULTRESTRICTION, RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
-    {&GridCell::CELLADVANCE,     &CellDefaults::DEFAULTADVANCE,     RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
-    {&GridCell::CELLTYPE,        &CellDefaults::DEFAULTTYPE,        NoCellSetter,       -1,  None,                      None,                       false, 127, -1},
+    // field                     cell rule           max  column                    row                        title  def  outside
+    {&GridCell::CELLJUSTIFY,     DefaultOutOfRange,  11,  {LowByte, 11, true},       {WholeArgument, 11, true},  false, 11,  -1},
+    {&GridCell::CELLFCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, true,  127, -1},
+    {&GridCell::CELLBCOLOR,      RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLFONT,        RefuseOutOfRange,   126, {LowByte, 127, true},      {WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLICON,        RefuseOutOfRange,   126, {WholeArgument, 127, true},{WholeArgument, 127, true}, false, 127, -1},
+    {&GridCell::CELLMARK,        StoreOne,           1,   {WholeArgument, 2, false}, {WholeArgument, 2, false},  false, 1,   -1},
+    {&GridCell::CELLEDIT,        CheckBeforeGrowing, 4,   {WholeArgument, 4, false}, {WholeArgument, 4, false},  false, 127, 127},
+    {&GridCell::CELLRESTRICTION, RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
+    {&GridCell::CELLADVANCE,     RefuseOutOfRange,   126, {LowByte, 127, true},      {LowByte, 3, false},        false, 127, -1},
+    {&GridCell::CELLTYPE,        NoCellSetter,       -1,  None,                      None,                       false, 127, -1},
 };
 // clang-format on
 
@@ -28,11 +29,18 @@ int64_t ValueOf(AttributeArgument argument, int64_t raw) { return argument == Lo
 
 bool InRange(int64_t value, int32_t max) { return value >= 0 && value <= max; }
 
+// The default byte of an attribute's field.
+uint8_t& DefaultOf(CGrid& g, const AttributeMember& m) { return g.Table.Defaults.*DefaultByteOf(m.field); }
+uint8_t DefaultOf(const CGrid& g, const AttributeMember& m) {
+    return g.Table.Defaults.*DefaultByteOf(m.field);
+}
+
 // Gives the value to the cells of the run and sets Modified when the member says so.
 void StoreInRun(CGrid& g, const AttributeMember& m, const CellRun& run, bool setsModified, uint8_t value) {
     if (run.first > run.last) return;
-    for (int64_t i = run.first; i <= run.last && i < g.Capacity; i += run.step) g.Cells[i].*m.field = value;
-    if (setsModified) g.Modified = 1;
+    for (int64_t i = run.first; i <= run.last && i < g.Table.Capacity; i += run.step)
+        g.Table.Cells[i].*m.field = value;
+    if (setsModified) g.Table.Modified = 1;
 }
 
 }  // namespace
@@ -45,12 +53,12 @@ void SetCellAttribute(CGrid& g, CellAttribute a, int64_t index, int64_t argument
     if (m.cellRule == NoCellSetter || index < 0) return;
     if (m.cellRule == CheckBeforeGrowing && !InRange(value, m.cellMax)) return;
     if (!EnsureCell(g, index)) return;
-    GridCell& cell = g.Cells[index];
+    GridCell& cell = g.Table.Cells[index];
     if (InRange(value, m.cellMax))
         cell.*m.field = static_cast<uint8_t>(value);
     else if (m.cellRule == DefaultOutOfRange)
-        cell.*m.field = g.Defaults.*m.defaultByte;
-    g.Modified = 1;
+        cell.*m.field = DefaultOf(g, m);
+    g.Table.Modified = 1;
 }
 
 void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) {
@@ -64,7 +72,7 @@ void SetRowAttribute(CGrid& g, CellAttribute a, int64_t r, int64_t argument) {
     const AttributeMember& m = Members[a];
     const int64_t value = ValueOf(m.row.argument, argument);
     if (!InRange(value, m.row.max)) return;
-    const CellRun titles{1, g.COLUMNS, 1};
+    const CellRun titles{1, g.Table.COLUMNS, 1};
     StoreInRun(g, m, r == 0 && m.rowZeroIsTitleRow ? titles : RowDataCells(g, r), m.row.setsModified,
                static_cast<uint8_t>(value));
 }
@@ -72,12 +80,11 @@ void SetRowAttribute(CGrid& g, CellAttribute a, int64_t r, int64_t argument) {
 void SetDefaultAttribute(CGrid& g, CellAttribute a, uint64_t argument) {
     const AttributeMember& m = Members[a];
     const int64_t value = static_cast<int64_t>(argument & 0xFF);
-    if (InRange(value, m.defaultMax)) g.Defaults.*m.defaultByte = static_cast<uint8_t>(value);
+    if (InRange(value, m.defaultMax)) DefaultOf(g, m) = static_cast<uint8_t>(value);
 }
 
 int32_t GetCellAttribute(const CGrid& g, CellAttribute a, int64_t index) {
     const AttributeMember& m = Members[a];
-    if (!IsCellInStore(g, index))
-        return m.answerOutsideStore >= 0 ? m.answerOutsideStore : g.Defaults.*m.defaultByte;
-    return g.Cells[index].*m.field;
+    if (!IsCellInStore(g, index)) return m.answerOutsideStore >= 0 ? m.answerOutsideStore : DefaultOf(g, m);
+    return g.Table.Cells[index].*m.field;
 }

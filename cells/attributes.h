@@ -36,8 +36,7 @@ struct RangeRule {
 };
 
 struct AttributeMember {
-    uint8_t GridCell::*field;
-    uint8_t CellDefaults::*defaultByte;
+    uint8_t GridCell::*field;  // its default byte is DefaultByteOf(field)
     CellSetterRule cellRule;
     int32_t cellMax;
     RangeRule column;

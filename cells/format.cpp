@@ -92,32 +92,32 @@ std::string DateText(const GridCell& cell) {
 
 void RenderNumber(CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return;
-    StoreCellText(g, index, NumberText(g.Cells[index]).c_str());
+    StoreCellText(g, index, NumberText(g.Table.Cells[index]).c_str());
 }
 
 void RenderDate(CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return;
-    StoreCellText(g, index, DateText(g.Cells[index]).c_str());
+    StoreCellText(g, index, DateText(g.Table.Cells[index]).c_str());
 }
 
 void SetCellFormat(CGrid& g, int64_t index, int code) {
     if (index < 0 || !EnsureCell(g, index)) return;
-    GridCell& c = g.Cells[index];
+    GridCell& c = g.Table.Cells[index];
     if (code < 0 || code > MaxCellFieldValue || code == c.CELLFORMAT) return;
     c.CELLFORMAT = static_cast<uint8_t>(code);
     if (c.CELLTYPE == 3) RenderNumber(g, index);
     if (c.CELLTYPE == 4) RenderDate(g, index);
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 namespace {
 
 void SetNumberField(CGrid& g, int64_t index, int value, uint8_t GridCell::*field) {
     if (index < 0 || !EnsureCell(g, index)) return;
-    GridCell& c = g.Cells[index];
+    GridCell& c = g.Table.Cells[index];
     if (value >= 0 && value <= MaxCellFieldValue) c.*field = static_cast<uint8_t>(value);
     if (c.CELLTYPE == 3) RenderNumber(g, index);
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 }  // namespace

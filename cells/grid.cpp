@@ -1,35 +1,11 @@
-// Construction and destruction of the grid record.
+// The palette a new grid starts with.
 #include "cells/grid.h"
-
-#include <cstdlib>
-
-#include "cells/store.h"
-
-CGrid::CGrid()
-    : COLUMNORDER{0, 1, 2, 3, 4},
-      COLUMNWIDTH{0, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth},
-      ColumnFlags(5) {
-    ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
-    EmptyText = static_cast<char*>(std::calloc(1, 1));
-    Cells = static_cast<GridCell*>(std::malloc(static_cast<size_t>(Capacity) * sizeof(GridCell)));
-    if (Cells) {
-        for (int32_t i = 0; i < Capacity; ++i) SetDefaultCell(*this, Cells[i]);
-    } else {
-        Capacity = 0;
-        CellsReserved = 0;
-    }
-}
-
-CGrid::~CGrid() {
-    ReleaseStore(*this);
-    std::free(EmptyText);
-}
 
 void PresetPalette(CGrid& g, uint32_t buttonFace, uint32_t buttonShadow, uint32_t highlight,
                    uint32_t highlightText, uint32_t tooltipBack, uint32_t tooltipText) {
     const uint32_t fixed[] = {0x000000,    0xFF0000,    0x00FF00,   0xFFFF00,     0x0000FF,  0xFF00FF,
                               0x00FFFF,    0xFFFFFF,    buttonFace, buttonShadow, highlight, highlightText,
                               tooltipBack, tooltipText, 0xFFFF00,   0xC4C400,     0x000000};
-    for (int i = 0; i < 17; ++i) g.Palette[i] = fixed[i];
-    g.BACKGROUNDCOLOR = g.Palette[8];
+    for (int i = 0; i < 17; ++i) g.View.Palette[i] = fixed[i];
+    g.Settings.BACKGROUNDCOLOR = g.View.Palette[8];
 }

@@ -1,4 +1,5 @@
-// The per-window grid record CGrid, its cell record GridCell and the default attribute bytes.
+// The per-window grid record CGrid and the records it is made of, one per concern; its cell record
+// GridCell and the default attribute bytes.
 #pragma once
 
 #include <cstddef>
@@ -47,12 +48,41 @@ struct CellDefaults {
     uint8_t DEFAULTADVANCE = 2;
 };
 
+// Every byte of a cell that new and reset cells take from CellDefaults, with the default it takes:
+// the one list that the store, the attribute table and the state file's cell keys follow.
+#define CELL_DEFAULT_BYTES(X) \
+    X(CELLTYPE, DEFAULTTYPE) \
+    X(CELLJUSTIFY, DEFAULTJUSTIFY) \
+    X(CELLFCOLOR, DEFAULTFCOLOR) \
+    X(CELLBCOLOR, DEFAULTBCOLOR) \
+    X(CELLFONT, DEFAULTFONT) \
+    X(CELLMARK, DEFAULTMARK) \
+    X(CELLICON, DEFAULTICON) \
+    X(CELLFORMAT, DEFAULTFORMAT) \
+    X(CELLEDIT, DEFAULTEDIT) \
+    X(CELLWIDTH, DEFAULTNUMWIDTH) \
+    X(CELLPRECISION, DEFAULTNUMPRECISION) \
+    X(CELLRESTRICTION, DEFAULTRESTRICTION) \
+    X(CELLADVANCE, DEFAULTADVANCE)
+
+// The default byte of a cell byte of the list above; null for any other member.
+constexpr uint8_t CellDefaults::*DefaultByteOf(uint8_t GridCell::*field) {
+#define RETURN_DEFAULT_OF(cell, byte) \
+    if (field == &GridCell::cell) return &CellDefaults::byte;
+    CELL_DEFAULT_BYTES(RETURN_DEFAULT_OF)
+#undef RETURN_DEFAULT_OF
+    return nullptr;
+}
+
 struct ColumnFlagSet {
     int32_t ICONSPACE = 0;
     int32_t Numeric = 1;
     int32_t Boolean = 1;
     int32_t Dates = 1;
 };
+
+// The two edit boxes that show a cell's text: the edit panel's and the in-place one.
+enum EditBox { PanelBox = 0, InPlaceBox = 1 };
 
 // Layout of the system date structure exchanged with the date picker.
 struct PickerDateRecord {
@@ -65,201 +95,45 @@ constexpr int SortStackSize = 199;
 constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
 // The Win32 layer's record of a grid's windows, device context, back buffer, fonts, icons and
-// bitmap (module/window_record.h); the platform-free code never looks into it.
+// bitmap (window/window_win.h); the platform-free code never looks into it.
 struct GridWindows;
 
-class CGrid {
-public:
-    CGrid();
-    virtual ~CGrid();
-    CGrid(const CGrid&) = delete;
-    CGrid& operator=(const CGrid&) = delete;
+// Each record below is written by the subsystem named on its first line (and read by whoever needs
+// it); docs/architecture.md draws them. Settings in capitals are the host's, after the state-file
+// keys where one exists.
 
-    // --- lifetime ---
-    // Messages of this grid being handled now, nested ones included; the record outlives its
-    // window until the outermost of them returns (a host may destroy the grid inside a
-    // notification or a box the grid waits for).
-    int32_t MessageDepth = 0;
-    bool WindowGone = false;
-
-    // --- cell store ---
-    char* EmptyText = nullptr;
-    TextPool Texts;  // every cell text of the store
+// The table model, written by cells/ (sort/ moves its rows, exchange/ loads it): the cell store,
+// the shape, the columns and the default bytes. The fill, the sort and the exports read the first
+// fields together.
+struct GridTable {
     GridCell* Cells = nullptr;
     int32_t Capacity = 5;
-    int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
     int32_t COLUMNS = 4;
-    int32_t VISIBLECOLUMNS = 4;
+    char* EmptyText = nullptr;
     int32_t ROWS = 0;
     int32_t LastUsedRow = 0;
-    int32_t ROWAUTOINCREASESIZE = 2000;
-    CellDefaults Defaults;
-    int32_t Modified = 0;
-    // Growths and text copies the store refused (no room under its ceiling, or no memory): an
-    // operation that finds the count raised has lost some of what it stored.
-    uint64_t StoreRefusals = 0;
-
-    // --- columns (index 0 unused) ---
-    std::vector<int32_t> COLUMNORDER;
-    std::vector<int32_t> COLUMNWIDTH;
-    std::vector<ColumnFlagSet> ColumnFlags;
+    int32_t VISIBLECOLUMNS = 4;
     int32_t FIXEDCOLUMNS = 0;
-    int32_t HOMEROW = 1;
-    int32_t HOMECOLUMN = 1;
-    int32_t SecondarySortColumn = 1;
-    int32_t PendingSecondaryColumn = 0;
-    int32_t LastSortColumn = 0;
-    int32_t SortStack[SortStackSize] = {};
-    int32_t SortStackCount = 0;
-
-    // --- tables ---
-    uint32_t Palette[PaletteSize] = {};
-
-    // --- colours and fonts ---
-    uint8_t GRIDLINECOLOR = 9;
-    uint8_t ROWNUMBERFONT = 0;
-    uint8_t RowNumberTextColor = 0;
-    uint8_t HighlightTextColor = 11;
-    uint8_t HighlightColor = 10;
-    uint8_t ALTERNATEROWCOLOR = 7;
-    uint8_t LOSTFOCUSHIGHLIGHTCOLOR = 0;
-    uint32_t BACKGROUNDCOLOR = 0;
-    int32_t TINTALPHA = 190;
-    int32_t ALTERNATEROWPERIOD = 2;
-
-    // --- geometry and layout ---
-    int32_t ROWHEIGHT = 22;
-    int32_t GRIDTITLEHEIGHT = 0;
-    int32_t COLUMNTITLEHEIGHT = 0;
-    int32_t EDITPANELHEIGHT = 30;
-    int32_t SEARCHPANELHEIGHT = 55;
-    int32_t TOOLBARHEIGHT = 30;
-    int32_t ABOUTPANELHEIGHT = 30;
-    int32_t DROPDOWNHEIGHT = 220;
-    int32_t LEFTINDENT = 5;
-    int32_t RIGHTINDENT = 5;
-    int32_t ROWNUMBERSWIDTH = 40;
-    int32_t VScrollWidth = 0;
-    int32_t HScrollHeight = 0;
-    int32_t VScrollHeight = 0;
-    int32_t DataHeight = 0;
-    int32_t GridWidth = 0;
-    int32_t PanelStackHeight = 0;
-    int32_t DataTop = 0;
-    int32_t GridBottom = 0;
-    int32_t ClientHeight = 0;
-    int32_t GridRight = 0;
-    int32_t ClientWidth = 0;
-    int32_t TitleExtraHeight = 0;
-    int32_t VisibleRows = 0;
-    int32_t LastVisiblePosition = 0;
-    int32_t FillColumnOn = 0;
-    int32_t FILLCOLUMN = -1;
-    int32_t FillColumnWidth = 0;
-    int32_t STRETCHCOLUMNTITLE = 0;
-    int32_t InvalidRect[4] = {};
-    // What has been invalidated since the last paint: asking again for the same area is skipped.
-    int32_t PendingInvalid[4] = {};
-    int32_t PendingInvalidErases = 0;
-    int32_t PaintPending = 0;
-    int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
-    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
-    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
-    int32_t BarValues[2][4] = {};
-    int32_t BarsGiven = 0;
-
-    // --- painting bookkeeping ---
-    int32_t PaintedRow = 0;
-    int32_t MergeRunCell = 0;
-    int32_t RowsDrawn = 0;
-    int32_t DrawnRowsBottom = 0;
-    int32_t PaintX = 0;
-    int32_t CursorRect[4] = {};  // left, top, bottom, right
-    int32_t CursorDrawn = 0;
-    int32_t CursorCellIsButton = 0;
-    int32_t ButtonDrawnPressed = 0;
-    int32_t BlinkPhase = 0;
-
-    // --- cursor and selection ---
-    int32_t CursorRow = -1;
-    int32_t CursorColumn = 0;
-    int32_t CURSORCELL = -1;
-    int32_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
-    int32_t SelectedColumnPosition = 0;
-    int32_t SelectedColumn = 0;
-    int32_t SelectedRow = -1;
-    int32_t LeftNeighbourPosition = 0;
-    int32_t RightNeighbourPosition = 0;
-    int32_t SelectionActive = 0;
-    int32_t SelectionAnchor = 0;
-    int32_t SelectionEnd = 0;
-    // The cursor cell the selection was last set with, -1 once the host placed the cursor apart
-    // from it: a Shift move keeps the anchor only while the cursor is still there.
-    int32_t SelectionCursor = -1;
-    int32_t SelectionTop = 0;
-    int32_t SelectionBottom = 0;
-    int32_t SelectionLeft = 0;
-    int32_t SelectionRight = 0;
-    int32_t MultiCellSelection = 0;
-    int32_t CanMoveColumnLeft = 0;
-    int32_t CanMoveColumnRight = 0;
-    int32_t DialogCodeAnswer = 0;
-    int32_t CopyScratch[2] = {};
-
-    // --- mouse ---
-    int32_t AutoScrollDirection = 0;
-    int32_t AutoScrollStep = 0;
-    int32_t PressedButtonCell = -1;
-    int32_t ButtonPressing = 0;
-    int32_t LastDragCell = 0;
-    int32_t ClientMouseX = 0;
-    int32_t ClientMouseY = 0;
-    int32_t BorderGap = 0;
-    int32_t CellDragging = 0;
-    int32_t ColumnDragging = 0;
-    int32_t RowDragging = 0;
-    int32_t ContextMenuOpen = 0;
-    int32_t DragRow = 0;
-    int32_t DragColumn = 0;
-    int32_t MouseZone = 0;
-    int32_t MouseX = 0;
-    int32_t MouseGridY = 0;
-    int32_t MouseRow = 0;
-    int32_t MouseColumn = 0;
-    int32_t ResizeColumn = 0;
-    int32_t LastTitleDoubleClick = 0;
-    int32_t ColumnResizing = 0;
-    int32_t RowResizing = 0;
-    int32_t PointerInCorner = 0;
-
-    // --- editing ---
-    int32_t EditRestriction = 0;
-    int32_t EditedCell = 0;
-    int32_t EditBoxInUse = 0;
-    int32_t DatePickerInUse = 0;
-    int32_t DropDownInUse = 0;
-    int32_t DropDownPlaced = 0;
-    PickerDateRecord PickerDate = {};
+    int32_t Modified = 0;
     // Counts every change that moves, inserts or removes rows or rebuilds the store. An editor
     // remembers the count it opened at: when it differs, its cell index may name another row
     // or none, and the editor closes without storing.
     uint32_t RowsReshaped = 0;
-    uint32_t EditOpenedAt = 0;
-    int32_t CommitInProgress = 0;
-    // The text each edit box (0: the edit panel's, 1: the in-place one) was last given from a
-    // cell, and that cell (-1: the box text came from elsewhere). Committing it unchanged
-    // stores nothing, so a shown rounding never reaches the value.
-    int32_t ShownCell[2] = {-1, -1};
-    std::string ShownText[2];
-    // While the edit panel's box is hidden, the text it is to show waits here until anything next
-    // reaches the box (showing it, reading it, typing): giving a window a text costs a trip to the
-    // window server, and the cursor gives the box a new one at every move.
-    int32_t PanelBoxBehind = 0;
-    std::string PanelBoxText;
+    // Growths and text copies the store refused (no room under its ceiling, or no memory): an
+    // operation that finds the count raised has lost some of what it stored.
+    uint64_t StoreRefusals = 0;
+    int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
+    TextPool Texts;  // every cell text of the store
+    CellDefaults Defaults;
+    // Indexed by column number (index 0 unused), COLUMNORDER by display position.
+    std::vector<int32_t> COLUMNORDER;
+    std::vector<int32_t> COLUMNWIDTH;
+    std::vector<ColumnFlagSet> ColumnFlags;
+};
 
-    // --- focus ---
-    int32_t HasFocus = 0;
-
+// The host's settings, written by the handlers of the messages that set them and by the state file
+// (its setting keys point into this record); the paint grows the heights and widths it measures.
+struct GridSettings {
     // --- switches ---
     int32_t SHOWCURSOR = 1;
     int32_t GRAYBGONLOSTFOCUS = 0;
@@ -290,7 +164,6 @@ public:
     int32_t AUTOHSCROLL = 1;
     int32_t CURSORFOLLOWMOUSE = 0;
     int32_t SORTWARNING = 1;
-    int32_t SORTLIMIT = 5;
     int32_t SEARCHEACHKEYSTROKE = 1;
     int32_t CHANGEMARKONCURSOR = 1;
     int32_t INTERPRETBOOL = 1;
@@ -305,23 +178,233 @@ public:
     int32_t ALLOWPASTE = 0;
     int32_t ALLOWPASTEADDROWS = 0;
     int32_t TINTSELECTION = 1;
-    int32_t RightClickMenuAllowed = 0;
-    int32_t PRINTPOINTSIZE = 10;
+    int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
 
-    // --- search ---
+    // --- numbers ---
+    int32_t ROWAUTOINCREASESIZE = 2000;
+    int32_t SORTLIMIT = 5;
+    int32_t PRINTPOINTSIZE = 10;
+    int32_t FILLCOLUMN = -1;
+
+    // --- colours and fonts ---
+    uint8_t GRIDLINECOLOR = 9;
+    uint8_t ROWNUMBERFONT = 0;
+    uint8_t ALTERNATEROWCOLOR = 7;
+    uint8_t LOSTFOCUSHIGHLIGHTCOLOR = 0;
+    uint32_t BACKGROUNDCOLOR = 0;
+    int32_t TINTALPHA = 190;
+    int32_t ALTERNATEROWPERIOD = 2;
+
+    // --- sizes ---
+    int32_t ROWHEIGHT = 22;
+    int32_t GRIDTITLEHEIGHT = 0;
+    int32_t COLUMNTITLEHEIGHT = 0;
+    int32_t EDITPANELHEIGHT = 30;
+    int32_t SEARCHPANELHEIGHT = 55;
+    int32_t TOOLBARHEIGHT = 30;
+    int32_t ABOUTPANELHEIGHT = 30;
+    int32_t DROPDOWNHEIGHT = 220;
+    int32_t LEFTINDENT = 5;
+    int32_t RIGHTINDENT = 5;
+    int32_t ROWNUMBERSWIDTH = 40;
+};
+
+// The view, written by render/ (the scroll origin also by interact/, which scrolls): where the
+// table is scrolled to, the layout of the client area, the colours in use, what the last paint
+// drew and what waits to be painted.
+struct GridView {
+    // --- scroll origin ---
+    int32_t HOMEROW = 1;
+    int32_t HOMECOLUMN = 1;
+
+    // --- layout ---
+    int32_t ClientWidth = 0;
+    int32_t ClientHeight = 0;
+    int32_t PanelStackHeight = 0;
+    int32_t TitleExtraHeight = 0;
+    int32_t DataTop = 0;
+    int32_t DataHeight = 0;
+    int32_t GridRight = 0;
+    int32_t GridWidth = 0;
+    int32_t GridBottom = 0;
+    int32_t VisibleRows = 0;
+    int32_t LastVisiblePosition = 0;
+    int32_t VScrollWidth = 0;
+    int32_t VScrollHeight = 0;
+    int32_t HScrollHeight = 0;
+    int32_t FillColumnOn = 0;
+    int32_t FillColumnWidth = 0;
+
+    // --- repaint requests ---
+    // What has been invalidated since the last paint: asking again for the same area is skipped.
+    int32_t PendingInvalid[4] = {};
+    int32_t PendingInvalidErases = 0;
+    int32_t PaintPending = 0;
+    int32_t ScrollBarsToRedraw = 0;  // bit 0 vertical, bit 1 horizontal
+    // The minimum, maximum, page and position each bar was last given (vertical, horizontal);
+    // BarsGiven bit 0 vertical, bit 1 horizontal, once a bar has been given its first values.
+    int32_t BarValues[2][4] = {};
+    int32_t BarsGiven = 0;
+
+    // --- what the paint drew ---
+    int32_t PaintX = 0;
+    int32_t MergeRunCell = 0;
+    int32_t RowsDrawn = 0;
+    int32_t DrawnRowsBottom = 0;
+    int32_t CursorRect[4] = {};  // left, top, bottom, right
+    int32_t CursorDrawn = 0;
+    int32_t CursorCellIsButton = 0;
+    int32_t BlinkPhase = 0;  // the marks' blink, turned by the blink timer
+
+    // --- colours ---
+    uint8_t RowNumberTextColor = 0;
+    uint8_t HighlightTextColor = 11;
+    uint8_t HighlightColor = 10;  // follows the focus
+    uint32_t Palette[PaletteSize] = {};
+};
+
+// The cursor, written by interact/ (cells/ removes it with the rows it stood on).
+struct GridCursor {
+    int32_t CURSORCELL = -1;
+    int32_t CursorRow = -1;
+    int32_t CursorColumn = 0;
+    int32_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
+};
+
+// The selection, written by interact/; render/ derives its rectangle (render/selection_rect.h).
+struct GridSelection {
+    int32_t SelectionActive = 0;
+    int32_t SelectionAnchor = 0;
+    int32_t SelectionEnd = 0;
+    // The cursor cell the selection was last set with, -1 once the host placed the cursor apart
+    // from it: a Shift move keeps the anchor only while the cursor is still there.
+    int32_t SelectionCursor = -1;
+    int32_t SelectionTop = 0;
+    int32_t SelectionBottom = 0;
+    int32_t SelectionLeft = 0;
+    int32_t SelectionRight = 0;
+    int32_t MultiCellSelection = 0;
+    int32_t SelectedRow = -1;
+    int32_t SelectedColumn = 0;
+    int32_t SelectedColumnPosition = 0;
+    int32_t LeftNeighbourPosition = 0;
+    int32_t RightNeighbourPosition = 0;
+    int32_t CanMoveColumnLeft = 0;
+    int32_t CanMoveColumnRight = 0;
+};
+
+// The mouse, written by interact/: where the pointer is, the drag or resize in progress, the
+// pressed button cell and the automatic scroll.
+struct GridMouse {
+    // --- the pointer ---
+    int32_t MouseX = 0;
+    int32_t MouseGridY = 0;
+    int32_t MouseRow = 0;
+    int32_t MouseColumn = 0;
+    int32_t MouseZone = 0;
+    int32_t BorderGap = 0;
+    int32_t ResizeColumn = 0;
+    int32_t ClientMouseX = 0;
+    int32_t ClientMouseY = 0;
+    int32_t LastTitleDoubleClick = 0;
+
+    // --- drags and resizes ---
+    int32_t CellDragging = 0;
+    int32_t ColumnDragging = 0;
+    int32_t RowDragging = 0;
+    int32_t ColumnResizing = 0;
+    int32_t RowResizing = 0;
+    int32_t ContextMenuOpen = 0;  // a cell drag pauses while the context menu is open (exchange/)
+    int32_t LastDragCell = 0;
+    int32_t DragRow = 0;
+    int32_t DragColumn = 0;
+    int32_t AutoScrollDirection = 0;
+    int32_t AutoScrollStep = 0;
+
+    // --- the pressed button cell ---
+    int32_t PressedButtonCell = -1;
+    int32_t ButtonPressing = 0;
+    int32_t ButtonDrawnPressed = 0;
+};
+
+// The editors, written by interact/ (render/ closes an open one whose rows changed): which is
+// open on which cell, and what the edit boxes were given.
+struct GridEditing {
+    int32_t EditBoxInUse = 0;  // an edit in the in-place box started on the grid (typing, double click)
+    int32_t PanelBoxInUse = 0;  // typing in the edit panel's box: the in-place box shows the same text
+    int32_t DatePickerInUse = 0;
+    int32_t DropDownInUse = 0;
+    int32_t DropDownPlaced = 0;
+    int32_t EditedCell = 0;
+    int32_t EditRestriction = 0;
+    uint32_t EditOpenedAt = 0;  // GridTable::RowsReshaped when the open editor opened
+    int32_t CommitInProgress = 0;
+    PickerDateRecord PickerDate = {};
+    // The text each edit box (by EditBox) was last given from a cell, and that cell (-1: the box
+    // text came from elsewhere). Committing it unchanged stores nothing, so a shown rounding never
+    // reaches the value.
+    int32_t ShownCell[2] = {-1, -1};
+    std::string ShownText[2];
+    // While the edit panel's box is hidden, the text it is to show waits here until anything next
+    // reaches the box (showing it, reading it, typing): giving a window a text costs a trip to the
+    // window server, and the cursor gives the box a new one at every move.
+    int32_t PanelBoxBehind = 0;
+    std::string PanelBoxText;
+};
+
+// The search panel's results, written by exchange/.
+struct GridSearch {
     int32_t MatchCount = 0;
     int32_t FirstMatch = 0;
+};
 
-    // --- registers ---
+// Sorting, written by sort/ (the pending secondary column by interact/ and the host): the secondary
+// column of the sort and of the next title double-click sort, and the quicksort's stack.
+struct GridSorting {
+    int32_t SecondarySortColumn = 1;
+    int32_t PendingSecondaryColumn = 0;
+    int32_t SortStackCount = 0;
+    int32_t SortStack[SortStackSize] = {};
+};
+
+// The registers the host reads back, written by module/ (the range sum by cells/): the build, the
+// timer, the range sum and the date register.
+struct GridRegisters {
     int32_t BuildNumber = 0;
     int32_t TimerStart = 0;
     int32_t TimerStop = 0;
-    int32_t TimerElapsed = 0;
     double RangeSum = 0.0;
     int32_t DateRegister[7] = {};  // serial, year, month, day, weekday, week, day of year
+};
 
-    // --- window system ---
+class CGrid {
+public:
+    CGrid();
+    virtual ~CGrid();
+    CGrid(const CGrid&) = delete;
+    CGrid& operator=(const CGrid&) = delete;
+
+    // --- lifetime, written by module/ ---
+    // Messages of this grid being handled now, nested ones included; the record outlives its
+    // window until the outermost of them returns (a host may destroy the grid inside a
+    // notification or a box the grid waits for).
+    int32_t MessageDepth = 0;
+    bool WindowGone = false;
+
+    GridTable Table;
+    GridSettings Settings;
+    GridView View;
+    GridCursor Cursor;
+    GridSelection Selection;
+    GridMouse Mouse;
+    GridEditing Edit;
+    GridSearch Search;
+    GridSorting Sort;
+    GridRegisters Registers;
+
+    // --- focus and window system, written by module/ ---
+    int32_t HasFocus = 0;
     GridWindows* Windows = nullptr;  // made with the grid window; null without one
     uint64_t ControlId = 0;
 };

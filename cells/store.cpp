@@ -1,49 +1,40 @@
-// The cell store: cell addressing, growth, text ownership, copy and compaction.
+// The cell store: the table a new grid starts with, growth, text ownership, copy and compaction.
 #include "cells/store.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
-int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column) {
-    return static_cast<int32_t>(static_cast<int64_t>(row) * g.COLUMNS + column);
-}
-
-int32_t RowOfCell(const CGrid& g, int32_t index) { return (index - 1) / g.COLUMNS; }
-
-int32_t ColumnOfCell(const CGrid& g, int32_t index) { return (index - 1) % g.COLUMNS + 1; }
-
-bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Capacity; }
-
-int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column) {
-    if (column < 1 || column > g.COLUMNS || row < 0) return -1;
-    // An index that would not fit the result names no cell either.
-    if (row > (INT64_MAX - column) / g.COLUMNS) return -1;
-    return row * g.COLUMNS + column;
-}
-
-int64_t RowOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) / g.COLUMNS; }
-
-int64_t ColumnOfIndex(const CGrid& g, int64_t index) { return index <= 0 ? -1 : (index - 1) % g.COLUMNS + 1; }
-
 void SetDefaultCell(const CGrid& g, GridCell& c) {
-    const CellDefaults& d = g.Defaults;
+    const CellDefaults& d = g.Table.Defaults;
     c.CELLTEXT = nullptr;
-    c.CELLTYPE = d.DEFAULTTYPE;
-    c.CELLJUSTIFY = d.DEFAULTJUSTIFY;
-    c.CELLFCOLOR = d.DEFAULTFCOLOR;
-    c.CELLBCOLOR = d.DEFAULTBCOLOR;
-    c.CELLFONT = d.DEFAULTFONT;
-    c.CELLMARK = d.DEFAULTMARK;
-    c.CELLICON = d.DEFAULTICON;
-    c.CELLFORMAT = d.DEFAULTFORMAT;
-    c.CELLEDIT = d.DEFAULTEDIT;
-    c.CELLWIDTH = d.DEFAULTNUMWIDTH;
-    c.CELLPRECISION = d.DEFAULTNUMPRECISION;
-    c.CELLRESTRICTION = d.DEFAULTRESTRICTION;
     c.CELLDATA = 0;
-    c.CELLADVANCE = d.DEFAULTADVANCE;
     c.CELLDNUM = 0.0;
+#define TAKE_DEFAULT(cell, byte) c.cell = d.byte;
+    CELL_DEFAULT_BYTES(TAKE_DEFAULT)
+#undef TAKE_DEFAULT
+}
+
+// A new grid holds its title and four column titles in five default cells.
+CGrid::CGrid() {
+    GridTable& t = Table;
+    t.COLUMNORDER = {0, 1, 2, 3, 4};
+    t.COLUMNWIDTH = {0, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth, DefaultColumnWidth};
+    t.ColumnFlags.assign(5, ColumnFlagSet{});
+    t.ColumnFlags[0] = ColumnFlagSet{0, 0, 0, 0};
+    t.EmptyText = static_cast<char*>(std::calloc(1, 1));
+    t.Cells = static_cast<GridCell*>(std::malloc(static_cast<size_t>(t.Capacity) * sizeof(GridCell)));
+    if (t.Cells) {
+        for (int32_t i = 0; i < t.Capacity; ++i) SetDefaultCell(*this, t.Cells[i]);
+    } else {
+        t.Capacity = 0;
+        t.CellsReserved = 0;
+    }
+}
+
+CGrid::~CGrid() {
+    ReleaseStore(*this);
+    std::free(Table.EmptyText);
 }
 
 static GridCell* AllocateCells(int64_t count) {
@@ -59,46 +50,48 @@ static GridCell* AllocateCells(int64_t count) {
 constexpr int64_t MaxReserveStep = (int64_t{128} << 20) / static_cast<int64_t>(sizeof(GridCell));
 
 static bool ReserveCells(CGrid& g, int64_t needed) {
-    if (needed <= g.CellsReserved) return true;
-    const int64_t step = g.CellsReserved / 2 < MaxReserveStep ? g.CellsReserved / 2 : MaxReserveStep;
-    int64_t reserve = g.CellsReserved + step;
+    if (needed <= g.Table.CellsReserved) return true;
+    const int64_t step =
+        g.Table.CellsReserved / 2 < MaxReserveStep ? g.Table.CellsReserved / 2 : MaxReserveStep;
+    int64_t reserve = g.Table.CellsReserved + step;
     if (reserve < needed) reserve = needed;
     if (reserve > MaxStoreCells) reserve = MaxStoreCells;
     GridCell* cells = AllocateCells(reserve);
     if (!cells && reserve != needed) cells = AllocateCells(reserve = needed);
     if (!cells) return false;
-    if (g.Capacity > 0) std::memcpy(cells, g.Cells, static_cast<size_t>(g.Capacity) * sizeof(GridCell));
-    std::free(g.Cells);
-    g.Cells = cells;
-    g.CellsReserved = reserve;
+    if (g.Table.Capacity > 0)
+        std::memcpy(cells, g.Table.Cells, static_cast<size_t>(g.Table.Capacity) * sizeof(GridCell));
+    std::free(g.Table.Cells);
+    g.Table.Cells = cells;
+    g.Table.CellsReserved = reserve;
     return true;
 }
 
 // Rows per growth step: ROWAUTOINCREASESIZE, fewer where the columns are so many that a whole step
 // would claim far more memory than the rows hold.
 static int64_t GrowthStepRows(const CGrid& g) {
-    const int64_t most = MaxGrowthStepCells / g.COLUMNS;
-    return g.ROWAUTOINCREASESIZE < most ? g.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
+    const int64_t most = MaxGrowthStepCells / g.Table.COLUMNS;
+    return g.Settings.ROWAUTOINCREASESIZE < most ? g.Settings.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
 }
 
 bool StoreCanHold(const CGrid& g, int64_t index) {
-    if (index < g.Capacity) return index >= 0;
+    if (index < g.Table.Capacity) return index >= 0;
     // The ceiling is tested before the row's end is computed, so the product cannot wrap.
     if (index >= MaxStoreCells) return false;
-    const int64_t C = g.COLUMNS;
+    const int64_t C = g.Table.COLUMNS;
     return C * (index / C + 1) + 1 <= MaxStoreCells;
 }
 
 static bool Refused(CGrid& g) {
-    ++g.StoreRefusals;
+    ++g.Table.StoreRefusals;
     return false;
 }
 
 bool EnsureCell(CGrid& g, int64_t a) {
-    const int64_t n = g.Capacity;
+    const int64_t n = g.Table.Capacity;
     if (a < n) return a >= 0;
     if (!StoreCanHold(g, a)) return Refused(g);
-    const int64_t C = g.COLUMNS;
+    const int64_t C = g.Table.COLUMNS;
     const int64_t smallest = C * (a / C + 1) + 1;
     // When a whole growth step does not fit (or cannot be allocated) the store grows just enough.
     int64_t grown = n + C * GrowthStepRows(g);
@@ -107,34 +100,34 @@ bool EnsureCell(CGrid& g, int64_t a) {
         if (grown == smallest || !ReserveCells(g, smallest)) return Refused(g);
         grown = smallest;
     }
-    for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, g.Cells[i]);
-    g.Capacity = static_cast<int32_t>(grown);
+    for (int64_t i = n; i < grown; ++i) SetDefaultCell(g, g.Table.Cells[i]);
+    g.Table.Capacity = static_cast<int32_t>(grown);
     return true;
 }
 
 char* DuplicateText(CGrid& g, const char* text) {
     if (!text || !*text) return nullptr;
-    char* copy = PoolText(g.Texts, text, std::strlen(text) + 1);
+    char* copy = PoolText(g.Table.Texts, text, std::strlen(text) + 1);
     if (!copy) Refused(g);
     return copy;
 }
 
 void ReleaseCellText(CGrid& g, GridCell& cell) {
-    ReleasePoolText(g.Texts, cell.CELLTEXT);
+    ReleasePoolText(g.Table.Texts, cell.CELLTEXT);
     cell.CELLTEXT = nullptr;
 }
 
 void RaiseLastUsedRow(CGrid& g, int32_t index) {
-    const int32_t r = index >= 1 ? RowOfCell(g, index) : 0;
-    if (r > g.LastUsedRow) {
-        g.LastUsedRow = r;
-        g.ROWS = r;
+    const int32_t r = index >= 1 ? static_cast<int32_t>(RowOfIndex(g, index)) : 0;
+    if (r > g.Table.LastUsedRow) {
+        g.Table.LastUsedRow = r;
+        g.Table.ROWS = r;
     }
 }
 
 void StoreCellText(CGrid& g, int64_t index, const char* text) {
     if (index < 0 || !EnsureCell(g, index)) return;
-    GridCell& c = g.Cells[index];
+    GridCell& c = g.Table.Cells[index];
     // Copy first: the text may be the cell's own.
     char* copy = DuplicateText(g, text);
     ReleaseCellText(g, c);
@@ -142,13 +135,13 @@ void StoreCellText(CGrid& g, int64_t index, const char* text) {
         RaiseLastUsedRow(g, static_cast<int32_t>(index));
         c.CELLTEXT = copy;
     }
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 void ResetCell(CGrid& g, int32_t index) {
     if (!IsCellInStore(g, index)) return;
-    ReleaseCellText(g, g.Cells[index]);
-    SetDefaultCell(g, g.Cells[index]);
+    ReleaseCellText(g, g.Table.Cells[index]);
+    SetDefaultCell(g, g.Table.Cells[index]);
 }
 
 void SetDefaultKeepingAdvance(const CGrid& g, GridCell& cell) {
@@ -164,77 +157,77 @@ void ClearCellKeepAdvance(CGrid& g, GridCell& cell) {
 
 int32_t FindLastUsedRow(CGrid& g) {
     int32_t last = 0;
-    for (int32_t i = g.Capacity - 1; i >= 1; --i) {
-        if (g.Cells[i].CELLTYPE != 127) {
-            last = RowOfCell(g, i);
+    for (int32_t i = g.Table.Capacity - 1; i >= 1; --i) {
+        if (g.Table.Cells[i].CELLTYPE != 127) {
+            last = static_cast<int32_t>(RowOfIndex(g, i));
             break;
         }
     }
-    g.LastUsedRow = last;
+    g.Table.LastUsedRow = last;
     return last;
 }
 
 void CopyCell(CGrid& g, int32_t s, int32_t d) {
     if (s < 0 || d < 0 || s == d) return;
     if (!EnsureCell(g, s > d ? s : d)) return;
-    if (g.Cells[s].CELLTEXT) {
-        StoreCellText(g, d, g.Cells[s].CELLTEXT);
+    if (g.Table.Cells[s].CELLTEXT) {
+        StoreCellText(g, d, g.Table.Cells[s].CELLTEXT);
     } else {
-        ReleaseCellText(g, g.Cells[d]);
+        ReleaseCellText(g, g.Table.Cells[d]);
     }
-    char* text = g.Cells[d].CELLTEXT;
-    g.Cells[d] = g.Cells[s];
-    g.Cells[d].CELLTEXT = text;
+    char* text = g.Table.Cells[d].CELLTEXT;
+    g.Table.Cells[d] = g.Table.Cells[s];
+    g.Table.Cells[d].CELLTEXT = text;
 }
 
 void CompactStore(CGrid& g) {
     const int32_t L = FindLastUsedRow(g);
-    const int64_t m = static_cast<int64_t>(g.COLUMNS) * (L + 1) + 1;
-    if (m > g.Capacity) return;  // cannot happen: the last used row is inside the store
+    const int64_t m = static_cast<int64_t>(g.Table.COLUMNS) * (L + 1) + 1;
+    if (m > g.Table.Capacity) return;  // cannot happen: the last used row is inside the store
     GridCell* cells = AllocateCells(m);
     if (!cells) return;
-    std::memcpy(cells, g.Cells, static_cast<size_t>(m) * sizeof(GridCell));
-    for (int64_t i = m; i < g.Capacity; ++i) ReleaseCellText(g, g.Cells[i]);
-    std::free(g.Cells);
-    g.Cells = cells;
-    g.Capacity = static_cast<int32_t>(m);
-    g.CellsReserved = m;
-    g.ROWS = L;
+    std::memcpy(cells, g.Table.Cells, static_cast<size_t>(m) * sizeof(GridCell));
+    for (int64_t i = m; i < g.Table.Capacity; ++i) ReleaseCellText(g, g.Table.Cells[i]);
+    std::free(g.Table.Cells);
+    g.Table.Cells = cells;
+    g.Table.Capacity = static_cast<int32_t>(m);
+    g.Table.CellsReserved = m;
+    g.Table.ROWS = L;
 }
 
 // When the title is the one text left, it moves to a fresh block, so that the old blocks, full
 // of released places, go back to the heap.
 static void RepackTitleText(CGrid& g, GridCell& title) {
     char* text = title.CELLTEXT;
-    if (!text || g.Texts.live != 1) return;
+    if (!text || g.Table.Texts.live != 1) return;
     const size_t size = std::strlen(text) + 1;
     if (size > MaxPooledTextSize) return;
     char kept[MaxPooledTextSize];
     std::memcpy(kept, text, size);
-    ReleasePoolText(g.Texts, text);
-    title.CELLTEXT = PoolText(g.Texts, kept, size);
+    ReleasePoolText(g.Table.Texts, text);
+    title.CELLTEXT = PoolText(g.Table.Texts, kept, size);
 }
 
 bool ReplaceStore(CGrid& g, int32_t count) {
     GridCell* cells = AllocateCells(count);
     if (!cells) return false;
     for (int32_t i = 0; i < count; ++i) SetDefaultCell(g, cells[i]);
-    if (g.Cells) {
-        cells[0] = g.Cells[0];  // the grid title survives with every field
-        g.Cells[0].CELLTEXT = nullptr;
+    if (g.Table.Cells) {
+        cells[0] = g.Table.Cells[0];  // the grid title survives with every field
+        g.Table.Cells[0].CELLTEXT = nullptr;
         ReleaseStore(g);
         RepackTitleText(g, cells[0]);
     }
-    g.Cells = cells;
-    g.Capacity = count;
-    g.CellsReserved = count;
+    g.Table.Cells = cells;
+    g.Table.Capacity = count;
+    g.Table.CellsReserved = count;
     return true;
 }
 
 void ReleaseStore(CGrid& g) {
-    if (!g.Cells) return;
-    for (int32_t i = 0; i < g.Capacity; ++i) ReleaseCellText(g, g.Cells[i]);
-    std::free(g.Cells);
-    g.Cells = nullptr;
-    g.CellsReserved = 0;
+    if (!g.Table.Cells) return;
+    for (int32_t i = 0; i < g.Table.Capacity; ++i) ReleaseCellText(g, g.Table.Cells[i]);
+    std::free(g.Table.Cells);
+    g.Table.Cells = nullptr;
+    g.Table.CellsReserved = 0;
 }

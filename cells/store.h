@@ -3,15 +3,32 @@
 
 #include "cells/grid.h"
 
-int32_t CellIndexOf(const CGrid& g, int32_t row, int32_t column);
-int32_t RowOfCell(const CGrid& g, int32_t index);
-int32_t ColumnOfCell(const CGrid& g, int32_t index);
-bool IsCellInStore(const CGrid& g, int64_t index);
-// The addressing a host sees: row x C + column, -1 for a column outside 1..C or a negative row;
-// the row (index - 1) div C and the column (index - 1) mod C + 1 of an index, -1 for one below 1.
-int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column);
-int64_t RowOfIndex(const CGrid& g, int64_t index);
-int64_t ColumnOfIndex(const CGrid& g, int64_t index);
+#include <cstdint>
+
+// The one addressing of cells, the one a host sees: cell 0 is the grid title, 1 to C the column
+// titles, row r from r x C + 1. Inline: fills, sorts and exports address every cell.
+inline bool IsCellInStore(const CGrid& g, int64_t index) { return index >= 0 && index < g.Table.Capacity; }
+// row x C + column; -1 for a column outside 1..C, a negative row, or an index beyond 64 bits.
+inline int64_t CellIndexAt(const CGrid& g, int64_t row, int64_t column) {
+    const int64_t C = g.Table.COLUMNS;
+    if (column < 1 || column > C || row < 0) return -1;
+    // A row of 32 bits always fits (C is below 2^16); a longer one may not, and then names no cell.
+    if (row > INT32_MAX && row > (INT64_MAX - column) / C) return -1;
+    return row * C + column;
+}
+// The row (index - 1) div C and the column (index - 1) mod C + 1 of an index; -1 for one below 1.
+inline int64_t RowOfIndex(const CGrid& g, int64_t index) {
+    return index <= 0 ? -1 : (index - 1) / g.Table.COLUMNS;
+}
+inline int64_t ColumnOfIndex(const CGrid& g, int64_t index) {
+    return index <= 0 ? -1 : (index - 1) % g.Table.COLUMNS + 1;
+}
+// The cell (row, column) of the rows 0..ROWS when the store holds it; -1 otherwise. A cell of the
+// store always has a 32-bit index.
+inline int32_t StoredCellAt(const CGrid& g, int64_t row, int64_t column) {
+    const int64_t index = row > g.Table.ROWS ? -1 : CellIndexAt(g, row, column);
+    return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
+}
 
 // Puts a record into its default state without releasing anything it held.
 void SetDefaultCell(const CGrid& g, GridCell& cell);
@@ -27,9 +44,9 @@ bool EnsureCell(CGrid& g, int64_t index);
 // The cell's text, EmptyText for a cell without text, null outside the store. Inline: exports
 // and copies read it for every cell.
 inline const char* CellText(const CGrid& g, int64_t index) {
-    if (index < 0 || index >= g.Capacity) return nullptr;
-    const char* t = g.Cells[index].CELLTEXT;
-    return t ? t : g.EmptyText;
+    if (index < 0 || index >= g.Table.Capacity) return nullptr;
+    const char* t = g.Table.Cells[index].CELLTEXT;
+    return t ? t : g.Table.EmptyText;
 }
 // Replaces the cell's text by a copy of text (an empty text leaves none); sets Modified.
 void StoreCellText(CGrid& g, int64_t index, const char* text);

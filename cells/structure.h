@@ -1,6 +1,9 @@
 // Rows and columns: the column arrays, the column rebuild and the row operations.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "cells/grid.h"
 
 // Discards every cell but the grid title and gives the grid n columns (at least 1) and no rows.
@@ -39,6 +42,13 @@ int32_t ColumnAtPosition(const CGrid& g, int64_t p);
 // The width of a column number, 0 for a column outside the arrays.
 int32_t WidthOfColumn(const CGrid& g, int64_t c);
 inline int32_t WidthAtPosition(const CGrid& g, int64_t p) { return WidthOfColumn(g, ColumnAtPosition(g, p)); }
+// The shown position 1..VISIBLECOLUMNS of every column 0..COLUMNS at once (interact/hit_test.h's
+// ColumnPosition where it finds one), with 0 where no shown position holds it: for walks over many
+// cells, which would otherwise search the positions once per cell.
+std::vector<int32_t> ShownPositions(const CGrid& g);
+// True for a cell BRM_GOTOCELL moves the cursor to, given the shown position of its column: a data
+// cell of the rows in a scrolling column on a shown position.
+bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position);
 
 // The data cells a column or row setter walks: column k (every data cell for 0) or row r
 // (every data row for 0). Empty when the grid has no rows or the number is out of range.

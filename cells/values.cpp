@@ -126,7 +126,7 @@ int32_t TruncateToInt32(double value) {
 const char* BooleanWord(int type) { return type == 0 ? "FALSE" : type == 1 ? "TRUE" : nullptr; }
 
 double CellNumber(const CGrid& g, int64_t index) {
-    return IsCellInStore(g, index) ? g.Cells[index].CELLDNUM : 0.0;
+    return IsCellInStore(g, index) ? g.Table.Cells[index].CELLDNUM : 0.0;
 }
 
 int CompareTexts(const char* a, const char* b) {
@@ -137,32 +137,32 @@ int CompareTexts(const char* a, const char* b) {
 }
 
 ColumnFlagSet InterpretationOf(const CGrid& g, int64_t index) {
-    if (index < 1 || g.COLUMNS < 1) return ColumnFlagSet{0, 0, 0, 0};
-    const int64_t column = (index - 1) % g.COLUMNS + 1;
-    if (column >= static_cast<int64_t>(g.ColumnFlags.size())) return ColumnFlagSet{};
-    return g.ColumnFlags[static_cast<size_t>(column)];
+    if (index < 1 || g.Table.COLUMNS < 1) return ColumnFlagSet{0, 0, 0, 0};
+    const int64_t column = ColumnOfIndex(g, index);
+    if (column >= static_cast<int64_t>(g.Table.ColumnFlags.size())) return ColumnFlagSet{};
+    return g.Table.ColumnFlags[static_cast<size_t>(column)];
 }
 
 void SetCellType(CGrid& g, int64_t index, int type) {
     if (index < 0 || !EnsureCell(g, index)) return;
     if (type < 0 || type > MaxCellFieldValue) return;
-    GridCell& c = g.Cells[index];
+    GridCell& c = g.Table.Cells[index];
     c.CELLTYPE = static_cast<uint8_t>(type);
     if (type == 3) RenderNumber(g, index);
     if (type == 4) {
         StoreCellText(g, index, CheckedDateText(c).c_str());
         c.CELLJUSTIFY = JustifyRightMiddle;
     }
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 void SetCellText(CGrid& g, int64_t index, const char* text) {
     if (!text) text = "";
-    const bool columnTitle = index >= 1 && index <= g.COLUMNS;
+    const bool columnTitle = index >= 1 && index <= g.Table.COLUMNS;
     if (columnTitle && !*text) {
         // Column titles are never left without text.
         if (!EnsureCell(g, index)) return;
-        GridCell& title = g.Cells[index];
+        GridCell& title = g.Table.Cells[index];
         ReleaseCellText(g, title);
         title.CELLTEXT = DuplicateText(g, " ");
         title.CELLTYPE = 2;
@@ -172,9 +172,9 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
 
     const ColumnFlagSet flags = InterpretationOf(g, index);
     if (index >= 1) {
-        g.INTERPRETNUMERIC = flags.Numeric;
-        g.INTERPRETDATES = flags.Dates;
-        g.INTERPRETBOOL = flags.Boolean;
+        g.Settings.INTERPRETNUMERIC = flags.Numeric;
+        g.Settings.INTERPRETDATES = flags.Dates;
+        g.Settings.INTERPRETBOOL = flags.Boolean;
     }
     // The three tests exclude each other, so the later ones run only when the earlier fail.
     const bool numeric = flags.Numeric && IsNumericText(text);
@@ -182,12 +182,12 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
     const int32_t serial =
         !numeric && boolean == BooleanText::None && flags.Dates ? InterpretDateText(text) : 0;
     const double number = numeric ? NumberOfText(text) : 0.0;
-    const bool dataCell = index > g.COLUMNS;
+    const bool dataCell = index > g.Table.COLUMNS;
 
-    GridCell& c = g.Cells[index];
+    GridCell& c = g.Table.Cells[index];
     if (!*text) {
         ReleaseCellText(g, c);
-        g.Modified = 1;
+        g.Table.Modified = 1;
         return;
     }
     RaiseLastUsedRow(g, static_cast<int32_t>(index));
@@ -208,40 +208,39 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
         c.CELLTYPE = boolean == BooleanText::True ? 1 : (boolean == BooleanText::False ? 0 : 2);
         if (dataCell) c.CELLJUSTIFY = JustifyLeftMiddle;
     }
-    g.Modified = 1;
+    g.Table.Modified = 1;
 }
 
 void SetCellInteger(CGrid& g, int64_t index, int32_t value) {
     if (index < 0 || !EnsureCell(g, index)) return;
-    g.Cells[index].CELLDNUM = value;
-    g.Cells[index].CELLPRECISION = 0;
+    g.Table.Cells[index].CELLDNUM = value;
+    g.Table.Cells[index].CELLPRECISION = 0;
     // The plain decimal text, without the field width: blanks would make it fail the number
     // test; the width applies when the number is rendered.
     char text[16];
     const auto r = std::to_chars(text, text + sizeof text - 1, value);
     *r.ptr = '\0';
     SetCellText(g, index, text);
-    g.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
-    g.Modified = 1;
+    g.Table.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+    g.Table.Modified = 1;
 }
 
 void SetCellDouble(CGrid& g, int64_t index, double value) {
     if (index < 0 || !EnsureCell(g, index)) return;
-    g.Cells[index].CELLDNUM = value;
-    g.Modified = 1;
+    g.Table.Cells[index].CELLDNUM = value;
+    g.Table.Modified = 1;
     SetCellType(g, index, 3);
-    g.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+    g.Table.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
 }
 
 void SumRange(CGrid& g, int64_t a, int64_t b) {
-    g.RangeSum = 0.0;
-    const int64_t C = g.COLUMNS;
+    g.Registers.RangeSum = 0.0;
+    const int64_t C = g.Table.COLUMNS;
     if (C < 1) return;
-    auto rowOf = [C](int64_t i) { return i >= 1 ? (i - 1) / C : -1; };
-    auto columnOf = [C](int64_t i) { return i >= 1 ? (i - 1) % C + 1 : -1; };
-    const int64_t r1 = rowOf(a), r2 = rowOf(b), c1 = columnOf(a), c2 = columnOf(b);
+    const int64_t r1 = RowOfIndex(g, a), r2 = RowOfIndex(g, b), c1 = ColumnOfIndex(g, a),
+                  c2 = ColumnOfIndex(g, b);
     // Only rows and columns that can name a cell of the store are visited.
-    const int64_t lastRow = (static_cast<int64_t>(g.Capacity) - 1) / C - 1;
+    const int64_t lastRow = (static_cast<int64_t>(g.Table.Capacity) - 1) / C - 1;
     const int64_t top = std::max<int64_t>(std::min(r1, r2), 0);
     const int64_t bottom = std::min<int64_t>(std::max(r1, r2), lastRow);
     const int64_t left = std::max<int64_t>(std::min(c1, c2), 1);
@@ -249,7 +248,8 @@ void SumRange(CGrid& g, int64_t a, int64_t b) {
     for (int64_t r = top; r <= bottom; ++r) {
         for (int64_t col = left; col <= right; ++col) {
             const int64_t i = r * C + col;
-            if (IsCellInStore(g, i) && g.Cells[i].CELLTYPE == 3) g.RangeSum += g.Cells[i].CELLDNUM;
+            if (IsCellInStore(g, i) && g.Table.Cells[i].CELLTYPE == 3)
+                g.Registers.RangeSum += g.Table.Cells[i].CELLDNUM;
         }
     }
 }

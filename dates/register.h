@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Slots of CGrid::DateRegister.
+// Slots of GridRegisters::DateRegister.
 enum DateRegisterSlot {
     RegisterSerial,
     RegisterYear,

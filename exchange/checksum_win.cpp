@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "exchange/checksum.h"
-#include "module/shell.h"
+#include "window/handlers_win.h"
 
 int64_t OnCrc32(CGrid&, Unused, const char* text) {
     if (!text) return 0;

@@ -18,13 +18,13 @@ bool EndsPiece(char c) { return c == '\t' || c == '\r' || c == '\0'; }
 // order, and between rows rowEnd(); false without a selection.
 template <typename Visit, typename RowEnd>
 bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd) {
-    if (!g.SelectionActive) return false;
-    for (int64_t r = g.SelectionTop; r <= g.SelectionBottom; ++r) {
-        if (r > g.SelectionTop) rowEnd();
-        for (int64_t p = g.SelectionLeft; p <= g.SelectionRight; ++p) {
+    if (!g.Selection.SelectionActive) return false;
+    for (int64_t r = g.Selection.SelectionTop; r <= g.Selection.SelectionBottom; ++r) {
+        if (r > g.Selection.SelectionTop) rowEnd();
+        for (int64_t p = g.Selection.SelectionLeft; p <= g.Selection.SelectionRight; ++p) {
             const int32_t column = ColumnAtPosition(g, p);
             if (WidthOfColumn(g, column) <= 0) continue;
-            visit(r * g.COLUMNS + column);
+            visit(r * g.Table.COLUMNS + column);
         }
     }
     return true;
@@ -79,7 +79,7 @@ struct PastePlace {
 
 // The cell of the piece at place.p (columns without width skipped); -1 for none.
 int64_t PieceCell(const CGrid& g, PastePlace& place, unsigned& noted) {
-    const int64_t shown = g.VISIBLECOLUMNS;
+    const int64_t shown = g.Table.VISIBLECOLUMNS;
     if (place.p > shown) {
         noted |= ColumnsExceeded;
         ++place.p;
@@ -87,20 +87,20 @@ int64_t PieceCell(const CGrid& g, PastePlace& place, unsigned& noted) {
     }
     for (;;) {
         const int32_t column = ColumnAtPosition(g, place.p);
-        if (WidthOfColumn(g, column) > 0) return place.row * g.COLUMNS + column;
+        if (WidthOfColumn(g, column) > 0) return place.row * g.Table.COLUMNS + column;
         if (++place.p > shown) return -1;
     }
 }
 
 int RestrictionOf(const CGrid& g, int64_t cell) {
-    return IsCellInStore(g, cell) ? g.Cells[cell].CELLRESTRICTION : g.Defaults.DEFAULTRESTRICTION;
+    return IsCellInStore(g, cell) ? g.Table.Cells[cell].CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
 }
 
 }  // namespace
 
 const char* CopiedCellText(const CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return "";
-    const int type = g.Cells[index].CELLTYPE;
+    const int type = g.Table.Cells[index].CELLTYPE;
     if (const char* word = BooleanWord(type)) return word;
     if (type < 2 || type > 5) return "";
     return CellText(g, index);
@@ -146,7 +146,7 @@ bool ClearEditableSelection(CGrid& g) {
         [&](int64_t cell) {
             // Only data cells: the grid title and the column titles are never cut, whatever rows the
             // selection reaches.
-            if (cell > g.COLUMNS && IsCellInStore(g, cell) && g.Cells[cell].CELLEDIT == 1)
+            if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1)
                 ResetCell(g, static_cast<int32_t>(cell));
         },
         [] {});
@@ -170,13 +170,13 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
 
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context) {
     // From a data cell only: a paste never reaches the grid title or the column titles.
-    if (!text || g.CURSORCELL <= g.COLUMNS || g.CURSORCELL >= g.Capacity) return 0;
-    const int64_t columns = g.COLUMNS;
-    const int64_t lastCell = static_cast<int64_t>(g.ROWS) * columns + columns;
-    const int64_t p0 = PositionOfColumn(g, ColumnOfCell(g, g.CURSORCELL));
+    if (!text || g.Cursor.CURSORCELL <= g.Table.COLUMNS || g.Cursor.CURSORCELL >= g.Table.Capacity) return 0;
+    const int64_t columns = g.Table.COLUMNS;
+    const int64_t lastCell = static_cast<int64_t>(g.Table.ROWS) * columns + columns;
+    const int64_t p0 = PositionOfColumn(g, ColumnOfIndex(g, g.Cursor.CURSORCELL));
     if (p0 < 1) return 0;
-    PastePlace place{RowOfCell(g, g.CURSORCELL), p0, p0};
-    const bool addRows = g.ALLOWPASTEADDROWS != 0;
+    PastePlace place{RowOfIndex(g, g.Cursor.CURSORCELL), p0, p0};
+    const bool addRows = g.Settings.ALLOWPASTEADDROWS != 0;
     // The rows a paste adds are made in one step, not one growth step after another.
     if (addRows) {
         const int64_t lastRow = place.row + CountRows(text, length) - 1;
@@ -195,8 +195,8 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
             } else if (cell < MaxStoreCells) {
                 SetCellText(g, cell, piece.c_str());
                 if (IsCellInStore(g, cell)) {
-                    g.EditedCell = static_cast<int32_t>(cell);
-                    if (hook && !hook(g, g.EditedCell, context)) break;
+                    g.Edit.EditedCell = static_cast<int32_t>(cell);
+                    if (hook && !hook(g, g.Edit.EditedCell, context)) break;
                 }
             }
         }
@@ -205,7 +205,7 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
             ++place.p;
         } else {
             place.p = place.p0;
-            if (++place.row > g.ROWS && !addRows) noted |= RowsExceeded;
+            if (++place.row > g.Table.ROWS && !addRows) noted |= RowsExceeded;
         }
     }
     return noted;

@@ -1,6 +1,9 @@
 // Copy, cut and paste through the system clipboard (CF_TEXT), the permission messages and the
 // paste's message boxes.
-#include "module/shell.h"
+#include "exchange/exchange_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 #include <string>
 #include <vector>
@@ -46,7 +49,7 @@ std::vector<char> ClipboardText(HWND owner) {
 // destroyed or re-shaped the grid.
 bool ReportPastedCell(CGrid& g, int32_t, void* shapeAtStart) {
     SendNotification(g, BRN_CELLCHANGED);
-    return !g.WindowGone && g.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
+    return !g.WindowGone && g.Table.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
 }
 
 // A condition noted by the paste, its box and the error the thread is left with: the block did not
@@ -83,13 +86,13 @@ bool ShowPasteBoxes(CGrid& g, HWND window, unsigned noted) {
 
 }  // namespace
 
-void OnAllowCopy(CGrid& g, bool on, Unused) { g.ALLOWCOPY = on; }
-void OnAllowCut(CGrid& g, bool on, Unused) { g.ALLOWCUT = on; }
-void OnAllowPaste(CGrid& g, bool on, Unused) { g.ALLOWPASTE = on; }
-void OnAllowPasteAddRows(CGrid& g, bool on, Unused) { g.ALLOWPASTEADDROWS = on; }
+void OnAllowCopy(CGrid& g, bool on, Unused) { g.Settings.ALLOWCOPY = on; }
+void OnAllowCut(CGrid& g, bool on, Unused) { g.Settings.ALLOWCUT = on; }
+void OnAllowPaste(CGrid& g, bool on, Unused) { g.Settings.ALLOWPASTE = on; }
+void OnAllowPasteAddRows(CGrid& g, bool on, Unused) { g.Settings.ALLOWPASTEADDROWS = on; }
 
 void CopySelection(CGrid& g) {
-    if (!g.SelectionActive) return;
+    if (!g.Selection.SelectionActive) return;
     ShowCursorShape(IDC_WAIT);
     PlaceOnClipboard(GridWindow(g), SelectionCopyText(g));
     ShowCursorShape(IDC_ARROW);
@@ -97,7 +100,7 @@ void CopySelection(CGrid& g) {
 
 void CutSelection(CGrid& g) {
     CopySelection(g);
-    if (!g.SelectionActive) return;
+    if (!g.Selection.SelectionActive) return;
     ShowCursorShape(IDC_WAIT);
     ClearEditableSelection(g);
     ShowCursorShape(IDC_ARROW);
@@ -107,7 +110,7 @@ void PasteAtCursor(CGrid& g) {
     const HWND window = GridWindow(g);
     ShowCursorShape(IDC_WAIT);
     const std::vector<char> text = ClipboardText(window);
-    uint32_t shape = g.RowsReshaped;
+    uint32_t shape = g.Table.RowsReshaped;
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape);
     ShowCursorShape(IDC_ARROW);
     if (g.WindowGone) return;

@@ -1,24 +1,20 @@
-// The context menu of the selection (BRM_CONTEXTMENU) and its commands.
-#include "module/shell.h"
+// The context menu of the selection (BRM_CONTEXTMENU); its commands come back through WM_COMMAND.
+#include "exchange/exchange_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
-enum : int {
-    CutCommand = 761,
-    CopyCommand = 762,
-    PasteCommand = 763,
-    SelectAllCommand = 764,
-    SeparatorId = 999
-};
+constexpr int SeparatorId = 999;
 
 struct MenuItem {
     const char* text;
     int id;
-    int32_t CGrid::*permission;  // null: always enabled
+    int32_t GridSettings::*permission;  // null: always enabled
 };
 const MenuItem MenuItems[] = {
-    {"Cut", CutCommand, &CGrid::ALLOWCUT},       {"Copy", CopyCommand, &CGrid::ALLOWCOPY},
-    {"Paste", PasteCommand, &CGrid::ALLOWPASTE}, {nullptr, SeparatorId, nullptr},
+    {"Cut", CutCommand, &GridSettings::ALLOWCUT},       {"Copy", CopyCommand, &GridSettings::ALLOWCOPY},
+    {"Paste", PasteCommand, &GridSettings::ALLOWPASTE}, {nullptr, SeparatorId, nullptr},
     {"Select All", SelectAllCommand, nullptr},
 };
 
@@ -30,7 +26,7 @@ HMENU BuildMenu(const CGrid& g) {
             AppendMenuA(menu, MF_SEPARATOR, item.id, nullptr);
             continue;
         }
-        const bool enabled = !item.permission || g.*item.permission;
+        const bool enabled = !item.permission || g.Settings.*item.permission;
         AppendMenuA(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), item.id, item.text);
     }
     return menu;
@@ -39,8 +35,8 @@ HMENU BuildMenu(const CGrid& g) {
 }  // namespace
 
 void OnContextMenu(CGrid& g, Unused, Unused) {
-    g.CellDragging = 0;
-    if (!g.SelectionActive) {
+    g.Mouse.CellDragging = 0;
+    if (!g.Selection.SelectionActive) {
         MessageBeep(MB_ICONHAND);
         return;
     }
@@ -49,22 +45,9 @@ void OnContextMenu(CGrid& g, Unused, Unused) {
     HMENU menu = BuildMenu(g);
     if (!menu) return;
     const HWND window = GridWindow(g);
-    g.ContextMenuOpen = 1;
+    g.Mouse.ContextMenuOpen = 1;
     // The chosen command arrives afterwards as WM_COMMAND; the menu's loop lets other messages in.
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (StillThisGrid(window, g)) g.ContextMenuOpen = 0;
-}
-
-bool RunContextMenuCommand(CGrid& g, int id) {
-    switch (id) {
-    case CutCommand:
-        CutSelection(g);
-        RefreshRows(g);
-        return true;
-    case CopyCommand: CopySelection(g); return true;
-    case PasteCommand: PasteAtCursor(g); return true;
-    case SelectAllCommand: SelectAllOrBeep(g); return true;
-    default: return false;
-    }
+    if (StillThisGrid(window, g)) g.Mouse.ContextMenuOpen = 0;
 }

@@ -18,7 +18,7 @@ bool IsExported(const CGrid& g, int32_t position) { return WidthAtPosition(g, po
 const char* ExportedText(const CGrid& g, int64_t index) {
     const char* text = CellText(g, index);
     if (text && !*text) {
-        const char* word = BooleanWord(g.Cells[index].CELLTYPE);
+        const char* word = BooleanWord(g.Table.Cells[index].CELLTYPE);
         if (word) return word;
     }
     return text;
@@ -108,7 +108,7 @@ void AppendCsvField(std::string& out, const char* text) {
 }
 
 int32_t LastExportedPosition(const CGrid& g) {
-    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p)
+    for (int32_t p = g.Table.VISIBLECOLUMNS; p >= 1; --p)
         if (IsExported(g, p)) return p;
     return 0;
 }
@@ -136,9 +136,9 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
         if (bytes > block.size()) block.resize(bytes);
         return true;
     };
-    for (int32_t row = firstRow; row <= g.ROWS; ++row) {
+    for (int32_t row = firstRow; row <= g.Table.ROWS; ++row) {
         for (const Field& f : fields) {
-            const char* text = ExportedText(g, CellIndexOf(g, row, f.column));
+            const char* text = ExportedText(g, CellIndexAt(g, row, f.column));
             const size_t length = text ? std::strlen(text) : 0;
             if (!room(2 * length + 3)) return false;
             char* at = PutCsvField(block.data() + used, text, length);

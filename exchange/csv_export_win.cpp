@@ -1,5 +1,6 @@
 // CSV export to a file: the save dialog, the warning boxes and BRM_EXPORTCSV.
-#include "module/shell.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 #include <commdlg.h>
 
@@ -9,10 +10,16 @@
 #include <string>
 
 #include "exchange/csv.h"
-#include "exchange/csv_export.h"
+#include "exchange/exchange_win.h"
 #include "exchange/file_pipe_win.h"
 
 namespace {
+
+// Flags of the export message, in its wParam: the public header's values.
+constexpr uint32_t ExportToNamedFile = BREX_TOFILE;
+constexpr uint32_t ExportUseSeparator = BREX_SEPARATOR;
+constexpr uint32_t ExportQuietly = BREX_QUIET;
+constexpr uint32_t ExportSkipTitles = BREX_NOTITLES;
 
 // Shared by all grids of the process: the dialog starts from the name chosen last.
 char ExportFileName[512];
@@ -44,7 +51,7 @@ bool ChooseExportFile(CGrid& g) {
 }  // namespace
 
 int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
-    if (g.VISIBLECOLUMNS < 1 || g.ROWS < 1 || LastExportedPosition(g) == 0) {
+    if (g.Table.VISIBLECOLUMNS < 1 || g.Table.ROWS < 1 || LastExportedPosition(g) == 0) {
         SetLastError(ERROR_NO_DATA);
         WarnExport(g, "Nothing to export", ERROR_NO_DATA);
         return 0;

@@ -7,7 +7,6 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
-#include "interact/hit_test.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -44,16 +43,16 @@ bool Contains(const char* text, const Pattern& p) {
     return false;
 }
 
-int64_t LastDataCell(const CGrid& g) { return (int64_t{g.ROWS} + 1) * g.COLUMNS; }
+int64_t LastDataCell(const CGrid& g) { return (int64_t{g.Table.ROWS} + 1) * g.Table.COLUMNS; }
 
 int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern& needle) {
-    const int64_t C = g.COLUMNS, last = LastDataCell(g);
+    const int64_t C = g.Table.COLUMNS, last = LastDataCell(g);
     if (C < 1 || column > C || start > last) return 0;
     int64_t index = start > C + 1 ? start : C + 1;
     int64_t step = 1;
     if (column > 0) {
         // Only that column's cells: move to the first of them at or after index, then by rows.
-        const int64_t offset = (column - index % C + C) % C;
+        const int64_t offset = (column - ColumnOfIndex(g, index) + C) % C;
         index += offset;
         step = C;
     }
@@ -71,41 +70,40 @@ int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* 
 
 int32_t MarkMatches(CGrid& g, const char* text) {
     const Pattern needle(text);
-    const int32_t column = g.SelectedColumn > 0 ? g.SelectedColumn : 0;
+    const int32_t column = g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
     int32_t hit = FindLowered(g, 0, column, needle);
     if (hit == 0) return 0;
-    g.FirstMatch = hit;
-    const int64_t C = g.COLUMNS;
+    g.Search.FirstMatch = hit;
     // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
     // there by a reordering).
     const std::vector<int32_t> positions = ShownPositions(g);
     int32_t count = 0;
     for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
-        const int64_t c = (hit % C == 0) ? C : hit % C;
+        const int64_t c = ColumnOfIndex(g, hit);
         const int32_t position = positions[static_cast<size_t>(c)];
         if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;
-        g.Cells[hit].CELLMARK = position <= g.FIXEDCOLUMNS ? 2 : 1;
-        g.Modified = 1;
+        g.Table.Cells[hit].CELLMARK = position <= g.Table.FIXEDCOLUMNS ? 2 : 1;
+        g.Table.Modified = 1;
         ++count;
     }
     return count;
 }
 
 void ClearAllMarks(CGrid& g) {
-    if (!g.Cells) return;
-    const int64_t last = LastDataCell(g) < g.Capacity - 1 ? LastDataCell(g) : g.Capacity - 1;
-    for (int64_t i = int64_t{g.COLUMNS} + 1; i <= last; ++i) g.Cells[i].CELLMARK = 0;
+    if (!g.Table.Cells) return;
+    const int64_t last = LastDataCell(g) < g.Table.Capacity - 1 ? LastDataCell(g) : g.Table.Capacity - 1;
+    for (int64_t i = int64_t{g.Table.COLUMNS} + 1; i <= last; ++i) g.Table.Cells[i].CELLMARK = 0;
 }
 
 int32_t NearestMark(const CGrid& g, int64_t from, int direction) {
-    if (!g.Cells || direction == 0) return 0;
-    const int64_t last = int64_t{g.Capacity} - 1;
+    if (!g.Table.Cells || direction == 0) return 0;
+    const int64_t last = int64_t{g.Table.Capacity} - 1;
     if (direction < 0) {
         for (int64_t i = from - 1 < last ? from - 1 : last; i >= 0; --i)
-            if (g.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
+            if (g.Table.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
     } else {
         for (int64_t i = from + 1 > 0 ? from + 1 : 0; i <= last; ++i)
-            if (g.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
+            if (g.Table.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
     }
     return 0;
 }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "cells/store.h"
+#include "cells/structure.h"
+#include "exchange/exchange_win.h"
 #include "exchange/search.h"
-#include "interact/hit_test.h"
-#include "interact/navigation.h"
-#include "module/shell.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 constexpr int SearchEnterCode = 1281;
@@ -15,9 +17,6 @@ constexpr int SearchTextBytes = 300;
 
 HWND SearchBox(const CGrid& g) { return ChildWindow(g, SlotSearchBox); }
 HWND SearchButton(const CGrid& g, int id) { return ChildWindow(g, SlotSearchButtonFirst + (id - 613)); }
-bool Ticked(const CGrid& g, int id) {
-    return SendMessageA(SearchButton(g, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
 
 void ShowMatchCount(CGrid& g, int32_t count) {
     char label[32];
@@ -33,13 +32,15 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     char text[SearchTextBytes] = {};
     GetWindowTextA(SearchBox(g), text, SearchTextBytes);
     text[SearchTextBytes - 1] = '\0';
-    g.MatchCount = 0;
+    g.Search.MatchCount = 0;
     if (text[0])
-        g.MatchCount = static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+        g.Search.MatchCount =
+            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
     if (g.WindowGone) return;
-    ShowMatchCount(g, g.MatchCount);
+    ShowMatchCount(g, g.Search.MatchCount);
     RefreshRows(g);
-    if (byEnter && g.SEARCHGOTOFIRST && g.MatchCount > 0) SendSelf(g, BRM_GOTOCELL, g.FirstMatch, 0);
+    if (byEnter && g.Settings.SEARCHGOTOFIRST && g.Search.MatchCount > 0)
+        SendSelf(g, BRM_GOTOCELL, g.Search.FirstMatch, 0);
 }
 
 // The nearest mark 1 before or after the cursor that BRM_GOTOCELL moves to; 0 for none. Marks it
@@ -47,7 +48,7 @@ void SearchFromBox(CGrid& g, bool byEnter) {
 // they never hold the cursor up before the marks behind them.
 int32_t NearestReachableMark(const CGrid& g, int direction) {
     const std::vector<int32_t> positions = ShownPositions(g);
-    int32_t cell = NearestMark(g, g.CURSORCELL, direction);
+    int32_t cell = NearestMark(g, g.Cursor.CURSORCELL, direction);
     while (cell > 0 && !IsGotoTarget(g, cell, positions[static_cast<size_t>(ColumnOfIndex(g, cell))]))
         cell = NearestMark(g, cell, direction);
     return cell;
@@ -64,7 +65,7 @@ void StepToMark(CGrid& g, int direction) {
 }
 
 void CopyTick(CGrid& g, int id, int32_t& setting) {
-    setting = Ticked(g, id) ? 1 : 0;
+    setting = IsTicked(SearchButton(g, id)) ? 1 : 0;
     RefreshRows(g);
     ReturnFocus(g);
 }
@@ -77,12 +78,12 @@ int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     return count;
 }
 
-void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.SEARCHEACHKEYSTROKE = on; }
+void OnSetSearchEachKeystroke(CGrid& g, bool on, Unused) { g.Settings.SEARCHEACHKEYSTROKE = on; }
 
 // The search panel's "Clear mark on visit" box shows the same state.
 void OnSetChangeMarkOnCursor(CGrid& g, bool on, Unused) {
-    g.CHANGEMARKONCURSOR = on;
-    SendMessageA(SearchButton(g, 616), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+    g.Settings.CHANGEMARKONCURSOR = on;
+    TickButton(SearchButton(g, 616), on);
 }
 
 void OnSearchPanelCommand(CGrid& g, int id, int code) {
@@ -90,13 +91,13 @@ void OnSearchPanelCommand(CGrid& g, int id, int code) {
     case 700:
         if (code == SearchEnterCode)
             SearchFromBox(g, true);
-        else if (code == EN_CHANGE && g.SEARCHEACHKEYSTROKE)
+        else if (code == EN_CHANGE && g.Settings.SEARCHEACHKEYSTROKE)
             SearchFromBox(g, false);
         break;
-    case 613: CopyTick(g, 613, g.MARKTEXT); break;
+    case 613: CopyTick(g, 613, g.Settings.MARKTEXT); break;
     case 614: StepToMark(g, -1); break;
     case 615: StepToMark(g, 1); break;
-    case 616: CopyTick(g, 616, g.CHANGEMARKONCURSOR); break;
+    case 616: CopyTick(g, 616, g.Settings.CHANGEMARKONCURSOR); break;
     default: break;
     }
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "exchange/file_pipe_win.h"
-#include "exchange/state_file.h"
 #include "exchange/state_load.h"
 #include "exchange/state_writer.h"
-#include "module/shell.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -97,20 +97,8 @@ DWORD ErrorOf(StateLoadResult result) {
     return ERROR_SUCCESS;
 }
 
-// The operation's answer: 1 when the file was written or read, 0 with GetLastError set when not.
-int64_t WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
-    if (!fileName) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
-    const int done = operation(g, fileName);
-    KeepingLastError([] { SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW))); });
-    return done;
-}
-
-}  // namespace
-
+// 1 when the file was written completely (the old file is replaced only then), 0 otherwise with
+// GetLastError telling why.
 int SaveGridState(CGrid& g, const char* fileName) {
     if (!IsUsableFileName(fileName)) return 0;
     // The new state goes to a temporary file beside the old one and replaces it only when complete.
@@ -122,6 +110,10 @@ int SaveGridState(CGrid& g, const char* fileName) {
     return saved ? 1 : 0;
 }
 
+// 1 when the whole file was read and applied; 0 with GetLastError set when not, and the grid
+// unchanged: the file could not be opened or read (the system's error), its first line is not the
+// header (ERROR_BAD_FORMAT), it lacks the closing lines of a save (ERROR_HANDLE_EOF), or it names
+// an index beyond what the store may hold or memory ran out (ERROR_NOT_ENOUGH_MEMORY).
 int LoadGridState(CGrid& g, const char* fileName) {
     if (!IsUsableFileName(fileName)) return 0;
     HANDLE file =
@@ -147,6 +139,20 @@ int LoadGridState(CGrid& g, const char* fileName) {
     SendSelf(g, BRM_REFRESH, 0, 0);
     return 1;
 }
+
+// The operation's answer: 1 when the file was written or read, 0 with GetLastError set when not.
+int64_t WithWaitCursor(CGrid& g, const char* fileName, int (*operation)(CGrid&, const char*)) {
+    if (!fileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+    const int done = operation(g, fileName);
+    KeepingLastError([] { SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW))); });
+    return done;
+}
+
+}  // namespace
 
 int64_t OnSaveState(CGrid& g, Unused, const char* fileName) {
     return WithWaitCursor(g, fileName, SaveGridState);

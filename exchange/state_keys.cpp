@@ -9,20 +9,20 @@
 
 namespace {
 
-constexpr SettingField Wide(int32_t CGrid::*member) { return {member, nullptr, nullptr}; }
-constexpr SettingField Narrow(uint8_t CGrid::*member) { return {nullptr, member, nullptr}; }
+constexpr SettingField Wide(int32_t GridSettings::*member) { return {member, nullptr, nullptr}; }
+constexpr SettingField Narrow(uint8_t GridSettings::*member) { return {nullptr, member, nullptr}; }
 constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr, nullptr, member}; }
 
 #define SWITCH_KEY(key, field) \
-    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0 }
+    { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, 0 }
 #define SWITCH_BY_MESSAGE(key, field, message) \
-    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, message }
+    { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, message }
 #define DEFAULT_BYTE(key, field, limit) \
     { key, #field, Default(&CellDefaults::field), SettingRule::LowByteUpTo, limit, 0 }
 #define WHOLE_KEY(key, field) \
-    { key, #field, Wide(&CGrid::field), SettingRule::Whole, 0, 0 }
+    { key, #field, Wide(&GridSettings::field), SettingRule::Whole, 0, 0 }
 #define ADDED_SWITCH(key, field) \
-    { key, #field, Wide(&CGrid::field), SettingRule::Switch, 0, 0, true }
+    { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, 0, true }
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
@@ -58,7 +58,7 @@ const SettingKey Keys[] = {
     SWITCH_KEY(33, GRAYBGONLOSTFOCUS),
     SWITCH_KEY(34, SHOWCURSORONLOSTFOCUS),
     SWITCH_KEY(35, INTERPRETDATES),
-    {101, "ROWAUTOINCREASESIZE", Wide(&CGrid::ROWAUTOINCREASESIZE), SettingRule::AtLeastTwo, 0, 0},
+    {101, "ROWAUTOINCREASESIZE", Wide(&GridSettings::ROWAUTOINCREASESIZE), SettingRule::AtLeastTwo, 0, 0},
     DEFAULT_BYTE(102, DEFAULTBCOLOR, 127),
     DEFAULT_BYTE(103, DEFAULTFCOLOR, 127),
     DEFAULT_BYTE(104, DEFAULTNUMPRECISION, 127),
@@ -70,8 +70,8 @@ const SettingKey Keys[] = {
     DEFAULT_BYTE(110, DEFAULTICON, 127),
     DEFAULT_BYTE(111, DEFAULTFONT, 127),
     DEFAULT_BYTE(112, DEFAULTFORMAT, 127),
-    {113, "GRIDLINECOLOR", Narrow(&CGrid::GRIDLINECOLOR), SettingRule::LowByteUpTo, 127, 0},
-    {114, "ALTERNATEROWCOLOR", Narrow(&CGrid::ALTERNATEROWCOLOR), SettingRule::LowByte, 0, 0},
+    {113, "GRIDLINECOLOR", Narrow(&GridSettings::GRIDLINECOLOR), SettingRule::LowByteUpTo, 127, 0},
+    {114, "ALTERNATEROWCOLOR", Narrow(&GridSettings::ALTERNATEROWCOLOR), SettingRule::LowByte, 0, 0},
     WHOLE_KEY(115, ROWNUMBERSWIDTH),
     WHOLE_KEY(116, PRINTPOINTSIZE),
     WHOLE_KEY(117, SORTLIMIT),
@@ -99,18 +99,18 @@ const SettingKey* SettingKeys(size_t& count) {
 }
 
 int32_t ReadSetting(const CGrid& g, const SettingField& field) {
-    if (field.wide) return g.*field.wide;
-    if (field.narrow) return g.*field.narrow;
-    return g.Defaults.*field.defaultByte;
+    if (field.wide) return g.Settings.*field.wide;
+    if (field.narrow) return g.Settings.*field.narrow;
+    return g.Table.Defaults.*field.defaultByte;
 }
 
 void WriteSetting(CGrid& g, const SettingField& field, int32_t value) {
     if (field.wide)
-        g.*field.wide = value;
+        g.Settings.*field.wide = value;
     else if (field.narrow)
-        g.*field.narrow = static_cast<uint8_t>(value);
+        g.Settings.*field.narrow = static_cast<uint8_t>(value);
     else
-        g.Defaults.*field.defaultByte = static_cast<uint8_t>(value);
+        g.Table.Defaults.*field.defaultByte = static_cast<uint8_t>(value);
 }
 
 bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
@@ -135,26 +135,21 @@ void ApplyEdit(CGrid& g, int64_t i, int v) { SetCellAttribute(g, AttrEdit, i, v)
 // The mark message can only set 1; a file restores any of the three mark codes of the search.
 void ApplyMark(CGrid& g, int64_t i, int v) {
     if (i < 0 || !EnsureCell(g, i)) return;
-    if (v >= 0 && v <= 2) g.Cells[i].CELLMARK = static_cast<uint8_t>(v);
-    g.Modified = 1;
+    if (v >= 0 && v <= 2) g.Table.Cells[i].CELLMARK = static_cast<uint8_t>(v);
+    g.Table.Modified = 1;
 }
 void ApplyFormat(CGrid& g, int64_t i, int v) { SetCellFormat(g, i, v); }
 void ApplyWidth(CGrid& g, int64_t i, int v) { SetCellNumWidth(g, i, v); }
 void ApplyPrecision(CGrid& g, int64_t i, int v) { SetCellNumPrecision(g, i, v); }
 
-#define CELL_KEY(key, cell, byte, apply) \
-    { key, #cell, &GridCell::cell, &CellDefaults::byte, apply }
+#define CELL_KEY(key, cell, apply) \
+    { key, #cell, &GridCell::cell, DefaultByteOf(&GridCell::cell), apply }
 const CellAttributeKey AttributeKeys[] = {
-    CELL_KEY(401, CELLFCOLOR, DEFAULTFCOLOR, ApplyFColor),
-    CELL_KEY(402, CELLBCOLOR, DEFAULTBCOLOR, ApplyBColor),
-    CELL_KEY(403, CELLJUSTIFY, DEFAULTJUSTIFY, ApplyJustify),
-    CELL_KEY(404, CELLFONT, DEFAULTFONT, ApplyFont),
-    CELL_KEY(406, CELLICON, DEFAULTICON, ApplyIcon),
-    CELL_KEY(407, CELLMARK, DEFAULTMARK, ApplyMark),
-    CELL_KEY(408, CELLFORMAT, DEFAULTFORMAT, ApplyFormat),
-    CELL_KEY(409, CELLEDIT, DEFAULTEDIT, ApplyEdit),
-    CELL_KEY(410, CELLWIDTH, DEFAULTNUMWIDTH, ApplyWidth),
-    CELL_KEY(411, CELLPRECISION, DEFAULTNUMPRECISION, ApplyPrecision),
+    CELL_KEY(401, CELLFCOLOR, ApplyFColor),   CELL_KEY(402, CELLBCOLOR, ApplyBColor),
+    CELL_KEY(403, CELLJUSTIFY, ApplyJustify), CELL_KEY(404, CELLFONT, ApplyFont),
+    CELL_KEY(406, CELLICON, ApplyIcon),       CELL_KEY(407, CELLMARK, ApplyMark),
+    CELL_KEY(408, CELLFORMAT, ApplyFormat),   CELL_KEY(409, CELLEDIT, ApplyEdit),
+    CELL_KEY(410, CELLWIDTH, ApplyWidth),     CELL_KEY(411, CELLPRECISION, ApplyPrecision),
 };
 #undef CELL_KEY
 

@@ -17,8 +17,8 @@ enum class SettingRule : uint8_t {
 
 // Which grid field a key names: exactly one of the three members is set.
 struct SettingField {
-    int32_t CGrid::*wide = nullptr;
-    uint8_t CGrid::*narrow = nullptr;
+    int32_t GridSettings::*wide = nullptr;
+    uint8_t GridSettings::*narrow = nullptr;
     uint8_t CellDefaults::*defaultByte = nullptr;
 };
 

@@ -19,18 +19,18 @@ void Fail(StateLoad& load, StateLoadResult why) {
 
 // What a file sets besides the settings and the table.
 void CopyPlaces(CGrid& to, const CGrid& from) {
-    std::memcpy(to.Palette, from.Palette, sizeof to.Palette);
-    to.CURSORCELL = from.CURSORCELL;
-    to.CursorRow = from.CursorRow;
-    to.HOMEROW = from.HOMEROW;
-    to.HOMECOLUMN = from.HOMECOLUMN;
-    to.Modified = from.Modified;
-    to.RowsReshaped = from.RowsReshaped;
+    std::memcpy(to.View.Palette, from.View.Palette, sizeof to.View.Palette);
+    to.Cursor.CURSORCELL = from.Cursor.CURSORCELL;
+    to.Cursor.CursorRow = from.Cursor.CursorRow;
+    to.View.HOMEROW = from.View.HOMEROW;
+    to.View.HOMECOLUMN = from.View.HOMECOLUMN;
+    to.Table.Modified = from.Table.Modified;
+    to.Table.RowsReshaped = from.Table.RowsReshaped;
 }
 
 // The record starts as the grid: every setting, the default bytes, the palette and the places.
 void CopyGridIntoRecord(CGrid& record, const CGrid& g, std::vector<int32_t>& given) {
-    record.Defaults = g.Defaults;
+    record.Table.Defaults = g.Table.Defaults;
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);
     given.resize(count);

@@ -86,7 +86,7 @@ void ResetTitleAttributes(CGrid& g) {
     if (!IsCellInStore(g, 0)) return;
     size_t count = 0;
     const CellAttributeKey* keys = CellAttributeKeys(count);
-    for (size_t i = 0; i < count; ++i) g.Cells[0].*keys[i].cell = g.Defaults.*keys[i].defaultByte;
+    for (size_t i = 0; i < count; ++i) g.Table.Cells[0].*keys[i].cell = g.Table.Defaults.*keys[i].defaultByte;
 }
 
 // The table the lines read: the source's until the record has one of its own.
@@ -106,9 +106,10 @@ void TakeTitle(StateReader& r) {
     r.tableSource = nullptr;
     CGrid& g = *r.grid;
     if (!source || !IsCellInStore(*source, 0) || !IsCellInStore(g, 0)) return;
-    ReleaseCellText(g, g.Cells[0]);
-    g.Cells[0] = source->Cells[0];
-    g.Cells[0].CELLTEXT = DuplicateText(g, source->Cells[0].CELLTEXT);  // a refusal fails the load
+    ReleaseCellText(g, g.Table.Cells[0]);
+    g.Table.Cells[0] = source->Table.Cells[0];
+    g.Table.Cells[0].CELLTEXT =
+        DuplicateText(g, source->Table.Cells[0].CELLTEXT);  // a refusal fails the load
 }
 
 void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
@@ -141,33 +142,33 @@ void DefinePendingColumns(StateReader& r) {
 void ReserveRows(StateReader& r, int32_t rows) {
     CGrid& g = *r.grid;
     if (rows < 0) return;
-    const int64_t last = (static_cast<int64_t>(rows) + 1) * g.COLUMNS;
+    const int64_t last = (static_cast<int64_t>(rows) + 1) * g.Table.COLUMNS;
     const int64_t index = StoreCanHold(g, last + 1) ? last + 1 : last;
-    if (index > g.Capacity) EnsureCell(g, index);
+    if (index > g.Table.Capacity) EnsureCell(g, index);
 }
 
 // Keeps COLUMNORDER a permutation: the column given moves to the position, the one there takes
 // its old place. A whole saved order read position by position comes out exactly as saved.
 void PlaceColumn(StateReader& r, int32_t position, int32_t column) {
     CGrid& g = *r.grid;
-    const int32_t C = g.COLUMNS;
+    const int32_t C = g.Table.COLUMNS;
     if (position < 1 || position > C || column < 1 || column > C) return;
-    if (static_cast<int32_t>(g.COLUMNORDER.size()) <= C) return;
+    if (static_cast<int32_t>(g.Table.COLUMNORDER.size()) <= C) return;
     std::vector<int32_t>& where = r.positionOfColumn;
     if (static_cast<int32_t>(where.size()) != C + 1) {
         where.assign(static_cast<size_t>(C) + 1, 0);
         for (int32_t p = 1; p <= C; ++p) {
-            const int32_t c = g.COLUMNORDER[p];
+            const int32_t c = g.Table.COLUMNORDER[p];
             if (c >= 1 && c <= C) where[c] = p;
         }
     }
     const int32_t from = where[column];
-    const int32_t displaced = g.COLUMNORDER[position];
+    const int32_t displaced = g.Table.COLUMNORDER[position];
     if (from >= 1) {
-        g.COLUMNORDER[from] = displaced;
+        g.Table.COLUMNORDER[from] = displaced;
         if (displaced >= 1 && displaced <= C) where[displaced] = from;
     }
-    g.COLUMNORDER[position] = column;
+    g.Table.COLUMNORDER[position] = column;
     where[column] = position;
 }
 
@@ -177,12 +178,13 @@ void ApplyIndexed(StateReader& r, const StateLine& line) {
     const int32_t i = line.index;
     switch (line.key) {
     case 300:
-        if (i >= 20 && i < PaletteSize) g.Palette[i] = static_cast<uint32_t>(value);
+        if (i >= 20 && i < PaletteSize) g.View.Palette[i] = static_cast<uint32_t>(value);
         break;
     case 305:
         // A negative width would break layout and hit testing; the width message refuses it too.
-        if (i >= 1 && i <= g.COLUMNS && i < static_cast<int32_t>(g.COLUMNWIDTH.size()) && value >= 0)
-            g.COLUMNWIDTH[i] = value;
+        if (i >= 1 && i <= g.Table.COLUMNS && i < static_cast<int32_t>(g.Table.COLUMNWIDTH.size()) &&
+            value >= 0)
+            g.Table.COLUMNWIDTH[i] = value;
         break;
     case 310: PlaceColumn(r, i, value); break;
     default: break;
@@ -196,8 +198,8 @@ void KeepingJustify(StateReader& r, int64_t index, Operation operation) {
     operation();
     CGrid& g = *r.grid;
     if (IsCellInStore(g, index))
-        g.Cells[index].CELLJUSTIFY =
-            static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Defaults.DEFAULTJUSTIFY);
+        g.Table.Cells[index].CELLJUSTIFY =
+            static_cast<uint8_t>(r.cellJustify >= 0 ? r.cellJustify : g.Table.Defaults.DEFAULTJUSTIFY);
 }
 
 bool SameCell(const GridCell& a, const GridCell& b) {
@@ -213,19 +215,20 @@ bool SameCell(const GridCell& a, const GridCell& b) {
 // cell is as that render left it, the text would come out the same and only Modified is set.
 void SetLoadedCellType(StateReader& r, int64_t cell, int type) {
     CGrid& g = *r.grid;
-    const bool unchanged = r.rendered && IsCellInStore(g, cell) && g.Cells[cell].CELLTYPE == type &&
-                           SameCell(g.Cells[cell], r.renderedCell);
+    const bool unchanged = r.rendered && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLTYPE == type &&
+                           SameCell(g.Table.Cells[cell], r.renderedCell);
     r.rendered = false;
     if (unchanged)
-        g.Modified = 1;
+        g.Table.Modified = 1;
     else
         SetCellType(g, cell, type);
 }
 
 void NoteRenderedCell(StateReader& r, int64_t cell) {
     const CGrid& g = *r.grid;
-    r.rendered = IsCellInStore(g, cell) && (g.Cells[cell].CELLTYPE == 3 || g.Cells[cell].CELLTYPE == 4);
-    if (r.rendered) r.renderedCell = g.Cells[cell];
+    r.rendered =
+        IsCellInStore(g, cell) && (g.Table.Cells[cell].CELLTYPE == 3 || g.Table.Cells[cell].CELLTYPE == 4);
+    if (r.rendered) r.renderedCell = g.Table.Cells[cell];
 }
 
 void ApplyCellLine(StateReader& r, const StateLine& line) {
@@ -240,8 +243,8 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     }
     case 412:
         if (!EnsureCell(g, cell)) return;
-        g.Cells[cell].CELLDNUM = ParseStateNumber(line.value, line.valueLength);
-        g.Modified = 1;
+        g.Table.Cells[cell].CELLDNUM = ParseStateNumber(line.value, line.valueLength);
+        g.Table.Modified = 1;
         break;
     case 413:
     case 414: {
@@ -259,7 +262,7 @@ void ApplyCellLine(StateReader& r, const StateLine& line) {
     default:
         if (const CellAttributeKey* attribute = AttributeOfKey(line.key)) {
             attribute->apply(g, cell, IntegerOf(line) & 0xFF);
-            if (line.key == 403 && IsCellInStore(g, cell)) r.cellJustify = g.Cells[cell].CELLJUSTIFY;
+            if (line.key == 403 && IsCellInStore(g, cell)) r.cellJustify = g.Table.Cells[cell].CELLJUSTIFY;
         }
         break;
     }
@@ -269,11 +272,12 @@ void ApplyCursorAndScroll(CGrid& g, const CGrid& table, int key, int32_t value) 
     switch (key) {
     case 501:
         // A cursor outside the store would be painted from cells that do not exist.
-        g.CURSORCELL = value >= -1 && value < table.Capacity ? value : -1;
+        g.Cursor.CURSORCELL = value >= -1 && value < table.Table.Capacity ? value : -1;
         break;
-    case 502: g.HOMEROW = value < 1 ? 1 : value; break;
+    case 502: g.View.HOMEROW = value < 1 ? 1 : value; break;
     case 503:
-        g.HOMECOLUMN = value >= 1 && value <= table.VISIBLECOLUMNS ? value : table.FIXEDCOLUMNS + 1;
+        g.View.HOMECOLUMN =
+            value >= 1 && value <= table.Table.VISIBLECOLUMNS ? value : table.Table.FIXEDCOLUMNS + 1;
         break;
     default: break;
     }
@@ -281,7 +285,7 @@ void ApplyCursorAndScroll(CGrid& g, const CGrid& table, int key, int32_t value) 
 
 // A store that refused a growth or a text has lost part of the file.
 void NoteRefusals(StateReader& r) {
-    if (r.grid->StoreRefusals != r.refusalsBefore) r.failed = true;
+    if (r.grid->Table.StoreRefusals != r.refusalsBefore) r.failed = true;
 }
 
 void ApplyLineBytes(void* context, const char* text, size_t length) {
@@ -330,7 +334,7 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
         // index the store cannot hold would lose them, and fails the load instead.
         const int32_t index = IntegerOf(line);
         r.currentCell = index >= 0 && OwnTable(r) ? index : -1;
-        if (r.currentCell >= g.Capacity && !StoreCanHold(g, index)) r.failed = true;
+        if (r.currentCell >= g.Table.Capacity && !StoreCanHold(g, index)) r.failed = true;
         r.cellJustify = -1;
     } else if (key >= 401 && key <= 414) {
         ApplyCellLine(r, line);
@@ -346,11 +350,11 @@ void BeginStateLines(StateReader& r, CGrid& record, const CGrid* tableSource, co
     r.tableSource = tableSource;
     r.hooks = hooks;
     // A file without key 201 or 202 keeps the grid's own counts.
-    r.pendingColumns = TableOf(r).COLUMNS;
-    r.pendingVisibleColumns = TableOf(r).VISIBLECOLUMNS;
-    r.rowStep = record.ROWAUTOINCREASESIZE;
-    record.ROWAUTOINCREASESIZE = LoadingRowStep;
-    r.refusalsBefore = record.StoreRefusals;
+    r.pendingColumns = TableOf(r).Table.COLUMNS;
+    r.pendingVisibleColumns = TableOf(r).Table.VISIBLECOLUMNS;
+    r.rowStep = record.Settings.ROWAUTOINCREASESIZE;
+    record.Settings.ROWAUTOINCREASESIZE = LoadingRowStep;
+    r.refusalsBefore = record.Table.StoreRefusals;
     r.settingRead.assign(SettingKeyLimit, 0);
 }
 
@@ -370,7 +374,7 @@ void FinishStateLines(StateReader& r) {
 
 void EndStateLines(StateReader& r) {
     if (r.hooks.send) SendHeldSettings(r);
-    r.grid->ROWAUTOINCREASESIZE = r.rowStep;
+    r.grid->Settings.ROWAUTOINCREASESIZE = r.rowStep;
 }
 
 bool ClosingLinesRead(const StateReader& r) { return r.closingLines == AllClosingLines; }

@@ -45,19 +45,22 @@ void WriteSettings(const CGrid& g, std::string& out) {
 }
 
 void WriteColumnLayout(const CGrid& g, std::string& out) {
-    AppendKeyLine(out, 201, "COLUMNS", g.COLUMNS);
-    AppendKeyLine(out, 202, "VISIBLECOLUMNS", g.VISIBLECOLUMNS);
-    AppendKeyLine(out, 203, "FIXEDCOLUMNS", g.FIXEDCOLUMNS);
-    AppendKeyLine(out, 204, "ROWS", g.ROWS);
+    AppendKeyLine(out, 201, "COLUMNS", g.Table.COLUMNS);
+    AppendKeyLine(out, 202, "VISIBLECOLUMNS", g.Table.VISIBLECOLUMNS);
+    AppendKeyLine(out, 203, "FIXEDCOLUMNS", g.Table.FIXEDCOLUMNS);
+    AppendKeyLine(out, 204, "ROWS", g.Table.ROWS);
     for (int i = 20; i < PaletteSize; ++i)
-        AppendIndexedKeyLine(out, 300, "COLOR", i, static_cast<int32_t>(g.Palette[i]));  // as "%d" wrote it
-    const int32_t C = g.COLUMNS;
+        AppendIndexedKeyLine(out, 300, "COLOR", i,
+                             static_cast<int32_t>(g.View.Palette[i]));  // as "%d" wrote it
+    const int32_t C = g.Table.COLUMNS;
     for (int32_t i = 1; i <= C; ++i)
-        AppendIndexedKeyLine(out, 305, "COLUMNWIDTH", i,
-                             i < static_cast<int32_t>(g.COLUMNWIDTH.size()) ? g.COLUMNWIDTH[i] : 0);
+        AppendIndexedKeyLine(
+            out, 305, "COLUMNWIDTH", i,
+            i < static_cast<int32_t>(g.Table.COLUMNWIDTH.size()) ? g.Table.COLUMNWIDTH[i] : 0);
     for (int32_t i = 1; i <= C; ++i)
-        AppendIndexedKeyLine(out, 310, "COLUMNORDER", i,
-                             i < static_cast<int32_t>(g.COLUMNORDER.size()) ? g.COLUMNORDER[i] : i);
+        AppendIndexedKeyLine(
+            out, 310, "COLUMNORDER", i,
+            i < static_cast<int32_t>(g.Table.COLUMNORDER.size()) ? g.Table.COLUMNORDER[i] : i);
 }
 
 // The heads of the cell section's lines, made once per file.
@@ -86,13 +89,14 @@ void WriteCell(const CGrid& g, const CellHeads& heads, int32_t index, const Grid
     at = PutKeyLine(at, heads.index, index);
     for (size_t i = 0; i < heads.count; ++i) {
         const uint8_t value = c.*heads.keys[i].cell;
-        if (value != g.Defaults.*heads.keys[i].defaultByte) at = PutKeyLine(at, heads.attribute[i], value);
+        if (value != g.Table.Defaults.*heads.keys[i].defaultByte)
+            at = PutKeyLine(at, heads.attribute[i], value);
     }
     at = PutTextKeyLine(at, heads.text, c.CELLTEXT, text);
     // Texts the 413 form would change travel whole as well; readers that know only 413 skip it.
     if (text.needsExact) at = PutTextKeyLine(at, heads.exactText, c.CELLTEXT, true);
     if (c.CELLTYPE == 3) at = PutStateNumberLine(at, heads.number, c.CELLDNUM);
-    if (c.CELLTYPE != g.Defaults.DEFAULTTYPE) at = PutKeyLine(at, heads.type, c.CELLTYPE);
+    if (c.CELLTYPE != g.Table.Defaults.DEFAULTTYPE) at = PutKeyLine(at, heads.type, c.CELLTYPE);
     out.Took(at);
 }
 
@@ -106,16 +110,16 @@ bool WriteGridState(const CGrid& g, const ByteSink& sink) {
     out.Put(head);
     const CellHeads heads;
     // Every counted row is allocated; the bound only guards a store that breaks that rule.
-    int64_t last = static_cast<int64_t>(g.COLUMNS) * (static_cast<int64_t>(g.ROWS) + 1);
-    if (last > static_cast<int64_t>(g.Capacity) - 1) last = static_cast<int64_t>(g.Capacity) - 1;
+    int64_t last = static_cast<int64_t>(g.Table.COLUMNS) * (static_cast<int64_t>(g.Table.ROWS) + 1);
+    if (last > static_cast<int64_t>(g.Table.Capacity) - 1) last = static_cast<int64_t>(g.Table.Capacity) - 1;
     // A refused block ends the file: nothing after it would be written.
     for (int64_t i = 0; i <= last && !out.failed; ++i)
-        WriteCell(g, heads, static_cast<int32_t>(i), g.Cells[i], out);
+        WriteCell(g, heads, static_cast<int32_t>(i), g.Table.Cells[i], out);
     if (out.failed) return false;
     std::string tail;
-    AppendKeyLine(tail, 501, "CURSORCELL", g.CURSORCELL);
-    AppendKeyLine(tail, 502, "HOMEROW", g.HOMEROW);
-    AppendKeyLine(tail, 503, "HOMECOLUMN", g.HOMECOLUMN);
+    AppendKeyLine(tail, 501, "CURSORCELL", g.Cursor.CURSORCELL);
+    AppendKeyLine(tail, 502, "HOMEROW", g.View.HOMEROW);
+    AppendKeyLine(tail, 503, "HOMECOLUMN", g.View.HOMECOLUMN);
     out.Put(tail);
     out.Flush();
     return !out.failed;

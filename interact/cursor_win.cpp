@@ -1,12 +1,16 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
 
+#include "interact/cursor_win.h"
 #include "cells/store.h"
-#include "interact/editing.h"
+#include "cells/structure.h"
+#include "interact/editing_win.h"
 #include "interact/hit_test.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 
@@ -17,20 +21,20 @@ void DeselectRowAndColumn(CGrid& g) {
 
 // The selection stays as it was, but the next Shift move starts at the placed cursor.
 void PlaceCursor(CGrid& g, int64_t cell) {
-    g.CURSORCELL = static_cast<int32_t>(cell);
-    g.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
-    g.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
+    g.Cursor.CURSORCELL = static_cast<int32_t>(cell);
+    g.Cursor.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
+    g.Cursor.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
     DetachSelectionFromCursor(g);
 }
 
 // Line mode again: no cursor, nothing selected, no press or drag going on.
 void RemoveCursor(CGrid& g) {
-    g.CURSORCELL = -1;
-    g.CursorColumn = 0;
-    g.CursorRow = -1;
-    g.SelectedRow = g.SelectedColumn = -1;
-    g.MouseRow = -1;
-    g.DropDownInUse = 0;
+    g.Cursor.CURSORCELL = -1;
+    g.Cursor.CursorColumn = 0;
+    g.Cursor.CursorRow = -1;
+    g.Selection.SelectedRow = g.Selection.SelectedColumn = -1;
+    g.Mouse.MouseRow = -1;
+    g.Edit.DropDownInUse = 0;
     EndMouseDrag(g);  // also the pressed button cell
     SetFocus(GridWindow(g));
     SetSelection(g, -1, -1, false);
@@ -42,7 +46,8 @@ void RemoveCursor(CGrid& g) {
 void FillEditPanel(CGrid& g, const GridCell* cell) {
     HWND box = ChildWindow(g, SlotEditPanelBox);
     if (!box) return;
-    ShowCellInBox(g, PanelBox, cell ? g.CURSORCELL : -1, EditTextOfCell(g, g.CURSORCELL, false));
+    ShowCellInBox(g, PanelBox, cell ? g.Cursor.CURSORCELL : -1,
+                  EditTextOfCell(g, g.Cursor.CURSORCELL, false));
     const bool readOnly = !(cell && cell->CELLEDIT == 1);
     if (((GetWindowLongPtrA(box, GWL_STYLE) & ES_READONLY) != 0) != readOnly)
         SendMessageA(box, EM_SETREADONLY, readOnly, 0);
@@ -51,23 +56,25 @@ void FillEditPanel(CGrid& g, const GridCell* cell) {
 }  // namespace
 
 void SyncCursor(CGrid& g) {
-    const BOOL onCell = g.CURSORCELL >= 1;
+    const BOOL onCell = g.Cursor.CURSORCELL >= 1;
     EnableWindow(ToolbarButton(g, 614), onCell);  // Previous
     EnableWindow(ToolbarButton(g, 615), onCell);  // Next
     CommitEditorsOnCursorMove(g);
-    const GridCell* cell = IsCellInStore(g, g.CURSORCELL) && g.Cells ? &g.Cells[g.CURSORCELL] : nullptr;
-    g.EditRestriction = cell ? cell->CELLRESTRICTION : g.Defaults.DEFAULTRESTRICTION;
+    const GridCell* cell = IsCellInStore(g, g.Cursor.CURSORCELL) && g.Table.Cells
+                               ? &g.Table.Cells[g.Cursor.CURSORCELL]
+                               : nullptr;
+    g.Edit.EditRestriction = cell ? cell->CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
     // A commit waiting for the host's answer to notification 4 has yet to read the panel's box;
     // it shows the cursor cell when the commit is done.
-    if (!g.CommitInProgress) FillEditPanel(g, cell);
-    if (g.CURSORCELL != g.ReportedCursorCell) {
-        g.ReportedCursorCell = g.CURSORCELL;
+    if (!g.Edit.CommitInProgress) FillEditPanel(g, cell);
+    if (g.Cursor.CURSORCELL != g.Cursor.ReportedCursorCell) {
+        g.Cursor.ReportedCursorCell = g.Cursor.CURSORCELL;
         NotifyParent(g, BRN_CURSORMOVED);
     }
 }
 
 void NavigateKey(CGrid& g, int direction, bool extend) {
-    if (g.CURSORCELL >= 0) {
+    if (g.Cursor.CURSORCELL >= 0) {
         MoveCursor(g, direction, extend);
         SyncCursor(g);
         RefreshGrid(g);
@@ -75,10 +82,11 @@ void NavigateKey(CGrid& g, int direction, bool extend) {
     }
     if (direction == NavigateLeft || direction == NavigateRight) {
         const bool left = direction == NavigateLeft;
-        if (g.SelectedColumn < 1 || !g.ALLOWCOLUMNREORDERING || !MoveColumn(g, left)) return;
+        if (g.Selection.SelectedColumn < 1 || !g.Settings.ALLOWCOLUMNREORDERING || !MoveColumn(g, left))
+            return;
         NotifyParent(g, BRN_COLUMNMOVED);
         if (!left) {
-            g.HOMECOLUMN = HomeColumnToShow(g, g.SelectedColumn);
+            g.View.HOMECOLUMN = HomeColumnToShow(g, g.Selection.SelectedColumn);
             RefreshGrid(g);
         }
         return;
@@ -96,7 +104,7 @@ void NavigateKey(CGrid& g, int direction, bool extend) {
 // The cursor goes to the cell: a data cell only. -1 removes the cursor (line mode).
 void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
     const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
-    if (column >= 1 && row >= 1 && row <= g.ROWS) {
+    if (column >= 1 && row >= 1 && row <= g.Table.ROWS) {
         PlaceCursor(g, cell);
         DeselectRowAndColumn(g);
     } else if (cell == -1) {
@@ -110,20 +118,20 @@ void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
 
 // The cursor goes to a data cell of a scrolling column and its row is centred.
 void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
-    const int64_t C = g.COLUMNS;
+    const int64_t C = g.Table.COLUMNS;
     if (cell <= C) return;
     const int64_t row = (cell - 1) / C, column = cell - row * C;
     const int32_t p = ColumnPosition(g, column);
     if (!IsGotoTarget(g, cell, p)) return;
     PlaceCursor(g, cell);
     DeselectRowAndColumn(g);
-    if (scrollColumn) g.HOMECOLUMN = p;
-    const int64_t home = row - g.VisibleRows / 2;
-    g.HOMEROW = static_cast<int32_t>(home < 1 ? 1 : home);
+    if (scrollColumn) g.View.HOMECOLUMN = p;
+    const int64_t home = row - g.View.VisibleRows / 2;
+    g.View.HOMEROW = static_cast<int32_t>(home < 1 ? 1 : home);
     SyncCursor(g);
     RefreshGrid(g);
 }
 
-int64_t OnGetCursorCell(CGrid& g, Unused, Unused) { return g.CURSORCELL; }
-int64_t OnGetCursorRow(CGrid& g, Unused, Unused) { return g.CursorRow; }
-int64_t OnGetCursorColumn(CGrid& g, Unused, Unused) { return g.CursorColumn; }
+int64_t OnGetCursorCell(CGrid& g, Unused, Unused) { return g.Cursor.CURSORCELL; }
+int64_t OnGetCursorRow(CGrid& g, Unused, Unused) { return g.Cursor.CursorRow; }
+int64_t OnGetCursorColumn(CGrid& g, Unused, Unused) { return g.Cursor.CursorColumn; }

@@ -1,16 +1,18 @@
-// WM_COMMAND from the grid's children (editors and buttons) and WM_NOTIFY from the date picker.
-#include "interact/editing.h"
+// The editors' commands (the boxes' codes, the picker's and the list's) and WM_NOTIFY from the date picker.
+#include "interact/editing_win.h"
 
 #include <commctrl.h>
 #include "interact/navigation.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 
 // Typing in the edit panel's box opens the in-place box on the cursor cell with the same text.
 void EditPanelChanged(CGrid& g) {
-    if (!g.EditBoxInUse) g.EditOpenedAt = g.RowsReshaped;
-    g.EditBoxInUse = 1;
-    g.EditedCell = g.CURSORCELL;
+    if (!InPlaceBoxOpen(g)) g.Edit.EditOpenedAt = g.Table.RowsReshaped;
+    g.Edit.PanelBoxInUse = 1;
+    g.Edit.EditedCell = g.Cursor.CURSORCELL;
     if (!IsWindowVisible(ChildWindow(g, SlotInPlaceEdit))) RefreshRows(g);
     SetBoxText(g, InPlaceBox, WindowText(ChildWindow(g, SlotEditPanelBox)).c_str());
 }
@@ -19,12 +21,14 @@ int CommitDirection(int code) {
     return code == EditCommitRightCode ? NavigateRight : code == EditCommitLeftCode ? NavigateLeft : 0;
 }
 
+}  // namespace
+
 void EditBoxCommand(CGrid& g, EditBox box, int code) {
     switch (code) {
     case EN_CHANGE:
         if (box == PanelBox)
             EditPanelChanged(g);
-        else if (g.EditBoxInUse)
+        else if (InPlaceBoxOpen(g))
             SetBoxText(g, PanelBox, WindowText(ChildWindow(g, SlotInPlaceEdit)).c_str());
         break;
     case EN_KILLFOCUS: SendSelf(g, WM_KILLFOCUS, 0, 0); break;
@@ -32,7 +36,7 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
     case EditCommitRightCode:
     case EditCommitLeftCode:
         // The in-place box commits only while it is open; the panel's box commits any time.
-        if (box == PanelBox || g.EditBoxInUse) CommitEditText(g, box, false, CommitDirection(code));
+        if (box == PanelBox || InPlaceBoxOpen(g)) CommitEditText(g, box, false, CommitDirection(code));
         break;
     case EditCancelCode: CancelEditBox(g, box); break;
     default: break;
@@ -40,40 +44,15 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
 }
 
 void DatePickerCommand(CGrid& g, int code) {
-    if (!g.DatePickerInUse) return;
+    if (!g.Edit.DatePickerInUse) return;
     if (code == EditCommitCode) CommitDate(g, false);
     if (code == EditCancelCode) CancelDatePicker(g);
 }
 
 void DropDownCommand(CGrid& g, int code) {
-    if (!g.DropDownInUse) return;
+    if (!g.Edit.DropDownInUse) return;
     if (code == CBN_SELENDOK) CommitDropDown(g);
     if (code == CBN_SELENDCANCEL) CancelDropDown(g);
-}
-
-}  // namespace
-
-LRESULT OnWindowCommand(CGrid& g, WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam), code = HIWORD(wParam);
-    HWND from = reinterpret_cast<HWND>(lParam);
-    // Menu commands come without a control window.
-    if (!from && code == 0) {
-        RunContextMenuCommand(g, id);
-        return 0;
-    }
-    // Only the grid's own children are listened to; their handles are the ones it keeps.
-    if (!from || from == GridWindow(g)) return 0;
-    if (from == ChildWindow(g, SlotEditPanelBox) && id == EditPanelBoxId)
-        EditBoxCommand(g, PanelBox, code);
-    else if (from == ChildWindow(g, SlotInPlaceEdit) && id == InPlaceEditId)
-        EditBoxCommand(g, InPlaceBox, code);
-    else if (from == ChildWindow(g, SlotDatePicker) && id == DatePickerId)
-        DatePickerCommand(g, code);
-    else if (from == ChildWindow(g, SlotDropDown) && id == DropDownId)
-        DropDownCommand(g, code);
-    else if (GetParent(from) == GridWindow(g))
-        OnChildCommand(g, id, code);
-    return 0;
 }
 
 // The picker's calendar closing leaves the focus in the picker, where Enter and Escape work.

@@ -6,7 +6,8 @@
 #include "cells/store.h"
 #include "cells/values.h"
 #include "dates/serial.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
+#include "render/render_win.h"
 
 #include <commctrl.h>
 
@@ -14,19 +15,20 @@ namespace {
 
 // A cell the commit may write: a data cell of a row that still exists.
 bool IsWritableDataCell(const CGrid& g, int64_t cell) {
-    return g.Cells && cell > g.COLUMNS && IsCellInStore(g, cell) && (cell - 1) / g.COLUMNS <= g.ROWS;
+    return g.Table.Cells && cell > g.Table.COLUMNS && IsCellInStore(g, cell) &&
+           (cell - 1) / g.Table.COLUMNS <= g.Table.ROWS;
 }
 
 // Notification 4, while the editor still holds the new value. False when the commit must stop:
 // the grid went away, or its rows changed under the editor (which then closes unstored).
 bool AnnounceCommit(CGrid& g, uint32_t openedAt) {
-    if (g.RowsReshaped == openedAt) {
-        g.CommitInProgress = 1;
+    if (g.Table.RowsReshaped == openedAt) {
+        g.Edit.CommitInProgress = 1;
         NotifyParent(g, BRN_ENDEDIT);
-        g.CommitInProgress = 0;
+        g.Edit.CommitInProgress = 0;
         if (g.WindowGone) return false;
     }
-    if (g.RowsReshaped != openedAt) {
+    if (g.Table.RowsReshaped != openedAt) {
         AbandonEdit(g);
         RefreshRows(g);
         return false;
@@ -39,8 +41,8 @@ bool AnnounceCommit(CGrid& g, uint32_t openedAt) {
 bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
     if (!IsWritableDataCell(g, cell)) return true;
     // The text the box was given from this cell, committed unchanged, leaves value and type alone.
-    if (g.ShownCell[box] == cell && g.ShownText[box] == text) return true;
-    GridCell& c = g.Cells[cell];
+    if (g.Edit.ShownCell[box] == cell && g.Edit.ShownText[box] == text) return true;
+    GridCell& c = g.Table.Cells[cell];
     if (!TextFitsRestriction(c.CELLRESTRICTION, text.c_str())) return false;
     if (text.empty() && c.CELLTYPE == 3) {
         if (c.CELLRESTRICTION != 0) {
@@ -55,19 +57,17 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
     return true;
 }
 
-int32_t ColumnOfCell(const CGrid& g, int64_t cell) {
-    return g.COLUMNS > 0 && cell >= 1 ? static_cast<int32_t>((cell - 1) % g.COLUMNS + 1) : 0;
-}
-
 // A host that moved the cursor inside notification 4 left the edit panel showing the edit; it
 // shows the cursor cell now. A commit by the cursor's move leaves that to the move.
 void CatchUpWithCursor(CGrid& g, int64_t cell, bool cursorLeaves) {
-    if (!cursorLeaves && g.CURSORCELL != cell) SyncCursor(g);
+    if (!cursorLeaves && g.Cursor.CURSORCELL != cell) SyncCursor(g);
 }
 
 void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int advance) {
     // After an edit the column only ever widens: a shorter text leaves the width the user saw.
-    if (autoSize && g.AUTOSIZECOLUMNONEDIT) WidenColumnToFit(g, ColumnOfCell(g, cell));
+    const int64_t column = ColumnOfIndex(g, cell);  // 0 for no cell: nothing to widen
+    if (autoSize && g.Settings.AUTOSIZECOLUMNONEDIT)
+        WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     CatchUpWithCursor(g, cell, cursorLeaves);
@@ -80,14 +80,14 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     // The edit panel's box commits while the in-place box is closed too: then nothing opened it
     // and the edit is of the cursor cell. The text goes into the cell named now, wherever the host
     // moves the cursor while it answers notification 4.
-    const bool open = g.EditBoxInUse != 0;
-    const int64_t cell = open ? g.EditedCell : g.CURSORCELL;
-    if (IsWritableDataCell(g, cell)) g.EditedCell = static_cast<int32_t>(cell);
-    if (!AnnounceCommit(g, open ? g.EditOpenedAt : g.RowsReshaped)) return;
+    const bool open = InPlaceBoxOpen(g);
+    const int64_t cell = open ? g.Edit.EditedCell : g.Cursor.CURSORCELL;
+    if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = static_cast<int32_t>(cell);
+    if (!AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped)) return;
     const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
     const bool stored = StoreEditText(g, box, cell, text);
-    g.EditBoxInUse = 0;
-    g.ShownCell[InPlaceBox] = -1;
+    g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = 0;
+    g.Edit.ShownCell[InPlaceBox] = -1;
     if (stored) {
         if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
         FinishCommit(g, cell, cursorLeaves, !cursorLeaves, advance);
@@ -99,22 +99,22 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
 }
 
 void CommitDate(CGrid& g, bool cursorLeaves) {
-    if (!AnnounceCommit(g, g.EditOpenedAt)) return;
+    if (!AnnounceCommit(g, g.Edit.EditOpenedAt)) return;
     SYSTEMTIME st = {};
     const bool valid = SendMessageA(ChildWindow(g, SlotDatePicker), DTM_GETSYSTEMTIME, 0,
                                     reinterpret_cast<LPARAM>(&st)) == GDT_VALID;
     char text[15];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
     const int32_t serial = valid ? SerialFromCanonicalDate(text) : 0;
-    const int64_t cell = g.EditedCell;  // wherever the host moved the cursor inside notification 4
+    const int64_t cell = g.Edit.EditedCell;  // wherever the host moved the cursor inside notification 4
     if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
-        const GridCell& c = g.Cells[cell];
+        const GridCell& c = g.Table.Cells[cell];
         if (!(c.CELLTYPE == 4 && c.CELLDNUM == serial)) {  // the same date stores nothing
             SetCellInteger(g, cell, serial);
             SetCellType(g, cell, 4);
         }
     }
-    g.DatePickerInUse = 0;
+    g.Edit.DatePickerInUse = 0;
     if (!cursorLeaves) ShowWindow(ChildWindow(g, SlotDatePicker), SW_HIDE);
     FinishCommit(g, cell, cursorLeaves, true, 0);
 }
@@ -122,7 +122,7 @@ void CommitDate(CGrid& g, bool cursorLeaves) {
 void CommitDropDown(CGrid& g) {
     HWND list = ChildWindow(g, SlotDropDown);
     const LRESULT selected = SendMessageA(list, CB_GETCURSEL, 0, 0);
-    const bool current = !EditorOutdated(g) && IsWritableDataCell(g, g.EditedCell);
+    const bool current = !EditorOutdated(g) && IsWritableDataCell(g, g.Edit.EditedCell);
     if (selected >= 0 && current) {
         const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
         std::vector<char> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
@@ -131,42 +131,42 @@ void CommitDropDown(CGrid& g) {
                          reinterpret_cast<LPARAM>(entry.data()));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
-        if (CompareTexts(entry.data(), CellText(g, g.EditedCell)) != 0)
-            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.EditedCell),
+        if (CompareTexts(entry.data(), CellText(g, g.Edit.EditedCell)) != 0)
+            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.Edit.EditedCell),
                      reinterpret_cast<LPARAM>(entry.data()));
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.data());
     }
     const bool stored = selected >= 0 && current;
-    g.DropDownInUse = 0;
+    g.Edit.DropDownInUse = 0;
     SetFocus(GridWindow(g));
     if (!stored && !current) {  // the rows changed while the list was open: nothing is stored
         RefreshRows(g);
         return;
     }
-    FinishCommit(g, g.EditedCell, false, stored, 0);
+    FinishCommit(g, g.Edit.EditedCell, false, stored, 0);
 }
 
 void CancelEditBox(CGrid& g, EditBox box) {
-    const std::string text = EditTextOfCell(g, g.CURSORCELL, false);
-    if (box == InPlaceBox) ShowCellInBox(g, InPlaceBox, g.CURSORCELL, text);
-    ShowCellInBox(g, PanelBox, g.CURSORCELL, text);
-    g.EditBoxInUse = 0;
+    const std::string text = EditTextOfCell(g, g.Cursor.CURSORCELL, false);
+    if (box == InPlaceBox) ShowCellInBox(g, InPlaceBox, g.Cursor.CURSORCELL, text);
+    ShowCellInBox(g, PanelBox, g.Cursor.CURSORCELL, text);
+    g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = 0;
     ShowWindow(ChildWindow(g, SlotInPlaceEdit), SW_HIDE);
     RefreshRows(g);
 }
 
 void CancelDatePicker(CGrid& g) {
-    const std::string text = EditTextOfCell(g, g.CURSORCELL, false);
-    ShowCellInBox(g, InPlaceBox, g.CURSORCELL, text);
-    ShowCellInBox(g, PanelBox, g.CURSORCELL, text);
-    g.DatePickerInUse = 0;
+    const std::string text = EditTextOfCell(g, g.Cursor.CURSORCELL, false);
+    ShowCellInBox(g, InPlaceBox, g.Cursor.CURSORCELL, text);
+    ShowCellInBox(g, PanelBox, g.Cursor.CURSORCELL, text);
+    g.Edit.DatePickerInUse = 0;
     ShowWindow(ChildWindow(g, SlotDatePicker), SW_HIDE);
     RefreshRows(g);
 }
 
 void CancelDropDown(CGrid& g) {
-    g.DropDownInUse = 0;
+    g.Edit.DropDownInUse = 0;
     SetFocus(GridWindow(g));
     RefreshRows(g);
 }

@@ -1,9 +1,10 @@
 // The editing messages: the edited cell, the in-place box's text, auto-size on edit, the list.
 #include <cstring>
 
-#include "interact/editing.h"
+#include "interact/editing_win.h"
+#include "window/handlers_win.h"
 
-int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.EditedCell; }
+int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.Edit.EditedCell; }
 
 // At most size bytes, the terminating zero included; a size below 1 writes nothing.
 void OnGetEditText(CGrid& g, int64_t size, char* buffer) {
@@ -21,7 +22,7 @@ void OnSetEditText(CGrid& g, Unused, const char* text) {
     SetBoxText(g, PanelBox, text);
 }
 
-void OnSetAutoSizeColumnOnEdit(CGrid& g, bool on, Unused) { g.AUTOSIZECOLUMNONEDIT = on; }
+void OnSetAutoSizeColumnOnEdit(CGrid& g, bool on, Unused) { g.Settings.AUTOSIZECOLUMNONEDIT = on; }
 
 // A new, empty list, sorted when asked. An open list goes with the old one.
 void OnResetDropDown(CGrid& g, bool sorted, Unused) {
@@ -37,8 +38,9 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(DropDownId)), ModuleInstance, nullptr);
     WindowsOf(g).Children[SlotDropDown] = list;
     if (list) SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]), FALSE);
-    if (g.DropDownInUse && g.DropDownPlaced) g.DropDownInUse = 0;  // the list that was open is gone
-    g.DropDownPlaced = 0;
+    if (g.Edit.DropDownInUse && g.Edit.DropDownPlaced)
+        g.Edit.DropDownInUse = 0;  // the list that was open is gone
+    g.Edit.DropDownPlaced = 0;
     if (hadFocus) SetFocus(GridWindow(g));
 }
 

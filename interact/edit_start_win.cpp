@@ -2,20 +2,22 @@
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "dates/serial.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 #include <commctrl.h>
 
 namespace {
 
 bool CursorOnDataCell(const CGrid& g) {
-    return g.Cells && g.CURSORCELL > g.COLUMNS && IsCellInStore(g, g.CURSORCELL) && g.CursorRow >= 1 &&
-           g.CursorRow <= g.ROWS;
+    return g.Table.Cells && g.Cursor.CURSORCELL > g.Table.COLUMNS && IsCellInStore(g, g.Cursor.CURSORCELL) &&
+           g.Cursor.CursorRow >= 1 && g.Cursor.CursorRow <= g.Table.ROWS;
 }
 
 void BeginEdit(CGrid& g) {
-    g.EditedCell = g.CURSORCELL;
-    g.EditOpenedAt = g.RowsReshaped;
+    g.Edit.EditedCell = g.Cursor.CURSORCELL;
+    g.Edit.EditOpenedAt = g.Table.RowsReshaped;
 }
 
 // The picker's display layouts by the cell's date format; 5 and above share the last.
@@ -33,10 +35,10 @@ void LoadPickerDate(CGrid& g, const GridCell& cell) {
     if (!dated || FormatDateSerial(static_cast<int32_t>(serial), text) <= 0)
         SendSelf(g, BRM_GETTODAY, 0, reinterpret_cast<LPARAM>(text));
     SendSelf(g, BRM_SETDATE, 0, reinterpret_cast<LPARAM>(text));
-    g.PickerDate = PickerDateRecord{};
-    g.PickerDate.Year = static_cast<uint16_t>(SendSelf(g, BRM_GETYEAR, 0, 0));
-    g.PickerDate.Month = static_cast<uint16_t>(SendSelf(g, BRM_GETMONTH, 0, 0));
-    g.PickerDate.Day = static_cast<uint16_t>(SendSelf(g, BRM_GETDAY, 0, 0));
+    g.Edit.PickerDate = PickerDateRecord{};
+    g.Edit.PickerDate.Year = static_cast<uint16_t>(SendSelf(g, BRM_GETYEAR, 0, 0));
+    g.Edit.PickerDate.Month = static_cast<uint16_t>(SendSelf(g, BRM_GETMONTH, 0, 0));
+    g.Edit.PickerDate.Day = static_cast<uint16_t>(SendSelf(g, BRM_GETDAY, 0, 0));
 }
 
 }  // namespace
@@ -44,12 +46,12 @@ void LoadPickerDate(CGrid& g, const GridCell& cell) {
 void StartEditBox(CGrid& g, int ch) {
     if (!CursorOnDataCell(g)) return;
     HWND box = ChildWindow(g, SlotInPlaceEdit);
-    const GridCell& cell = g.Cells[g.CURSORCELL];
-    SendMessageA(box, WM_SETFONT, EditorFont(g, g.CURSORCELL), FALSE);
-    g.EditRestriction = cell.CELLRESTRICTION;
+    const GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
+    SendMessageA(box, WM_SETFONT, EditorFont(g, g.Cursor.CURSORCELL), FALSE);
+    g.Edit.EditRestriction = cell.CELLRESTRICTION;
     if (ch >= 0) {
-        if (!FirstKeyAllowed(g.EditRestriction, static_cast<unsigned char>(ch))) return;
-        g.EditBoxInUse = 1;
+        if (!FirstKeyAllowed(g.Edit.EditRestriction, static_cast<unsigned char>(ch))) return;
+        g.Edit.EditBoxInUse = 1;
         BeginEdit(g);
         const char text[2] = {static_cast<char>(ch), 0};
         SetBoxText(g, InPlaceBox, text);
@@ -57,9 +59,9 @@ void StartEditBox(CGrid& g, int ch) {
         SetFocus(box);
         SendMessageA(box, EM_SETSEL, 1, 1);
     } else {
-        g.EditBoxInUse = 1;
+        g.Edit.EditBoxInUse = 1;
         BeginEdit(g);
-        ShowCellInBox(g, InPlaceBox, g.CURSORCELL, EditTextOfCell(g, g.CURSORCELL, true));
+        ShowCellInBox(g, InPlaceBox, g.Cursor.CURSORCELL, EditTextOfCell(g, g.Cursor.CURSORCELL, true));
         SetFocus(box);
         SendMessageA(box, EM_SETSEL, 0, -1);  // the whole text, however long
     }
@@ -69,14 +71,14 @@ void StartEditBox(CGrid& g, int ch) {
 void StartDropDown(CGrid& g, bool byDoubleClick) {
     if (!CursorOnDataCell(g)) return;
     if (byDoubleClick)
-        SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, EditorFont(g, g.CURSORCELL), FALSE);
-    g.DropDownInUse = 1;
-    g.DropDownPlaced = 0;
+        SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, EditorFont(g, g.Cursor.CURSORCELL), FALSE);
+    g.Edit.DropDownInUse = 1;
+    g.Edit.DropDownPlaced = 0;
     BeginEdit(g);
     NotifyParent(g, BRN_DROPDOWN);  // the host fills the list now
-    if (g.WindowGone || !g.DropDownInUse) return;
+    if (g.WindowGone || !g.Edit.DropDownInUse) return;
     // The host may have made a new list; its font is the edited cell's.
-    const LRESULT font = SendSelf(g, BRM_GETCELLFONT, static_cast<WPARAM>(g.EditedCell), 0);
+    const LRESULT font = SendSelf(g, BRM_GETCELLFONT, static_cast<WPARAM>(g.Edit.EditedCell), 0);
     const HFONT* fonts = WindowsOf(g).FontTable;
     HFONT handle = font >= 0 && font < PaletteSize ? fonts[font] : nullptr;
     SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT,
@@ -88,19 +90,19 @@ void StartDropDown(CGrid& g, bool byDoubleClick) {
 void StartDatePicker(CGrid& g) {
     if (!CursorOnDataCell(g)) return;
     HWND picker = ChildWindow(g, SlotDatePicker);
-    const WPARAM font = EditorFont(g, g.CURSORCELL);
+    const WPARAM font = EditorFont(g, g.Cursor.CURSORCELL);
     // The calendar makes a bold font of its own from every font it is given: only a new one goes in.
     if (static_cast<WPARAM>(SendMessageA(picker, DTM_GETMCFONT, 0, 0)) != font)
         SendMessageA(picker, DTM_SETMCFONT, font, FALSE);
     SendMessageA(picker, WM_SETFONT, font, FALSE);
-    g.DatePickerInUse = 1;
+    g.Edit.DatePickerInUse = 1;
     BeginEdit(g);
-    const GridCell cell = g.Cells[g.CURSORCELL];
+    const GridCell cell = g.Table.Cells[g.Cursor.CURSORCELL];
     LoadPickerDate(g, cell);
     SYSTEMTIME st = {};
-    st.wYear = g.PickerDate.Year;
-    st.wMonth = g.PickerDate.Month;
-    st.wDay = g.PickerDate.Day;
+    st.wYear = g.Edit.PickerDate.Year;
+    st.wMonth = g.Edit.PickerDate.Month;
+    st.wDay = g.Edit.PickerDate.Day;
     SendMessageA(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
     SendMessageA(picker, DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(PickerFormat(cell.CELLFORMAT)));
     SetFocus(picker);
@@ -109,7 +111,7 @@ void StartDatePicker(CGrid& g) {
 
 void StartEditAtCursor(CGrid& g) {
     if (!CursorOnDataCell(g)) return;
-    switch (g.Cells[g.CURSORCELL].CELLEDIT) {
+    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
     case BRE_TEXT: StartEditBox(g, -1); break;
     case BRE_DROPDOWN: StartDropDown(g, true); break;
     case BRE_DATEPICKER: StartDatePicker(g); break;
@@ -121,13 +123,13 @@ void StartEditAtCursor(CGrid& g) {
 LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
     if (wParam <= 27 || wParam > 255 || !CursorOnDataCell(g)) return 0;
     const int ch = static_cast<int>(wParam);
-    switch (g.Cells[g.CURSORCELL].CELLEDIT) {
+    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
     case BRE_TEXT: StartEditBox(g, ch); break;
     case BRE_DROPDOWN:
         StartDropDown(g, false);  // the character itself is dropped
         break;
     case BRE_CHECKBOX:
-        if (ch == ' ') ToggleBoolean(g, g.CURSORCELL);
+        if (ch == ' ') ToggleBoolean(g, g.Cursor.CURSORCELL);
         break;
     case BRE_DATEPICKER:
         if (ch == ' ') StartDatePicker(g);

@@ -1,11 +1,13 @@
-// The editors' shared pieces: box texts, the outdated check, abandoning, advancing after a commit.
-#include "interact/editing.h"
+// The editors' shared pieces: box texts, fonts, committing on a cursor move, advancing after a commit.
+#include "interact/editing_win.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "cells/store.h"
+#include "interact/cursor_win.h"
 #include "interact/navigation.h"
+#include "render/render_win.h"
 
 std::string WindowText(HWND window) {
     if (!window) return std::string();
@@ -17,8 +19,8 @@ std::string WindowText(HWND window) {
 }
 
 std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
-    if (!g.Cells || !IsCellInStore(g, cell)) return std::string();
-    const GridCell& c = g.Cells[cell];
+    if (!g.Table.Cells || !IsCellInStore(g, cell)) return std::string();
+    const GridCell& c = g.Table.Cells[cell];
     if (c.CELLTYPE != 3) return c.CELLTEXT ? c.CELLTEXT : "";
     const int precision = c.CELLPRECISION + (percentDecimals && c.CELLFORMAT == 1 ? 2 : 0);
     char small[64];
@@ -33,58 +35,43 @@ std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
 void ShowCellInBox(CGrid& g, EditBox box, int64_t cell, const std::string& text) {
     HWND window = ChildWindow(g, SlotOfBox(box));
     // Without the edit panel the box is hidden, or placed nowhere (created visible, never placed).
-    const bool offScreen = !g.SHOWEDIT || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE);
+    const bool offScreen = !g.Settings.SHOWEDIT || !(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE);
     if (box == PanelBox && window && offScreen) {
-        g.PanelBoxText = text;  // given by BringPanelBoxUpToDate before the box handles anything else
-        g.PanelBoxBehind = 1;
+        g.Edit.PanelBoxText = text;  // given by BringPanelBoxUpToDate before the box handles anything else
+        g.Edit.PanelBoxBehind = 1;
     } else {
         SetWindowTextA(window, text.c_str());
     }
-    g.ShownCell[box] = static_cast<int32_t>(cell);
-    g.ShownText[box] = text;
+    g.Edit.ShownCell[box] = static_cast<int32_t>(cell);
+    g.Edit.ShownText[box] = text;
 }
 
 void SetBoxText(CGrid& g, EditBox box, const char* text) {
     SetWindowTextA(ChildWindow(g, SlotOfBox(box)), text ? text : "");
-    g.ShownCell[box] = -1;
-    g.ShownText[box].clear();
-}
-
-bool EditorOutdated(const CGrid& g) {
-    const bool open = g.EditBoxInUse || g.DropDownInUse || g.DatePickerInUse;
-    return open && g.RowsReshaped != g.EditOpenedAt;
+    g.Edit.ShownCell[box] = -1;
+    g.Edit.ShownText[box].clear();
 }
 
 WPARAM EditorFont(const CGrid& g, int64_t cell) {
-    const int index = g.Cells && IsCellInStore(g, cell) ? g.Cells[cell].CELLFONT : g.Defaults.DEFAULTFONT;
+    const int index =
+        g.Table.Cells && IsCellInStore(g, cell) ? g.Table.Cells[cell].CELLFONT : g.Table.Defaults.DEFAULTFONT;
     const HFONT* fonts = WindowsOf(g).FontTable;
     HFONT font = index < PaletteSize ? fonts[index] : nullptr;
     return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
 }
 
-void AbandonEdit(CGrid& g) {
-    const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
-    for (int slot : editors)
-        if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
-    g.EditBoxInUse = g.DropDownInUse = g.DatePickerInUse = 0;
-    g.ShownCell[InPlaceBox] = -1;
-    // The focus must not stay in a hidden editor.
-    HWND focus = GetFocus();
-    if (focus && IsChild(GridWindow(g), focus)) SetFocus(GridWindow(g));
-}
-
 void CommitEditorsOnCursorMove(CGrid& g) {
-    if (g.CommitInProgress) return;  // a cursor moved by the host inside notification 4
-    if (g.DatePickerInUse) CommitDate(g, true);
-    if (g.EditBoxInUse) CommitEditText(g, InPlaceBox, true, 0);
+    if (g.Edit.CommitInProgress) return;  // a cursor moved by the host inside notification 4
+    if (g.Edit.DatePickerInUse) CommitDate(g, true);
+    if (InPlaceBoxOpen(g)) CommitEditText(g, InPlaceBox, true, 0);
 }
 
 void AdvanceAfterCommit(CGrid& g, int direction) {
-    if (direction <= 0 && g.Cells && IsCellInStore(g, g.CURSORCELL)) {
+    if (direction <= 0 && g.Table.Cells && IsCellInStore(g, g.Cursor.CURSORCELL)) {
         static const int byAdvance[] = {0, NavigateRight, NavigateDown, NavigateLeft, NavigateUp};
-        const int advance = g.Cells[g.CURSORCELL].CELLADVANCE;
+        const int advance = g.Table.Cells[g.Cursor.CURSORCELL].CELLADVANCE;
         direction = advance >= 1 && advance <= 4 ? byAdvance[advance] : 0;
     }
     // The advance is a step of its own: Shift held for Shift+Tab or Shift+Enter never extends.
-    if (direction > 0 && g.CURSORCELL >= 1) NavigateKey(g, direction, false);
+    if (direction > 0 && g.Cursor.CURSORCELL >= 1) NavigateKey(g, direction, false);
 }

@@ -1,6 +1,6 @@
 // Subclassing of the four editor children: Escape cancels, Enter commits, keys pass the filter.
 #include "cells/restriction.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool TakeEditBoxKey(HWND hwnd, UINT message, WPARAM wParam) {
     DWORD start = 0, end = 0;
     SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::string text = WindowText(hwnd);
-    return !KeyAllowedOverSelection(g->EditRestriction, static_cast<unsigned char>(wParam), text.c_str(),
+    return !KeyAllowedOverSelection(g->Edit.EditRestriction, static_cast<unsigned char>(wParam), text.c_str(),
                                     start, end);
 }
 
@@ -68,10 +68,10 @@ LRESULT CALLBACK DatePickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 void BringPanelBoxUpToDate(HWND hwnd, UINT message) {
     if (message == EM_SETREADONLY || message == WM_STYLECHANGING || message == WM_STYLECHANGED) return;
     CGrid* g = reinterpret_cast<CGrid*>(GetWindowLongPtrA(GetParent(hwnd), GWLP_USERDATA));
-    if (!g || !g->PanelBoxBehind) return;
-    g->PanelBoxBehind = 0;
-    const std::string text = std::move(g->PanelBoxText);
-    g->PanelBoxText.clear();
+    if (!g || !g->Edit.PanelBoxBehind) return;
+    g->Edit.PanelBoxBehind = 0;
+    const std::string text = std::move(g->Edit.PanelBoxText);
+    g->Edit.PanelBoxText.clear();
     if (message != WM_SETTEXT)
         CallWindowProcA(PreviousEditPanelProc, hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }

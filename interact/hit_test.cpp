@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cells/structure.h"
+#include "render/panel_stack.h"
 
 namespace {
 
@@ -18,21 +19,21 @@ struct ColumnWalk {
 };
 
 ColumnWalk WalkColumns(CGrid& g, int64_t x) {
-    const int32_t visible = g.VISIBLECOLUMNS;
-    const int32_t fixed = std::min(g.FIXEDCOLUMNS, visible);
+    const int32_t visible = g.Table.VISIBLECOLUMNS;
+    const int32_t fixed = std::min(g.Table.FIXEDCOLUMNS, visible);
     auto step = [&](int32_t k) {
         const int32_t w = WidthAtPosition(g, k);
         if (w <= 0) return false;
         x -= w;
-        g.BorderGap = ToInt32(-x);
+        g.Mouse.BorderGap = ToInt32(-x);
         return x <= 0;
     };
     for (int32_t k = 1; k <= fixed && x > 0; ++k)
         if (step(k)) return {ColumnAtPosition(g, k), true};
     // Positions between the fixed ones and HOMECOLUMN are scrolled out and take no pixels.
-    for (int32_t k = std::max(g.HOMECOLUMN, fixed + 1); x > 0; ++k) {
+    for (int32_t k = std::max(g.View.HOMECOLUMN, fixed + 1); x > 0; ++k) {
         if (k > visible) {
-            g.BorderGap = ToInt32(-x);
+            g.Mouse.BorderGap = ToInt32(-x);
             return {};
         }
         if (step(k)) return {ColumnAtPosition(g, k), true};
@@ -41,70 +42,52 @@ ColumnWalk WalkColumns(CGrid& g, int64_t x) {
 }
 
 // A row height below 1 (which no message sets) still gives a pitch of at least 2.
-int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.ROWHEIGHT, 1)) + 1; }
+int64_t RowPitchOf(const CGrid& g) { return static_cast<int64_t>(std::max(g.Settings.ROWHEIGHT, 1)) + 1; }
 
 }  // namespace
 
-int32_t PanelStackHeightOf(const CGrid& g) {
-    const int64_t h = static_cast<int64_t>(g.SHOWTITLE ? g.GRIDTITLEHEIGHT : 0) +
-                      (g.SHOWTOOLBAR ? g.TOOLBARHEIGHT : 0) + (g.SHOWEDIT ? g.EDITPANELHEIGHT : 0) +
-                      (g.SHOWSEARCH ? g.SEARCHPANELHEIGHT : 0) + (g.SHOWABOUT ? g.ABOUTPANELHEIGHT : 0);
-    return ToInt32(h);
-}
-
 int32_t ColumnPosition(const CGrid& g, int64_t column) {
-    if (column < 1 || column > g.VISIBLECOLUMNS) return 0;
-    for (int32_t k = 1; k <= g.VISIBLECOLUMNS; ++k)
-        if (ColumnAtPosition(g, k) == column) return k;
-    return g.VISIBLECOLUMNS + 1;
-}
-
-std::vector<int32_t> ShownPositions(const CGrid& g) {
-    const int64_t C = g.COLUMNS > 0 ? g.COLUMNS : 0;
-    std::vector<int32_t> positions(static_cast<size_t>(C) + 1, 0);
-    // From the right, so that the first position of a column listed twice wins, as in ColumnPosition.
-    for (int32_t p = g.VISIBLECOLUMNS; p >= 1; --p) {
-        const int32_t c = ColumnAtPosition(g, p);
-        if (c >= 1 && c <= g.VISIBLECOLUMNS && c <= C) positions[static_cast<size_t>(c)] = p;
-    }
-    return positions;
+    if (column < 1 || column > g.Table.VISIBLECOLUMNS) return 0;
+    const int32_t p = PositionOfColumn(g, column);
+    return p >= 1 && p <= g.Table.VISIBLECOLUMNS ? p : g.Table.VISIBLECOLUMNS + 1;
 }
 
 int32_t ColumnAtX(CGrid& g, int32_t x) {
     if (x == 0) return -1;
-    if (g.ROWNUMBERS && x <= g.ROWNUMBERSWIDTH) return 0;
-    if (!g.ROWNUMBERS && x < 0) return -1;
-    const int64_t from = g.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.ROWNUMBERSWIDTH : x;
+    if (g.Settings.ROWNUMBERS && x <= g.Settings.ROWNUMBERSWIDTH) return 0;
+    if (!g.Settings.ROWNUMBERS && x < 0) return -1;
+    const int64_t from = g.Settings.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.Settings.ROWNUMBERSWIDTH : x;
     return WalkColumns(g, from).column;
 }
 
 int32_t ClampedColumnAtX(CGrid& g, int32_t x) {
-    if (x < 1 || (g.ROWNUMBERS && x <= g.ROWNUMBERSWIDTH)) return ColumnAtPosition(g, 1);
-    const int64_t from = g.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.ROWNUMBERSWIDTH : x;
+    if (x < 1 || (g.Settings.ROWNUMBERS && x <= g.Settings.ROWNUMBERSWIDTH)) return ColumnAtPosition(g, 1);
+    const int64_t from = g.Settings.ROWNUMBERS ? static_cast<int64_t>(x) + 1 - g.Settings.ROWNUMBERSWIDTH : x;
     const ColumnWalk walk = WalkColumns(g, from);
-    return walk.found ? walk.column : ColumnAtPosition(g, g.LastVisiblePosition);
+    return walk.found ? walk.column : ColumnAtPosition(g, g.View.LastVisiblePosition);
 }
 
 int32_t RowAtY(const CGrid& g, int32_t y) {
     if (y < 0) return -1;
-    const int64_t title = static_cast<int64_t>(g.COLUMNTITLEHEIGHT) + g.TitleExtraHeight;
+    const int64_t title = static_cast<int64_t>(g.Settings.COLUMNTITLEHEIGHT) + g.View.TitleExtraHeight;
     if (y < title) return 0;
     const int64_t r = (y - title - 1) / RowPitchOf(g);
-    if (r + 1 > g.VisibleRows) return -1;
-    const int64_t row = r + g.HOMEROW;
-    return row > g.ROWS ? -1 : ToInt32(row);
+    if (r + 1 > g.View.VisibleRows) return -1;
+    const int64_t row = r + g.View.HOMEROW;
+    return row > g.Table.ROWS ? -1 : ToInt32(row);
 }
 
 int32_t ClampedRowAtY(const CGrid& g, int32_t y) {
-    if (y < g.DataTop) return g.HOMEROW;
-    const int64_t r = (static_cast<int64_t>(y) - g.DataTop - 1) / RowPitchOf(g);
-    if (r + 1 > g.VisibleRows)
-        return ToInt32(std::min<int64_t>(static_cast<int64_t>(g.HOMEROW) + g.VisibleRows - 1, g.ROWS));
-    return ToInt32(std::min<int64_t>(g.ROWS, g.HOMEROW + r));
+    if (y < g.View.DataTop) return g.View.HOMEROW;
+    const int64_t r = (static_cast<int64_t>(y) - g.View.DataTop - 1) / RowPitchOf(g);
+    if (r + 1 > g.View.VisibleRows)
+        return ToInt32(
+            std::min<int64_t>(static_cast<int64_t>(g.View.HOMEROW) + g.View.VisibleRows - 1, g.Table.ROWS));
+    return ToInt32(std::min<int64_t>(g.Table.ROWS, g.View.HOMEROW + r));
 }
 
 void LocatePointer(CGrid& g, int32_t x, int32_t y) {
     const int32_t panels = PanelStackHeightOf(g);
-    g.MouseGridY = y < panels ? -1 : y - panels;
-    g.MouseX = x;
+    g.Mouse.MouseGridY = y < panels ? -1 : y - panels;
+    g.Mouse.MouseX = x;
 }

@@ -2,19 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "cells/grid.h"
 
-// Sum of the heights of the panels shown above the column-title row.
-int32_t PanelStackHeightOf(const CGrid& g);
-
-// The display position 1..VISIBLECOLUMNS of a column number; 0 for column 0 or less and for a
-// column number above VISIBLECOLUMNS; VISIBLECOLUMNS + 1 when no visible position shows it.
+// The display position 1..VISIBLECOLUMNS of a column number, as the pointer and the keys find a column
+// on screen: PositionOfColumn (cells/structure.h) limited to the visible positions. 0 for column 0 or
+// less and for a column number above VISIBLECOLUMNS; VISIBLECOLUMNS + 1 when no visible position
+// shows it.
 int32_t ColumnPosition(const CGrid& g, int64_t column);
-// ColumnPosition of every column 0..COLUMNS at once, with 0 where no shown position holds it: for
-// walks over many cells, which would otherwise search the positions once per cell.
-std::vector<int32_t> ShownPositions(const CGrid& g);
 
 // The column number under client x, 0 for the row-number column, -1 for none. Sets BorderGap
 // (pixels left to the right border of the column found) where a column border is passed.

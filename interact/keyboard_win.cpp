@@ -1,10 +1,16 @@
 // The key handler: navigation, shortcuts, function keys, and the key record for every key the
 // grid does not consume.
 #include "cells/store.h"
+#include "exchange/exchange_win.h"
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 Modifiers ReadModifiers() {
     // The keys as they were when the message being handled was queued, not the keyboard at this
@@ -30,37 +36,37 @@ void JumpTo(CGrid& g, int64_t row, int64_t column, bool show) {
 
 // The rectangle follows at once, so the selection messages answer the new one before a paint.
 void CollapseSelectionOnCursor(CGrid& g) {
-    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
+    SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, g.Selection.SelectionActive != 0);
 }
 
 // Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
 bool JumpToEndRow(CGrid& g, bool first) {
-    if (g.ROWS < 1 || g.CursorColumn < 1) return false;
-    const int32_t before = g.CURSORCELL;
-    JumpTo(g, first ? 1 : g.ROWS, g.CursorColumn, true);
+    if (g.Table.ROWS < 1 || g.Cursor.CursorColumn < 1) return false;
+    const int32_t before = g.Cursor.CURSORCELL;
+    JumpTo(g, first ? 1 : g.Table.ROWS, g.Cursor.CursorColumn, true);
     CollapseSelectionOnCursor(g);
     RefreshGrid(g);
-    return g.CURSORCELL != before;
+    return g.Cursor.CURSORCELL != before;
 }
 
 // Home and End: the first or last scrolling column, in the cursor's row or (Ctrl) the first
 // or last row. In line mode the cursor row is -1: the cell is invalid and the cursor state goes.
 void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
     const int32_t column = home ? FirstScrollColumn(g) : LastScrollColumn(g);
-    if (g.ROWS < 1 || column == 0) return;
+    if (g.Table.ROWS < 1 || column == 0) return;
     // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
     // BRM_SETCURSORCELL would ignore): the cursor state is removed as in line mode.
-    const int64_t row = ctrl ? (home ? 1 : g.ROWS) : InCursorMode(g) ? g.CursorRow : -1;
+    const int64_t row = ctrl ? (home ? 1 : g.Table.ROWS) : InCursorMode(g) ? g.Cursor.CursorRow : -1;
     JumpTo(g, row, column, ctrl);
-    g.HOMECOLUMN = home ? g.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);
+    g.View.HOMECOLUMN = home ? g.Table.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);
     CollapseSelectionOnCursor(g);
     RefreshGrid(g);
 }
 
 void ShowAboutPanel(CGrid& g, bool shown) {
-    g.SHOWABOUT = shown;
+    g.Settings.SHOWABOUT = shown;
     InvalidateBelowTitle(g);
-    SendMessageA(ToolbarButton(g, 612), BM_SETCHECK, shown ? BST_CHECKED : BST_UNCHECKED, 0);
+    TickToolbarButton(g, 612, shown);
 }
 
 // The WM_COMMAND code a key gives when pressed without modifiers; 0 for none.
@@ -68,7 +74,7 @@ int KeyNotificationCode(const CGrid& g, WORD key) {
     if (key == VK_INSERT) return BRN_INSERTKEY;
     if (key == VK_DELETE) return BRN_DELETEKEY;
     if (key >= VK_F1 && key <= VK_F7) return BRN_F1 + (key - VK_F1);
-    if (key == VK_F8 && !g.ENABLETOOLBARTOGGLE) return BRN_F8;
+    if (key == VK_F8 && !g.Settings.ENABLETOOLBARTOGGLE) return BRN_F8;
     return 0;
 }
 
@@ -91,15 +97,15 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
         switch (key) {
         case 'A': SelectAllOrBeep(g); return true;
         case 'C':
-            if (!g.ALLOWCOPY) return false;
+            if (!g.Settings.ALLOWCOPY) return false;
             CopySelection(g);
             return true;
         case 'V':
-            if (!g.ALLOWPASTE) return false;
+            if (!g.Settings.ALLOWPASTE) return false;
             PasteAtCursor(g);
             return true;
         case 'X':
-            if (!g.ALLOWCUT) return false;
+            if (!g.Settings.ALLOWCUT) return false;
             CutSelection(g);
             RefreshRows(g);
             return true;
@@ -126,8 +132,8 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
     case VK_END: JumpToEndColumn(g, key == VK_HOME, false); return true;
     case VK_RETURN: NavigateKey(g, NavigateDown, false); return true;
     case VK_F8:
-        if (!g.ENABLETOOLBARTOGGLE) break;
-        SendSelf(g, BRM_SHOWTOOLBAR, g.SHOWTOOLBAR ? 0 : 1, 0);
+        if (!g.Settings.ENABLETOOLBARTOGGLE) break;
+        SendSelf(g, BRM_SHOWTOOLBAR, g.Settings.SHOWTOOLBAR ? 0 : 1, 0);
         return true;
     default: break;
     }

@@ -1,10 +1,14 @@
 // Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/interact_win.h"
+#include "interact/mouse_win.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
-#include "render/render.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 
@@ -12,15 +16,16 @@ namespace {
 enum class Press { ResizeColumn, RevealColumn, ResizeRows, SelectColumn, SelectRow, Cell, Nothing };
 
 Press PressAt(const CGrid& g) {
-    switch (g.MouseZone) {
+    switch (g.Mouse.MouseZone) {
     case ZoneColumnBorder: return Press::ResizeColumn;
     case ZoneHiddenBorder: return Press::RevealColumn;
     case ZoneRowGrip: return Press::ResizeRows;
     default: break;
     }
-    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.SELECTCOLUMNONCLICK) return Press::SelectColumn;
-    if (g.MouseRow >= 1 && g.MouseColumn == 0) return Press::SelectRow;
-    if (g.MouseRow != -1) return Press::Cell;
+    if (g.Mouse.MouseRow == 0 && g.Mouse.MouseColumn >= 1 && g.Settings.SELECTCOLUMNONCLICK)
+        return Press::SelectColumn;
+    if (g.Mouse.MouseRow >= 1 && g.Mouse.MouseColumn == 0) return Press::SelectRow;
+    if (g.Mouse.MouseRow != -1) return Press::Cell;
     return Press::Nothing;
 }
 
@@ -28,46 +33,46 @@ void DeselectColumn(CGrid& g) { SendSelf(g, BRM_SELECTCOLUMN, 0, 0); }
 void DeselectRow(CGrid& g) { SendSelf(g, BRM_SELECTROW, 0, -1); }
 
 void EnterLineMode(CGrid& g) {
-    g.CURSORCELL = -1;
-    g.CursorRow = -1;
-    g.CursorColumn = -1;
+    g.Cursor.CURSORCELL = -1;
+    g.Cursor.CursorRow = -1;
+    g.Cursor.CursorColumn = -1;
 }
 
 // A drag starts at this end: the first move compares against it.
 void StartDrag(CGrid& g, int32_t& dragFlag) {
     CaptureMouse(g);
     dragFlag = 1;
-    g.LastDragCell = g.SelectionEnd;
+    g.Mouse.LastDragCell = g.Selection.SelectionEnd;
 }
 
 void PressColumnBorder(CGrid& g, ClientPoint p, bool reveal) {
     DeselectColumn(g);
-    if (!reveal) g.ResizeColumn = g.MouseColumn;
-    StartColumnResize(g, p.x, reveal ? 0 : WidthOfColumn(g, g.ResizeColumn));
-    SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
+    if (!reveal) g.Mouse.ResizeColumn = g.Mouse.MouseColumn;
+    StartColumnResize(g, p.x, reveal ? 0 : WidthOfColumn(g, g.Mouse.ResizeColumn));
+    SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, g.Selection.SelectionActive != 0);
 }
 
 void PressColumnTitle(CGrid& g) {
-    const int32_t c = g.MouseColumn;
-    if (g.SelectedColumn == c) {
+    const int32_t c = g.Mouse.MouseColumn;
+    if (g.Selection.SelectedColumn == c) {
         DeselectColumn(g);
         SetSelection(g, 0, 0, false);
     }
     DeselectRow(g);
     SendSelf(g, BRM_SELECTCOLUMN, 0, c);
     EnterLineMode(g);
-    if (g.ROWS == 0)
+    if (g.Table.ROWS == 0)
         SetSelection(g, c, c, true);
     else
-        SetSelection(g, CellAt(g, 1, c), CellAt(g, g.ROWS, c), true);
-    StartDrag(g, g.ColumnDragging);
+        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, g.Table.ROWS, c), true);
+    StartDrag(g, g.Mouse.ColumnDragging);
     SyncCursor(g);
 }
 
 void PressRowNumber(CGrid& g) {
-    const int32_t r = g.MouseRow;
+    const int32_t r = g.Mouse.MouseRow;
     NotifyParent(g, BRN_ROWNUMBERCLICK);
-    if (g.SelectedRow == r) {
+    if (g.Selection.SelectedRow == r) {
         DeselectRow(g);
         DeselectColumn(g);
         SetSelection(g, 0, 0, false);
@@ -75,47 +80,47 @@ void PressRowNumber(CGrid& g) {
     SendSelf(g, BRM_SELECTROW, 0, r);
     DeselectColumn(g);
     EnterLineMode(g);
-    if (g.VISIBLECOLUMNS > 0)
-        SetSelection(g, CellAt(g, r, ColumnAtPosition(g, 1)),
-                     CellAt(g, r, ColumnAtPosition(g, g.VISIBLECOLUMNS)), true);
-    StartDrag(g, g.RowDragging);
+    if (g.Table.VISIBLECOLUMNS > 0)
+        SetSelection(g, StoredCellAt(g, r, ColumnAtPosition(g, 1)),
+                     StoredCellAt(g, r, ColumnAtPosition(g, g.Table.VISIBLECOLUMNS)), true);
+    StartDrag(g, g.Mouse.RowDragging);
     SyncCursor(g);
 }
 
 void PressButtonCellAtCursor(CGrid& g) {
-    if (!IsCellInStore(g, g.CURSORCELL) || g.Cells[g.CURSORCELL].CELLTYPE != 5) return;
-    g.ButtonDrawnPressed = 1;
-    g.PressedButtonCell = g.CURSORCELL;
-    g.ButtonPressing = 1;
+    if (!IsCellInStore(g, g.Cursor.CURSORCELL) || g.Table.Cells[g.Cursor.CURSORCELL].CELLTYPE != 5) return;
+    g.Mouse.ButtonDrawnPressed = 1;
+    g.Mouse.PressedButtonCell = g.Cursor.CURSORCELL;
+    g.Mouse.ButtonPressing = 1;
 }
 
 // Whole-line selections end; the clicked cell is the selection and the start of a cell drag.
 void StartCellDrag(CGrid& g, int32_t clicked) {
     DeselectColumn(g);
     DeselectRow(g);
-    g.HOMECOLUMN = HomeColumnToShow(g, g.CursorColumn);
+    g.View.HOMECOLUMN = HomeColumnToShow(g, g.Cursor.CursorColumn);
     SetSelection(g, clicked, clicked, true);
-    StartDrag(g, g.CellDragging);
+    StartDrag(g, g.Mouse.CellDragging);
 }
 
 // The clicked cell becomes the cursor, the selection and the start of a drag.
 void PressCell(CGrid& g) {
-    g.DropDownInUse = 0;
-    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
-    const int32_t p = ColumnPosition(g, g.MouseColumn);
-    if (g.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
-        g.CURSORCELL = clicked;
-        g.CursorRow = g.MouseRow;
-        g.CursorColumn = g.MouseColumn;
+    g.Edit.DropDownInUse = 0;
+    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int32_t p = ColumnPosition(g, g.Mouse.MouseColumn);
+    if (g.Mouse.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
+        g.Cursor.CURSORCELL = clicked;
+        g.Cursor.CursorRow = g.Mouse.MouseRow;
+        g.Cursor.CursorColumn = g.Mouse.MouseColumn;
         StartCellDrag(g, clicked);
         PressButtonCellAtCursor(g);
-    } else if (g.MouseColumn >= 1 && clicked >= 0) {
+    } else if (g.Mouse.MouseColumn >= 1 && clicked >= 0) {
         // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
-        if (g.CURSORCELL >= 0) {
-            const int32_t moved = CellAt(g, g.MouseRow, g.CursorColumn);
-            if (moved >= 0) g.CURSORCELL = moved;
+        if (g.Cursor.CURSORCELL >= 0) {
+            const int32_t moved = StoredCellAt(g, g.Mouse.MouseRow, g.Cursor.CursorColumn);
+            if (moved >= 0) g.Cursor.CURSORCELL = moved;
         }
-        g.CursorRow = g.MouseRow;
+        g.Cursor.CursorRow = g.Mouse.MouseRow;
         StartCellDrag(g, clicked);
     }
     NotifyParent(g, BRN_CELLCLICK);
@@ -127,8 +132,9 @@ void PressCell(CGrid& g) {
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
 void ExtendSelectionTo(CGrid& g) {
     const int32_t anchor = ExtensionAnchor(g);
-    const int32_t clicked = CellAt(g, g.MouseRow, g.MouseColumn);
-    if (ColumnPosition(g, g.MouseColumn) >= 1 && g.MouseColumn >= 1 && anchor >= 1 && clicked >= 0)
+    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    if (ColumnPosition(g, g.Mouse.MouseColumn) >= 1 && g.Mouse.MouseColumn >= 1 && anchor >= 1 &&
+        clicked >= 0)
         SetSelection(g, anchor, clicked, true);
     InvalidateBelowTitle(g);
 }
@@ -137,8 +143,8 @@ void ExtendSelectionTo(CGrid& g) {
 
 LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const ClientPoint p = PointOfMessage(lParam);
-    g.ButtonDrawnPressed = 0;
-    g.DropDownInUse = 0;
+    g.Mouse.ButtonDrawnPressed = 0;
+    g.Edit.DropDownInUse = 0;
     EndMouseDrag(g);
     // Taking the focus and finishing an edit may ask the parent, which may destroy the grid.
     const HWND window = GridWindow(g);
@@ -149,8 +155,8 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     const Press press = PressAt(g);
     const bool extend = press == Press::Cell && ShiftHeld(wParam);
     if (!extend) {
-        SetSelection(g, g.CURSORCELL, g.CURSORCELL, g.SelectionActive != 0);
-        SetSelection(g, g.CURSORCELL, g.CURSORCELL, false);
+        SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, g.Selection.SelectionActive != 0);
+        SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, false);
     }
     SyncCursor(g);
     if (!StillThisGrid(window, g)) return 0;
@@ -173,7 +179,7 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnWindowLButtonUp(CGrid& g, WPARAM, LPARAM) {
-    const bool pressed = g.ButtonPressing != 0;
+    const bool pressed = g.Mouse.ButtonPressing != 0;
     EndMouseDrag(g);
     if (pressed) {
         RefreshGrid(g);
@@ -186,8 +192,8 @@ LRESULT OnWindowLButtonUp(CGrid& g, WPARAM, LPARAM) {
 // The right button names the secondary column of the next title double-click sort.
 LRESULT OnWindowRButtonDown(CGrid& g, WPARAM, LPARAM lParam) {
     TrackPointer(g, PointOfMessage(lParam));
-    if (g.MouseRow == 0 && g.MouseColumn >= 1 && g.MouseZone == ZoneOrdinary)
-        g.PendingSecondaryColumn = g.MouseColumn;
+    if (g.Mouse.MouseRow == 0 && g.Mouse.MouseColumn >= 1 && g.Mouse.MouseZone == ZoneOrdinary)
+        g.Sort.PendingSecondaryColumn = g.Mouse.MouseColumn;
     NotifyParent(g, BRN_RBUTTONDOWN);
     return 0;
 }

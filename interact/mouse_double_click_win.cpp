@@ -1,42 +1,45 @@
 // WM_LBUTTONDBLCLK: auto-size at a border, sort by a title, start an edit or toggle a boolean.
 #include "cells/store.h"
-#include "interact/editing.h"
+#include "interact/editing_win.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 
 void AutoSizeAtBorder(CGrid& g) {
-    g.MouseZone = ZoneOrdinary;
-    g.ResizeColumn = g.MouseColumn;
-    AutoSizeColumn(g, g.MouseColumn);
+    g.Mouse.MouseZone = ZoneOrdinary;
+    g.Mouse.ResizeColumn = g.Mouse.MouseColumn;
+    AutoSizeColumn(g, g.Mouse.MouseColumn);
     ShowArrowCursor();
 }
 
 // A double click on a title, a fixed column or below the rows: the host may refuse it with a
 // nonzero answer to the title double-click report; on a title it sorts by that column.
 void SortFromTitle(CGrid& g, bool shift) {
-    if (!g.ALLOWSORTING) return;
-    g.LastTitleDoubleClick = g.MouseColumn;
+    if (!g.Settings.ALLOWSORTING) return;
+    g.Mouse.LastTitleDoubleClick = g.Mouse.MouseColumn;
     const HWND window = GridWindow(g);
     const LRESULT refused = NotifyParent(g, BRN_TITLEDBLCLK);
     // The parent answered while the grid waited: it may have destroyed or re-shaped it.
-    if (!StillThisGrid(window, g) || refused != 0 || g.MouseColumn > g.COLUMNS) return;
+    if (!StillThisGrid(window, g) || refused != 0 || g.Mouse.MouseColumn > g.Table.COLUMNS) return;
     const bool ascending = !shift;
     // A secondary column the structure no longer has means no secondary key.
-    const int32_t pending = g.PendingSecondaryColumn;
-    const int32_t secondary = pending >= 0 && pending <= g.COLUMNS ? pending : 0;
-    g.SecondarySortColumn = secondary;
-    if (g.MouseRow == 0 && g.MouseColumn >= 1) SortRowsByColumn(g, g.MouseColumn, secondary, ascending);
+    const int32_t pending = g.Sort.PendingSecondaryColumn;
+    const int32_t secondary = pending >= 0 && pending <= g.Table.COLUMNS ? pending : 0;
+    g.Sort.SecondarySortColumn = secondary;
+    if (g.Mouse.MouseRow == 0 && g.Mouse.MouseColumn >= 1)
+        SortRowsByColumn(g, g.Mouse.MouseColumn, secondary, ascending);
 }
 
 void ActOnCursorCell(CGrid& g) {
-    if (!IsCellInStore(g, g.CURSORCELL) || g.CURSORCELL < 1) return;
-    switch (g.Cells[g.CURSORCELL].CELLEDIT) {
+    if (!IsCellInStore(g, g.Cursor.CURSORCELL) || g.Cursor.CURSORCELL < 1) return;
+    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
     case BRE_TEXT:
     case BRE_DROPDOWN:
     case BRE_DATEPICKER: StartEditAtCursor(g); break;
-    case BRE_CHECKBOX: ToggleBoolean(g, g.CURSORCELL); break;
+    case BRE_CHECKBOX: ToggleBoolean(g, g.Cursor.CURSORCELL); break;
     default:  // read-only, and every mode without an editor
         NotifyParent(g, BRN_READONLYDBLCLK);
         break;
@@ -47,14 +50,14 @@ void ActOnCursorCell(CGrid& g) {
 
 LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM wParam, LPARAM lParam) {
     TrackPointer(g, PointOfMessage(lParam));
-    if (g.MouseColumn < 0) return 0;
-    if (g.MouseZone == ZoneColumnBorder) {
+    if (g.Mouse.MouseColumn < 0) return 0;
+    if (g.Mouse.MouseZone == ZoneColumnBorder) {
         AutoSizeAtBorder(g);
         return 0;
     }
-    const int32_t p = ColumnPosition(g, g.MouseColumn);
-    if (p >= 1 && p <= g.FIXEDCOLUMNS && g.MouseRow >= 1) NotifyParent(g, BRN_FIXEDDBLCLK);
-    if (p <= g.FIXEDCOLUMNS || g.MouseRow <= 0)
+    const int32_t p = ColumnPosition(g, g.Mouse.MouseColumn);
+    if (p >= 1 && p <= g.Table.FIXEDCOLUMNS && g.Mouse.MouseRow >= 1) NotifyParent(g, BRN_FIXEDDBLCLK);
+    if (p <= g.Table.FIXEDCOLUMNS || g.Mouse.MouseRow <= 0)
         SortFromTitle(g, ShiftHeld(wParam));
     else
         ActOnCursorCell(g);

@@ -1,50 +1,57 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
-#include "interact/mouse.h"
+#include "cells/store.h"
+#include "cells/structure.h"
+#include "interact/interact_win.h"
+#include "interact/mouse_win.h"
 #include "interact/selection.h"
-#include "render/render.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+#include "window/handlers_win.h"
 
 namespace {
 
 // The end a drag reaches at (row, column): cells for a cell drag, whole rows for a row-number
 // drag, whole columns for a title drag. -1 when there is none.
 int32_t DragEnd(const CGrid& g, int32_t row, int32_t column) {
-    if (g.CellDragging && !g.ContextMenuOpen) return CellAt(g, row, column);
-    if (g.RowDragging) return CellAt(g, row, ColumnAtPosition(g, g.VISIBLECOLUMNS));
-    if (g.ColumnDragging) return CellAt(g, g.ROWS, column);
+    if (g.Mouse.CellDragging && !g.Mouse.ContextMenuOpen) return StoredCellAt(g, row, column);
+    if (g.Mouse.RowDragging) return StoredCellAt(g, row, ColumnAtPosition(g, g.Table.VISIBLECOLUMNS));
+    if (g.Mouse.ColumnDragging) return StoredCellAt(g, g.Table.ROWS, column);
     return -1;
 }
 
 }  // namespace
 
-bool AnyDragInProgress(const CGrid& g) { return g.CellDragging || g.RowDragging || g.ColumnDragging; }
+bool AnyDragInProgress(const CGrid& g) {
+    return g.Mouse.CellDragging || g.Mouse.RowDragging || g.Mouse.ColumnDragging;
+}
 
 void CaptureMouse(CGrid& g) { SetCapture(GridWindow(g)); }
 
 void ExtendDrag(CGrid& g, int32_t row, int32_t column) {
-    if (g.CellDragging && g.ContextMenuOpen) return;
+    if (g.Mouse.CellDragging && g.Mouse.ContextMenuOpen) return;
     if (!AnyDragInProgress(g)) return;
-    g.MouseZone = g.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
+    g.Mouse.MouseZone = g.Mouse.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
     // A grid without rows drags along the title row; no end may lie outside the store.
-    if (row > g.ROWS) row = g.ROWS;
+    if (row > g.Table.ROWS) row = g.Table.ROWS;
     const int32_t end = DragEnd(g, row, column);
     if (end < 0) return;
-    g.SelectionEnd = end;
-    if (end == g.LastDragCell) return;
-    g.LastDragCell = end;
+    g.Selection.SelectionEnd = end;
+    if (end == g.Mouse.LastDragCell) return;
+    g.Mouse.LastDragCell = end;
     UpdateSelectionRect(g);
     RefreshRows(g);
 }
 
 void AbandonButtonPress(CGrid& g) {
-    g.ButtonPressing = 0;
-    g.PressedButtonCell = -1;
-    g.ButtonDrawnPressed = 0;
+    g.Mouse.ButtonPressing = 0;
+    g.Mouse.PressedButtonCell = -1;
+    g.Mouse.ButtonDrawnPressed = 0;
 }
 
 void EndMouseDrag(CGrid& g) {
-    const bool pressed = g.ButtonPressing || g.ButtonDrawnPressed;
-    g.CellDragging = g.RowDragging = g.ColumnDragging = 0;
-    g.ColumnResizing = g.RowResizing = 0;
+    const bool pressed = g.Mouse.ButtonPressing || g.Mouse.ButtonDrawnPressed;
+    g.Mouse.CellDragging = g.Mouse.RowDragging = g.Mouse.ColumnDragging = 0;
+    g.Mouse.ColumnResizing = g.Mouse.RowResizing = 0;
     AbandonButtonPress(g);
     HWND window = GridWindow(g);
     KillTimer(window, AutoScrollTimer);

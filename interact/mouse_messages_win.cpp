@@ -1,8 +1,8 @@
 // Mouse settings and queries: column resizing, row sizing and the last double-clicked title.
-#include "module/shell.h"
+#include "window/handlers_win.h"
 
-void OnSetAllowColumnResizing(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNRESIZING = on; }
+void OnSetAllowColumnResizing(CGrid& g, bool on, Unused) { g.Settings.ALLOWCOLUMNRESIZING = on; }
 
-void OnSetAllowRowSizing(CGrid& g, bool on, Unused) { g.ALLOWROWSIZING = on; }
+void OnSetAllowRowSizing(CGrid& g, bool on, Unused) { g.Settings.ALLOWROWSIZING = on; }
 
-int64_t OnGetLastTitleDoubleClick(CGrid& g, Unused, Unused) { return g.LastTitleDoubleClick; }
+int64_t OnGetLastTitleDoubleClick(CGrid& g, Unused, Unused) { return g.Mouse.LastTitleDoubleClick; }

@@ -1,7 +1,11 @@
 // WM_MOUSEMOVE: automatic scrolling, resizes, hot zones, drag extension and cursor following.
+#include "cells/store.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
 #include "interact/selection.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -21,41 +25,41 @@ int32_t ScrollStep(int64_t distance, int64_t divisor) {
 AutoScroll AutoScrollFor(const CGrid& g, ClientPoint p, bool vertical, bool horizontal) {
     AutoScroll s;
     const int64_t x = p.x, y = p.y;
-    if (vertical && y < g.DataTop) s = {2, ScrollStep(g.DataTop - y, 5)};
-    if (vertical && y > g.GridBottom) s = {4, ScrollStep(y - g.GridBottom, 5)};
-    if (horizontal && x > g.GridRight) s = {1, ScrollStep(x - g.GridRight, 40)};
-    const int64_t leftEdge = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
+    if (vertical && y < g.View.DataTop) s = {2, ScrollStep(g.View.DataTop - y, 5)};
+    if (vertical && y > g.View.GridBottom) s = {4, ScrollStep(y - g.View.GridBottom, 5)};
+    if (horizontal && x > g.View.GridRight) s = {1, ScrollStep(x - g.View.GridRight, 40)};
+    const int64_t leftEdge = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
     if (horizontal && x < leftEdge) s = {3, ScrollStep(x < 0 ? -x : x, 40)};
     return s;
 }
 
 void ScheduleAutoScroll(CGrid& g, ClientPoint p) {
     if (!AnyDragInProgress(g)) return;
-    const bool vertical = g.CellDragging || g.RowDragging;
-    const bool horizontal = g.CellDragging || g.ColumnDragging;
+    const bool vertical = g.Mouse.CellDragging || g.Mouse.RowDragging;
+    const bool horizontal = g.Mouse.CellDragging || g.Mouse.ColumnDragging;
     const AutoScroll s = AutoScrollFor(g, p, vertical, horizontal);
     if (s.direction) {
-        g.AutoScrollDirection = s.direction;
-        g.AutoScrollStep = s.step;
+        g.Mouse.AutoScrollDirection = s.direction;
+        g.Mouse.AutoScrollStep = s.step;
         SetTimer(GridWindow(g), AutoScrollTimer, AutoScrollPeriod, nullptr);
     }
-    if (!g.RowDragging) RefreshGrid(g);
+    if (!g.Mouse.RowDragging) RefreshGrid(g);
 }
 
 void ExtendDragToPointer(CGrid& g, ClientPoint p) {
     if (!AnyDragInProgress(g)) return;
-    g.DragRow = ClampedRowAtY(g, p.y);
-    g.DragColumn = ClampedColumnAtX(g, p.x);
-    ExtendDrag(g, g.DragRow, g.DragColumn);
+    g.Mouse.DragRow = ClampedRowAtY(g, p.y);
+    g.Mouse.DragColumn = ClampedColumnAtX(g, p.x);
+    ExtendDrag(g, g.Mouse.DragRow, g.Mouse.DragColumn);
 }
 
 // With CURSORFOLLOWMOUSE the cursor goes to the data cell under the pointer; the selection stays.
 void FollowWithCursor(CGrid& g) {
-    if (!g.CURSORFOLLOWMOUSE || g.EditBoxInUse) return;
+    if (!g.Settings.CURSORFOLLOWMOUSE || InPlaceBoxOpen(g)) return;
     // Only data cells: an index computed from "no row" or "no column" could read as -1, which
     // would remove the cursor instead.
-    if (g.MouseRow < 1 || g.MouseColumn < 1) return;
-    const int32_t cell = CellAt(g, g.MouseRow, g.MouseColumn);
+    if (g.Mouse.MouseRow < 1 || g.Mouse.MouseColumn < 1) return;
+    const int32_t cell = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     if (cell <= 0) return;
     // A cursor led by the pointer is no placement of the host's: the selection it belonged to stays
     // its own, so that Shift+click and the Shift keys still extend it.
@@ -66,8 +70,10 @@ void FollowWithCursor(CGrid& g) {
 }
 
 void LeaveButtonCell(CGrid& g) {
-    if (!g.ButtonPressing) return;
-    if (CellAt(g, g.MouseRow, g.MouseColumn) == g.PressedButtonCell && g.MouseColumn >= 1) return;
+    if (!g.Mouse.ButtonPressing) return;
+    if (StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn) == g.Mouse.PressedButtonCell &&
+        g.Mouse.MouseColumn >= 1)
+        return;
     AbandonButtonPress(g);
     RefreshRows(g);
 }
@@ -77,10 +83,10 @@ void LeaveButtonCell(CGrid& g) {
 LRESULT OnWindowMouseMove(CGrid& g, WPARAM, LPARAM lParam) {
     const ClientPoint p = PointOfMessage(lParam);
     KillTimer(GridWindow(g), AutoScrollTimer);
-    g.ClientMouseX = p.x;
-    g.ClientMouseY = p.y;
+    g.Mouse.ClientMouseX = p.x;
+    g.Mouse.ClientMouseY = p.y;
     ScheduleAutoScroll(g, p);
-    if (!g.HasFocus && g.CURSORFOLLOWMOUSE) return 0;
+    if (!g.HasFocus && g.Settings.CURSORFOLLOWMOUSE) return 0;
     if (FollowResize(g, p)) return 0;
     TrackPointer(g, p);
     ExtendDragToPointer(g, p);

@@ -1,6 +1,9 @@
 // The grid's timers: the blink of marked cells and the automatic scroll of a drag past the edge.
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
+#include "interact/mouse_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -16,20 +19,20 @@ UINT ScrollMessageOf(int32_t direction) {
 }
 
 void AutoScrollTick(CGrid& g) {
-    if (const UINT message = ScrollMessageOf(g.AutoScrollDirection))
-        SendSelf(g, message, static_cast<WPARAM>(g.AutoScrollStep), 0);
-    g.DragRow = ClampedRowAtY(g, g.ClientMouseY);
-    g.DragColumn = ClampedColumnAtX(g, g.ClientMouseX);
-    if (g.DragRow < 1) g.DragRow = 1;
-    if (g.DragColumn < 1) g.DragColumn = 1;
-    ExtendDrag(g, g.DragRow, g.DragColumn);
+    if (const UINT message = ScrollMessageOf(g.Mouse.AutoScrollDirection))
+        SendSelf(g, message, static_cast<WPARAM>(g.Mouse.AutoScrollStep), 0);
+    g.Mouse.DragRow = ClampedRowAtY(g, g.Mouse.ClientMouseY);
+    g.Mouse.DragColumn = ClampedColumnAtX(g, g.Mouse.ClientMouseX);
+    if (g.Mouse.DragRow < 1) g.Mouse.DragRow = 1;
+    if (g.Mouse.DragColumn < 1) g.Mouse.DragColumn = 1;
+    ExtendDrag(g, g.Mouse.DragRow, g.Mouse.DragColumn);
 }
 
 }  // namespace
 
 LRESULT OnWindowTimer(CGrid& g, WPARAM wParam, LPARAM) {
     if (wParam == BlinkTimer) {
-        g.BlinkPhase = !g.BlinkPhase;
+        g.View.BlinkPhase = !g.View.BlinkPhase;
         RefreshGrid(g);
     } else if (AnyDragInProgress(g)) {
         AutoScrollTick(g);

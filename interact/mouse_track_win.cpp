@@ -2,47 +2,51 @@
 #include <windowsx.h>
 
 #include "cells/store.h"
+#include "cells/structure.h"
 #include "interact/hit_test.h"
-#include "interact/mouse.h"
-#include "render/render.h"
+#include "interact/mouse_win.h"
+#include "window/handlers_win.h"
 
 namespace {
 
 // A border is "near" within this many pixels on the side of the column it resizes.
 constexpr int32_t BorderReach = 8;
 
-int32_t LeftEdgeOfCells(const CGrid& g) { return g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0; }
+int32_t LeftEdgeOfCells(const CGrid& g) { return g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0; }
 
 // The hidden column just left of the pointer's column (or of the last border, right of the last
 // column) becomes the one a press reveals; the zone says whether the pointer is close enough.
 void FindHiddenColumnBorder(CGrid& g, bool rightOfLast) {
-    const int32_t p = ColumnPosition(g, g.MouseColumn);
+    const int32_t p = ColumnPosition(g, g.Mouse.MouseColumn);
     if (!(p > 1 || rightOfLast)) return;
-    const int32_t k = rightOfLast ? g.VISIBLECOLUMNS : p - 1;
+    const int32_t k = rightOfLast ? g.Table.VISIBLECOLUMNS : p - 1;
     const int32_t hidden = ColumnAtPosition(g, k);
     if (hidden < 1 || WidthOfColumn(g, hidden) != 0) return;
-    g.ResizeColumn = hidden;
+    g.Mouse.ResizeColumn = hidden;
     // BorderGap counts back from the right border of the column found; right of the last
     // column it is minus the distance beyond the last border.
-    const int64_t fromLeftBorder = rightOfLast
-                                       ? -static_cast<int64_t>(g.BorderGap)
-                                       : static_cast<int64_t>(WidthOfColumn(g, g.MouseColumn)) - g.BorderGap;
+    const int64_t fromLeftBorder =
+        rightOfLast ? -static_cast<int64_t>(g.Mouse.BorderGap)
+                    : static_cast<int64_t>(WidthOfColumn(g, g.Mouse.MouseColumn)) - g.Mouse.BorderGap;
     const int64_t reach = rightOfLast ? BorderReach : BorderReach - 1;
-    if (fromLeftBorder >= 1 && fromLeftBorder <= reach) g.MouseZone = ZoneHiddenBorder;
+    if (fromLeftBorder >= 1 && fromLeftBorder <= reach) g.Mouse.MouseZone = ZoneHiddenBorder;
 }
 
 void FindTitleRowZones(CGrid& g) {
     // A resize in progress keeps its column whatever else asks where the pointer is.
-    if (g.MouseRow != 0 || !g.ALLOWCOLUMNRESIZING || g.ColumnResizing) return;
-    const bool rightOfLast = g.MouseColumn == -1 && g.MouseX > LeftEdgeOfCells(g) && g.BorderGap < 0;
+    if (g.Mouse.MouseRow != 0 || !g.Settings.ALLOWCOLUMNRESIZING || g.Mouse.ColumnResizing) return;
+    const bool rightOfLast =
+        g.Mouse.MouseColumn == -1 && g.Mouse.MouseX > LeftEdgeOfCells(g) && g.Mouse.BorderGap < 0;
     FindHiddenColumnBorder(g, rightOfLast);
     // Only a real column owns a border: the row-number column and "no column" never resize.
-    if (g.MouseColumn >= 1 && g.BorderGap >= 0 && g.BorderGap < BorderReach) g.MouseZone = ZoneColumnBorder;
+    if (g.Mouse.MouseColumn >= 1 && g.Mouse.BorderGap >= 0 && g.Mouse.BorderGap < BorderReach)
+        g.Mouse.MouseZone = ZoneColumnBorder;
 }
 
 void FindRowGrip(CGrid& g) {
-    if (g.MouseRow == 0 && g.MouseColumn == 0 && g.MouseGridY > 0 && g.ALLOWROWSIZING)
-        g.MouseZone = ZoneRowGrip;
+    if (g.Mouse.MouseRow == 0 && g.Mouse.MouseColumn == 0 && g.Mouse.MouseGridY > 0 &&
+        g.Settings.ALLOWROWSIZING)
+        g.Mouse.MouseZone = ZoneRowGrip;
 }
 
 HCURSOR ZoneCursor(int zone) {
@@ -58,27 +62,21 @@ HCURSOR ZoneCursor(int zone) {
 
 ClientPoint PointOfMessage(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-int32_t CellAt(const CGrid& g, int64_t row, int64_t column) {
-    if (row > g.ROWS) return -1;
-    const int64_t index = CellIndexAt(g, row, column);
-    return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
-}
-
 bool ShiftHeld(WPARAM keys) { return (keys & MK_SHIFT) || (GetKeyState(VK_SHIFT) & 0x8000); }
 
 void TrackPointer(CGrid& g, ClientPoint p) {
     LocatePointer(g, p.x, p.y);
-    g.MouseRow = RowAtY(g, g.MouseGridY);
+    g.Mouse.MouseRow = RowAtY(g, g.Mouse.MouseGridY);
     // The walk leaves BorderGap alone where it passes no border (the row-number column, x = 0):
     // an old value must not open a resize there.
-    g.BorderGap = -1;
-    g.MouseColumn = ColumnAtX(g, g.MouseX);
-    g.MouseZone = ZoneOrdinary;
+    g.Mouse.BorderGap = -1;
+    g.Mouse.MouseColumn = ColumnAtX(g, g.Mouse.MouseX);
+    g.Mouse.MouseZone = ZoneOrdinary;
     FindTitleRowZones(g);
     FindRowGrip(g);
 }
 
-void ShowZoneCursor(const CGrid& g) { SetCursor(ZoneCursor(g.MouseZone)); }
+void ShowZoneCursor(const CGrid& g) { SetCursor(ZoneCursor(g.Mouse.MouseZone)); }
 
 void ShowArrowCursor() { SetCursor(ZoneCursor(ZoneOrdinary)); }
 

@@ -9,6 +9,7 @@
 #include "interact/hit_test.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
+#include "render/selection_rect.h"
 #include "sort/exchange.h"
 
 namespace {
@@ -18,35 +19,35 @@ struct Place {
 };
 
 void ScrollToShowPosition(CGrid& g, int32_t position) {
-    if (position < g.HOMECOLUMN && position > g.FIXEDCOLUMNS) g.HOMECOLUMN = position;
+    if (position < g.View.HOMECOLUMN && position > g.Table.FIXEDCOLUMNS) g.View.HOMECOLUMN = position;
 }
 
 // The vertical part of a move: the new row, with HOMEROW following it.
 int64_t RowAfter(CGrid& g, int direction, int64_t r) {
-    const int64_t R = g.ROWS, H = g.HOMEROW, V = std::max(g.VisibleRows, 1);
+    const int64_t R = g.Table.ROWS, H = g.View.HOMEROW, V = std::max(g.View.VisibleRows, 1);
     const int64_t lastShown = H + V - 1, last = std::min(R, lastShown);
     switch (direction) {
     case NavigateDown:
-        if (r + 1 > lastShown) g.HOMEROW += 1;
+        if (r + 1 > lastShown) g.View.HOMEROW += 1;
         return r + 1;
     case NavigateUp:
         if (r <= 1) return r;
-        if (r - 1 < H) g.HOMEROW -= 1;
+        if (r - 1 < H) g.View.HOMEROW -= 1;
         return r - 1;
     case NavigatePageDown:
         if (r >= R) return r;
         if (r != last) return last;
         if (last >= R) return r;
-        g.HOMEROW = static_cast<int32_t>(std::min<int64_t>(H + V, INT32_MAX));
+        g.View.HOMEROW = static_cast<int32_t>(std::min<int64_t>(H + V, INT32_MAX));
         return std::min(last + V, R);
     case NavigatePageUp:
         if (r > H) return H;
         if (r <= 1) return r;
         if (r - V < 1) {
-            g.HOMEROW = 1;
+            g.View.HOMEROW = 1;
             return 1;
         }
-        g.HOMEROW = static_cast<int32_t>(std::max<int64_t>(H - V, 1));
+        g.View.HOMEROW = static_cast<int32_t>(std::max<int64_t>(H - V, 1));
         return r - V;
     }
     return r;
@@ -61,12 +62,13 @@ int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
         ScrollToShowPosition(g, k);
         return ColumnAtPosition(g, k);
     }
-    const int32_t k = p >= 1 ? ShownPositionUpFrom(g, static_cast<int64_t>(p) + 1, g.VISIBLECOLUMNS) : 0;
+    const int32_t k =
+        p >= 1 ? ShownPositionUpFrom(g, static_cast<int64_t>(p) + 1, g.Table.VISIBLECOLUMNS) : 0;
     if (k == 0) return column;
     const int32_t to = ColumnAtPosition(g, k);
     // Also a column scrolled out to the left must come into view, not only one to the right.
     ScrollToShowPosition(g, k);
-    g.HOMECOLUMN = HomeColumnToShow(g, to);
+    g.View.HOMECOLUMN = HomeColumnToShow(g, to);
     return to;
 }
 
@@ -74,40 +76,34 @@ int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
 
 bool InCursorMode(const CGrid& g) {
     // A column title is a cursor cell too (a click on it while SELECTCOLUMNONCLICK is off).
-    return g.CURSORCELL >= 1 && ColumnOfIndex(g, g.CURSORCELL) >= 1;
+    return g.Cursor.CURSORCELL >= 1 && ColumnOfIndex(g, g.Cursor.CURSORCELL) >= 1;
 }
 
 bool MoveCursor(CGrid& g, int direction, bool extend) {
-    if (!InCursorMode(g) || g.ROWS < 1) return false;
+    if (!InCursorMode(g) || g.Table.ROWS < 1) return false;
     // A cursor left below the rows (rows deleted under it) moves from the last row.
-    int64_t r = std::min<int64_t>(RowOfIndex(g, g.CURSORCELL), g.ROWS);
-    int64_t column = ColumnOfIndex(g, g.CURSORCELL);
+    int64_t r = std::min<int64_t>(RowOfIndex(g, g.Cursor.CURSORCELL), g.Table.ROWS);
+    int64_t column = ColumnOfIndex(g, g.Cursor.CURSORCELL);
     const bool sideways = direction == NavigateLeft || direction == NavigateRight;
-    if (direction == NavigateDown && r >= g.ROWS) return false;
-    if (sideways && g.SelectedColumn >= 1) return false;
+    if (direction == NavigateDown && r >= g.Table.ROWS) return false;
+    if (sideways && g.Selection.SelectedColumn >= 1) return false;
     const int32_t anchor = ExtensionAnchor(g);  // the cursor before the move when it starts anew
     if (sideways)
         column = ColumnAfter(g, direction, column);
     else
         r = RowAfter(g, direction, r);
-    g.CURSORCELL = static_cast<int32_t>(CellIndexAt(g, r, column));
-    g.CursorRow = static_cast<int32_t>(r);
-    g.CursorColumn = static_cast<int32_t>(column);
-    SelectCells(g, extend ? anchor : g.CURSORCELL, g.CURSORCELL);
+    g.Cursor.CURSORCELL = static_cast<int32_t>(CellIndexAt(g, r, column));
+    g.Cursor.CursorRow = static_cast<int32_t>(r);
+    g.Cursor.CursorColumn = static_cast<int32_t>(column);
+    SelectCells(g, extend ? anchor : g.Cursor.CURSORCELL, g.Cursor.CURSORCELL);
     return true;
-}
-
-bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
-    const int64_t C = g.COLUMNS;
-    if (C < 1 || cell <= C) return false;
-    return (cell - 1) / C <= g.ROWS && position > g.FIXEDCOLUMNS && position <= g.VISIBLECOLUMNS;
 }
 
 namespace {
 
 // The number of rows a page move takes: to the last (first) line shown, or a whole page from it.
 int32_t PageOfRows(const CGrid& g, int direction) {
-    const int64_t H = g.HOMEROW, V = std::max(g.VisibleRows, 1), row = g.SelectedRow;
+    const int64_t H = g.View.HOMEROW, V = std::max(g.View.VisibleRows, 1), row = g.Selection.SelectedRow;
     const int64_t n =
         direction == NavigatePageDown ? (row >= H + V - 1 ? V : H + V - 1 - row) : (row <= H ? V : row - H);
     return static_cast<int32_t>(std::clamp<int64_t>(n, 1, V));
@@ -117,10 +113,10 @@ int32_t PageOfRows(const CGrid& g, int direction) {
 
 RowMove MoveSelectedRow(CGrid& g, int direction) {
     RowMove move;
-    const int32_t rows = g.ROWS;  // the data rows, without the scratch row
-    const int32_t row = g.SelectedRow;
+    const int32_t rows = g.Table.ROWS;  // the data rows, without the scratch row
+    const int32_t row = g.Selection.SelectedRow;
     const bool down = direction == NavigateDown || direction == NavigatePageDown;
-    if (!g.ALLOWSORTING || row < 1 || row > rows) return move;
+    if (!g.Settings.ALLOWSORTING || row < 1 || row > rows) return move;
     if (down ? row >= rows : row < 2) return move;
     const int32_t steps = direction == NavigateDown || direction == NavigateUp ? 1 : PageOfRows(g, direction);
     if (!AppendRow(g)) return move;  // no room for the scratch row: nothing moves
@@ -131,12 +127,12 @@ RowMove MoveSelectedRow(CGrid& g, int direction) {
         ExchangeRows(g, at, next);
         at = next;
     }
-    DeleteRow(g, g.ROWS);
-    g.SelectedRow = at;
+    DeleteRow(g, g.Table.ROWS);
+    g.Selection.SelectedRow = at;
     SelectWholeRow(g, at);
     move.moved = true;
-    if (down && at > static_cast<int64_t>(g.HOMEROW) + std::max(g.VisibleRows, 1) - 1)
+    if (down && at > static_cast<int64_t>(g.View.HOMEROW) + std::max(g.View.VisibleRows, 1) - 1)
         move.scrollDown = steps;
-    if (!down && at < g.HOMEROW) move.scrollUp = steps;
+    if (!down && at < g.View.HOMEROW) move.scrollUp = steps;
     return move;
 }

@@ -23,10 +23,6 @@ bool InCursorMode(const CGrid& g);
 // selection as they were (Down on the last row, Left or Right while a column is selected).
 bool MoveCursor(CGrid& g, int direction, bool extend);
 
-// True for a cell BRM_GOTOCELL moves the cursor to, given the display position of its column
-// (ColumnPosition): a data cell of the rows in a scrolling column on a shown position.
-bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position);
-
 // What a row move asks of the view: scroll down or up by rows, or only repaint.
 struct RowMove {
     bool moved = false;

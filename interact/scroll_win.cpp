@@ -1,8 +1,11 @@
 // The scroll bars and the wheel (WM_HSCROLL, WM_VSCROLL, WM_MOUSEWHEEL) and the pointer and
 // home-row queries.
+#include "interact/cursor_win.h"
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
-#include "module/shell.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -13,8 +16,8 @@ int TrackPosition(const CGrid& g, int slot) {
 }
 
 void ScrollRowsTo(CGrid& g, int32_t home) {
-    if (home == g.HOMEROW) return;
-    g.HOMEROW = home;
+    if (home == g.View.HOMEROW) return;
+    g.View.HOMEROW = home;
     RefreshRows(g);
 }
 
@@ -30,7 +33,7 @@ LRESULT OnWindowHScroll(CGrid& g, WPARAM wParam, LPARAM) {
         const bool right = LOWORD(wParam) == SB_LINERIGHT || LOWORD(wParam) == SB_PAGERIGHT;
         const int32_t home = right ? NextScrollColumn(g) : PreviousScrollColumn(g);
         if (home == 0) return 0;
-        g.HOMECOLUMN = home;
+        g.View.HOMECOLUMN = home;
         break;
     }
     case SB_THUMBTRACK: ScrollColumnFromThumb(g, TrackPosition(g, SlotHScroll)); break;
@@ -66,6 +69,6 @@ LRESULT OnWindowMouseWheel(CGrid& g, WPARAM wParam, LPARAM) {
     return 0;
 }
 
-int64_t OnGetMouseRow(CGrid& g, Unused, Unused) { return g.MouseRow; }
-int64_t OnGetMouseColumn(CGrid& g, Unused, Unused) { return g.MouseColumn; }
-int64_t OnGetHomeRow(CGrid& g, Unused, Unused) { return g.HOMEROW; }
+int64_t OnGetMouseRow(CGrid& g, Unused, Unused) { return g.Mouse.MouseRow; }
+int64_t OnGetMouseColumn(CGrid& g, Unused, Unused) { return g.Mouse.MouseColumn; }
+int64_t OnGetHomeRow(CGrid& g, Unused, Unused) { return g.View.HOMEROW; }

@@ -10,12 +10,12 @@
 namespace {
 
 int64_t FixedColumnsWidth(const CGrid& g) {
-    int64_t used = g.ROWNUMBERS ? g.ROWNUMBERSWIDTH : 0;
-    for (int32_t k = 1; k <= g.FIXEDCOLUMNS; ++k) used += WidthAtPosition(g, k);
+    int64_t used = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
+    for (int32_t k = 1; k <= g.Table.FIXEDCOLUMNS; ++k) used += WidthAtPosition(g, k);
     return used;
 }
 
-int32_t FirstScrollPosition(const CGrid& g) { return std::max(g.FIXEDCOLUMNS, 0) + 1; }
+int32_t FirstScrollPosition(const CGrid& g) { return std::max(g.Table.FIXEDCOLUMNS, 0) + 1; }
 
 }  // namespace
 
@@ -34,22 +34,22 @@ int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first) {
 int32_t HomeColumnToShow(const CGrid& g, int64_t column) {
     const int32_t p = ColumnPosition(g, column);
     // A column that is fixed or not shown has no scrolling home: the view stays.
-    if (p < FirstScrollPosition(g) || p > g.VISIBLECOLUMNS) return g.HOMECOLUMN;
-    int64_t room = static_cast<int64_t>(g.GridRight) - FixedColumnsWidth(g);
+    if (p < FirstScrollPosition(g) || p > g.Table.VISIBLECOLUMNS) return g.View.HOMECOLUMN;
+    int64_t room = static_cast<int64_t>(g.View.GridRight) - FixedColumnsWidth(g);
     int32_t candidate = p;
     for (int32_t k = p; k >= FirstScrollPosition(g) && room >= 0; --k) {
         room -= WidthAtPosition(g, k);
         if (room >= 0) candidate = k;
     }
-    return std::max(g.HOMECOLUMN, candidate);
+    return std::max(g.View.HOMECOLUMN, candidate);
 }
 
 int32_t HomeColumnForEnd(const CGrid& g, int64_t column) {
     const int32_t p = PositionOfColumn(g, column);
     const int32_t first = FirstScrollPosition(g);
-    if (p < first) return g.HOMECOLUMN;
+    if (p < first) return g.View.HOMECOLUMN;
     if (p == first) return p;
-    const int64_t room = g.GridRight;
+    const int64_t room = g.View.GridRight;
     int64_t used = FixedColumnsWidth(g);
     if (used > room) return p;
     for (int32_t k = p; k >= first; --k) {
@@ -60,37 +60,37 @@ int32_t HomeColumnForEnd(const CGrid& g, int64_t column) {
 }
 
 int32_t NextScrollColumn(const CGrid& g) {
-    return ShownPositionUpFrom(g, static_cast<int64_t>(g.HOMECOLUMN) + 1, g.VISIBLECOLUMNS);
+    return ShownPositionUpFrom(g, static_cast<int64_t>(g.View.HOMECOLUMN) + 1, g.Table.VISIBLECOLUMNS);
 }
 
 int32_t PreviousScrollColumn(const CGrid& g) {
-    return ShownPositionDownFrom(g, static_cast<int64_t>(g.HOMECOLUMN) - 1, FirstScrollPosition(g));
+    return ShownPositionDownFrom(g, static_cast<int64_t>(g.View.HOMECOLUMN) - 1, FirstScrollPosition(g));
 }
 
 void ScrollColumnFromThumb(CGrid& g, int64_t n) {
     if (n == 1) {
-        g.HOMECOLUMN = FirstScrollPosition(g);
+        g.View.HOMECOLUMN = FirstScrollPosition(g);
         return;
     }
     int64_t count = 0;
-    for (int32_t k = FirstScrollPosition(g); k <= g.VISIBLECOLUMNS; ++k)
+    for (int32_t k = FirstScrollPosition(g); k <= g.Table.VISIBLECOLUMNS; ++k)
         if (WidthAtPosition(g, k) > 0 && ++count == n) {
-            g.HOMECOLUMN = k;
+            g.View.HOMECOLUMN = k;
             return;
         }
 }
 
 int32_t FirstScrollColumn(const CGrid& g) {
-    return ColumnAtPosition(g, ShownPositionUpFrom(g, FirstScrollPosition(g), g.VISIBLECOLUMNS));
+    return ColumnAtPosition(g, ShownPositionUpFrom(g, FirstScrollPosition(g), g.Table.VISIBLECOLUMNS));
 }
 
 int32_t LastScrollColumn(const CGrid& g) {
-    return ColumnAtPosition(g, ShownPositionDownFrom(g, g.VISIBLECOLUMNS, FirstScrollPosition(g)));
+    return ColumnAtPosition(g, ShownPositionDownFrom(g, g.Table.VISIBLECOLUMNS, FirstScrollPosition(g)));
 }
 
 int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
-    const int64_t home = g.HOMEROW, shown = std::max(g.VisibleRows, 1);
-    const int64_t lastHome = static_cast<int64_t>(g.ROWS) + 1 - shown;
+    const int64_t home = g.View.HOMEROW, shown = std::max(g.View.VisibleRows, 1);
+    const int64_t lastHome = static_cast<int64_t>(g.Table.ROWS) + 1 - shown;
     int64_t next = home;
     switch (step) {
     case RowScroll::LineUp:
@@ -109,5 +109,5 @@ int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
 }
 
 int32_t HomeRowAtThumb(const CGrid& g, int64_t position) {
-    return static_cast<int32_t>(std::clamp<int64_t>(position, 1, std::max(g.ROWS, 1)));
+    return static_cast<int32_t>(std::clamp<int64_t>(position, 1, std::max(g.Table.ROWS, 1)));
 }

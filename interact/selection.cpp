@@ -1,5 +1,5 @@
-// The selection rectangle in rows and display positions, whole-row and whole-column selections,
-// and the keyboard moves of a selected column.
+// Selecting cells, whole rows and whole columns, and the keyboard moves of a selected column (the
+// rectangle they make is render/selection_rect.h's).
 #include "interact/selection.h"
 
 #include <algorithm>
@@ -8,40 +8,18 @@
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
+#include "render/selection_rect.h"
 
 namespace {
-
-struct CellPlace {
-    int64_t row, position;
-};
-
-CellPlace PlaceOf(const CGrid& g, int64_t cell) {
-    return {RowOfIndex(g, cell), PositionOfColumn(g, ColumnOfIndex(g, cell))};
-}
 
 int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
-void UpdateSelectionRect(CGrid& g) {
-    const CellPlace a = PlaceOf(g, g.SelectionAnchor), e = PlaceOf(g, g.SelectionEnd);
-    g.SelectionTop = ToInt32(std::min(a.row, e.row));
-    g.SelectionBottom = ToInt32(std::max(a.row, e.row));
-    g.SelectionLeft = ToInt32(std::min(a.position, e.position));
-    g.SelectionRight = ToInt32(std::max(a.position, e.position));
-    g.MultiCellSelection = g.SelectionActive == 1 && g.SelectionAnchor != g.SelectionEnd;
-}
-
-bool CellInSelection(const CGrid& g, int64_t cell) {
-    const CellPlace p = PlaceOf(g, cell);
-    return p.row >= g.SelectionTop && p.row <= g.SelectionBottom && p.position >= g.SelectionLeft &&
-           p.position <= g.SelectionRight;
-}
-
 void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active) {
-    g.SelectionAnchor = ToInt32(anchor);
-    g.SelectionEnd = ToInt32(end);
-    g.SelectionActive = active;
+    g.Selection.SelectionAnchor = ToInt32(anchor);
+    g.Selection.SelectionEnd = ToInt32(end);
+    g.Selection.SelectionActive = active;
     AttachSelectionToCursor(g);
     UpdateSelectionRect(g);
 }
@@ -50,47 +28,47 @@ void SelectCells(CGrid& g, int64_t anchor, int64_t end) { SetSelection(g, anchor
 
 int32_t ExtensionAnchor(const CGrid& g) {
     // An anchor of 0 (the grid title) or -1 is no cell of the table; nor is one below the rows.
-    const bool anchored =
-        g.SelectionActive && g.SelectionAnchor >= 1 && RowOfIndex(g, g.SelectionAnchor) <= g.ROWS;
-    return anchored && SelectionBelongsToCursor(g) ? g.SelectionAnchor : g.CURSORCELL;
+    const bool anchored = g.Selection.SelectionActive && g.Selection.SelectionAnchor >= 1 &&
+                          RowOfIndex(g, g.Selection.SelectionAnchor) <= g.Table.ROWS;
+    return anchored && SelectionBelongsToCursor(g) ? g.Selection.SelectionAnchor : g.Cursor.CURSORCELL;
 }
 
 void SelectWholeRow(CGrid& g, int64_t row) {
     SelectCells(g, CellIndexAt(g, row, ColumnAtPosition(g, 1)),
-                CellIndexAt(g, row, ColumnAtPosition(g, g.VISIBLECOLUMNS)));
+                CellIndexAt(g, row, ColumnAtPosition(g, g.Table.VISIBLECOLUMNS)));
 }
 
 void SelectColumnCells(CGrid& g, int64_t column) {
-    if (g.ROWS < 1) return;
-    SelectCells(g, CellIndexAt(g, 1, column), CellIndexAt(g, g.ROWS, column));
+    if (g.Table.ROWS < 1) return;
+    SelectCells(g, CellIndexAt(g, 1, column), CellIndexAt(g, g.Table.ROWS, column));
 }
 
 bool SelectAllCells(CGrid& g) {
-    const int32_t shown = g.VISIBLECOLUMNS;
+    const int32_t shown = g.Table.VISIBLECOLUMNS;
     bool anyShown = false;
     for (int32_t k = 1; k <= shown && !anyShown; ++k) anyShown = WidthAtPosition(g, k) > 0;
-    if (g.ROWS < 1 || !anyShown) return false;
+    if (g.Table.ROWS < 1 || !anyShown) return false;
     SelectCells(g, CellIndexAt(g, 1, ColumnAtPosition(g, 1)),
-                CellIndexAt(g, g.ROWS, ColumnAtPosition(g, shown)));
+                CellIndexAt(g, g.Table.ROWS, ColumnAtPosition(g, shown)));
     return true;
 }
 
 int32_t UpdateColumnMoveFlags(CGrid& g) {
-    const int32_t p = ColumnPosition(g, g.SelectedColumn), F = g.FIXEDCOLUMNS;
-    g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
+    const int32_t p = ColumnPosition(g, g.Selection.SelectedColumn), F = g.Table.FIXEDCOLUMNS;
+    g.Selection.CanMoveColumnLeft = g.Selection.CanMoveColumnRight = 0;
     // Fixed columns, and a column no visible position shows, never take part.
-    if (p <= F || p > g.VISIBLECOLUMNS) return p;
+    if (p <= F || p > g.Table.VISIBLECOLUMNS) return p;
     for (int32_t k = p - 1; k > F; --k)
         if (WidthAtPosition(g, k) > 0) {
-            g.CanMoveColumnLeft = 1;
-            g.LeftNeighbourPosition = k;
+            g.Selection.CanMoveColumnLeft = 1;
+            g.Selection.LeftNeighbourPosition = k;
             break;
         }
-    for (int32_t k = p + 1; k <= g.COLUMNS; ++k) {
+    for (int32_t k = p + 1; k <= g.Table.COLUMNS; ++k) {
         const int32_t c = ColumnAtPosition(g, k);
-        if (c >= 1 && c <= g.VISIBLECOLUMNS && WidthOfColumn(g, c) > 0) {
-            g.CanMoveColumnRight = 1;
-            g.RightNeighbourPosition = k;
+        if (c >= 1 && c <= g.Table.VISIBLECOLUMNS && WidthOfColumn(g, c) > 0) {
+            g.Selection.CanMoveColumnRight = 1;
+            g.Selection.RightNeighbourPosition = k;
             break;
         }
     }
@@ -98,14 +76,14 @@ int32_t UpdateColumnMoveFlags(CGrid& g) {
 }
 
 bool MoveSelectedColumn(CGrid& g, bool left) {
-    const int32_t from = g.SelectedColumnPosition;
-    const int32_t to = left ? g.LeftNeighbourPosition : g.RightNeighbourPosition;
-    const bool allowed = left ? g.CanMoveColumnLeft : g.CanMoveColumnRight;
-    const int32_t count = static_cast<int32_t>(g.COLUMNORDER.size()) - 1;
+    const int32_t from = g.Selection.SelectedColumnPosition;
+    const int32_t to = left ? g.Selection.LeftNeighbourPosition : g.Selection.RightNeighbourPosition;
+    const bool allowed = left ? g.Selection.CanMoveColumnLeft : g.Selection.CanMoveColumnRight;
+    const int32_t count = static_cast<int32_t>(g.Table.COLUMNORDER.size()) - 1;
     if (!allowed || from < 1 || to < 1 || from > count || to > count || from == to) return false;
-    std::swap(g.COLUMNORDER[from], g.COLUMNORDER[to]);
-    g.SelectedColumnPosition = to;
-    if (left && to < g.HOMECOLUMN) g.HOMECOLUMN = to;
-    SelectColumnCells(g, g.COLUMNORDER[to]);
+    std::swap(g.Table.COLUMNORDER[from], g.Table.COLUMNORDER[to]);
+    g.Selection.SelectedColumnPosition = to;
+    if (left && to < g.View.HOMECOLUMN) g.View.HOMECOLUMN = to;
+    SelectColumnCells(g, g.Table.COLUMNORDER[to]);
     return true;
 }

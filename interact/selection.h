@@ -1,16 +1,11 @@
-// The selection rectangle in rows and display positions, whole-row and whole-column selections,
-// and the keyboard moves of a selected column.
+// Selecting cells, whole rows and whole columns, and the keyboard moves of a selected column (the
+// rectangle they make is render/selection_rect.h's).
 #pragma once
 
 #include <cstdint>
 
 #include "cells/grid.h"
 
-// Top, bottom, left and right from the anchor and end cells (display positions, so the
-// rectangle stays a rectangle on screen when columns are reordered); MultiCellSelection.
-void UpdateSelectionRect(CGrid& g);
-// True when the cell's row and display position lie inside the rectangle, bounds included.
-bool CellInSelection(const CGrid& g, int64_t cell);
 // The anchor, end and active state given and the rectangle derived; the selection belongs to the
 // cursor as it is now.
 void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active);
@@ -21,11 +16,13 @@ void SelectCells(CGrid& g, int64_t anchor, int64_t end);
 // step, a state file) or the selection has no anchor in the grid.
 int32_t ExtensionAnchor(const CGrid& g);
 // Whether the selection was set with the cursor where it is now.
-inline bool SelectionBelongsToCursor(const CGrid& g) { return g.SelectionCursor == g.CURSORCELL; }
+inline bool SelectionBelongsToCursor(const CGrid& g) {
+    return g.Selection.SelectionCursor == g.Cursor.CURSORCELL;
+}
 // The cursor was placed apart from the selection: the next Shift move starts at the cursor.
-inline void DetachSelectionFromCursor(CGrid& g) { g.SelectionCursor = -1; }
+inline void DetachSelectionFromCursor(CGrid& g) { g.Selection.SelectionCursor = -1; }
 // The selection goes on belonging to the cursor where it is now.
-inline void AttachSelectionToCursor(CGrid& g) { g.SelectionCursor = g.CURSORCELL; }
+inline void AttachSelectionToCursor(CGrid& g) { g.Selection.SelectionCursor = g.Cursor.CURSORCELL; }
 // The row from display position 1 to VISIBLECOLUMNS.
 void SelectWholeRow(CGrid& g, int64_t row);
 // The column's cells from row 1 to the last row; nothing without rows.

@@ -1,7 +1,11 @@
 // Whole-column and whole-row selection, the keyboard moves of a selected column, and the
 // selection messages.
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
 #include "interact/selection.h"
-#include "module/shell.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -17,42 +21,42 @@ void EnableColumnButtons(const CGrid& g, bool sort, bool left, bool right) {
 bool MoveColumn(CGrid& g, bool left) {
     if (!MoveSelectedColumn(g, left)) return false;
     SetFocus(GridWindow(g));
-    RefreshAfterStructureChange(g);
-    SendSelf(g, BRM_SELECTCOLUMN, 0, g.SelectedColumn);  // flags and buttons follow the new place
+    RefreshGridOrBelowTitle(g);
+    SendSelf(g, BRM_SELECTCOLUMN, 0, g.Selection.SelectedColumn);  // flags and buttons follow the new place
     return true;
 }
 
 void OnSelectColumn(CGrid& g, Unused, int64_t column) {
-    if (column < 1 || column > g.VISIBLECOLUMNS) {
-        g.SelectedColumn = 0;
-        g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
+    if (column < 1 || column > g.Table.VISIBLECOLUMNS) {
+        g.Selection.SelectedColumn = 0;
+        g.Selection.CanMoveColumnLeft = g.Selection.CanMoveColumnRight = 0;
         EnableColumnButtons(g, false, false, false);
     } else {
-        g.SelectedColumn = static_cast<int32_t>(column);
-        g.SelectedColumnPosition = UpdateColumnMoveFlags(g);
-        const bool reorder = g.ALLOWCOLUMNREORDERING != 0;
-        EnableColumnButtons(g, g.ALLOWSORTING != 0, reorder && g.CanMoveColumnLeft,
-                            reorder && g.CanMoveColumnRight);
+        g.Selection.SelectedColumn = static_cast<int32_t>(column);
+        g.Selection.SelectedColumnPosition = UpdateColumnMoveFlags(g);
+        const bool reorder = g.Settings.ALLOWCOLUMNREORDERING != 0;
+        EnableColumnButtons(g, g.Settings.ALLOWSORTING != 0, reorder && g.Selection.CanMoveColumnLeft,
+                            reorder && g.Selection.CanMoveColumnRight);
         SelectColumnCells(g, column);
     }
-    RefreshAfterStructureChange(g);
+    RefreshGridOrBelowTitle(g);
 }
 
 // A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
 void OnSelectRow(CGrid& g, Unused, int64_t row) {
-    if (row < 1 || row > g.ROWS) {
-        g.SelectedRow = -1;
+    if (row < 1 || row > g.Table.ROWS) {
+        g.Selection.SelectedRow = -1;
     } else {
-        g.SelectedRow = static_cast<int32_t>(row);
+        g.Selection.SelectedRow = static_cast<int32_t>(row);
         SelectWholeRow(g, row);
     }
     EnableColumnButtons(g, false, false, false);
-    g.CanMoveColumnLeft = g.CanMoveColumnRight = 0;
-    RefreshAfterStructureChange(g);
+    g.Selection.CanMoveColumnLeft = g.Selection.CanMoveColumnRight = 0;
+    RefreshGridOrBelowTitle(g);
 }
 
 // The move buttons follow at the next column selection.
-void OnSetAllowColumnReordering(CGrid& g, bool on, Unused) { g.ALLOWCOLUMNREORDERING = on; }
+void OnSetAllowColumnReordering(CGrid& g, bool on, Unused) { g.Settings.ALLOWCOLUMNREORDERING = on; }
 
 void SelectAllOrBeep(CGrid& g) {
     if (!SelectAllCells(g)) {
@@ -62,10 +66,10 @@ void SelectAllOrBeep(CGrid& g) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
-int64_t OnGetSelectedRow(CGrid& g, Unused, Unused) { return g.SelectedRow; }
-int64_t OnGetSelectedColumn(CGrid& g, Unused, Unused) { return g.SelectedColumn; }
-int64_t OnGetSelectionTop(CGrid& g, Unused, Unused) { return g.SelectionTop; }
-int64_t OnGetSelectionBottom(CGrid& g, Unused, Unused) { return g.SelectionBottom; }
-int64_t OnGetSelectionLeft(CGrid& g, Unused, Unused) { return g.SelectionLeft; }
-int64_t OnGetSelectionRight(CGrid& g, Unused, Unused) { return g.SelectionRight; }
-int64_t OnGetSelectionActive(CGrid& g, Unused, Unused) { return g.SelectionActive; }
+int64_t OnGetSelectedRow(CGrid& g, Unused, Unused) { return g.Selection.SelectedRow; }
+int64_t OnGetSelectedColumn(CGrid& g, Unused, Unused) { return g.Selection.SelectedColumn; }
+int64_t OnGetSelectionTop(CGrid& g, Unused, Unused) { return g.Selection.SelectionTop; }
+int64_t OnGetSelectionBottom(CGrid& g, Unused, Unused) { return g.Selection.SelectionBottom; }
+int64_t OnGetSelectionLeft(CGrid& g, Unused, Unused) { return g.Selection.SelectionLeft; }
+int64_t OnGetSelectionRight(CGrid& g, Unused, Unused) { return g.Selection.SelectionRight; }
+int64_t OnGetSelectionActive(CGrid& g, Unused, Unused) { return g.Selection.SelectionActive; }

@@ -1,5 +1,6 @@
 // The messages that enable or disable toolbar buttons, and the switch that lets F8 toggle the toolbar.
-#include "module/shell.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
@@ -15,4 +16,4 @@ void OnEnableMergeButton(CGrid& g, bool on, Unused) { EnableButton(g, 608, on); 
 void OnEnableRowNumbersButton(CGrid& g, bool on, Unused) { EnableButton(g, 609, on); }
 void OnEnableExportButton(CGrid& g, bool on, Unused) { EnableButton(g, 610, on); }
 void OnEnablePrintButton(CGrid& g, bool on, Unused) { EnableButton(g, 611, on); }
-void OnSetEnableToolbarToggle(CGrid& g, bool on, Unused) { g.ENABLETOOLBARTOGGLE = on; }
+void OnSetEnableToolbarToggle(CGrid& g, bool on, Unused) { g.Settings.ENABLETOOLBARTOGGLE = on; }

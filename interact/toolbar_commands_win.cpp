@@ -1,32 +1,31 @@
 // The toolbar's buttons: panel and setting toggles, the selected column's sort and moves, export and print.
-#include "module/shell.h"
-
-#include "exchange/csv_export.h"
+#include "exchange/exchange_win.h"
+#include "interact/cursor_win.h"
+#include "interact/interact_win.h"
+#include "render/render_win.h"
 #include "sort/selection_sort.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
 
 namespace {
 
-bool Ticked(const CGrid& g, int buttonId) {
-    return SendMessageA(ToolbarButton(g, buttonId), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 void ToggleSetting(CGrid& g, int32_t& setting, int buttonId) {
-    setting = Ticked(g, buttonId) ? 1 : 0;
+    setting = IsTicked(ToolbarButton(g, buttonId)) ? 1 : 0;
     InvalidateBelowTitle(g);
 }
 
 // The edit panel follows its button; an open in-place edit keeps the keyboard.
 void ToggleEditPanel(CGrid& g) {
-    OnShowEdit(g, Ticked(g, 601), Unused{});
+    OnShowEdit(g, IsTicked(ToolbarButton(g, 601)), Unused{});
     HWND inPlace = ChildWindow(g, SlotInPlaceEdit);
-    SetFocus(g.EditBoxInUse && inPlace ? inPlace : GridWindow(g));
+    SetFocus(InPlaceBoxOpen(g) && inPlace ? inPlace : GridWindow(g));
 }
 
 // Above SORTLIMIT rows the toolbar sort runs only when the user agrees (or not at all); a sort
 // refused in the box leaves ERROR_CANCELLED.
 bool SortAllowedForRows(CGrid& g) {
-    if (g.ROWS <= g.SORTLIMIT) return true;
-    if (!g.SORTWARNING) return false;
+    if (g.Table.ROWS <= g.Settings.SORTLIMIT) return true;
+    if (!g.Settings.SORTWARNING) return false;
     if (ShowGridBox(&g, GridWindow(g), "Sorting may take an extended period of time.\nContinue with sort?",
                     "Sort Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES)
         return true;
@@ -35,10 +34,10 @@ bool SortAllowedForRows(CGrid& g) {
 }
 
 void ToolbarSort(CGrid& g, bool ascending) {
-    const int32_t column = g.SelectedColumn;
-    if (!g.ALLOWSORTING || column < 1 || column > g.COLUMNS || !SortAllowedForRows(g)) return;
+    const int32_t column = g.Selection.SelectedColumn;
+    if (!g.Settings.ALLOWSORTING || column < 1 || column > g.Table.COLUMNS || !SortAllowedForRows(g)) return;
     // The box above ran a message loop: the selection may have changed under it.
-    if (g.SelectedColumn != column || column > g.COLUMNS) return;
+    if (g.Selection.SelectedColumn != column || column > g.Table.COLUMNS) return;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
     SelectionSortRows(g, column, ascending);
@@ -47,7 +46,8 @@ void ToolbarSort(CGrid& g, bool ascending) {
 }
 
 void SetSecondaryFromSelection(CGrid& g) {
-    if (g.SelectedColumn >= 0 && g.SelectedColumn <= g.COLUMNS) g.SecondarySortColumn = g.SelectedColumn;
+    if (g.Selection.SelectedColumn >= 0 && g.Selection.SelectedColumn <= g.Table.COLUMNS)
+        g.Sort.SecondarySortColumn = g.Selection.SelectedColumn;
 }
 
 void ExportFromToolbar(CGrid& g) {
@@ -59,17 +59,17 @@ void ExportFromToolbar(CGrid& g) {
 bool RunToolbarCommand(CGrid& g, int id) {
     switch (id) {
     case 601: ToggleEditPanel(g); return true;  // the focus is set above
-    case 602: OnShowSearch(g, Ticked(g, 602), Unused{}); break;
+    case 602: OnShowSearch(g, IsTicked(ToolbarButton(g, 602)), Unused{}); break;
     case 603: ToolbarSort(g, true); break;
     case 604: ToolbarSort(g, false); break;
     case 605: SetSecondaryFromSelection(g); break;
     case 606: MoveColumn(g, true); return true;  // the move sets the focus itself
     case 607: MoveColumn(g, false); return true;
-    case 608: ToggleSetting(g, g.MERGEROWS, 608); break;
-    case 609: ToggleSetting(g, g.ROWNUMBERS, 609); break;
+    case 608: ToggleSetting(g, g.Settings.MERGEROWS, 608); break;
+    case 609: ToggleSetting(g, g.Settings.ROWNUMBERS, 609); break;
     case 610: ExportFromToolbar(g); break;
     case 611: PostMessageA(GridWindow(g), BRM_PRINT, 0, 0); break;
-    case 612: ToggleSetting(g, g.SHOWABOUT, 612); break;
+    case 612: ToggleSetting(g, g.Settings.SHOWABOUT, 612); break;
     default: return false;
     }
     // The dialogs above may have closed the grid: only a live one takes the focus. Taking it resets
@@ -78,12 +78,4 @@ bool RunToolbarCommand(CGrid& g, int id) {
     if (IsWindow(GridWindow(g))) SetFocus(GridWindow(g));
     SetLastError(error);
     return true;
-}
-
-void OnChildCommand(CGrid& g, int id, int code) {
-    if (id >= 601 && id <= 612) {
-        if (code == BN_CLICKED) RunToolbarCommand(g, id);
-    } else if ((id >= 613 && id <= 617) || id == 700) {
-        OnSearchPanelCommand(g, id, code);
-    }
 }

@@ -19,7 +19,7 @@ int CompareTextsNoCase(const char* a, const char* b) {
 
 SortKey SortKeyOfCell(const CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return {ClassEmpty, "", 0.0};
-    const GridCell& c = g.Cells[index];
+    const GridCell& c = g.Table.Cells[index];
     return {SortClassOf(c.CELLTYPE), c.CELLTEXT ? c.CELLTEXT : "", c.CELLDNUM};
 }
 
@@ -89,11 +89,11 @@ RowOrder CompareSortKeys(const SortKey& x, const SortKey& y, const SortKey* sx, 
 }
 
 RowOrder CompareRowsOrdered(const CGrid& g, int32_t a, int32_t b, int32_t column) {
-    const int64_t C = g.COLUMNS;
+    const int64_t C = g.Table.COLUMNS;
     const SortKey x = SortKeyOfCell(g, a * C + column), y = SortKeyOfCell(g, b * C + column);
     // Secondary column 0 would read the last cell of the row above: it means no secondary key.
-    const int32_t s = g.SecondarySortColumn;
-    if (s < 1 || s > g.COLUMNS) return CompareSortKeys(x, y, nullptr, nullptr);
+    const int32_t s = g.Sort.SecondarySortColumn;
+    if (s < 1 || s > g.Table.COLUMNS) return CompareSortKeys(x, y, nullptr, nullptr);
     const SortKey sx = SortKeyOfCell(g, a * C + s), sy = SortKeyOfCell(g, b * C + s);
     return CompareSortKeys(x, y, &sx, &sy);
 }

@@ -45,6 +45,6 @@ SortKey SortKeyOfCell(const CGrid& g, int64_t index);
 // column, in that column (sx, sy): the same answer CompareRowsOrdered gives for the rows.
 RowOrder CompareSortKeys(const SortKey& x, const SortKey& y, const SortKey* sx, const SortKey* sy);
 
-// -1, 0 or 1 for rows a and b by the sort column, ties broken by g.SecondarySortColumn.
+// -1, 0 or 1 for rows a and b by the sort column, ties broken by g.Sort.SecondarySortColumn.
 // A secondary column of 0 (or one outside the columns) means no secondary key: ties compare 0.
 int CompareRows(const CGrid& g, int32_t a, int32_t b, int32_t column);

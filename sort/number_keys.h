@@ -50,20 +50,20 @@ inline bool IsPlainNumber(const GridCell& c) {
 // Reads rows 1..count into records of the numbers; false at the first row that does not fit the shape.
 template <NumberTies Ties, typename Keys>
 bool ReadNumberKeys(const CGrid& g, int32_t column, int32_t count, Keys* keys) {
-    const int64_t C = g.COLUMNS;
-    const int32_t s = g.SecondarySortColumn;
+    const int64_t C = g.Table.COLUMNS;
+    const int32_t s = g.Sort.SecondarySortColumn;
     for (int32_t r = 1; r <= count; ++r) {
-        const GridCell& k = g.Cells[r * C + column];
+        const GridCell& k = g.Table.Cells[r * C + column];
         if (!IsPlainNumber(k)) return false;
         Keys& out = keys[r];
         out.key = k.CELLDNUM;
         out.row = r;
         if constexpr (Ties == NumberTies::Numbers) {
-            const GridCell& second = g.Cells[r * C + s];
+            const GridCell& second = g.Table.Cells[r * C + s];
             if (!IsPlainNumber(second)) return false;
             out.second = second.CELLDNUM;
         } else if constexpr (Ties == NumberTies::Empties) {
-            if (SortClassOf(g.Cells[r * C + s].CELLTYPE) != ClassEmpty) return false;
+            if (SortClassOf(g.Table.Cells[r * C + s].CELLTYPE) != ClassEmpty) return false;
         }
     }
     return true;

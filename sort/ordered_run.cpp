@@ -17,9 +17,9 @@ bool IsOrderedSecondary(const SortKey& k) {
 
 // -1 when row a comes strictly before row b, 1 when strictly after, 0 when neither can be relied on.
 int StrictOrderOf(const CGrid& g, int64_t a, int64_t b, int32_t column, bool secondary) {
-    const int64_t C = g.COLUMNS;
-    const GridCell& x = g.Cells[a * C + column];
-    const GridCell& y = g.Cells[b * C + column];
+    const int64_t C = g.Table.COLUMNS;
+    const GridCell& x = g.Table.Cells[a * C + column];
+    const GridCell& y = g.Table.Cells[b * C + column];
     // Two numbers that differ: the commonest case, decided without the rules' other steps.
     if (SortClassOf(x.CELLTYPE) == ClassNumber && SortClassOf(y.CELLTYPE) == ClassNumber) {
         if (x.CELLDNUM < y.CELLDNUM) return -1;
@@ -30,7 +30,7 @@ int StrictOrderOf(const CGrid& g, int64_t a, int64_t b, int32_t column, bool sec
         const RowOrder o = CompareSortKeys(kx, ky, nullptr, nullptr);
         return o.ordered ? o.order : 0;
     }
-    const int32_t s = g.SecondarySortColumn;
+    const int32_t s = g.Sort.SecondarySortColumn;
     const SortKey sx = SortKeyOfCell(g, a * C + s), sy = SortKeyOfCell(g, b * C + s);
     const RowOrder o = CompareSortKeys(kx, ky, &sx, &sy);
     if (!o.ordered || o.order == 0) return 0;
@@ -44,8 +44,8 @@ int StrictOrderOf(const CGrid& g, int64_t a, int64_t b, int32_t column, bool sec
 }  // namespace
 
 RowRun RunOfRows(const CGrid& g, int32_t column, int32_t count) {
-    if (count < 2 || column < 1 || column > g.COLUMNS) return RowRun::Neither;
-    const bool secondary = g.SecondarySortColumn >= 1 && g.SecondarySortColumn <= g.COLUMNS;
+    if (count < 2 || column < 1 || column > g.Table.COLUMNS) return RowRun::Neither;
+    const bool secondary = g.Sort.SecondarySortColumn >= 1 && g.Sort.SecondarySortColumn <= g.Table.COLUMNS;
     const int direction = StrictOrderOf(g, 1, 2, column, secondary);
     if (direction == 0) return RowRun::Neither;
     for (int64_t r = 2; r < count; ++r)

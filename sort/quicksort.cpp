@@ -91,9 +91,9 @@ bool ReadRowKeys(const CGrid& g, int32_t column, int32_t count, std::vector<RowK
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const int64_t C = g.COLUMNS;
-    const int32_t s = g.SecondarySortColumn;
-    secondary = s >= 1 && s <= g.COLUMNS;
+    const int64_t C = g.Table.COLUMNS;
+    const int32_t s = g.Sort.SecondarySortColumn;
+    secondary = s >= 1 && s <= g.Table.COLUMNS;
     for (int32_t r = 1; r <= count; ++r) {
         RowKeys& k = keys[static_cast<size_t>(r)];
         const SortKey key = SortKeyOfCell(g, r * C + column);
@@ -135,10 +135,10 @@ bool SortNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
 // The sort on number records when the rows fit one of their shapes (row 1's secondary cell
 // chooses which); false, with nothing moved, when they do not.
 bool SortByNumberKeys(CGrid& g, int32_t column, int32_t count, bool ascending) {
-    const int32_t s = g.SecondarySortColumn;
-    if (s < 1 || s > g.COLUMNS)
+    const int32_t s = g.Sort.SecondarySortColumn;
+    if (s < 1 || s > g.Table.COLUMNS)
         return SortNumberKeys<NumberTies::None, NumberKeys>(g, column, count, ascending);
-    const GridCell& first = g.Cells[static_cast<int64_t>(g.COLUMNS) + s];
+    const GridCell& first = g.Table.Cells[static_cast<int64_t>(g.Table.COLUMNS) + s];
     if (IsPlainNumber(first))
         return SortNumberKeys<NumberTies::Numbers, NumberPairKeys>(g, column, count, ascending);
     if (SortClassOf(first.CELLTYPE) == ClassEmpty)
@@ -159,28 +159,28 @@ RowRanges PartitionRows(CGrid& g, int32_t low, int32_t high, int32_t p, int32_t 
 }
 
 void QuickSortRowsInStore(CGrid& g, int32_t column, bool ascending) {
-    if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
-    const int32_t count = g.ROWS;
+    if (g.Table.ROWS < 2 || column < 1 || column > g.Table.COLUMNS) return;
+    const int32_t count = g.Table.ROWS;
     if (!AppendRow(g)) return;
     StoreRows rows{g, column};
     QuickSortIn(g, rows, count, ascending);
-    DeleteRow(g, g.ROWS);
+    DeleteRow(g, g.Table.ROWS);
 }
 
 void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
-    if (g.ROWS < 2 || column < 1 || column > g.COLUMNS) return;
-    const int32_t count = g.ROWS;
+    if (g.Table.ROWS < 2 || column < 1 || column > g.Table.COLUMNS) return;
+    const int32_t count = g.Table.ROWS;
     if (!AppendRow(g)) return;
     // Rows strictly in order either way have one sorted arrangement: the sort would end there.
     const RowRun run = RunOfRows(g, column, count);
     if (run != RowRun::Neither) {
         if (run != (ascending ? RowRun::Ascending : RowRun::Descending)) ReverseRows(g, count);
-        g.SortStackCount = 0;
-        DeleteRow(g, g.ROWS);
+        g.Sort.SortStackCount = 0;
+        DeleteRow(g, g.Table.ROWS);
         return;
     }
     if (SortByNumberKeys(g, column, count, ascending)) {
-        DeleteRow(g, g.ROWS);
+        DeleteRow(g, g.Table.ROWS);
         return;
     }
     std::vector<RowKeys> keys;
@@ -193,5 +193,5 @@ void QuickSortRows(CGrid& g, int32_t column, bool ascending) {
         StoreRows rows{g, column};
         QuickSortIn(g, rows, count, ascending);
     }
-    DeleteRow(g, g.ROWS);
+    DeleteRow(g, g.Table.ROWS);
 }

@@ -3,7 +3,7 @@
 
 #include "cells/grid.h"
 
-// Sorts rows 1..ROWS by column, ties broken by g.SecondarySortColumn.
+// Sorts rows 1..ROWS by column, ties broken by g.Sort.SecondarySortColumn.
 void QuickSortRows(CGrid& g, int32_t column, bool ascending);
 // The same sort moving the rows' cells at every exchange: the arrangement QuickSortRows makes,
 // kept for the tests that compare the two.

@@ -45,9 +45,9 @@ bool MoveRowsAlongListedCycles(CGrid& g, int32_t count, std::vector<int32_t>& so
         }
         source[static_cast<size_t>(j)] = j;
     }
-    const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
+    const int64_t C = g.Table.COLUMNS;
+    GridCell* scratch = &g.Table.Cells[CellIndexAt(g, g.Table.ROWS, 1)];
+    auto row = [&](int32_t r) { return &g.Table.Cells[r * C + 1]; };
     const size_t n = path.size();
     for (size_t k = 0; k < n && k < Lead; ++k) PrefetchRow(row(std::abs(path[k])), C);
     int32_t j = 0;
@@ -70,11 +70,11 @@ bool MoveRowsAlongListedCycles(CGrid& g, int32_t count, std::vector<int32_t>& so
 }  // namespace
 
 void EndRowMoves(CGrid& g, bool moved) {
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    for (int32_t k = 0; k < g.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;
+    GridCell* scratch = &g.Table.Cells[CellIndexAt(g, g.Table.ROWS, 1)];
+    for (int32_t k = 0; k < g.Table.COLUMNS; ++k) scratch[k].CELLTEXT = nullptr;
     if (moved) {
-        ++g.RowsReshaped;
-        g.Modified = 1;
+        ++g.Table.RowsReshaped;
+        g.Table.Modified = 1;
     }
 }
 

@@ -8,16 +8,16 @@
 #include "cells/store.h"
 
 inline void MoveRow(const CGrid& g, GridCell* to, const GridCell* from) {
-    for (int32_t k = 0; k < g.COLUMNS; ++k) MoveCellContent(to[k], from[k]);
+    for (int32_t k = 0; k < g.Table.COLUMNS; ++k) MoveCellContent(to[k], from[k]);
 }
 
 // The moves along each cycle as it is found. from(j) is the row place j takes its content from,
 // a reference that is set to j as the place fills. True when a row moved.
 template <typename From>
 bool MoveRowsAlongCycles(CGrid& g, int32_t count, From from) {
-    const int64_t C = g.COLUMNS;
-    GridCell* scratch = &g.Cells[CellIndexOf(g, g.ROWS, 1)];
-    auto row = [&](int32_t r) { return &g.Cells[r * C + 1]; };
+    const int64_t C = g.Table.COLUMNS;
+    GridCell* scratch = &g.Table.Cells[CellIndexAt(g, g.Table.ROWS, 1)];
+    auto row = [&](int32_t r) { return &g.Table.Cells[r * C + 1]; };
     bool moved = false;
     for (int32_t i = 1; i <= count; ++i) {
         if (from(i) == i) continue;

@@ -218,10 +218,10 @@ std::vector<int32_t> RanksOf(const std::vector<SortKey>& keys) {
 // here and let go before the tree is built.
 void ReadPlaces(const CGrid& g, int32_t column, size_t n, std::vector<int32_t>& rows,
                 std::vector<Leaf>& leaves) {
-    const int64_t C = g.COLUMNS;
-    const int32_t s = g.SecondarySortColumn;
+    const int64_t C = g.Table.COLUMNS;
+    const int32_t s = g.Sort.SecondarySortColumn;
     // Without a secondary column, ties compare equal: every row has the same secondary number.
-    const bool secondary = s >= 1 && s <= g.COLUMNS;
+    const bool secondary = s >= 1 && s <= g.Table.COLUMNS;
     std::vector<SortKey> keys(n), seconds(secondary ? n : 0);
     for (size_t i = 0; i < n; ++i) {
         const int64_t row = static_cast<int64_t>(i) + 1;

@@ -6,7 +6,7 @@
 
 #include "cells/grid.h"
 
-// For rows 1..count of g, sorted by column with ties broken by g.SecondarySortColumn: source[p]
+// For rows 1..count of g, sorted by column with ties broken by g.Sort.SecondarySortColumn: source[p]
 // is the row that SortSmallRange over 1..count puts at place p (source[0] is 0), equal keys and
 // pairs the rules cannot place included. False, with source unspecified, when there is no memory
 // for the tree.

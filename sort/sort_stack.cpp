@@ -9,17 +9,19 @@ static bool Overflow(const CGrid& g) {
 }
 
 bool PushSortStack(CGrid& g, int32_t v) {
-    if (g.SortStackCount >= SortStackSize) return Overflow(g);
-    g.SortStack[g.SortStackCount++] = v;
+    if (g.Sort.SortStackCount >= SortStackSize) return Overflow(g);
+    g.Sort.SortStack[g.Sort.SortStackCount++] = v;
     return true;
 }
 
-int32_t PopSortStack(CGrid& g) { return g.SortStackCount > 0 ? g.SortStack[--g.SortStackCount] : -1; }
+int32_t PopSortStack(CGrid& g) {
+    return g.Sort.SortStackCount > 0 ? g.Sort.SortStack[--g.Sort.SortStackCount] : -1;
+}
 
-int32_t SortStackDepth(const CGrid& g) { return g.SortStackCount; }
+int32_t SortStackDepth(const CGrid& g) { return g.Sort.SortStackCount; }
 
 bool PushSortRange(CGrid& g, int32_t low, int32_t high) {
-    if (g.SortStackCount > SortStackSize - 2) return Overflow(g);
+    if (g.Sort.SortStackCount > SortStackSize - 2) return Overflow(g);
     PushSortStack(g, low);
     return PushSortStack(g, high);
 }

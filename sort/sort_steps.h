@@ -79,7 +79,7 @@ void SortSmallRangeIn(Rows& rows, int32_t low, int32_t high, bool ascending) {
 // Rows 1..count, with the scratch row after them; the pending ranges go on the grid's stack.
 template <typename Rows>
 void QuickSortIn(CGrid& g, Rows& rows, int32_t count, bool ascending) {
-    g.SortStackCount = 0;
+    g.Sort.SortStackCount = 0;
     PushSortRange(g, 1, count);
     while (SortStackDepth(g) > 0) {
         const int32_t high = PopSortStack(g);

@@ -29,23 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetColumnFlags(g);
     for (int r = 1; r <= 3; ++r) {
         AppendRow(g);
-        for (int c = 1; c <= 4; ++c) g.Cells[CellIndexOf(g, r, c)].CELLTYPE = 2;
+        for (int c = 1; c <= 4; ++c) g.Table.Cells[CellIndexAt(g, r, c)].CELLTYPE = 2;
     }
-    g.ALLOWPASTEADDROWS = control & 4 ? 1 : 0;
-    if (control & 8) g.COLUMNWIDTH[1 + (control >> 4) % 4] = 0;
+    g.Settings.ALLOWPASTEADDROWS = control & 4 ? 1 : 0;
+    if (control & 8) g.Table.COLUMNWIDTH[1 + (control >> 4) % 4] = 0;
     const int32_t column = 1 + control % 4;
-    g.CURSORCELL = CellIndexOf(g, 1, column);
+    g.Cursor.CURSORCELL = CellIndexAt(g, 1, column);
     PasteText(g, text, length, nullptr, nullptr);
-    Check(g.ROWS >= 3);
-    if (!g.ALLOWPASTEADDROWS) Check(g.ROWS == 3);
+    Check(g.Table.ROWS >= 3);
+    if (!g.Settings.ALLOWPASTEADDROWS) Check(g.Table.ROWS == 3);
 
     // Whatever the paste left, its copy pasted back where it came from copies the same again.
-    if (g.ROWS < 1 || WidthOfColumn(g, column) <= 0) return 0;
-    SelectCells(g, CellIndexOf(g, 1, column), CellIndexOf(g, g.ROWS, ColumnAtPosition(g, 4)));
+    if (g.Table.ROWS < 1 || WidthOfColumn(g, column) <= 0) return 0;
+    SelectCells(g, CellIndexAt(g, 1, column), CellIndexAt(g, g.Table.ROWS, ColumnAtPosition(g, 4)));
     const std::string copied = SelectionCopyText(g);
-    const int32_t rows = g.ROWS;
+    const int32_t rows = g.Table.ROWS;
     Check(PasteText(g, copied.c_str(), copied.size() + 1, nullptr, nullptr) == 0);
-    Check(g.ROWS == rows);
+    Check(g.Table.ROWS == rows);
     Check(SelectionCopyText(g) == copied);
     return 0;
 }

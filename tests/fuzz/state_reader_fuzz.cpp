@@ -22,7 +22,7 @@ namespace {
 void Prepare(CGrid& g) {
     SetCellText(g, 0, "title");
     SetCellText(g, 2, "kept");
-    g.Palette[20] = 0x123456;
+    g.View.Palette[20] = 0x123456;
 }
 
 const std::string& PreparedText() {
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if ((result == StateLoadResult::Truncated || result == StateLoadResult::NoRoom) &&
             GridStateText(g) != PreparedText())
             std::abort();
-        if (result == StateLoadResult::Loaded && rules == StateFileRules::AnyLines && g.ROWS < 64 &&
-            g.COLUMNS < 64)
+        if (result == StateLoadResult::Loaded && rules == StateFileRules::AnyLines && g.Table.ROWS < 64 &&
+            g.Table.COLUMNS < 64)
             GridStateText(g);
     }
     return 0;

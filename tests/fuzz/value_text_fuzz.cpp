@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     CGrid g;
-    g.ROWAUTOINCREASESIZE = 2;  // a small store: the fuzzer makes one grid per input
+    g.Settings.ROWAUTOINCREASESIZE = 2;  // a small store: the fuzzer makes one grid per input
     const int64_t cell = 6;
     if (!EnsureCell(g, cell)) return 0;
-    g.Cells[cell].CELLFORMAT = control % 7;
-    g.Cells[cell].CELLWIDTH = control & 0x7F;
-    g.Cells[cell].CELLPRECISION = static_cast<uint8_t>((control * 37) & 0x7F);
+    g.Table.Cells[cell].CELLFORMAT = control % 7;
+    g.Table.Cells[cell].CELLWIDTH = control & 0x7F;
+    g.Table.Cells[cell].CELLPRECISION = static_cast<uint8_t>((control * 37) & 0x7F);
     SetCellText(g, cell, t);
-    const GridCell& c = g.Cells[cell];
+    const GridCell& c = g.Table.Cells[cell];
     const char* stored = CellText(g, cell);
     Check(stored != nullptr);
     if (!*t) return 0;

@@ -23,8 +23,8 @@ TEST(CellSetters, StoreInRangeValuesAndAlwaysGrowAndMarkModified) {
         NewGrid n;
         const int64_t index = 2000;
         SetCellAttribute(n.g, c.attribute, index, c.value);
-        EXPECT_EQ(n.g.Capacity, 10006) << c.attribute << " " << c.value;
-        EXPECT_EQ(n.g.Modified, 1) << c.attribute << " " << c.value;
+        EXPECT_EQ(n.g.Table.Capacity, 10006) << c.attribute << " " << c.value;
+        EXPECT_EQ(n.g.Table.Modified, 1) << c.attribute << " " << c.value;
         EXPECT_EQ(GetCellAttribute(n.g, c.attribute, index), c.expected) << c.attribute << " " << c.value;
     }
 }
@@ -32,22 +32,22 @@ TEST(CellSetters, StoreInRangeValuesAndAlwaysGrowAndMarkModified) {
 TEST(CellSetters, EditModeOutOfRangeDoesNothingAtAll) {
     NewGrid n;
     SetCellAttribute(n.g, AttrEdit, 2000, 5);
-    EXPECT_EQ(n.g.Capacity, 6);
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Capacity, 6);
+    EXPECT_EQ(n.g.Table.Modified, 0);
 }
 
 TEST(CellSetters, NegativeAndHugeIndexesAreIgnored) {
     NewGrid n;
     for (int64_t index : {int64_t{-1}, int64_t{2147483000}, int64_t{1} << 33}) {
         SetCellAttribute(n.g, AttrFColor, index, 3);
-        EXPECT_EQ(n.g.Capacity, 6) << index;
-        EXPECT_EQ(n.g.Modified, 0) << index;
+        EXPECT_EQ(n.g.Table.Capacity, 6) << index;
+        EXPECT_EQ(n.g.Table.Modified, 0) << index;
     }
 }
 
 TEST(Getters, OutsideTheStoreAnswerTheDefaultByteOrNoEdit) {
     NewGrid n;
-    n.g.Defaults.DEFAULTFONT = 9;
+    n.g.Table.Defaults.DEFAULTFONT = 9;
     EXPECT_EQ(GetCellAttribute(n.g, AttrFont, 500), 9);
     EXPECT_EQ(GetCellAttribute(n.g, AttrFont, -1), 9);
     EXPECT_EQ(GetCellAttribute(n.g, AttrEdit, 500), 127);
@@ -72,7 +72,7 @@ TEST(ColumnSetters, RangeArgumentAndModifiedFollowTheMember) {
     for (const RunCase& c : cases) {
         NewGrid n;
         n.Fill(3);
-        n.g.Modified = 0;
+        n.g.Table.Modified = 0;
         SetColumnAttribute(n.g, c.attribute, 2, c.value);
         // Low-byte members see -1 as 255 and 258 as 2.
         const int64_t low = c.value & 0xFF;
@@ -85,7 +85,7 @@ TEST(ColumnSetters, RangeArgumentAndModifiedFollowTheMember) {
             EXPECT_EQ(GetCellAttribute(n.g, c.attribute, n.Index(r, 1)),
                       GetCellAttribute(n.g, c.attribute, n.Index(r, 3)));
         }
-        EXPECT_EQ(n.g.Modified, stored && c.modified ? 1 : 0) << c.attribute << " " << c.value;
+        EXPECT_EQ(n.g.Table.Modified, stored && c.modified ? 1 : 0) << c.attribute << " " << c.value;
         EXPECT_EQ(GetCellAttribute(n.g, c.attribute, 2),
                   GetCellAttribute(n.g, c.attribute, 3));  // titles untouched
     }
@@ -95,69 +95,69 @@ TEST(ColumnSetters, ColumnZeroReachesEveryDataCellAndNoTitle) {
     NewGrid n;
     n.Fill(3);
     SetColumnAttribute(n.g, AttrBColor, 0, 5);
-    for (int i = 6; i <= 20; ++i) EXPECT_EQ(n.g.Cells[i].CELLBCOLOR, 5) << i;
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(n.g.Cells[i].CELLBCOLOR, 7) << i;
-    EXPECT_EQ(n.g.Cells[21].CELLBCOLOR, 7);  // allocated, beyond the rows
+    for (int i = 6; i <= 20; ++i) EXPECT_EQ(n.g.Table.Cells[i].CELLBCOLOR, 5) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(n.g.Table.Cells[i].CELLBCOLOR, 7) << i;
+    EXPECT_EQ(n.g.Table.Cells[21].CELLBCOLOR, 7);  // allocated, beyond the rows
 
     NewGrid empty;
     SetColumnAttribute(empty.g, AttrBColor, 0, 5);
     SetColumnAttribute(empty.g, AttrBColor, 6, 5);
     SetColumnAttribute(empty.g, AttrBColor, -1, 5);
-    EXPECT_EQ(empty.g.Modified, 0);
+    EXPECT_EQ(empty.g.Table.Modified, 0);
 }
 
 TEST(RowSetters, WholeArgumentMembersRefuseValuesAboveTheirRange) {
     NewGrid n;
     n.Fill(3);
-    n.g.Modified = 0;
+    n.g.Table.Modified = 0;
     SetRowAttribute(n.g, AttrFont, 2, 258);
-    EXPECT_EQ(n.g.Cells[n.Index(2, 1)].CELLFONT, 2);
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 1)].CELLFONT, 2);
+    EXPECT_EQ(n.g.Table.Modified, 0);
     SetRowAttribute(n.g, AttrRestriction, 2, 4);
     SetRowAttribute(n.g, AttrAdvance, 2, 4);
-    EXPECT_EQ(n.g.Cells[n.Index(2, 1)].CELLRESTRICTION, 0);
-    EXPECT_EQ(n.g.Cells[n.Index(2, 1)].CELLADVANCE, 2);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 1)].CELLRESTRICTION, 0);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 1)].CELLADVANCE, 2);
     SetRowAttribute(n.g, AttrRestriction, 2, 3 + 256);  // low byte: 3
-    EXPECT_EQ(n.g.Cells[n.Index(2, 5)].CELLRESTRICTION, 3);
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 5)].CELLRESTRICTION, 3);
+    EXPECT_EQ(n.g.Table.Modified, 0);
     SetRowAttribute(n.g, AttrFont, 3, 11);
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Cells[n.Index(3, c)].CELLFONT, 11);
-    EXPECT_EQ(n.g.Cells[n.Index(2, 1)].CELLFONT, 2);
-    EXPECT_EQ(n.g.Modified, 1);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Table.Cells[n.Index(3, c)].CELLFONT, 11);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 1)].CELLFONT, 2);
+    EXPECT_EQ(n.g.Table.Modified, 1);
     SetRowAttribute(n.g, AttrFont, 4, 11);
-    EXPECT_EQ(n.g.Cells[n.Index(4, 1)].CELLFONT, 2);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(4, 1)].CELLFONT, 2);
 }
 
 TEST(RowSetters, TextColourRowZeroIsTheTitleRowEvenWithoutRows) {
     NewGrid n;
     SetRowAttribute(n.g, AttrFColor, 0, 4);
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Cells[c].CELLFCOLOR, 4);
-    EXPECT_EQ(n.g.Cells[0].CELLFCOLOR, 0);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Table.Cells[c].CELLFCOLOR, 4);
+    EXPECT_EQ(n.g.Table.Cells[0].CELLFCOLOR, 0);
     SetRowAttribute(n.g, AttrBColor, 0, 4);  // every data row: there are none
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Cells[c].CELLBCOLOR, 7);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Table.Cells[c].CELLBCOLOR, 7);
     n.Fill(2);
     SetRowAttribute(n.g, AttrBColor, 0, 4);
-    for (int i = 6; i <= 15; ++i) EXPECT_EQ(n.g.Cells[i].CELLBCOLOR, 4);
-    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Cells[c].CELLBCOLOR, 7);
+    for (int i = 6; i <= 15; ++i) EXPECT_EQ(n.g.Table.Cells[i].CELLBCOLOR, 4);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(n.g.Table.Cells[c].CELLBCOLOR, 7);
 }
 
 TEST(DefaultSetters, ChangeOnlyCellsMadeLater) {
     NewGrid n;
     n.Fill(1);
-    n.g.Modified = 0;
+    n.g.Table.Modified = 0;
     SetDefaultAttribute(n.g, AttrBColor, 5);
     SetDefaultAttribute(n.g, AttrMark, 2);  // refused: defaults are 0 or 1
     SetDefaultAttribute(n.g, AttrEdit, 0x100 + 3);  // low byte of wParam
     SetDefaultAttribute(n.g, AttrType, 128);
-    EXPECT_EQ(n.g.Defaults.DEFAULTBCOLOR, 5);
-    EXPECT_EQ(n.g.Defaults.DEFAULTMARK, 0);
-    EXPECT_EQ(n.g.Defaults.DEFAULTEDIT, 3);
-    EXPECT_EQ(n.g.Defaults.DEFAULTTYPE, 127);
-    EXPECT_EQ(n.g.Cells[6].CELLBCOLOR, 7);
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Defaults.DEFAULTBCOLOR, 5);
+    EXPECT_EQ(n.g.Table.Defaults.DEFAULTMARK, 0);
+    EXPECT_EQ(n.g.Table.Defaults.DEFAULTEDIT, 3);
+    EXPECT_EQ(n.g.Table.Defaults.DEFAULTTYPE, 127);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLBCOLOR, 7);
+    EXPECT_EQ(n.g.Table.Modified, 0);
     // A row appended into cells allocated earlier keeps what they were made with.
     ASSERT_TRUE(AppendRow(n.g));
-    EXPECT_EQ(n.g.Cells[n.Index(2, 1)].CELLBCOLOR, 7);
+    EXPECT_EQ(n.g.Table.Cells[n.Index(2, 1)].CELLBCOLOR, 7);
 }
 
 }  // namespace

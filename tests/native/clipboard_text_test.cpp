@@ -18,14 +18,14 @@ namespace {
 struct ClipGrid : NewGrid {
     explicit ClipGrid(int columns = 4, int rows = 3) : NewGrid(columns) {
         Fill(rows);
-        for (int i = g.COLUMNS + 1; i < g.Capacity; ++i)
-            g.Cells[i].CELLTYPE = 2;  // text cells, as stored text makes them
-        g.ROWS = rows;
+        for (int i = g.Table.COLUMNS + 1; i < g.Table.Capacity; ++i)
+            g.Table.Cells[i].CELLTYPE = 2;  // text cells, as stored text makes them
+        g.Table.ROWS = rows;
     }
     void Select(int top, int left, int bottom, int right) {
         SelectCells(g, Index(top, ColumnAtPosition(g, left)), Index(bottom, ColumnAtPosition(g, right)));
     }
-    void Cursor(int row, int column) { g.CURSORCELL = Index(row, column); }
+    void Cursor(int row, int column) { g.Cursor.CURSORCELL = Index(row, column); }
     unsigned Paste(const std::string& text) {
         stored.clear();
         return PasteText(g, text.c_str(), text.size() + 1, Record, this);
@@ -60,7 +60,7 @@ TEST(ClipboardCopy, BlocksInDisplayOrderWithoutHiddenColumns) {
         SCOPED_TRACE(c.what);
         ClipGrid t;
         if (!c.order.empty()) ASSERT_TRUE(SetColumnOrder(t.g, c.order.data(), 4));
-        if (c.hiddenColumn) t.g.COLUMNWIDTH[c.hiddenColumn] = 0;
+        if (c.hiddenColumn) t.g.Table.COLUMNWIDTH[c.hiddenColumn] = 0;
         t.Select(c.top, c.left, c.bottom, c.right);
         EXPECT_EQ(SelectionCopyText(t.g), c.text);
     }
@@ -94,7 +94,7 @@ TEST(ClipboardCopy, CellTypesAndQuotedTexts) {
         SCOPED_TRACE(c.stored);
         ClipGrid t;
         StoreCellText(t.g, t.Index(1, 1), c.stored);
-        t.g.Cells[t.Index(1, 1)].CELLTYPE = static_cast<uint8_t>(c.type);
+        t.g.Table.Cells[t.Index(1, 1)].CELLTYPE = static_cast<uint8_t>(c.type);
         t.Select(1, 1, 1, 1);
         EXPECT_EQ(SelectionCopyText(t.g), c.copied);
     }
@@ -130,16 +130,16 @@ TEST(ClipboardCopy, AnEmptyLastRowOfOneCellComesBackEmpty) {
 
 TEST(ClipboardCopy, NothingWithoutSelection) {
     ClipGrid t;
-    t.g.SelectionActive = 0;
+    t.g.Selection.SelectionActive = 0;
     EXPECT_EQ(SelectionCopyText(t.g), "");
     EXPECT_FALSE(ClearEditableSelection(t.g));
 }
 
 TEST(ClipboardCut, ResetsOnlyEditableShownCells) {
     ClipGrid t;
-    for (int c = 1; c <= 4; ++c) t.g.Cells[t.Index(1, c)].CELLEDIT = 1;
-    t.g.Cells[t.Index(2, 2)].CELLEDIT = 1;
-    t.g.COLUMNWIDTH[3] = 0;
+    for (int c = 1; c <= 4; ++c) t.g.Table.Cells[t.Index(1, c)].CELLEDIT = 1;
+    t.g.Table.Cells[t.Index(2, 2)].CELLEDIT = 1;
+    t.g.Table.COLUMNWIDTH[3] = 0;
     t.Select(1, 2, 2, 4);
     EXPECT_TRUE(ClearEditableSelection(t.g));
     const std::vector<std::string> row1 = {t.Text(t.Index(1, 1)), t.Text(t.Index(1, 2)),
@@ -156,7 +156,7 @@ TEST(ClipboardCut, NeverTheGridTitleOrTheColumnTitles) {
     for (int anchor : anchors) {
         ClipGrid t;
         StoreCellText(t.g, 0, "Grid title");
-        for (int i = 0; i < t.g.Capacity; ++i) t.g.Cells[i].CELLEDIT = 1;
+        for (int i = 0; i < t.g.Table.Capacity; ++i) t.g.Table.Cells[i].CELLEDIT = 1;
         std::vector<std::string> titles;
         for (int k = 0; k <= 4; ++k) titles.push_back(t.Text(k));
         SelectCells(t.g, anchor, t.Index(1, 4));
@@ -328,20 +328,20 @@ TEST(ClipboardPaste, FillsFromTheCursorAndNotesWhatDidNotFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClipGrid t;
-        t.g.ALLOWPASTEADDROWS = c.addRows;
+        t.g.Settings.ALLOWPASTEADDROWS = c.addRows;
         t.Cursor(c.cursorRow, c.cursorColumn);
         EXPECT_EQ(t.Paste(c.text), c.noted);
         for (const auto& [place, text] : c.cells)
             EXPECT_EQ(t.Text(t.Index(place / 10, place % 10)), text) << place;
-        EXPECT_EQ(t.g.ROWS, c.rows);
+        EXPECT_EQ(t.g.Table.ROWS, c.rows);
     }
 }
 
 TEST(ClipboardPaste, HiddenColumnsAreSkippedAndRestrictionsChecked) {
     ClipGrid t;
-    t.g.COLUMNWIDTH[2] = 0;
-    t.g.Cells[t.Index(1, 3)].CELLRESTRICTION = 1;
-    t.g.Cells[t.Index(1, 4)].CELLRESTRICTION = 2;
+    t.g.Table.COLUMNWIDTH[2] = 0;
+    t.g.Table.Cells[t.Index(1, 3)].CELLRESTRICTION = 1;
+    t.g.Table.Cells[t.Index(1, 4)].CELLRESTRICTION = 2;
     t.Cursor(1, 1);
     EXPECT_EQ(t.Paste("a\t12a\t-5"), unsigned{RestrictionViolation});
     EXPECT_EQ(t.Text(t.Index(1, 1)), "a");
@@ -349,7 +349,7 @@ TEST(ClipboardPaste, HiddenColumnsAreSkippedAndRestrictionsChecked) {
     EXPECT_EQ(t.Text(t.Index(1, 3)), "r1c3");
     EXPECT_EQ(t.Text(t.Index(1, 4)), "r1c4");
     EXPECT_EQ(t.stored, std::vector<int32_t>{t.Index(1, 1)});
-    EXPECT_EQ(t.g.EditedCell, t.Index(1, 1));
+    EXPECT_EQ(t.g.Edit.EditedCell, t.Index(1, 1));
 
     EXPECT_EQ(t.Paste("-7\t8"), 0u);
     EXPECT_EQ(t.stored, (std::vector<int32_t>{t.Index(1, 1), t.Index(1, 3)}));
@@ -367,12 +367,12 @@ TEST(ClipboardPaste, StopsWhenTheHookSaysSo) {
     EXPECT_EQ(t.Text(t.Index(1, 2)), "b");
     EXPECT_EQ(t.Text(t.Index(1, 3)), "r1c3");
     EXPECT_EQ(t.Text(t.Index(2, 1)), "r2c1");
-    EXPECT_EQ(t.g.EditedCell, t.Index(1, 2));
+    EXPECT_EQ(t.g.Edit.EditedCell, t.Index(1, 2));
 }
 
 TEST(ClipboardPaste, NothingWithoutCursorCell) {
     ClipGrid t;
-    t.g.CURSORCELL = 0;
+    t.g.Cursor.CURSORCELL = 0;
     EXPECT_EQ(t.Paste("a\tb"), 0u);
     EXPECT_TRUE(t.stored.empty());
     EXPECT_EQ(t.Text(t.Index(1, 1)), "r1c1");
@@ -384,7 +384,7 @@ TEST(ClipboardPaste, NothingFromACursorOnAColumnTitle) {
     for (int cursor = 1; cursor <= 4; ++cursor) {
         ClipGrid t;
         const std::string title = t.Text(cursor);
-        t.g.CURSORCELL = cursor;
+        t.g.Cursor.CURSORCELL = cursor;
         EXPECT_EQ(t.Paste("a\tb\r\nc\td"), 0u) << cursor;
         EXPECT_TRUE(t.stored.empty()) << cursor;
         EXPECT_EQ(t.Text(cursor), title) << cursor;
@@ -401,8 +401,8 @@ TEST(ClipboardPaste, BooleansCopiedAsWordsComeBackAsBooleans) {
     EXPECT_EQ(copied, "TRUE\tFALSE");
     t.Cursor(2, 1);
     t.Paste(copied);
-    EXPECT_EQ(t.g.Cells[t.Index(2, 1)].CELLTYPE, 1);
-    EXPECT_EQ(t.g.Cells[t.Index(2, 2)].CELLTYPE, 0);
+    EXPECT_EQ(t.g.Table.Cells[t.Index(2, 1)].CELLTYPE, 1);
+    EXPECT_EQ(t.g.Table.Cells[t.Index(2, 2)].CELLTYPE, 0);
 }
 
 // Random blocks of texts with TAB, CR LF, lone CR and LF, quotes and spaces: a copy pasted at the
@@ -415,7 +415,7 @@ TEST(ClipboardRoundTrip, RandomBlocksComeBackUnchanged) {
         std::vector<int32_t> order = {1, 2, 3, 4, 5, 6};
         std::shuffle(order.begin(), order.end(), random);
         ASSERT_TRUE(SetColumnOrder(t.g, order.data(), 6));
-        if (random() % 2) t.g.COLUMNWIDTH[1 + random() % 6] = 0;
+        if (random() % 2) t.g.Table.COLUMNWIDTH[1 + random() % 6] = 0;
         for (int r = 1; r <= 8; ++r)
             for (int c = 1; c <= 6; ++c) {
                 std::string text;
@@ -426,23 +426,23 @@ TEST(ClipboardRoundTrip, RandomBlocksComeBackUnchanged) {
         const int left = 1 + random() % 6, right = left + random() % (7 - left);
         t.Select(top, left, bottom, right);
         int first = left;
-        while (first <= right && t.g.COLUMNWIDTH[ColumnAtPosition(t.g, first)] == 0) ++first;
+        while (first <= right && t.g.Table.COLUMNWIDTH[ColumnAtPosition(t.g, first)] == 0) ++first;
         if (first > right) continue;
         std::vector<std::string> before;
-        for (int i = 1; i < t.g.Capacity; ++i) before.push_back(t.Text(i));
+        for (int i = 1; i < t.g.Table.Capacity; ++i) before.push_back(t.Text(i));
         const std::string copied = SelectionCopyText(t.g);
         t.Cursor(top, ColumnAtPosition(t.g, first));
         EXPECT_EQ(t.Paste(copied), 0u) << copied;
         std::vector<std::string> after;
-        for (int i = 1; i < t.g.Capacity; ++i) after.push_back(t.Text(i));
+        for (int i = 1; i < t.g.Table.Capacity; ++i) after.push_back(t.Text(i));
         ASSERT_EQ(after, before) << "round " << round << ": " << copied;
     }
 }
 
 TEST(ClipboardPaste, LargeBlockAddsItsRowsAtOnce) {
     ClipGrid t(10, 0);
-    t.g.ALLOWPASTEADDROWS = 1;
-    t.g.ROWAUTOINCREASESIZE = 1;
+    t.g.Settings.ALLOWPASTEADDROWS = 1;
+    t.g.Settings.ROWAUTOINCREASESIZE = 1;
     std::string text;
     for (int r = 1; r <= 20000; ++r) {
         if (r > 1) text += "\r\n";
@@ -452,7 +452,7 @@ TEST(ClipboardPaste, LargeBlockAddsItsRowsAtOnce) {
     SetCellText(t.g, t.Index(1, 1), "seed");
     t.Cursor(1, 1);
     EXPECT_EQ(t.Paste(text), 0u);
-    EXPECT_EQ(t.g.ROWS, 20000);
+    EXPECT_EQ(t.g.Table.ROWS, 20000);
     EXPECT_EQ(t.Text(t.Index(20000, 10)), "v200010");
     EXPECT_EQ(t.stored.size(), 200000u);
 }

@@ -70,9 +70,9 @@ class CsvGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         // Two columns, titles Name and Qty, two data rows.
-        g.COLUMNS = g.VISIBLECOLUMNS = 2;
-        g.COLUMNORDER = {0, 1, 2};
-        g.COLUMNWIDTH = {0, 60, 60};
+        g.Table.COLUMNS = g.Table.VISIBLECOLUMNS = 2;
+        g.Table.COLUMNORDER = {0, 1, 2};
+        g.Table.COLUMNWIDTH = {0, 60, 60};
         ASSERT_TRUE(ReplaceStore(g, 7));
         const char* texts[] = {nullptr, "Name", "Qty", "Bolt", "5", "Nut", "12"};
         for (int i = 1; i <= 6; ++i) StoreCellText(g, i, texts[i]);
@@ -87,12 +87,12 @@ TEST_F(CsvGrid, WritesTitlesAndRowsWithCrLf) {
 }
 
 TEST_F(CsvGrid, FollowsTheDisplayOrderAndSkipsZeroWidthColumns) {
-    g.COLUMNORDER = {0, 2, 1};
+    g.Table.COLUMNORDER = {0, 2, 1};
     EXPECT_EQ(CsvText(g, ',', 1), "5,Bolt\r\n12,Nut\r\n");
-    g.COLUMNWIDTH[2] = 0;
+    g.Table.COLUMNWIDTH[2] = 0;
     EXPECT_EQ(CsvText(g, ',', 1), "Bolt\r\nNut\r\n");
     EXPECT_EQ(LastExportedPosition(g), 2);
-    g.COLUMNWIDTH[1] = 0;
+    g.Table.COLUMNWIDTH[1] = 0;
     EXPECT_EQ(LastExportedPosition(g), 0);
 }
 
@@ -109,21 +109,21 @@ TEST_F(CsvGrid, BooleanCellsWithoutTextExportAsTheirWord) {
     };
     for (const Case& c : cases) {
         StoreCellText(g, 4, c.text);
-        g.Cells[4].CELLTYPE = static_cast<uint8_t>(c.type);
+        g.Table.Cells[4].CELLTYPE = static_cast<uint8_t>(c.type);
         EXPECT_EQ(CsvText(g, ',', 1), std::string("Bolt,") + c.field + "\r\nNut,12\r\n") << c.type;
     }
 }
 
 TEST_F(CsvGrid, ZeroWidthColumnBetweenVisibleOnesLeavesNoEmptyField) {
-    g.COLUMNS = g.VISIBLECOLUMNS = 3;
-    g.COLUMNORDER = {0, 1, 2, 3};
-    g.COLUMNWIDTH = {0, 60, 0, 60};
+    g.Table.COLUMNS = g.Table.VISIBLECOLUMNS = 3;
+    g.Table.COLUMNORDER = {0, 1, 2, 3};
+    g.Table.COLUMNWIDTH = {0, 60, 0, 60};
     ASSERT_TRUE(ReplaceStore(g, 10));
-    g.ROWS = g.LastUsedRow = 0;
+    g.Table.ROWS = g.Table.LastUsedRow = 0;
     const char* texts[] = {nullptr, "a", "b", "c", "1", "2", "3"};
     for (int i = 1; i <= 6; ++i) StoreCellText(g, i, texts[i]);
     EXPECT_EQ(CsvText(g, ',', 0), "a,c\r\n1,3\r\n");
-    g.VISIBLECOLUMNS = 2;  // only the first two positions are shown
+    g.Table.VISIBLECOLUMNS = 2;  // only the first two positions are shown
     EXPECT_EQ(CsvText(g, ',', 0), "a\r\n1\r\n");
 }
 

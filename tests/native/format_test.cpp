@@ -149,7 +149,7 @@ protected:
     const int cell = 6;  // a data cell of row 1 (4 columns)
     void MakeNumber(double value) {
         SetCellDouble(g, cell, value);
-        g.Modified = 0;
+        g.Table.Modified = 0;
     }
     std::string Text() const { return CellText(g, cell); }
 };
@@ -159,15 +159,15 @@ TEST_F(FormatCells, FormatCodesOfNumbers) {
     EXPECT_EQ(Text(), "0.12");
     SetCellFormat(g, cell, 0);
     EXPECT_EQ(Text(), "0.12");
-    EXPECT_EQ(g.Modified, 1);
+    EXPECT_EQ(g.Table.Modified, 1);
     SetCellFormat(g, cell, 1);
     EXPECT_EQ(Text(), "12.34%");
-    g.Modified = 0;
+    g.Table.Modified = 0;
     SetCellFormat(g, cell, 1);
-    EXPECT_EQ(g.Modified, 0);  // same code again: nothing happens
+    EXPECT_EQ(g.Table.Modified, 0);  // same code again: nothing happens
     SetCellFormat(g, cell, 127);
-    EXPECT_EQ(g.Cells[cell].CELLFORMAT, 1);
-    EXPECT_EQ(g.Modified, 0);
+    EXPECT_EQ(g.Table.Cells[cell].CELLFORMAT, 1);
+    EXPECT_EQ(g.Table.Modified, 0);
 }
 
 TEST_F(FormatCells, WidthAndPrecision) {
@@ -176,13 +176,13 @@ TEST_F(FormatCells, WidthAndPrecision) {
     SetCellNumPrecision(g, cell, 1);
     EXPECT_EQ(Text(), "    -3.1");
     SetCellNumPrecision(g, cell, 127);  // refused, but the cell still re-renders and is modified
-    EXPECT_EQ(g.Cells[cell].CELLPRECISION, 1);
+    EXPECT_EQ(g.Table.Cells[cell].CELLPRECISION, 1);
     EXPECT_EQ(Text(), "    -3.1");
     SetCellNumPrecision(g, cell, 0);
     SetCellNumWidth(g, cell, 0);
     MakeNumber(2.6);
     EXPECT_EQ(Text(), "3");
-    EXPECT_EQ(g.Cells[cell].CELLDNUM, 2.6);
+    EXPECT_EQ(g.Table.Cells[cell].CELLDNUM, 2.6);
 }
 
 TEST_F(FormatCells, WidthOfATextCellChangesTheByteOnly) {
@@ -190,8 +190,8 @@ TEST_F(FormatCells, WidthOfATextCellChangesTheByteOnly) {
     SetCellNumWidth(g, cell, 9);
     SetCellNumPrecision(g, cell, 4);
     EXPECT_EQ(Text(), "abc");
-    EXPECT_EQ(g.Cells[cell].CELLWIDTH, 9);
-    EXPECT_EQ(g.Cells[cell].CELLPRECISION, 4);
+    EXPECT_EQ(g.Table.Cells[cell].CELLWIDTH, 9);
+    EXPECT_EQ(g.Table.Cells[cell].CELLPRECISION, 4);
 }
 
 TEST_F(FormatCells, DateCodes) {
@@ -212,15 +212,15 @@ TEST_F(FormatCells, DateCodes) {
 TEST_F(FormatCells, InvalidDateOnlyThroughTheType) {
     SetCellType(g, cell, 4);
     EXPECT_EQ(Text(), "Invalid Date");
-    EXPECT_EQ(g.Cells[cell].CELLJUSTIFY, 7);
+    EXPECT_EQ(g.Table.Cells[cell].CELLJUSTIFY, 7);
     SetCellFormat(g, cell, 0);
     EXPECT_EQ(Text().substr(0, 5), "1600/");
     // Serials beyond 9999 and huge numbers are no dates either, and render without fault.
     for (double n : {3068038.0, 1e300, -1e300, std::nan("")}) {
-        g.Cells[cell].CELLDNUM = n;
+        g.Table.Cells[cell].CELLDNUM = n;
         SetCellType(g, cell, 4);
         EXPECT_EQ(Text(), "Invalid Date") << n;
-        SetCellFormat(g, cell, g.Cells[cell].CELLFORMAT == 3 ? 4 : 3);
+        SetCellFormat(g, cell, g.Table.Cells[cell].CELLFORMAT == 3 ? 4 : 3);
         EXPECT_FALSE(Text().empty());
     }
 }

@@ -13,10 +13,10 @@ struct NewGrid {
         ShapeColumns(g, columns, visible, fixed);
         ClearDataCells(g, true);
         ResetColumnFlags(g);
-        g.Defaults.DEFAULTEDIT = 0;
-        g.Modified = 0;
+        g.Table.Defaults.DEFAULTEDIT = 0;
+        g.Table.Modified = 0;
     }
-    int Index(int row, int column) const { return CellIndexOf(g, row, column); }
+    int Index(int row, int column) const { return CellIndexAt(g, row, column); }
     std::string Text(int64_t index) const {
         const char* t = CellText(g, index);
         return t ? t : "<none>";
@@ -24,7 +24,7 @@ struct NewGrid {
     // Fills rows 1..rows with texts "r<row>c<column>".
     void Fill(int rows) {
         for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= g.COLUMNS; ++c)
+            for (int c = 1; c <= g.Table.COLUMNS; ++c)
                 StoreCellText(g, Index(r, c), ("r" + std::to_string(r) + "c" + std::to_string(c)).c_str());
     }
 };

@@ -30,11 +30,11 @@ struct Shaped {
 Shaped Make(const Columns& c) {
     auto n = std::make_unique<NewGrid>(static_cast<int>(c.widths.size()), c.visible, c.fixed);
     CGrid& g = n->g;
-    for (size_t k = 0; k < c.widths.size(); ++k) g.COLUMNWIDTH[k + 1] = c.widths[k];
-    for (size_t k = 0; k < c.order.size(); ++k) g.COLUMNORDER[k + 1] = c.order[k];
-    g.ROWNUMBERS = c.rowNumbers > 0;
-    g.ROWNUMBERSWIDTH = c.rowNumbers > 0 ? c.rowNumbers : 40;
-    if (c.home) g.HOMECOLUMN = c.home;
+    for (size_t k = 0; k < c.widths.size(); ++k) g.Table.COLUMNWIDTH[k + 1] = c.widths[k];
+    for (size_t k = 0; k < c.order.size(); ++k) g.Table.COLUMNORDER[k + 1] = c.order[k];
+    g.Settings.ROWNUMBERS = c.rowNumbers > 0;
+    g.Settings.ROWNUMBERSWIDTH = c.rowNumbers > 0 ? c.rowNumbers : 40;
+    if (c.home) g.View.HOMECOLUMN = c.home;
     return Shaped{std::move(n), g};
 }
 
@@ -82,9 +82,9 @@ TEST(HitTest, ColumnAtXWalksFixedThenScrollingPositionsAndMeasuresTheBorderGap) 
     };
     for (const XCase& c : cases) {
         Shaped n = Make(c.columns);
-        n.g.BorderGap = -99;
+        n.g.Mouse.BorderGap = -99;
         EXPECT_EQ(ColumnAtX(n.g, c.x), c.column) << c.what;
-        if (c.gap != -99) EXPECT_EQ(n.g.BorderGap, c.gap) << c.what;
+        if (c.gap != -99) EXPECT_EQ(n.g.Mouse.BorderGap, c.gap) << c.what;
     }
 }
 
@@ -92,13 +92,13 @@ TEST(HitTest, BorderGapCountsDownToTheBorderOverTheLastEightPixels) {
     Shaped n = Make(Columns{{60, 60}});
     for (int gap = 0; gap <= 7; ++gap) {
         EXPECT_EQ(ColumnAtX(n.g, 120 - gap), 2);
-        EXPECT_EQ(n.g.BorderGap, gap);
+        EXPECT_EQ(n.g.Mouse.BorderGap, gap);
     }
 }
 
 TEST(HitTest, ClampedColumnAtXKeepsToTheFirstAndLastColumns) {
     Shaped n = Make(Columns{{60, 60, 60, 60}, {2, 1, 3, 4}, 0, 0, 40});
-    n.g.LastVisiblePosition = 3;
+    n.g.View.LastVisiblePosition = 3;
     EXPECT_EQ(ClampedColumnAtX(n.g, 0), 2) << "left of everything: the column at position 1";
     EXPECT_EQ(ClampedColumnAtX(n.g, -50), 2);
     EXPECT_EQ(ClampedColumnAtX(n.g, 20), 2) << "inside the row-number column";
@@ -113,13 +113,13 @@ struct YCase {
 
 // Column titles 20 high (data top 50 below 30 pixels of panels), rows 22 + 1, 10 rows fit.
 void ShapeRows(CGrid& g, const YCase& c) {
-    g.COLUMNTITLEHEIGHT = 20;
-    g.TitleExtraHeight = c.extra;
-    g.DataTop = 50;
-    g.ROWHEIGHT = 22;
-    g.VisibleRows = 10;
-    g.HOMEROW = c.home;
-    g.ROWS = c.rows;
+    g.Settings.COLUMNTITLEHEIGHT = 20;
+    g.View.TitleExtraHeight = c.extra;
+    g.View.DataTop = 50;
+    g.Settings.ROWHEIGHT = 22;
+    g.View.VisibleRows = 10;
+    g.View.HOMEROW = c.home;
+    g.Table.ROWS = c.rows;
 }
 
 TEST(HitTest, RowAtYCountsFromTheColumnTitleRow) {
@@ -164,18 +164,18 @@ TEST(HitTest, ClampedRowAtYKeepsToTheRowsShown) {
 
 TEST(HitTest, LocatePointerMeasuresFromBelowThePanels) {
     NewGrid n;
-    n.g.SHOWTITLE = 1;
-    n.g.GRIDTITLEHEIGHT = 20;
-    n.g.SHOWTOOLBAR = 1;
-    n.g.TOOLBARHEIGHT = 30;
+    n.g.Settings.SHOWTITLE = 1;
+    n.g.Settings.GRIDTITLEHEIGHT = 20;
+    n.g.Settings.SHOWTOOLBAR = 1;
+    n.g.Settings.TOOLBARHEIGHT = 30;
     LocatePointer(n.g, 17, 49);
-    EXPECT_EQ(n.g.MouseX, 17);
-    EXPECT_EQ(n.g.MouseGridY, -1) << "over a panel";
+    EXPECT_EQ(n.g.Mouse.MouseX, 17);
+    EXPECT_EQ(n.g.Mouse.MouseGridY, -1) << "over a panel";
     LocatePointer(n.g, 3, 50);
-    EXPECT_EQ(n.g.MouseGridY, 0);
-    n.g.SHOWTOOLBAR = 0;
+    EXPECT_EQ(n.g.Mouse.MouseGridY, 0);
+    n.g.Settings.SHOWTOOLBAR = 0;
     LocatePointer(n.g, 3, 50);
-    EXPECT_EQ(n.g.MouseGridY, 30);
+    EXPECT_EQ(n.g.Mouse.MouseGridY, 30);
 }
 
 TEST(HitTest, ColumnPositionLooksOnlyAtVisiblePositions) {
@@ -192,7 +192,7 @@ TEST(HitTest, ColumnPositionLooksOnlyAtVisiblePositions) {
 // Fixed column 1 of width 50, scrolling columns 2..6 of width 60, 200 pixels of grid.
 Shaped ScrollingGeometry(int home = 2) {
     Shaped n = Make(Columns{{50, 60, 60, 60, 60, 60}, {}, 1, 0, 0, home});
-    n.g.GridRight = 200;
+    n.g.View.GridRight = 200;
     return n;
 }
 
@@ -213,7 +213,7 @@ TEST(Scrolling, HomeColumnToShowScrollsRightOnlyAsFarAsNeeded) {
         EXPECT_EQ(HomeColumnToShow(n.g, c.column), c.expected) << c.what;
     }
     Shaped wide = ScrollingGeometry();
-    wide.g.COLUMNWIDTH[4] = 500;
+    wide.g.Table.COLUMNWIDTH[4] = 500;
     EXPECT_EQ(HomeColumnToShow(wide.g, 4), 4) << "a column wider than the room starts the view";
 }
 
@@ -223,18 +223,18 @@ TEST(Scrolling, HomeColumnForEndIsTheSmallestThatStillShowsTheColumn) {
     EXPECT_EQ(HomeColumnForEnd(n.g, 2), 2) << "the first scrolling position";
     EXPECT_EQ(HomeColumnForEnd(n.g, 3), 2) << "everything up to it fits";
     Shaped wideFixed = ScrollingGeometry(2);
-    wideFixed.g.COLUMNWIDTH[1] = 250;
+    wideFixed.g.Table.COLUMNWIDTH[1] = 250;
     EXPECT_EQ(HomeColumnForEnd(wideFixed.g, 5), 5) << "the fixed columns alone overflow";
 }
 
 TEST(Scrolling, NextAndPreviousScrollColumnsSkipHiddenOnes) {
     Shaped n = ScrollingGeometry(2);
-    n.g.COLUMNWIDTH[3] = 0;
+    n.g.Table.COLUMNWIDTH[3] = 0;
     EXPECT_EQ(NextScrollColumn(n.g), 4);
     EXPECT_EQ(PreviousScrollColumn(n.g), 0) << "nothing before the first scrolling position";
-    n.g.HOMECOLUMN = 4;
+    n.g.View.HOMECOLUMN = 4;
     EXPECT_EQ(PreviousScrollColumn(n.g), 2);
-    n.g.HOMECOLUMN = 6;
+    n.g.View.HOMECOLUMN = 6;
     EXPECT_EQ(NextScrollColumn(n.g), 0);
 }
 
@@ -245,13 +245,13 @@ TEST(Scrolling, ThumbIndexCountsVisibleScrollingPositions) {
     } cases[] = {{1, 2}, {2, 4}, {3, 5}, {5, 7}, {6, 7}, {0, 7}, {-3, 7}, {1LL << 40, 7}};
     for (const Case& c : cases) {
         Shaped n = Make(Columns{{50, 60, 60, 60, 60, 60, 60}, {}, 1, 0, 0, 7});
-        n.g.COLUMNWIDTH[3] = 0;
+        n.g.Table.COLUMNWIDTH[3] = 0;
         ScrollColumnFromThumb(n.g, c.n);
-        EXPECT_EQ(n.g.HOMECOLUMN, c.home) << c.n;
+        EXPECT_EQ(n.g.View.HOMECOLUMN, c.home) << c.n;
     }
     Shaped firstHidden = Make(Columns{{50, 0, 60, 60}, {}, 1, 0, 0, 4});
     ScrollColumnFromThumb(firstHidden.g, 1);
-    EXPECT_EQ(firstHidden.g.HOMECOLUMN, 2) << "thumb 1 is always the first scrolling position";
+    EXPECT_EQ(firstHidden.g.View.HOMECOLUMN, 2) << "thumb 1 is always the first scrolling position";
 }
 
 TEST(Scrolling, FirstAndLastScrollColumnsStayWithinTheVisibleColumns) {
@@ -281,13 +281,13 @@ TEST(Scrolling, VerticalStepsKeepHomeRowInsideTheRows) {
     };
     for (const Case& c : cases) {
         NewGrid n;
-        n.g.ROWS = c.rows;
-        n.g.HOMEROW = c.home;
-        n.g.VisibleRows = 11;
+        n.g.Table.ROWS = c.rows;
+        n.g.View.HOMEROW = c.home;
+        n.g.View.VisibleRows = 11;
         EXPECT_EQ(HomeRowAfter(n.g, c.step), c.expected) << c.rows << " rows, home " << c.home;
     }
     NewGrid n;
-    n.g.ROWS = 30;
+    n.g.Table.ROWS = 30;
     EXPECT_EQ(HomeRowAtThumb(n.g, 0), 1);
     EXPECT_EQ(HomeRowAtThumb(n.g, 7), 7);
     EXPECT_EQ(HomeRowAtThumb(n.g, 31), 30);

@@ -10,6 +10,7 @@
 #include "interact/navigation.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
+#include "render/selection_rect.h"
 #include "tests/native/grid_fixture.h"
 
 namespace {
@@ -17,16 +18,16 @@ namespace {
 // Five columns of 60 pixels, 30 rows, 10 rows shown, 200 pixels of grid (three columns fit).
 struct CursorGrid : NewGrid {
     explicit CursorGrid(int fixed = 0) : NewGrid(5, 0, fixed) {
-        g.ROWS = 30;
-        g.VisibleRows = 10;
-        g.GridRight = 200;
+        g.Table.ROWS = 30;
+        g.View.VisibleRows = 10;
+        g.View.GridRight = 200;
     }
     void Place(int row, int column, int home = 1) {
-        g.CURSORCELL = Index(row, column);
-        g.CursorRow = row;
-        g.CursorColumn = column;
-        g.HOMEROW = home;
-        SelectCells(g, g.CURSORCELL, g.CURSORCELL);
+        g.Cursor.CURSORCELL = Index(row, column);
+        g.Cursor.CursorRow = row;
+        g.Cursor.CursorColumn = column;
+        g.View.HOMEROW = home;
+        SelectCells(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL);
     }
 };
 
@@ -60,77 +61,77 @@ TEST(Navigation, CursorMovesByKeyDirection) {
     for (const MoveCase& c : cases) {
         CursorGrid n;
         n.Place(c.row, c.column, c.home);
-        n.g.HOMECOLUMN = c.homeColumn;
+        n.g.View.HOMECOLUMN = c.homeColumn;
         EXPECT_EQ(MoveCursor(n.g, c.direction, false), c.moves) << c.what;
-        EXPECT_EQ(n.g.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
-        EXPECT_EQ(n.g.CursorRow, c.toRow) << c.what;
-        EXPECT_EQ(n.g.CursorColumn, c.toColumn) << c.what;
-        EXPECT_EQ(n.g.HOMEROW, c.toHome) << c.what;
-        EXPECT_EQ(n.g.HOMECOLUMN, c.toHomeColumn) << c.what;
-        EXPECT_EQ(n.g.SelectionAnchor, n.g.CURSORCELL) << c.what;
-        EXPECT_EQ(n.g.SelectionEnd, n.g.CURSORCELL) << c.what;
+        EXPECT_EQ(n.g.Cursor.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
+        EXPECT_EQ(n.g.Cursor.CursorRow, c.toRow) << c.what;
+        EXPECT_EQ(n.g.Cursor.CursorColumn, c.toColumn) << c.what;
+        EXPECT_EQ(n.g.View.HOMEROW, c.toHome) << c.what;
+        EXPECT_EQ(n.g.View.HOMECOLUMN, c.toHomeColumn) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionAnchor, n.g.Cursor.CURSORCELL) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionEnd, n.g.Cursor.CURSORCELL) << c.what;
     }
 }
 
 TEST(Navigation, LeftAndRightSkipHiddenColumnsAndKeepTheFixedOnesInView) {
     CursorGrid fixed(1);
-    fixed.g.HOMECOLUMN = 2;
+    fixed.g.View.HOMECOLUMN = 2;
     fixed.Place(4, 2);
     MoveCursor(fixed.g, NavigateLeft, false);
-    EXPECT_EQ(fixed.g.CursorColumn, 1) << "into the last fixed column";
-    EXPECT_EQ(fixed.g.HOMECOLUMN, 2) << "without scrolling";
+    EXPECT_EQ(fixed.g.Cursor.CursorColumn, 1) << "into the last fixed column";
+    EXPECT_EQ(fixed.g.View.HOMECOLUMN, 2) << "without scrolling";
 
     CursorGrid hidden;
-    hidden.g.COLUMNWIDTH[2] = 0;
+    hidden.g.Table.COLUMNWIDTH[2] = 0;
     hidden.Place(4, 1);
     MoveCursor(hidden.g, NavigateRight, false);
-    EXPECT_EQ(hidden.g.CursorColumn, 3);
+    EXPECT_EQ(hidden.g.Cursor.CursorColumn, 3);
     MoveCursor(hidden.g, NavigateLeft, false);
-    EXPECT_EQ(hidden.g.CursorColumn, 1);
+    EXPECT_EQ(hidden.g.Cursor.CursorColumn, 1);
 
     CursorGrid part(0);
-    part.g.VISIBLECOLUMNS = 3;
+    part.g.Table.VISIBLECOLUMNS = 3;
     part.Place(4, 3);
     MoveCursor(part.g, NavigateRight, false);
-    EXPECT_EQ(part.g.CursorColumn, 3) << "never past VISIBLECOLUMNS";
+    EXPECT_EQ(part.g.Cursor.CursorColumn, 3) << "never past VISIBLECOLUMNS";
 
     CursorGrid scrolledOut(1);
-    scrolledOut.g.HOMECOLUMN = 4;
+    scrolledOut.g.View.HOMECOLUMN = 4;
     scrolledOut.Place(4, 1);
     MoveCursor(scrolledOut.g, NavigateRight, false);
-    EXPECT_EQ(scrolledOut.g.CursorColumn, 2);
-    EXPECT_EQ(scrolledOut.g.HOMECOLUMN, 2) << "a column scrolled out to the left comes into view";
+    EXPECT_EQ(scrolledOut.g.Cursor.CursorColumn, 2);
+    EXPECT_EQ(scrolledOut.g.View.HOMECOLUMN, 2) << "a column scrolled out to the left comes into view";
 }
 
 TEST(Navigation, ShiftExtendsFromTheAnchor) {
     CursorGrid n;
     n.Place(2, 2);
     for (int i = 0; i < 3; ++i) MoveCursor(n.g, NavigateDown, true);
-    EXPECT_EQ(n.g.SelectionAnchor, n.Index(2, 2));
-    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 2));
-    EXPECT_EQ(n.g.SelectionTop, 2);
-    EXPECT_EQ(n.g.SelectionBottom, 5);
-    EXPECT_EQ(n.g.SelectionLeft, 2);
-    EXPECT_EQ(n.g.SelectionRight, 2);
-    EXPECT_EQ(n.g.MultiCellSelection, 1);
+    EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(2, 2));
+    EXPECT_EQ(n.g.Selection.SelectionEnd, n.Index(5, 2));
+    EXPECT_EQ(n.g.Selection.SelectionTop, 2);
+    EXPECT_EQ(n.g.Selection.SelectionBottom, 5);
+    EXPECT_EQ(n.g.Selection.SelectionLeft, 2);
+    EXPECT_EQ(n.g.Selection.SelectionRight, 2);
+    EXPECT_EQ(n.g.Selection.MultiCellSelection, 1);
     MoveCursor(n.g, NavigateRight, true);
-    EXPECT_EQ(n.g.SelectionRight, 3);
+    EXPECT_EQ(n.g.Selection.SelectionRight, 3);
     MoveCursor(n.g, NavigateUp, false);
-    EXPECT_EQ(n.g.SelectionAnchor, n.Index(4, 3)) << "a plain key collapses the selection";
-    EXPECT_EQ(n.g.MultiCellSelection, 0);
+    EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(4, 3)) << "a plain key collapses the selection";
+    EXPECT_EQ(n.g.Selection.MultiCellSelection, 0);
 }
 
 TEST(Navigation, NoMoveWithoutACursorOrRowsOrWhileAColumnIsSelected) {
     CursorGrid n;
-    n.g.CURSORCELL = -1;
+    n.g.Cursor.CURSORCELL = -1;
     EXPECT_FALSE(MoveCursor(n.g, NavigateDown, false));
     n.Place(4, 2);
-    n.g.SelectedColumn = 2;
+    n.g.Selection.SelectedColumn = 2;
     EXPECT_FALSE(MoveCursor(n.g, NavigateRight, false));
-    EXPECT_EQ(n.g.CursorColumn, 2);
-    n.g.ROWS = 2;  // rows deleted under the cursor
+    EXPECT_EQ(n.g.Cursor.CursorColumn, 2);
+    n.g.Table.ROWS = 2;  // rows deleted under the cursor
     EXPECT_TRUE(MoveCursor(n.g, NavigateUp, false));
-    EXPECT_EQ(n.g.CursorRow, 1) << "the cursor moves from the last row that is left";
+    EXPECT_EQ(n.g.Cursor.CursorRow, 1) << "the cursor moves from the last row that is left";
 }
 
 // A click on a column title (SELECTCOLUMNONCLICK off) leaves the cursor there, on row 0.
@@ -147,11 +148,11 @@ TEST(Navigation, ACursorOnAColumnTitleMovesLikeAnyOther) {
         CursorGrid n;
         n.Place(c.row, c.column, c.home);
         EXPECT_TRUE(MoveCursor(n.g, c.direction, false)) << c.what;
-        EXPECT_EQ(n.g.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
-        EXPECT_EQ(n.g.CursorRow, c.toRow) << c.what;
-        EXPECT_EQ(n.g.CursorColumn, c.toColumn) << c.what;
-        EXPECT_EQ(n.g.HOMEROW, c.toHome) << c.what;
-        EXPECT_EQ(n.g.SelectionAnchor, n.g.CURSORCELL) << c.what;
+        EXPECT_EQ(n.g.Cursor.CURSORCELL, n.Index(c.toRow, c.toColumn)) << c.what;
+        EXPECT_EQ(n.g.Cursor.CursorRow, c.toRow) << c.what;
+        EXPECT_EQ(n.g.Cursor.CursorColumn, c.toColumn) << c.what;
+        EXPECT_EQ(n.g.View.HOMEROW, c.toHome) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionAnchor, n.g.Cursor.CURSORCELL) << c.what;
     }
 }
 
@@ -166,7 +167,7 @@ TEST(Navigation, ShiftStartsAtACursorPlacedApartFromTheSelection) {
     const Case cases[] = {
         {"the selection's own cursor", [](CursorGrid&) {}, 2, 2},
         {"after a Shift move", [](CursorGrid& n) { MoveCursor(n.g, NavigateRight, true); }, 2, 2},
-        {"placed elsewhere", [](CursorGrid& n) { n.g.CURSORCELL = n.Index(6, 4); }, 6, 4},
+        {"placed elsewhere", [](CursorGrid& n) { n.g.Cursor.CURSORCELL = n.Index(6, 4); }, 6, 4},
         {"placed on the same cell",
          [](CursorGrid& n) {
              MoveCursor(n.g, NavigateRight, true);
@@ -175,73 +176,75 @@ TEST(Navigation, ShiftStartsAtACursorPlacedApartFromTheSelection) {
          2, 3},
         {"a new grid's anchor 0",
          [](CursorGrid& n) {
-             n.g.SelectionAnchor = n.g.SelectionEnd = 0;
-             n.g.SelectionActive = 0;
+             n.g.Selection.SelectionAnchor = n.g.Selection.SelectionEnd = 0;
+             n.g.Selection.SelectionActive = 0;
          },
          2, 2},
-        {"an anchor 0 kept active", [](CursorGrid& n) { n.g.SelectionAnchor = 0; }, 2, 2},
+        {"an anchor 0 kept active", [](CursorGrid& n) { n.g.Selection.SelectionAnchor = 0; }, 2, 2},
         {"line mode's anchor -1",
          [](CursorGrid& n) {
-             n.g.SelectionAnchor = n.g.SelectionEnd = -1;
-             n.g.SelectionActive = 0;
+             n.g.Selection.SelectionAnchor = n.g.Selection.SelectionEnd = -1;
+             n.g.Selection.SelectionActive = 0;
          },
          2, 2},
-        {"an anchor below the rows", [](CursorGrid& n) { n.g.SelectionAnchor = n.Index(31, 1); }, 2, 2},
+        {"an anchor below the rows", [](CursorGrid& n) { n.g.Selection.SelectionAnchor = n.Index(31, 1); }, 2,
+         2},
     };
     for (const Case& c : cases) {
         CursorGrid n;
         n.Place(2, 2);
         c.before(n);
-        const int from = n.g.CURSORCELL;
+        const int from = n.g.Cursor.CURSORCELL;
         ASSERT_TRUE(MoveCursor(n.g, NavigateDown, true)) << c.what;
-        EXPECT_EQ(n.g.SelectionAnchor, n.Index(c.anchorRow, c.anchorColumn)) << c.what;
-        EXPECT_EQ(n.g.SelectionEnd, from + n.g.COLUMNS) << c.what;
-        EXPECT_EQ(n.g.SelectionActive, 1) << c.what;
-        EXPECT_EQ(n.g.SelectionTop, std::min(c.anchorRow, n.g.CursorRow)) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(c.anchorRow, c.anchorColumn)) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionEnd, from + n.g.Table.COLUMNS) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionActive, 1) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionTop, std::min(c.anchorRow, n.g.Cursor.CursorRow)) << c.what;
     }
 }
 
 TEST(Selection, RectangleIsInDisplayPositions) {
     NewGrid n(3);
-    n.g.ROWS = 6;
-    n.g.COLUMNORDER = {0, 3, 1, 2};
+    n.g.Table.ROWS = 6;
+    n.g.Table.COLUMNORDER = {0, 3, 1, 2};
     SelectCells(n.g, n.Index(2, 3), n.Index(4, 2));
-    EXPECT_EQ(n.g.SelectionTop, 2);
-    EXPECT_EQ(n.g.SelectionBottom, 4);
-    EXPECT_EQ(n.g.SelectionLeft, 1);
-    EXPECT_EQ(n.g.SelectionRight, 3);
+    EXPECT_EQ(n.g.Selection.SelectionTop, 2);
+    EXPECT_EQ(n.g.Selection.SelectionBottom, 4);
+    EXPECT_EQ(n.g.Selection.SelectionLeft, 1);
+    EXPECT_EQ(n.g.Selection.SelectionRight, 3);
     EXPECT_TRUE(CellInSelection(n.g, n.Index(3, 1)));
     EXPECT_FALSE(CellInSelection(n.g, n.Index(5, 1)));
     SelectWholeRow(n.g, 5);
-    EXPECT_EQ(n.g.SelectionAnchor, n.Index(5, 3)) << "the column at display position 1";
-    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 2));
-    EXPECT_EQ(n.g.SelectionLeft, 1);
-    EXPECT_EQ(n.g.SelectionRight, 3);
-    n.g.SelectionAnchor = n.g.SelectionEnd = -1;
-    n.g.SelectionActive = 0;
+    EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(5, 3)) << "the column at display position 1";
+    EXPECT_EQ(n.g.Selection.SelectionEnd, n.Index(5, 2));
+    EXPECT_EQ(n.g.Selection.SelectionLeft, 1);
+    EXPECT_EQ(n.g.Selection.SelectionRight, 3);
+    n.g.Selection.SelectionAnchor = n.g.Selection.SelectionEnd = -1;
+    n.g.Selection.SelectionActive = 0;
     UpdateSelectionRect(n.g);
-    EXPECT_EQ(n.g.SelectionTop, -1);
-    EXPECT_EQ(n.g.SelectionLeft, -1);
-    EXPECT_EQ(n.g.SelectionRight, -1);
+    EXPECT_EQ(n.g.Selection.SelectionTop, -1);
+    EXPECT_EQ(n.g.Selection.SelectionLeft, -1);
+    EXPECT_EQ(n.g.Selection.SelectionRight, -1);
 }
 
 TEST(Selection, SelectAllNeedsRowsAndAShownColumn) {
     NewGrid n(4, 3);
     EXPECT_FALSE(SelectAllCells(n.g));
-    n.g.ROWS = 5;
-    for (int c = 1; c <= 3; ++c) n.g.COLUMNWIDTH[c] = 0;
+    n.g.Table.ROWS = 5;
+    for (int c = 1; c <= 3; ++c) n.g.Table.COLUMNWIDTH[c] = 0;
     EXPECT_FALSE(SelectAllCells(n.g));
-    EXPECT_EQ(n.g.SelectionActive, 0);
-    n.g.COLUMNWIDTH[2] = 60;
+    EXPECT_EQ(n.g.Selection.SelectionActive, 0);
+    n.g.Table.COLUMNWIDTH[2] = 60;
     EXPECT_TRUE(SelectAllCells(n.g));
-    EXPECT_EQ(n.g.SelectionAnchor, n.Index(1, 1));
-    EXPECT_EQ(n.g.SelectionEnd, n.Index(5, 3)) << "positions 1 to VISIBLECOLUMNS, hidden ends included";
+    EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(1, 1));
+    EXPECT_EQ(n.g.Selection.SelectionEnd, n.Index(5, 3))
+        << "positions 1 to VISIBLECOLUMNS, hidden ends included";
 }
 
 // Column texts of every row, "r<row>c<column>" as filled.
 std::vector<std::string> FirstColumn(const NewGrid& n) {
     std::vector<std::string> texts;
-    for (int r = 1; r <= n.g.ROWS; ++r) texts.push_back(n.Text(n.Index(r, 1)));
+    for (int r = 1; r <= n.g.Table.ROWS; ++r) texts.push_back(n.Text(n.Index(r, 1)));
     return texts;
 }
 
@@ -293,23 +296,23 @@ TEST(RowMoves, SelectedRowMovesThroughTheDataAndNoRowIsLost) {
         AppendRow(n.g);
         AppendRow(n.g);
         n.Fill(4);
-        n.g.Cells[n.Index(4, 2)].CELLADVANCE = 4;
-        n.g.VisibleRows = 10;
-        n.g.HOMEROW = c.home;
-        n.g.SelectedRow = c.row;
+        n.g.Table.Cells[n.Index(4, 2)].CELLADVANCE = 4;
+        n.g.View.VisibleRows = 10;
+        n.g.View.HOMEROW = c.home;
+        n.g.Selection.SelectedRow = c.row;
         const RowMove move = MoveSelectedRow(n.g, c.direction);
         EXPECT_EQ(move.moved, c.moved) << c.what;
-        EXPECT_EQ(n.g.ROWS, 4) << c.what << ": the scratch row is gone again";
+        EXPECT_EQ(n.g.Table.ROWS, 4) << c.what << ": the scratch row is gone again";
         EXPECT_EQ(FirstColumn(n), c.order) << c.what;
         EXPECT_EQ(n.Text(n.Index(c.order.size(), 3)), c.order.back().substr(0, 2) + "c3") << c.what;
-        EXPECT_EQ(n.g.Cells[n.Index(4, 2)].CELLADVANCE, 4)
+        EXPECT_EQ(n.g.Table.Cells[n.Index(4, 2)].CELLADVANCE, 4)
             << c.what << ": the advance stays with the position";
-        EXPECT_EQ(n.g.SelectedRow, c.selected) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectedRow, c.selected) << c.what;
         EXPECT_EQ(move.scrollDown, c.scrollDown) << c.what;
         EXPECT_EQ(move.scrollUp, c.scrollUp) << c.what;
         if (c.moved) {
-            EXPECT_EQ(n.g.SelectionAnchor, n.Index(c.selected, 1)) << c.what;
-            EXPECT_EQ(n.g.SelectionEnd, n.Index(c.selected, 3)) << c.what;
+            EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(c.selected, 1)) << c.what;
+            EXPECT_EQ(n.g.Selection.SelectionEnd, n.Index(c.selected, 3)) << c.what;
         }
     }
 }
@@ -319,49 +322,50 @@ TEST(RowMoves, NeedSortingAllowedAndASelectedRow) {
     AppendRow(n.g);
     AppendRow(n.g);
     n.Fill(2);
-    n.g.VisibleRows = 10;
-    n.g.SelectedRow = 1;
-    n.g.ALLOWSORTING = 0;
+    n.g.View.VisibleRows = 10;
+    n.g.Selection.SelectedRow = 1;
+    n.g.Settings.ALLOWSORTING = 0;
     EXPECT_FALSE(MoveSelectedRow(n.g, NavigateDown).moved);
-    n.g.ALLOWSORTING = 1;
-    n.g.SelectedRow = -1;
+    n.g.Settings.ALLOWSORTING = 1;
+    n.g.Selection.SelectedRow = -1;
     EXPECT_FALSE(MoveSelectedRow(n.g, NavigateDown).moved);
-    n.g.SelectedRow = 7;
+    n.g.Selection.SelectedRow = 7;
     EXPECT_FALSE(MoveSelectedRow(n.g, NavigateUp).moved);
     EXPECT_EQ(FirstColumn(n), (std::vector<std::string>{"r1c1", "r2c1"}));
 }
 
 TEST(ColumnMoves, SelectedColumnSwapsWithItsVisibleNeighbour) {
     NewGrid n(5, 0, 1);
-    n.g.ROWS = 3;
-    n.g.SelectedColumn = 3;
+    n.g.Table.ROWS = 3;
+    n.g.Selection.SelectedColumn = 3;
     EXPECT_EQ(UpdateColumnMoveFlags(n.g), 3);
-    EXPECT_EQ(n.g.CanMoveColumnLeft, 1);
-    EXPECT_EQ(n.g.LeftNeighbourPosition, 2);
-    EXPECT_EQ(n.g.CanMoveColumnRight, 1);
-    EXPECT_EQ(n.g.RightNeighbourPosition, 4);
-    n.g.SelectedColumnPosition = 3;
-    n.g.HOMECOLUMN = 3;
+    EXPECT_EQ(n.g.Selection.CanMoveColumnLeft, 1);
+    EXPECT_EQ(n.g.Selection.LeftNeighbourPosition, 2);
+    EXPECT_EQ(n.g.Selection.CanMoveColumnRight, 1);
+    EXPECT_EQ(n.g.Selection.RightNeighbourPosition, 4);
+    n.g.Selection.SelectedColumnPosition = 3;
+    n.g.View.HOMECOLUMN = 3;
     ASSERT_TRUE(MoveSelectedColumn(n.g, true));
-    EXPECT_EQ(n.g.COLUMNORDER, (std::vector<int32_t>{0, 1, 3, 2, 4, 5}));
-    EXPECT_EQ(n.g.HOMECOLUMN, 2) << "the moved column stays in view";
-    EXPECT_EQ(n.g.SelectionAnchor, n.Index(1, 3));
-    EXPECT_EQ(n.g.SelectionEnd, n.Index(3, 3));
+    EXPECT_EQ(n.g.Table.COLUMNORDER, (std::vector<int32_t>{0, 1, 3, 2, 4, 5}));
+    EXPECT_EQ(n.g.View.HOMECOLUMN, 2) << "the moved column stays in view";
+    EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(1, 3));
+    EXPECT_EQ(n.g.Selection.SelectionEnd, n.Index(3, 3));
 
-    n.g.SelectedColumn = 3;  // now at position 2, the first scrolling one
+    n.g.Selection.SelectedColumn = 3;  // now at position 2, the first scrolling one
     EXPECT_EQ(UpdateColumnMoveFlags(n.g), 2);
-    EXPECT_EQ(n.g.CanMoveColumnLeft, 0) << "fixed columns never take part";
+    EXPECT_EQ(n.g.Selection.CanMoveColumnLeft, 0) << "fixed columns never take part";
 
-    n.g.COLUMNWIDTH[4] = 0;
-    n.g.SelectedColumn = 5;
-    n.g.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
-    EXPECT_EQ(n.g.LeftNeighbourPosition, 3) << "a hidden neighbour is passed over";
-    EXPECT_EQ(n.g.CanMoveColumnRight, 0);
+    n.g.Table.COLUMNWIDTH[4] = 0;
+    n.g.Selection.SelectedColumn = 5;
+    n.g.Selection.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
+    EXPECT_EQ(n.g.Selection.LeftNeighbourPosition, 3) << "a hidden neighbour is passed over";
+    EXPECT_EQ(n.g.Selection.CanMoveColumnRight, 0);
     EXPECT_FALSE(MoveSelectedColumn(n.g, false));
 
-    n.g.SelectedColumn = 1;
+    n.g.Selection.SelectedColumn = 1;
     UpdateColumnMoveFlags(n.g);
-    EXPECT_EQ(n.g.CanMoveColumnLeft + n.g.CanMoveColumnRight, 0) << "a fixed column does not move";
+    EXPECT_EQ(n.g.Selection.CanMoveColumnLeft + n.g.Selection.CanMoveColumnRight, 0)
+        << "a fixed column does not move";
 }
 
 }  // namespace
@@ -391,14 +395,14 @@ TEST(NavigationBounds, OddGeometriesStayInsideTheArrays) {
     for (const Odd& o : odds) {
         NewGrid n(4, 4);
         for (int r = 0; r < o.rows; ++r) AppendRow(n.g);
-        n.g.FIXEDCOLUMNS = o.fixed;
-        n.g.VISIBLECOLUMNS = o.visible;
-        n.g.HOMECOLUMN = o.home;
-        n.g.ROWHEIGHT = o.rowHeight;
-        n.g.VisibleRows = o.visibleRows;
-        n.g.GridRight = 300;
-        n.g.LastVisiblePosition = o.visible + 3;
-        for (size_t k = 0; k < o.order.size(); ++k) n.g.COLUMNORDER[k + 1] = o.order[k];
+        n.g.Table.FIXEDCOLUMNS = o.fixed;
+        n.g.Table.VISIBLECOLUMNS = o.visible;
+        n.g.View.HOMECOLUMN = o.home;
+        n.g.Settings.ROWHEIGHT = o.rowHeight;
+        n.g.View.VisibleRows = o.visibleRows;
+        n.g.View.GridRight = 300;
+        n.g.View.LastVisiblePosition = o.visible + 3;
+        for (size_t k = 0; k < o.order.size(); ++k) n.g.Table.COLUMNORDER[k + 1] = o.order[k];
         for (int x : {-100, 0, 1, 59, 60, 61, 250, 100000}) {
             ColumnAtX(n.g, x);
             ClampedColumnAtX(n.g, x);
@@ -415,20 +419,21 @@ TEST(NavigationBounds, OddGeometriesStayInsideTheArrays) {
         FirstScrollColumn(n.g);
         LastScrollColumn(n.g);
         for (long long t : {-1LL, 0LL, 1LL, 3LL, 1LL << 40}) ScrollColumnFromThumb(n.g, t);
-        n.g.HOMECOLUMN = o.home;
+        n.g.View.HOMECOLUMN = o.home;
         for (int d : directions) {
-            n.g.CURSORCELL = o.cursor;
-            n.g.SelectedColumn = 0;
+            n.g.Cursor.CURSORCELL = o.cursor;
+            n.g.Selection.SelectedColumn = 0;
             MoveCursor(n.g, d, d % 2 == 0);
-            EXPECT_TRUE(n.g.CURSORCELL == o.cursor ||
-                        (n.g.CURSORCELL > 4 && n.g.CursorRow >= 1 && n.g.CursorRow <= n.g.ROWS))
+            EXPECT_TRUE(n.g.Cursor.CURSORCELL == o.cursor ||
+                        (n.g.Cursor.CURSORCELL > 4 && n.g.Cursor.CursorRow >= 1 &&
+                         n.g.Cursor.CursorRow <= n.g.Table.ROWS))
                 << o.what << ", direction " << d;
-            n.g.SelectedRow = 2;
+            n.g.Selection.SelectedRow = 2;
             MoveSelectedRow(n.g, d);
-            EXPECT_EQ(n.g.ROWS, o.rows) << o.what;
+            EXPECT_EQ(n.g.Table.ROWS, o.rows) << o.what;
             for (int c = -1; c <= 5; ++c) {
-                n.g.SelectedColumn = c;
-                n.g.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
+                n.g.Selection.SelectedColumn = c;
+                n.g.Selection.SelectedColumnPosition = UpdateColumnMoveFlags(n.g);
                 MoveSelectedColumn(n.g, d == NavigateLeft);
             }
         }

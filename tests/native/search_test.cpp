@@ -74,10 +74,10 @@ TEST(SearchCaseRule, NullTextIsEmpty) {
 struct SearchGrid : NewGrid {
     SearchGrid() : NewGrid(4) {
         Fill(3);
-        g.ROWS = 3;
+        g.Table.ROWS = 3;
     }
     void Put(int row, int column, const char* text) { StoreCellText(g, Index(row, column), text); }
-    int Mark(int row, int column) const { return g.Cells[Index(row, column)].CELLMARK; }
+    int Mark(int row, int column) const { return g.Table.Cells[Index(row, column)].CELLMARK; }
 };
 
 TEST(FindCellText, FirstHitAtOrAfterStartInAnyOrOneColumn) {
@@ -115,35 +115,35 @@ TEST(FindCellText, EmptyCellsAndLongTextsAndAGridWithoutRows) {
 
 TEST(MarkMatches, MarksShownColumnsWithFixedOnesApart) {
     SearchGrid s;
-    s.g.FIXEDCOLUMNS = 1;
-    s.g.COLUMNWIDTH[3] = 0;  // column 3 hidden
+    s.g.Table.FIXEDCOLUMNS = 1;
+    s.g.Table.COLUMNWIDTH[3] = 0;  // column 3 hidden
     EXPECT_EQ(MarkMatches(s.g, "R2"), 3);
-    EXPECT_EQ(s.g.FirstMatch, 9);
+    EXPECT_EQ(s.g.Search.FirstMatch, 9);
     EXPECT_EQ(s.Mark(2, 1), 2);
     EXPECT_EQ(s.Mark(2, 2), 1);
     EXPECT_EQ(s.Mark(2, 3), 0);
     EXPECT_EQ(s.Mark(2, 4), 1);
     EXPECT_EQ(s.Mark(1, 2), 0);
-    EXPECT_EQ(s.g.Modified, 1);
+    EXPECT_EQ(s.g.Table.Modified, 1);
     // A second search adds to the marks of the first.
     EXPECT_EQ(MarkMatches(s.g, "r1c4"), 1);
     EXPECT_EQ(s.Mark(1, 4), 1);
     EXPECT_EQ(s.Mark(2, 2), 1);
     EXPECT_EQ(MarkMatches(s.g, "nowhere"), 0);
-    EXPECT_EQ(s.g.FirstMatch, 8);  // kept from the last search with a hit
+    EXPECT_EQ(s.g.Search.FirstMatch, 8);  // kept from the last search with a hit
 }
 
 TEST(MarkMatches, SelectedColumnOnlyAndColumnsBeyondTheShownOnes) {
     SearchGrid s;
-    s.g.SelectedColumn = 2;
+    s.g.Selection.SelectedColumn = 2;
     EXPECT_EQ(MarkMatches(s.g, "c"), 3);
     EXPECT_EQ(s.Mark(1, 1), 0);
     EXPECT_EQ(s.Mark(3, 2), 1);
-    s.g.SelectedColumn = 0;
+    s.g.Selection.SelectedColumn = 0;
     ClearAllMarks(s.g);
 
     // Three of four columns shown: the fourth is neither marked nor counted.
-    s.g.VISIBLECOLUMNS = 3;
+    s.g.Table.VISIBLECOLUMNS = 3;
     EXPECT_EQ(MarkMatches(s.g, "r1"), 3);
     EXPECT_EQ(s.Mark(1, 4), 0);
     ClearAllMarks(s.g);
@@ -163,18 +163,18 @@ TEST(MarkMatches, SelectedColumnOnlyAndColumnsBeyondTheShownOnes) {
 TEST(MarkMatches, ClearAllMarksLeavesModifiedAlone) {
     SearchGrid s;
     MarkMatches(s.g, "r");
-    s.g.Modified = 0;
+    s.g.Table.Modified = 0;
     ClearAllMarks(s.g);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(s.Mark(r, c), 0);
-    EXPECT_EQ(s.g.Modified, 0);
+    EXPECT_EQ(s.g.Table.Modified, 0);
 }
 
 TEST(NearestMark, StepsOverMarkTwoAndStopsAtTheEnds) {
     SearchGrid s;
-    s.g.Cells[6].CELLMARK = 1;
-    s.g.Cells[8].CELLMARK = 2;
-    s.g.Cells[11].CELLMARK = 1;
+    s.g.Table.Cells[6].CELLMARK = 1;
+    s.g.Table.Cells[8].CELLMARK = 2;
+    s.g.Table.Cells[11].CELLMARK = 1;
     const struct {
         int64_t from;
         int direction;

@@ -54,7 +54,7 @@ int CompareCells(const Content& a, const Content& b, const Content& a2, const Co
     Put(s, 2, 1, b);
     Put(s, 1, 2, a2);
     Put(s, 2, 2, b2);
-    s.g.SecondarySortColumn = secondary;
+    s.g.Sort.SecondarySortColumn = secondary;
     return CompareRows(s.g, 1, 2, 1);
 }
 
@@ -146,7 +146,7 @@ TEST(CompareRows, OrderIsTheLiteralAnswerWhereverThatIsConsistent) {
                     Put(s, 2, 1, b);
                     Put(s, 1, 2, a2);
                     Put(s, 2, 2, b2);
-                    s.g.SecondarySortColumn = 2;
+                    s.g.Sort.SecondarySortColumn = 2;
                     const RowOrder ab = CompareRowsOrdered(s.g, 1, 2, 1);
                     const RowOrder ba = CompareRowsOrdered(s.g, 2, 1, 1);
                     SCOPED_TRACE(testing::Message()

@@ -25,17 +25,17 @@ const SortFunction BothSorts[] = {QuickSortRows, SelectionSortRows};
 void FillStored(SortGrid& s, const SortOrderCase& c) {
     for (size_t i = 0; i < c.keys.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        SetCellText(s.g, CellIndexOf(s.g, row, 1), c.keys[i]);
-        if (i < c.secondary.size()) SetCellText(s.g, CellIndexOf(s.g, row, 2), c.secondary[i]);
+        SetCellText(s.g, CellIndexAt(s.g, row, 1), c.keys[i]);
+        if (i < c.secondary.size()) SetCellText(s.g, CellIndexAt(s.g, row, 2), c.secondary[i]);
         s.Number(row, 3, row);
     }
-    s.g.SecondarySortColumn = c.secondaryColumn;
+    s.g.Sort.SecondarySortColumn = c.secondaryColumn;
 }
 
 // Where each row came from, as the column of origins holds it.
 std::vector<int> Origins(SortGrid& s, int column = 3) {
     std::vector<int> out;
-    for (int r = 1; r <= s.g.ROWS; ++r) out.push_back(static_cast<int>(s.At(r, column).CELLDNUM));
+    for (int r = 1; r <= s.g.Table.ROWS; ++r) out.push_back(static_cast<int>(s.At(r, column).CELLDNUM));
     return out;
 }
 
@@ -105,7 +105,7 @@ TEST(SortRows, TextsEqualButForCaseAreOrderedByTheSecondaryColumn) {
                 s.Text(r, 1, keys[r - 1]);
                 s.Number(r, 2, second[r - 1]);
             }
-            s.g.SecondarySortColumn = 2;
+            s.g.Sort.SecondarySortColumn = 2;
             sort(s.g, 1, ascending);
             const Texts up{"ABC", "aBc", "abc", "Abc", "X", "x"};
             EXPECT_EQ(s.Column(1), ascending ? up : Texts(up.rbegin(), up.rend()));
@@ -117,13 +117,13 @@ TEST(SortRows, RowCountAndModifiedAfterASort) {
     for (SortFunction sort : BothSorts) {
         SortGrid s(3, 6);
         FillStored(s, SortOrderCases[0]);
-        s.g.Modified = 0;
-        const int32_t capacity = s.g.Capacity;
+        s.g.Table.Modified = 0;
+        const int32_t capacity = s.g.Table.Capacity;
         sort(s.g, 1, true);
-        EXPECT_EQ(s.g.ROWS, 6);
-        EXPECT_EQ(s.g.LastUsedRow, 6);
-        EXPECT_EQ(s.g.Modified, 1);
-        EXPECT_EQ(s.g.Capacity, capacity);
+        EXPECT_EQ(s.g.Table.ROWS, 6);
+        EXPECT_EQ(s.g.Table.LastUsedRow, 6);
+        EXPECT_EQ(s.g.Table.Modified, 1);
+        EXPECT_EQ(s.g.Table.Capacity, capacity);
         // The scratch row is gone: the row after the last holds nothing.
         for (int c = 1; c <= 3; ++c) {
             EXPECT_EQ(s.At(7, c).CELLTEXT, nullptr);
@@ -137,18 +137,18 @@ TEST(SortRows, RejectedArgumentsChangeNothing) {
         for (int column : {0, -1, 4}) {
             SortGrid s(3, 6);
             FillStored(s, SortOrderCases[0]);
-            s.g.Modified = 0;
+            s.g.Table.Modified = 0;
             sort(s.g, column, true);
             EXPECT_EQ(Origins(s), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-            EXPECT_EQ(s.g.Modified, 0);
-            EXPECT_EQ(s.g.ROWS, 6);
+            EXPECT_EQ(s.g.Table.Modified, 0);
+            EXPECT_EQ(s.g.Table.ROWS, 6);
         }
         SortGrid one(1, 1);
         one.Text(1, 1, "z");
-        one.g.Modified = 0;
+        one.g.Table.Modified = 0;
         sort(one.g, 1, true);
-        EXPECT_EQ(one.g.Modified, 0);
-        EXPECT_EQ(one.g.ROWS, 1);
+        EXPECT_EQ(one.g.Table.Modified, 0);
+        EXPECT_EQ(one.g.Table.ROWS, 1);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
     s.At(2, 1).CELLADVANCE = 1;
     const GridCell before1 = s.At(1, 1), before2 = s.At(2, 1);
     ASSERT_TRUE(AppendRow(s.g));
-    s.g.Modified = 0;
+    s.g.Table.Modified = 0;
     ExchangeRows(s.g, 1, 2);
     const GridCell& moved = s.At(2, 1);
     EXPECT_EQ(moved.CELLTEXT, before1.CELLTEXT);  // moved by reference
@@ -176,15 +176,15 @@ TEST(ExchangeRows, MovesEveryFieldButTheAdvanceCode) {
     EXPECT_EQ(s.TextAt(1, 2), "two");
     EXPECT_EQ(s.TextAt(2, 2), "");
     EXPECT_EQ(s.At(4, 1).CELLTEXT, nullptr);  // the scratch row keeps no reference
-    EXPECT_EQ(s.g.Modified, 1);
+    EXPECT_EQ(s.g.Table.Modified, 1);
     // The scratch row itself and rows outside the data are refused.
     for (const auto& pair :
          {std::make_pair(1, 4), std::make_pair(4, 1), std::make_pair(0, 2), std::make_pair(2, 9)}) {
         ExchangeRows(s.g, pair.first, pair.second);
         EXPECT_EQ(s.TextAt(2, 1), "one");
     }
-    DeleteRow(s.g, s.g.ROWS);
-    EXPECT_EQ(s.g.ROWS, 3);
+    DeleteRow(s.g, s.g.Table.ROWS);
+    EXPECT_EQ(s.g.Table.ROWS, 3);
 }
 
 TEST(SortSmallRange, FinishesARangeInPlaceEqualKeysTakenLastFirstDescending) {
@@ -196,11 +196,11 @@ TEST(SortSmallRange, FinishesARangeInPlaceEqualKeysTakenLastFirstDescending) {
     }
     ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, true);
-    DeleteRow(s.g, s.g.ROWS);
+    DeleteRow(s.g, s.g.Table.ROWS);
     EXPECT_EQ(Origins(s, 2), (std::vector<int>{2, 4, 3, 1}));
     ASSERT_TRUE(AppendRow(s.g));
     SortSmallRange(s.g, 1, 4, 1, false);
-    DeleteRow(s.g, s.g.ROWS);
+    DeleteRow(s.g, s.g.Table.ROWS);
     EXPECT_EQ(Origins(s, 2), (std::vector<int>{1, 3, 2, 4}));  // row 1 was the last of the equal 2s
 }
 
@@ -214,7 +214,7 @@ TEST(SortSmallRange, RangesOutsideTheDataOrEmptyAreIgnored) {
          {std::make_pair(0, 3), std::make_pair(1, 4), std::make_pair(3, 1), std::make_pair(2, 2)})
         SortSmallRange(s.g, range.first, range.second, 1, true);
     SortSmallRange(s.g, 1, 3, 2, true);  // no such column
-    DeleteRow(s.g, s.g.ROWS);
+    DeleteRow(s.g, s.g.Table.ROWS);
     EXPECT_EQ(s.Column(1), (Texts{"3.000000", "2.000000", "1.000000"}));
 }
 
@@ -266,7 +266,7 @@ TEST(SelectionSortRows, PairsTheRulesCannotOrderKeepTheScansChoice) {
             if (!c.second.empty()) put(s, r, 2, c.second[r - 1]);
             s.Number(r, 3, r);
         }
-        s.g.SecondarySortColumn = c.second.empty() ? 0 : 2;
+        s.g.Sort.SecondarySortColumn = c.second.empty() ? 0 : 2;
         SelectionSortRows(s.g, 1, c.ascending);
         EXPECT_EQ(Origins(s), c.origins) << c.what;
     }

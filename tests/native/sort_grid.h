@@ -12,16 +12,16 @@ struct SortGrid {
     CGrid g;
 
     SortGrid(int columns, int rows) {
-        g.COLUMNS = g.VISIBLECOLUMNS = columns;
+        g.Table.COLUMNS = g.Table.VISIBLECOLUMNS = columns;
         ReplaceStore(g, columns + 1);
         EnsureCell(g, static_cast<int64_t>(rows + 1) * columns);
-        g.ROWS = g.LastUsedRow = rows;
-        g.SecondarySortColumn = 0;
-        g.Modified = 0;
+        g.Table.ROWS = g.Table.LastUsedRow = rows;
+        g.Sort.SecondarySortColumn = 0;
+        g.Table.Modified = 0;
     }
-    GridCell& At(int row, int column) { return g.Cells[CellIndexOf(g, row, column)]; }
+    GridCell& At(int row, int column) { return g.Table.Cells[CellIndexAt(g, row, column)]; }
     void Typed(int row, int column, int type, const char* text, double number) {
-        StoreCellText(g, CellIndexOf(g, row, column), text);
+        StoreCellText(g, CellIndexAt(g, row, column), text);
         At(row, column).CELLTYPE = static_cast<uint8_t>(type);
         At(row, column).CELLDNUM = number;
     }
@@ -31,11 +31,11 @@ struct SortGrid {
     void Bool(int row, int column, bool v) { Typed(row, column, v ? 1 : 0, v ? "TRUE" : "FALSE", 0.0); }
     void Button(int row, int column, const char* text) { Typed(row, column, 5, text, 0.0); }
     void Empty(int row, int column) { Typed(row, column, 127, "", 0.0); }
-    std::string TextAt(int row, int column) { return CellText(g, CellIndexOf(g, row, column)); }
+    std::string TextAt(int row, int column) { return CellText(g, CellIndexAt(g, row, column)); }
     // The texts of one column, rows 1..ROWS.
     std::vector<std::string> Column(int column) {
         std::vector<std::string> out;
-        for (int r = 1; r <= g.ROWS; ++r) out.push_back(TextAt(r, column));
+        for (int r = 1; r <= g.Table.ROWS; ++r) out.push_back(TextAt(r, column));
         return out;
     }
 };

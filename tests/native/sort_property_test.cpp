@@ -78,9 +78,9 @@ public:
 
 std::vector<std::string> RowPrints(SortGrid& s) {
     std::vector<std::string> rows;
-    for (int r = 1; r <= s.g.ROWS; ++r) {
+    for (int r = 1; r <= s.g.Table.ROWS; ++r) {
         std::string row;
-        for (int c = 1; c <= s.g.COLUMNS; ++c) row += Fingerprint(s.At(r, c)) + '\n';
+        for (int c = 1; c <= s.g.Table.COLUMNS; ++c) row += Fingerprint(s.At(r, c)) + '\n';
         rows.push_back(row);
     }
     return rows;
@@ -88,7 +88,7 @@ std::vector<std::string> RowPrints(SortGrid& s) {
 
 std::vector<int> Advances(SortGrid& s) {
     std::vector<int> out;
-    for (int i = 0; i < s.g.Capacity; ++i) out.push_back(s.g.Cells[i].CELLADVANCE);
+    for (int i = 0; i < s.g.Table.Capacity; ++i) out.push_back(s.g.Table.Cells[i].CELLADVANCE);
     return out;
 }
 
@@ -107,7 +107,7 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= columns; ++c) rand.FillCell(s, r, c, consistentOnly);
         const int column = 1 + rand.Pick(columns);
-        s.g.SecondarySortColumn = rand.Pick(columns + 1);  // 0: no secondary key
+        s.g.Sort.SecondarySortColumn = rand.Pick(columns + 1);  // 0: no secondary key
         const bool ascending = rand.Pick(2) == 0;
         std::vector<std::string> before = RowPrints(s);
         const std::vector<int> advances = Advances(s);
@@ -115,9 +115,9 @@ void CheckRandomGrids(const SortCase& sc, bool consistentOnly, int grids) {
         sc.sort(s.g, column, ascending);
 
         SCOPED_TRACE(testing::Message() << sc.name << " grid " << n << ": " << rows << " rows, column "
-                                        << column << ", secondary " << s.g.SecondarySortColumn
+                                        << column << ", secondary " << s.g.Sort.SecondarySortColumn
                                         << (ascending ? " ascending" : " descending"));
-        ASSERT_EQ(s.g.ROWS, rows);
+        ASSERT_EQ(s.g.Table.ROWS, rows);
         std::vector<std::string> after = RowPrints(s);
         std::sort(before.begin(), before.end());
         std::sort(after.begin(), after.end());
@@ -175,7 +175,7 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
             rand.FillCell(s, r, 1, true);  // no types outside the order
             s.Number(r, 2, rand.Pick(5));  // a secondary key with ties of its own
         }
-        s.g.SecondarySortColumn = 2;
+        s.g.Sort.SecondarySortColumn = 2;
         const bool ascending = rand.Pick(2) == 0;
         std::vector<int> order;
         for (int r = 1; r <= rows; ++r) order.push_back(r);
@@ -194,14 +194,15 @@ TEST(SortProperty, QuickSortMatchesAReferenceOrderForConsistentKeys) {
 // Everything of the two grids a sort can change must agree: the row count, the capacity,
 // Modified, and every cell of the store with its CELLADVANCE.
 void ExpectSameGrids(SortGrid& keyed, SortGrid& exchanged) {
-    ASSERT_EQ(keyed.g.ROWS, exchanged.g.ROWS);
-    ASSERT_EQ(keyed.g.Capacity, exchanged.g.Capacity);
-    ASSERT_EQ(keyed.g.Modified, exchanged.g.Modified);
-    ASSERT_EQ(keyed.g.SortStackCount, exchanged.g.SortStackCount);
-    for (int i = 0; i < keyed.g.Capacity; ++i) {
-        if (SameCell(keyed.g.Cells[i], exchanged.g.Cells[i])) continue;
-        ASSERT_EQ(Fingerprint(keyed.g.Cells[i]), Fingerprint(exchanged.g.Cells[i])) << "cell " << i;
-        ASSERT_EQ(keyed.g.Cells[i].CELLADVANCE, exchanged.g.Cells[i].CELLADVANCE) << "cell " << i;
+    ASSERT_EQ(keyed.g.Table.ROWS, exchanged.g.Table.ROWS);
+    ASSERT_EQ(keyed.g.Table.Capacity, exchanged.g.Table.Capacity);
+    ASSERT_EQ(keyed.g.Table.Modified, exchanged.g.Table.Modified);
+    ASSERT_EQ(keyed.g.Sort.SortStackCount, exchanged.g.Sort.SortStackCount);
+    for (int i = 0; i < keyed.g.Table.Capacity; ++i) {
+        if (SameCell(keyed.g.Table.Cells[i], exchanged.g.Table.Cells[i])) continue;
+        ASSERT_EQ(Fingerprint(keyed.g.Table.Cells[i]), Fingerprint(exchanged.g.Table.Cells[i]))
+            << "cell " << i;
+        ASSERT_EQ(keyed.g.Table.Cells[i].CELLADVANCE, exchanged.g.Table.Cells[i].CELLADVANCE) << "cell " << i;
     }
 }
 
@@ -222,7 +223,7 @@ TEST(SortProperty, KeyedSortArrangesRowsAsTheExchangingSort) {
                     for (int c = 1; c <= columns; ++c) cells.FillCell(*s, r, c, consistentOnly);
             }
             const int column = 1 + rand.Pick(columns);
-            keyed.g.SecondarySortColumn = exchanged.g.SecondarySortColumn = rand.Pick(columns + 1);
+            keyed.g.Sort.SecondarySortColumn = exchanged.g.Sort.SecondarySortColumn = rand.Pick(columns + 1);
             const bool ascending = rand.Pick(2) == 0;
 
             QuickSortRows(keyed.g, column, ascending);
@@ -259,7 +260,7 @@ TEST(SortProperty, NumberColumnsArrangeAsTheExchangingSort) {
         SortGrid keyed(columns, rows), exchanged(columns, rows);
         for (SortGrid* s : {&keyed, &exchanged}) {
             RandomGrid cells(seed);
-            s->g.SecondarySortColumn = secondary;
+            s->g.Sort.SecondarySortColumn = secondary;
             for (int r = 1; r <= rows; ++r) {
                 for (int c = 1; c <= columns; ++c) cells.FillCell(*s, r, c, true);
                 const int v = cells.Pick(distinct);
@@ -318,7 +319,7 @@ TEST(SortProperty, RowsAlreadyInOrderEitherWayArrangeAsTheExchangingSort) {
             if (numbers) s.Number(row, column, index * 0.5 - 100);
         };
         SortGrid pool(columns, candidates);
-        pool.g.SecondarySortColumn = secondary;
+        pool.g.Sort.SecondarySortColumn = secondary;
         for (int i = 0; i < candidates; ++i) fill(pool, i + 1, seeds[i], i);
         // Insertion sort of the candidates by the sort's order, then only rows strictly after
         // the one before them are kept.
@@ -357,7 +358,7 @@ TEST(SortProperty, RowsAlreadyInOrderEitherWayArrangeAsTheExchangingSort) {
         const int rows = static_cast<int>(run.size());
         SortGrid keyed(columns, rows), exchanged(columns, rows);
         for (SortGrid* s : {&keyed, &exchanged}) {
-            s->g.SecondarySortColumn = secondary;
+            s->g.Sort.SecondarySortColumn = secondary;
             for (int r = 1; r <= rows; ++r) {
                 fill(*s, r, seeds[run[r - 1] - 1], run[r - 1] - 1);
                 if (otherType[r - 1]) s->Typed(r, column, 9, "odd", 1);
@@ -388,8 +389,8 @@ TEST(SortProperty, RowsAlreadyInOrderEitherWayArrangeAsTheExchangingSort) {
 // first (ascending) or not after the best (descending); the best row is then exchanged with the
 // row at the place.
 void RowByRowSelectionSort(CGrid& g, int32_t column, bool ascending) {
-    if (column < 1 || column > g.COLUMNS || g.ROWS <= 1) return;
-    const int32_t rows = g.ROWS;
+    if (column < 1 || column > g.Table.COLUMNS || g.Table.ROWS <= 1) return;
+    const int32_t rows = g.Table.ROWS;
     if (!AppendRow(g)) return;
     for (int32_t i = 1; i < rows; ++i) {
         int32_t best = i;
@@ -399,7 +400,7 @@ void RowByRowSelectionSort(CGrid& g, int32_t column, bool ascending) {
         }
         if (best != i) ExchangeRows(g, best, i);
     }
-    DeleteRow(g, g.ROWS);
+    DeleteRow(g, g.Table.ROWS);
 }
 
 // Every cell where the row-by-row sort leaves it, ties and pairs the rules cannot place included.
@@ -423,7 +424,7 @@ TEST(SortProperty, SelectionSortArrangesRowsAsTheRowByRowSelectionSort) {
         SortGrid tree(columns, rows), reference(columns, rows);
         for (SortGrid* s : {&tree, &reference}) {
             RandomGrid cells(seed);
-            s->g.SecondarySortColumn = secondary;
+            s->g.Sort.SecondarySortColumn = secondary;
             for (int r = 1; r <= rows; ++r)
                 for (int c = 1; c <= columns; ++c) cells.FillCellOf(*s, r, c, kinds[static_cast<size_t>(c)]);
         }

@@ -40,41 +40,41 @@ void FillEveryKind(CGrid& g) {
     const char* texts[] = {"plain",           "two\r\nlines", "lone\rcr", "own \x11\x1f pair",
                            "byte \x11 alone", "TRUE",         "false",    "2024/02/29",
                            "12.50",           "Smith, \"J\"", "a\r",      "\r\n"};
-    int64_t index = g.COLUMNS + 1;
+    int64_t index = g.Table.COLUMNS + 1;
     for (double v : numbers) {
         SetCellDouble(g, index, v);
         ++index;
     }
     for (const char* t : texts) SetCellText(g, index++, t);
     SetCellText(g, index, std::string(100, 'x').c_str());
-    g.Cells[index].CELLFCOLOR = 20;
-    g.Cells[index].CELLBCOLOR = 3;
-    g.Cells[index].CELLFONT = 21;
-    g.Cells[index].CELLICON = 4;
-    g.Cells[index].CELLMARK = 2;
-    g.Cells[index].CELLFORMAT = 9;
-    g.Cells[index].CELLEDIT = 3;
-    g.Cells[index].CELLWIDTH = 12;
-    g.Cells[index].CELLPRECISION = 5;
-    g.Cells[index].CELLJUSTIFY = 11;
+    g.Table.Cells[index].CELLFCOLOR = 20;
+    g.Table.Cells[index].CELLBCOLOR = 3;
+    g.Table.Cells[index].CELLFONT = 21;
+    g.Table.Cells[index].CELLICON = 4;
+    g.Table.Cells[index].CELLMARK = 2;
+    g.Table.Cells[index].CELLFORMAT = 9;
+    g.Table.Cells[index].CELLEDIT = 3;
+    g.Table.Cells[index].CELLWIDTH = 12;
+    g.Table.Cells[index].CELLPRECISION = 5;
+    g.Table.Cells[index].CELLJUSTIFY = 11;
     ++index;
     SetCellText(g, index++, std::string(3 << 20, 'y').c_str());
     SetCellType(g, index++, 5);
     // Rows as a host fills them: numbers with and without decimals, dates, texts.
     char text[64];
     for (int r = 10; r < 310; ++r)
-        for (int c = 1; c <= g.COLUMNS; ++c) {
+        for (int c = 1; c <= g.Table.COLUMNS; ++c) {
             switch (c % 4) {
             case 0: std::snprintf(text, sizeof text, "item %d", r * 31 + c); break;
             case 1: std::snprintf(text, sizeof text, "%d.%02d", r * 7 % 100000 - 500, (r + c) % 100); break;
             case 2: std::snprintf(text, sizeof text, "20%02d/%02d/%02d", r % 50, r % 12 + 1, c + 10); break;
             default: std::snprintf(text, sizeof text, "%d", r * c); break;
             }
-            SetCellText(g, CellIndexOf(g, r, c), text);
+            SetCellText(g, CellIndexAt(g, r, c), text);
         }
     SetCellText(g, 0, "Pinned");
-    g.Palette[20] = 0xFFFFFFFFu;
-    g.Palette[127] = 0x123456;
+    g.View.Palette[20] = 0xFFFFFFFFu;
+    g.View.Palette[127] = 0x123456;
 }
 
 TEST(StateWriterBytes, AGridOfEveryKindWritesTheSameBytes) {
@@ -137,8 +137,8 @@ TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
     EXPECT_EQ(Fnv1a(state.out), uint64_t{573258549077758260u});
     EXPECT_GE(state.takes, 2u);
     EXPECT_EQ(state.writes, 0u);
-    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);
-    n.g.COLUMNWIDTH[4] = 0;
+    SetCellType(n.g, CellIndexAt(n.g, 9, 3), 1);
+    n.g.Table.COLUMNWIDTH[4] = 0;
     TakingSink csv;
     ASSERT_TRUE(WriteCsvRows(n.g, ',', 0, csv.Sink()));
     EXPECT_EQ(csv.out.size(), size_t{3166280});
@@ -150,8 +150,8 @@ TEST(StateWriterBytes, ASinkTakingWholeBlocksGetsTheSameBytes) {
 TEST(CsvBytes, AGridOfEveryKindExportsTheSameBytes) {
     NewGrid n(7);
     FillEveryKind(n.g);
-    SetCellType(n.g, CellIndexOf(n.g, 9, 3), 1);  // a check box without text
-    n.g.COLUMNWIDTH[4] = 0;  // a hidden column
+    SetCellType(n.g, CellIndexAt(n.g, 9, 3), 1);  // a check box without text
+    n.g.Table.COLUMNWIDTH[4] = 0;  // a hidden column
     const std::string text = CsvText(n.g, ',', 0);
     // The bytes the export gave before its fields were put straight into its block.
     EXPECT_EQ(text.size(), size_t{3166280});

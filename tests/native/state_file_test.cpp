@@ -94,7 +94,7 @@ TEST(StateWriter, NumberCellsWriteTheirNumberAfterTheText) {
     EXPECT_EQ(CellSection(GridStateText(g), 6),
               (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000",
                                         "405_CELLTYPE=3"}));
-    g.Defaults.DEFAULTTYPE = 3;
+    g.Table.Defaults.DEFAULTTYPE = 3;
     EXPECT_EQ(CellSection(GridStateText(g), 6),
               (std::vector<std::string>{"400_CELLINDEX=6", "413_CELLTEXT=2.50", "412_CELLDNUM=2.500000"}));
     SetCellDouble(g, 6, 0.1234567);
@@ -103,7 +103,7 @@ TEST(StateWriter, NumberCellsWriteTheirNumberAfterTheText) {
 
 TEST(StateWriter, AttributesDifferingFromTheDefaultsAreWritten) {
     CGrid g;
-    GridCell& c = g.Cells[2];
+    GridCell& c = g.Table.Cells[2];
     c.CELLFCOLOR = 3;
     c.CELLMARK = 2;
     c.CELLPRECISION = 200;  // bytes are written unsigned
@@ -127,17 +127,17 @@ TEST(StateWriter, TextsWithCrTravelOnOneLine) {
 
 TEST(StateReader, SwitchesCountAnyNonZeroValueAsOn) {
     CGrid g;
-    g.HIGHLIGHTCURSORROW = 0;
-    g.SORTWARNING = 1;
+    g.Settings.HIGHLIGHTCURSORROW = 0;
+    g.Settings.SORTWARNING = 1;
     Load(g, "001_ANYNAME=5\r\n026_SORTWARNING=0\r\n");
-    EXPECT_EQ(g.HIGHLIGHTCURSORROW, 1);
-    EXPECT_EQ(g.SORTWARNING, 0);
+    EXPECT_EQ(g.Settings.HIGHLIGHTCURSORROW, 1);
+    EXPECT_EQ(g.Settings.SORTWARNING, 0);
 }
 
 // The silent setting travels as key 601; a file without that key (an older writer's) leaves it.
 TEST(StateReader, TheSilentSettingRoundTripsAndAFileWithoutItKeepsIt) {
     CGrid saved;
-    saved.SILENT = 1;
+    saved.Settings.SILENT = 1;
     const std::string file = GridStateText(saved);
     const size_t line = file.find("\r\n601_SILENT=1\r\n201_COLUMNS=");
     ASSERT_NE(line, std::string::npos) << "after the last setting, before the structure";
@@ -156,9 +156,9 @@ TEST(StateReader, TheSilentSettingRoundTripsAndAFileWithoutItKeepsIt) {
     EXPECT_EQ(GridStateText(CGrid{}).find("601_"), std::string::npos);
     for (const Case& c : cases) {
         CGrid g;
-        g.SILENT = c.before;
+        g.Settings.SILENT = c.before;
         Load(g, c.file);
-        EXPECT_EQ(g.SILENT, c.after) << c.what;
+        EXPECT_EQ(g.Settings.SILENT, c.after) << c.what;
     }
 }
 
@@ -168,28 +168,28 @@ TEST(StateReader, SettingRulesRefuseOutOfRangeValues) {
         g,
         "101_ROWAUTOINCREASESIZE=0\r\n107_DEFAULTJUSTIFY=12\r\n109_DEFAULTMARK=2\r\n102_DEFAULTBCOLOR=258\r\n"
         "103_DEFAULTFCOLOR=200\r\n114_ALTERNATEROWCOLOR=300\r\n115_ROWNUMBERSWIDTH=-4\r\n");
-    EXPECT_EQ(g.ROWAUTOINCREASESIZE, 2);
-    EXPECT_EQ(g.Defaults.DEFAULTJUSTIFY, 7);
-    EXPECT_EQ(g.Defaults.DEFAULTMARK, 0);
-    EXPECT_EQ(g.Defaults.DEFAULTBCOLOR, 2);  // low byte of 258
-    EXPECT_EQ(g.Defaults.DEFAULTFCOLOR, 0);
-    EXPECT_EQ(g.ALTERNATEROWCOLOR, 44);
-    EXPECT_EQ(g.ROWNUMBERSWIDTH, -4);
+    EXPECT_EQ(g.Settings.ROWAUTOINCREASESIZE, 2);
+    EXPECT_EQ(g.Table.Defaults.DEFAULTJUSTIFY, 7);
+    EXPECT_EQ(g.Table.Defaults.DEFAULTMARK, 0);
+    EXPECT_EQ(g.Table.Defaults.DEFAULTBCOLOR, 2);  // low byte of 258
+    EXPECT_EQ(g.Table.Defaults.DEFAULTFCOLOR, 0);
+    EXPECT_EQ(g.Settings.ALTERNATEROWCOLOR, 44);
+    EXPECT_EQ(g.Settings.ROWNUMBERSWIDTH, -4);
 }
 
 TEST(StateReader, IndexedKeysApplyOnlyInsideTheirRanges) {
     CGrid g;
     DefineColumns(g, 8);
-    const uint32_t fixedColour = g.Palette[5];
+    const uint32_t fixedColour = g.View.Palette[5];
     Load(g,
          "300_COLOR[5]=255\r\n300_COLOR[20]=255\r\n300_COLOR[128]=1\r\n305_COLUMNWIDTH[9]=80\r\n"
          "305_COLUMNWIDTH[8]=81\r\n305_COLUMNWIDTH[2]=-5\r\n300_COLOR[21]=-1\r\n");
-    EXPECT_EQ(g.Palette[5], fixedColour);
-    EXPECT_EQ(g.Palette[20], 255u);
-    EXPECT_EQ(g.Palette[21], 0xFFFFFFFFu);
-    EXPECT_EQ(g.COLUMNWIDTH[8], 81);
-    EXPECT_EQ(g.COLUMNWIDTH[2], DefaultColumnWidth);
-    ASSERT_EQ(g.COLUMNWIDTH.size(), 9u);
+    EXPECT_EQ(g.View.Palette[5], fixedColour);
+    EXPECT_EQ(g.View.Palette[20], 255u);
+    EXPECT_EQ(g.View.Palette[21], 0xFFFFFFFFu);
+    EXPECT_EQ(g.Table.COLUMNWIDTH[8], 81);
+    EXPECT_EQ(g.Table.COLUMNWIDTH[2], DefaultColumnWidth);
+    ASSERT_EQ(g.Table.COLUMNWIDTH.size(), 9u);
 }
 
 TEST(StateReader, ColumnOrderStaysAPermutation) {
@@ -197,11 +197,11 @@ TEST(StateReader, ColumnOrderStaysAPermutation) {
     DefineColumns(g, 4);
     Load(g,
          "310_COLUMNORDER[1]=3\r\n310_COLUMNORDER[2]=3\r\n310_COLUMNORDER[3]=9\r\n310_COLUMNORDER[4]=0\r\n");
-    std::vector<int32_t> order(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
+    std::vector<int32_t> order(g.Table.COLUMNORDER.begin() + 1, g.Table.COLUMNORDER.end());
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1, 4}));
     Load(g,
          "310_COLUMNORDER[1]=4\r\n310_COLUMNORDER[2]=2\r\n310_COLUMNORDER[3]=1\r\n310_COLUMNORDER[4]=3\r\n");
-    order.assign(g.COLUMNORDER.begin() + 1, g.COLUMNORDER.end());
+    order.assign(g.Table.COLUMNORDER.begin() + 1, g.Table.COLUMNORDER.end());
     EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 1, 3}));
 }
 
@@ -216,7 +216,7 @@ TEST(StateReader, ColumnDefinitionGoesThroughTheColumnsMessage) {
                          static_cast<std::vector<Sent>*>(context)->push_back({message, wParam, lParam});
                      }};
     CGrid g;
-    g.MERGEROWS = 0;
+    g.Settings.MERGEROWS = 0;
     Load(g,
          "003_SHOWCURSOR=7\r\n014_MERGEROWS=1\r\n201_COLUMNS=8\r\n202_VISIBLECOLUMNS=3\r\n203_FIXEDCOLUMNS="
          "2\r\n",
@@ -225,7 +225,7 @@ TEST(StateReader, ColumnDefinitionGoesThroughTheColumnsMessage) {
     EXPECT_EQ(sent[0].message, 1086u);
     EXPECT_EQ(sent[0].wParam, 1u);
     EXPECT_EQ(sent[1].message, 1063u);
-    EXPECT_EQ(g.MERGEROWS, 1);  // stored first, then applied
+    EXPECT_EQ(g.Settings.MERGEROWS, 1);  // stored first, then applied
     EXPECT_EQ(sent[2].message, 1051u);
     EXPECT_EQ(sent[2].wParam, 8u | (3u << 16));
     EXPECT_EQ(sent[2].lParam, 2);
@@ -276,28 +276,28 @@ TEST(StateReader, RepeatedColumnDefinitionsInPlaceKeepTheData) {
          "201_COLUMNS=4\r\n203_FIXEDCOLUMNS=1\r\n203_FIXEDCOLUMNS=2\r\n400_CELLINDEX=6\r\n413_CELLTEXT="
          "kept\r\n"
          "201_COLUMNS=7\r\n203_FIXEDCOLUMNS=0\r\n");
-    EXPECT_EQ(g.COLUMNS, 4);
-    EXPECT_EQ(g.FIXEDCOLUMNS, 2);
+    EXPECT_EQ(g.Table.COLUMNS, 4);
+    EXPECT_EQ(g.Table.FIXEDCOLUMNS, 2);
     EXPECT_STREQ(CellText(g, 6), "kept");
 }
 
 TEST(StateReader, LastLineWithoutCrLfIsRead) {
     CGrid g;
     Load(g, "[Brintal]\r\n502_HOMEROW=3\r\n501_CURSORCELL=2");
-    EXPECT_EQ(g.HOMEROW, 3);
-    EXPECT_EQ(g.CURSORCELL, 2);
+    EXPECT_EQ(g.View.HOMEROW, 3);
+    EXPECT_EQ(g.Cursor.CURSORCELL, 2);
 }
 
 TEST(StateReader, CellLinesNeedACurrentCellInsideTheAllowance) {
     CGrid g;
-    const int32_t capacity = g.Capacity;
+    const int32_t capacity = g.Table.Capacity;
     Load(g,
          "401_CELLFCOLOR=3\r\n400_CELLINDEX=2000000000\r\n401_CELLFCOLOR=3\r\n204_ROWS=2000000000\r\n"
          "400_CELLINDEX=-1\r\n413_CELLTEXT=x\r\n");
-    EXPECT_EQ(g.Capacity, capacity);
-    for (int i = 0; i < g.Capacity; ++i) EXPECT_EQ(g.Cells[i].CELLFCOLOR, 0) << i;
+    EXPECT_EQ(g.Table.Capacity, capacity);
+    for (int i = 0; i < g.Table.Capacity; ++i) EXPECT_EQ(g.Table.Cells[i].CELLFCOLOR, 0) << i;
     Load(g, "400_CELLINDEX=3\r\n401_CELLFCOLOR=3\r\n413_CELLTEXT=x\r\n");
-    EXPECT_EQ(g.Cells[3].CELLFCOLOR, 3);
+    EXPECT_EQ(g.Table.Cells[3].CELLFCOLOR, 3);
     EXPECT_STREQ(CellText(g, 3), "x");
 }
 
@@ -305,24 +305,24 @@ TEST(StateReader, CellLinesNeedACurrentCellInsideTheAllowance) {
 TEST(StateReader, GrowthStepOfTheFileWaitsForTheEndOfTheLoad) {
     CGrid g;
     Load(g, "101_ROWAUTOINCREASESIZE=100000000\r\n400_CELLINDEX=13\r\n413_CELLTEXT=x\r\n");
-    EXPECT_EQ(g.ROWAUTOINCREASESIZE, 100000000);
-    EXPECT_LT(g.Capacity, 100);
+    EXPECT_EQ(g.Settings.ROWAUTOINCREASESIZE, 100000000);
+    EXPECT_LT(g.Table.Capacity, 100);
     EXPECT_STREQ(CellText(g, 13), "x");
 }
 
 // The type line is left out for the default type; the text's interpretation then decides.
 TEST(StateReader, CellsOfTheDefaultTypeFollowTheInterpretationWhenRead) {
     CGrid g;
-    g.Defaults.DEFAULTTYPE = 2;
-    g.ColumnFlags[2].Numeric = 0;
+    g.Table.Defaults.DEFAULTTYPE = 2;
+    g.Table.ColumnFlags[2].Numeric = 0;
     SetCellText(g, 6, "42");  // column 2: stays a text
-    ASSERT_EQ(g.Cells[6].CELLTYPE, 2);
+    ASSERT_EQ(g.Table.Cells[6].CELLTYPE, 2);
     const std::string text = GridStateText(g);
     EXPECT_EQ(CellSection(text, 6),
               (std::vector<std::string>{"400_CELLINDEX=6", "403_CELLJUSTIFY=1", "413_CELLTEXT=42"}));
     CGrid loaded;
     Load(loaded, text);
-    EXPECT_EQ(loaded.Cells[6].CELLTYPE, 3);
+    EXPECT_EQ(loaded.Table.Cells[6].CELLTYPE, 3);
     EXPECT_STREQ(CellText(loaded, 6), "42.00");
 }
 
@@ -347,9 +347,9 @@ TEST(StateReader, TheTypeLineRendersTheNumberOfTheFile) {
     for (const Case& c : cases) {
         CGrid g;
         Load(g, std::string("400_CELLINDEX=6\r\n") + c.lines);
-        EXPECT_EQ(g.Cells[6].CELLTYPE, c.type) << c.lines;
+        EXPECT_EQ(g.Table.Cells[6].CELLTYPE, c.type) << c.lines;
         EXPECT_STREQ(CellText(g, 6), c.text) << c.lines;
-        EXPECT_EQ(g.Modified, 1) << c.lines;
+        EXPECT_EQ(g.Table.Modified, 1) << c.lines;
     }
 }
 
@@ -358,10 +358,10 @@ TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
     SetCellText(g, 5, "first row");
     SetCellText(g, 13, "x");
     SetCellText(g, 13, "");  // row 3 stays counted but empty
-    ASSERT_EQ(g.ROWS, 3);
+    ASSERT_EQ(g.Table.ROWS, 3);
     CGrid loaded;
     Load(loaded, GridStateText(g));
-    EXPECT_EQ(loaded.ROWS, 1);
+    EXPECT_EQ(loaded.Table.ROWS, 1);
     EXPECT_STREQ(CellText(loaded, 5), "first row");
 }
 
@@ -369,14 +369,14 @@ TEST(StateReader, TrailingEmptyRowsAreNotRecreated) {
 TEST(StateReader, JustificationSurvivesTheInterpretationOfTexts) {
     CGrid g;
     SetCellText(g, 5, "abc");
-    g.Cells[5].CELLJUSTIFY = 7;  // the default: no 403 line
+    g.Table.Cells[5].CELLJUSTIFY = 7;  // the default: no 403 line
     SetCellDouble(g, 6, 4);
-    g.Cells[6].CELLJUSTIFY = 4;
+    g.Table.Cells[6].CELLJUSTIFY = 4;
     CGrid loaded;
     Load(loaded, GridStateText(g));
-    EXPECT_EQ(loaded.Cells[5].CELLJUSTIFY, 7);
-    EXPECT_EQ(loaded.Cells[6].CELLJUSTIFY, 4);
-    EXPECT_EQ(loaded.Cells[6].CELLTYPE, 3);
+    EXPECT_EQ(loaded.Table.Cells[5].CELLJUSTIFY, 7);
+    EXPECT_EQ(loaded.Table.Cells[6].CELLJUSTIFY, 4);
+    EXPECT_EQ(loaded.Table.Cells[6].CELLTYPE, 3);
 }
 
 std::string RandomText(std::mt19937& random) {
@@ -398,12 +398,12 @@ std::string RandomText(std::mt19937& random) {
 }
 
 void ExpectSameCells(const CGrid& a, const CGrid& b) {
-    ASSERT_EQ(a.COLUMNS, b.COLUMNS);
-    ASSERT_EQ(a.ROWS, b.ROWS);
-    const int64_t last = static_cast<int64_t>(a.COLUMNS) * (a.ROWS + 1);
+    ASSERT_EQ(a.Table.COLUMNS, b.Table.COLUMNS);
+    ASSERT_EQ(a.Table.ROWS, b.Table.ROWS);
+    const int64_t last = static_cast<int64_t>(a.Table.COLUMNS) * (a.Table.ROWS + 1);
     for (int64_t i = 0; i <= last; ++i) {
-        const GridCell& x = a.Cells[i];
-        const GridCell& y = b.Cells[i];
+        const GridCell& x = a.Table.Cells[i];
+        const GridCell& y = b.Table.Cells[i];
         ASSERT_STREQ(CellText(a, i), CellText(b, i)) << i;
         EXPECT_EQ(x.CELLTYPE, y.CELLTYPE) << i;
         EXPECT_EQ(x.CELLJUSTIFY, y.CELLJUSTIFY) << i;
@@ -432,10 +432,10 @@ TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
         CGrid g;
         const int columns = 1 + random() % 6;
         DefineColumns(g, columns, 1 + random() % columns, random() % 2);
-        g.SHOWGRIDLINES = random() % 2;
-        g.Palette[20 + random() % 100] = random();
-        g.Defaults.DEFAULTBCOLOR = random() % 20;
-        g.COLUMNWIDTH[1 + random() % columns] = random() % 200;
+        g.Settings.SHOWGRIDLINES = random() % 2;
+        g.View.Palette[20 + random() % 100] = random();
+        g.Table.Defaults.DEFAULTBCOLOR = random() % 20;
+        g.Table.COLUMNWIDTH[1 + random() % columns] = random() % 200;
         const int rows = 1 + random() % 8;
         for (int64_t i = 0; i <= static_cast<int64_t>(columns) * (rows + 1); ++i) {
             switch (random() % 4) {
@@ -444,7 +444,7 @@ TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
             default: SetCellText(g, i, RandomText(random).c_str()); break;
             }
             if (!EnsureCell(g, i)) continue;
-            if (random() % 3 == 0 && g.Cells[i].CELLTYPE == 2)
+            if (random() % 3 == 0 && g.Table.Cells[i].CELLTYPE == 2)
                 SetCellType(g, i, static_cast<int>(random() % 127));
             size_t count = 0;
             const CellAttributeKey* keys = CellAttributeKeys(count);
@@ -452,15 +452,15 @@ TEST(StateRoundTrip, RandomGridsComeBackByteIdentical) {
                 if (random() % 3 == 0) keys[k].apply(g, i, static_cast<int>(random() % 5));
         }
         SetCellText(g, static_cast<int64_t>(columns) * (rows + 1), "last");  // the last row counts
-        g.CURSORCELL = static_cast<int32_t>(random() % (columns * (rows + 1) + 1));
+        g.Cursor.CURSORCELL = static_cast<int32_t>(random() % (columns * (rows + 1) + 1));
         const std::string first = GridStateText(g);
         CGrid loaded;
         Load(loaded, first);
         ASSERT_EQ(GridStateText(loaded), first) << seed;
         ExpectSameCells(g, loaded);
-        EXPECT_EQ(loaded.CURSORCELL, g.CURSORCELL);
-        EXPECT_EQ(loaded.VISIBLECOLUMNS, g.VISIBLECOLUMNS);
-        EXPECT_EQ(loaded.COLUMNWIDTH, g.COLUMNWIDTH);
+        EXPECT_EQ(loaded.Cursor.CURSORCELL, g.Cursor.CURSORCELL);
+        EXPECT_EQ(loaded.Table.VISIBLECOLUMNS, g.Table.VISIBLECOLUMNS);
+        EXPECT_EQ(loaded.Table.COLUMNWIDTH, g.Table.COLUMNWIDTH);
     }
 }
 
@@ -472,7 +472,7 @@ TEST(StateReader, DamagedFilesChangeOnlyWhatTheirWholeLinesSay) {
     for (size_t cut = 0; cut < text.size(); cut += 7) {
         CGrid loaded;
         Load(loaded, text.substr(0, cut));
-        ASSERT_LE(loaded.ROWS, 1);
+        ASSERT_LE(loaded.Table.ROWS, 1);
     }
     std::mt19937 random(3);
     for (int round = 0; round < 200; ++round) {
@@ -481,7 +481,7 @@ TEST(StateReader, DamagedFilesChangeOnlyWhatTheirWholeLinesSay) {
         if (round % 2) bytes = text.substr(0, random() % text.size()) + bytes;
         CGrid loaded;
         Load(loaded, bytes);
-        ASSERT_GE(loaded.COLUMNS, 1);
+        ASSERT_GE(loaded.Table.COLUMNS, 1);
     }
 }
 

@@ -38,14 +38,14 @@ std::string SavedOtherGrid() {
         for (int c = 1; c <= 3; ++c) SetCellText(n.g, n.Index(r, c), ("row " + std::to_string(r)).c_str());
     SetCellText(n.g, 0, "Other title");
     SetCellDouble(n.g, n.Index(2, 2), 2.5);
-    n.g.SHOWGRIDLINES = 0;
-    n.g.SHOWEDIT = 1;
-    n.g.ROWNUMBERS = 1;
-    n.g.Defaults.DEFAULTBCOLOR = 5;
-    n.g.Palette[30] = 0x112233;
-    n.g.COLUMNWIDTH[2] = 99;
-    n.g.CURSORCELL = n.Index(4, 2);
-    n.g.HOMEROW = 3;
+    n.g.Settings.SHOWGRIDLINES = 0;
+    n.g.Settings.SHOWEDIT = 1;
+    n.g.Settings.ROWNUMBERS = 1;
+    n.g.Table.Defaults.DEFAULTBCOLOR = 5;
+    n.g.View.Palette[30] = 0x112233;
+    n.g.Table.COLUMNWIDTH[2] = 99;
+    n.g.Cursor.CURSORCELL = n.Index(4, 2);
+    n.g.View.HOMEROW = 3;
     return GridStateText(n.g);
 }
 
@@ -55,11 +55,11 @@ struct Target {
     Target() {
         n.Fill(4);
         SetCellText(n.g, 0, "Kept title");
-        n.g.Palette[30] = 0x445566;
-        n.g.CURSORCELL = n.Index(2, 3);
-        n.g.CursorRow = 2;
-        n.g.HOMEROW = 2;
-        n.g.Modified = 0;
+        n.g.View.Palette[30] = 0x445566;
+        n.g.Cursor.CURSORCELL = n.Index(2, 3);
+        n.g.Cursor.CursorRow = 2;
+        n.g.View.HOMEROW = 2;
+        n.g.Table.Modified = 0;
     }
 };
 
@@ -70,11 +70,11 @@ struct Snapshot {
     uint32_t reshaped;
     explicit Snapshot(const CGrid& g)
         : saved(GridStateText(g)),
-          modified(g.Modified),
-          cursorRow(g.CursorRow),
-          capacity(g.Capacity),
-          step(g.ROWAUTOINCREASESIZE),
-          reshaped(g.RowsReshaped) {}
+          modified(g.Table.Modified),
+          cursorRow(g.Cursor.CursorRow),
+          capacity(g.Table.Capacity),
+          step(g.Settings.ROWAUTOINCREASESIZE),
+          reshaped(g.Table.RowsReshaped) {}
     bool operator==(const Snapshot& o) const {
         return saved == o.saved && modified == o.modified && cursorRow == o.cursorRow &&
                capacity == o.capacity && step == o.step && reshaped == o.reshaped;
@@ -187,12 +187,12 @@ TEST(StateLoad, AFileOfSomeLinesChangesTheGridItsLinesName) {
     EXPECT_EQ(target.n.Text(7), "patched");
     EXPECT_EQ(target.n.Text(8), "r1c3");
     EXPECT_EQ(target.n.Text(0), "Kept title");
-    EXPECT_EQ(target.n.g.COLUMNS, 5);
-    EXPECT_EQ(target.n.g.ROWS, 4);
-    EXPECT_EQ(target.n.g.SHOWGRIDLINES, 0);
-    EXPECT_EQ(target.n.g.Palette[40], 255u);
-    EXPECT_EQ(target.n.g.Palette[30], 0x445566u);
-    EXPECT_EQ(target.n.g.CURSORCELL, -1);
+    EXPECT_EQ(target.n.g.Table.COLUMNS, 5);
+    EXPECT_EQ(target.n.g.Table.ROWS, 4);
+    EXPECT_EQ(target.n.g.Settings.SHOWGRIDLINES, 0);
+    EXPECT_EQ(target.n.g.View.Palette[40], 255u);
+    EXPECT_EQ(target.n.g.View.Palette[30], 0x445566u);
+    EXPECT_EQ(target.n.g.Cursor.CURSORCELL, -1);
 
     Target cut;
     const Snapshot before(cut.n.g);
@@ -214,7 +214,7 @@ TEST(StateLoad, CellsFarIntoTheStoreLoadFromASmallFile) {
     CGrid g;
     ASSERT_EQ(LoadFile(g, file), StateLoadResult::Loaded);
     EXPECT_STREQ(CellText(g, 1048577), "far");
-    EXPECT_EQ(g.ROWS, 524);  // cell 1,048,577 is column 577 of row 524
+    EXPECT_EQ(g.Table.ROWS, 524);  // cell 1,048,577 is column 577 of row 524
 }
 
 // The messages of the window go out in the order the lines asked for them, once the file is whole.
@@ -226,13 +226,14 @@ TEST(StateLoad, MessagesFollowTheSettingsReadBeforeThem) {
     struct Context {
         std::vector<Seen> seen;
     } context;
-    StateHooks hooks{&context, [](void* c, CGrid& g, uint32_t message, uint64_t, int64_t) {
-                         static_cast<Context*>(c)->seen.push_back(
-                             {message, g.SHOWGRIDLINES, g.ALTERNATEROWCOLORS, g.COLUMNS});
-                     }};
+    StateHooks hooks{
+        &context, [](void* c, CGrid& g, uint32_t message, uint64_t, int64_t) {
+            static_cast<Context*>(c)->seen.push_back(
+                {message, g.Settings.SHOWGRIDLINES, g.Settings.ALTERNATEROWCOLORS, g.Table.COLUMNS});
+        }};
     CGrid g;
-    g.SHOWGRIDLINES = 1;
-    g.ALTERNATEROWCOLORS = 0;
+    g.Settings.SHOWGRIDLINES = 1;
+    g.Settings.ALTERNATEROWCOLORS = 0;
     const std::string file =
         "[Brintal]\r\n017_SHOWGRIDLINES=0\r\n003_SHOWCURSOR=0\r\n012_ALTERNATEROWCOLORS=1\r\n"
         "201_COLUMNS=7\r\n203_FIXEDCOLUMNS=0\r\n400_CELLINDEX=8\r\n413_CELLTEXT=x\r\n501_CURSORCELL=-1\r\n"
@@ -247,7 +248,7 @@ TEST(StateLoad, MessagesFollowTheSettingsReadBeforeThem) {
     EXPECT_EQ(context.seen[1].message, 1051u);
     EXPECT_EQ(context.seen[1].alternate, 1);
     EXPECT_EQ(context.seen[1].columns, 4);
-    EXPECT_EQ(g.COLUMNS, 7);
+    EXPECT_EQ(g.Table.COLUMNS, 7);
     EXPECT_STREQ(CellText(g, 8), "x");
 }
 

@@ -10,11 +10,11 @@ namespace {
 
 TEST(Store, IndexArithmeticOfFiveColumns) {
     NewGrid n;
-    EXPECT_EQ(CellIndexOf(n.g, 2, 3), 13);
-    EXPECT_EQ(RowOfCell(n.g, 13), 2);
-    EXPECT_EQ(ColumnOfCell(n.g, 13), 3);
-    EXPECT_EQ(RowOfCell(n.g, 5), 0);
-    EXPECT_EQ(ColumnOfCell(n.g, 6), 1);
+    EXPECT_EQ(CellIndexAt(n.g, 2, 3), 13);
+    EXPECT_EQ(RowOfIndex(n.g, 13), 2);
+    EXPECT_EQ(ColumnOfIndex(n.g, 13), 3);
+    EXPECT_EQ(RowOfIndex(n.g, 5), 0);
+    EXPECT_EQ(ColumnOfIndex(n.g, 6), 1);
 }
 
 TEST(Store, GrowthTakesAWholeStepOrJustEnough) {
@@ -24,21 +24,21 @@ TEST(Store, GrowthTakesAWholeStepOrJustEnough) {
     } cases[] = {{5, 6}, {6, 10006}, {2000, 10006}, {10005, 10006}, {10006, 10011}, {100000, 100006}};
     for (const Case& c : cases) {
         NewGrid n;
-        ASSERT_EQ(n.g.Capacity, 6);
+        ASSERT_EQ(n.g.Table.Capacity, 6);
         EXPECT_TRUE(EnsureCell(n.g, c.index));
-        EXPECT_EQ(n.g.Capacity, c.capacity) << c.index;
-        EXPECT_EQ((n.g.Capacity - 1) % n.g.COLUMNS, 0);
-        EXPECT_EQ(n.g.ROWS, 0);
-        EXPECT_EQ(n.g.Modified, 0);
+        EXPECT_EQ(n.g.Table.Capacity, c.capacity) << c.index;
+        EXPECT_EQ((n.g.Table.Capacity - 1) % n.g.Table.COLUMNS, 0);
+        EXPECT_EQ(n.g.Table.ROWS, 0);
+        EXPECT_EQ(n.g.Table.Modified, 0);
     }
 }
 
 TEST(Store, GrownCellsTakeTheCurrentDefaults) {
     NewGrid n;
-    n.g.Defaults.DEFAULTBCOLOR = 5;
-    n.g.Defaults.DEFAULTADVANCE = 4;
+    n.g.Table.Defaults.DEFAULTBCOLOR = 5;
+    n.g.Table.Defaults.DEFAULTADVANCE = 4;
     ASSERT_TRUE(EnsureCell(n.g, 40));
-    const GridCell& c = n.g.Cells[40];
+    const GridCell& c = n.g.Table.Cells[40];
     EXPECT_EQ(c.CELLBCOLOR, 5);
     EXPECT_EQ(c.CELLADVANCE, 4);
     EXPECT_EQ(c.CELLTYPE, 127);
@@ -55,9 +55,9 @@ TEST(Store, IndexesBeyondThirtyTwoBitsAreRefusedAndTheStoreStaysUsable) {
                           INT64_MAX - 4, INT64_MAX - 1, INT64_MAX}) {
         EXPECT_FALSE(EnsureCell(n.g, index)) << index;
         StoreCellText(n.g, index, "far");
-        EXPECT_EQ(n.g.Capacity, 10006) << index;
+        EXPECT_EQ(n.g.Table.Capacity, 10006) << index;
     }
-    EXPECT_EQ(n.g.ROWS, 2);
+    EXPECT_EQ(n.g.Table.ROWS, 2);
     EXPECT_EQ(n.Text(n.Index(2, 5)), "r2c5");
     StoreCellText(n.g, 30, "near");
     EXPECT_EQ(n.Text(30), "near");
@@ -76,9 +76,9 @@ TEST(Store, AGrowthStepNeverAddsMoreThanAMillionCells) {
                  {65535, 2000, 65536 + 65535 * 20, 65535 * 22 + 1}};
     for (const Case& c : cases) {
         NewGrid n(c.columns);
-        n.g.ROWAUTOINCREASESIZE = c.rowStep;
+        n.g.Settings.ROWAUTOINCREASESIZE = c.rowStep;
         ASSERT_TRUE(EnsureCell(n.g, c.index));
-        EXPECT_EQ(n.g.Capacity, c.capacity) << c.columns << " columns, index " << c.index;
+        EXPECT_EQ(n.g.Table.Capacity, c.capacity) << c.columns << " columns, index " << c.index;
     }
 }
 
@@ -88,11 +88,11 @@ TEST(Store, AStoreBeyondThirtyTwoMillionCellsIsRefusedAndNothingChanges) {
     n.Fill(2);
     for (int64_t index : {int64_t{33554430}, int64_t{33554432}, int64_t{100000000}}) {
         EXPECT_FALSE(EnsureCell(n.g, index)) << index;
-        EXPECT_EQ(n.g.Capacity, 10006) << index;
+        EXPECT_EQ(n.g.Table.Capacity, 10006) << index;
     }
     EXPECT_EQ(n.Text(n.Index(2, 5)), "r2c5");
     EXPECT_TRUE(EnsureCell(n.g, 1000000));
-    EXPECT_EQ(n.g.Capacity, 1000006);
+    EXPECT_EQ(n.g.Table.Capacity, 1000006);
 }
 
 TEST(Store, TextsAreCopiedAndEmptyTextLeavesNone) {
@@ -101,18 +101,18 @@ TEST(Store, TextsAreCopiedAndEmptyTextLeavesNone) {
     StoreCellText(n.g, 7, caller.c_str());
     caller[0] = 'j';
     EXPECT_EQ(n.Text(7), "hello");
-    EXPECT_EQ(n.g.ROWS, 1);
-    EXPECT_EQ(n.g.LastUsedRow, 1);
-    EXPECT_EQ(n.g.Modified, 1);
+    EXPECT_EQ(n.g.Table.ROWS, 1);
+    EXPECT_EQ(n.g.Table.LastUsedRow, 1);
+    EXPECT_EQ(n.g.Table.Modified, 1);
     StoreCellText(n.g, 7, "");
-    EXPECT_EQ(n.g.Cells[7].CELLTEXT, nullptr);
+    EXPECT_EQ(n.g.Table.Cells[7].CELLTEXT, nullptr);
     EXPECT_EQ(n.Text(7), "");  // the empty text, not nothing
-    StoreCellText(n.g, 7, n.g.Cells[7].CELLTEXT);
+    StoreCellText(n.g, 7, n.g.Table.Cells[7].CELLTEXT);
     StoreCellText(n.g, 8, "self");
-    StoreCellText(n.g, 8, n.g.Cells[8].CELLTEXT);  // a cell's own text stores safely
+    StoreCellText(n.g, 8, n.g.Table.Cells[8].CELLTEXT);  // a cell's own text stores safely
     EXPECT_EQ(n.Text(8), "self");
     EXPECT_EQ(n.Text(-1), "<none>");
-    EXPECT_EQ(n.Text(n.g.Capacity), "<none>");
+    EXPECT_EQ(n.Text(n.g.Table.Capacity), "<none>");
 }
 
 TEST(Store, LongTextsStoreWhole) {
@@ -125,15 +125,15 @@ TEST(Store, LongTextsStoreWhole) {
 TEST(Store, CopyCellFromEmptySourceReleasesTheDestinationText) {
     NewGrid n;
     n.Fill(1);
-    n.g.Cells[7].CELLFCOLOR = 33;
-    n.g.Cells[7].CELLDATA = 99;
-    n.g.Cells[7].CELLTYPE = 3;
+    n.g.Table.Cells[7].CELLFCOLOR = 33;
+    n.g.Table.Cells[7].CELLDATA = 99;
+    n.g.Table.Cells[7].CELLTYPE = 3;
     StoreCellText(n.g, 7, "");
     CopyCell(n.g, 7, 8);
-    EXPECT_EQ(n.g.Cells[8].CELLTEXT, nullptr);
-    EXPECT_EQ(n.g.Cells[8].CELLFCOLOR, 33);
-    EXPECT_EQ(n.g.Cells[8].CELLDATA, 99u);
-    EXPECT_EQ(n.g.Cells[8].CELLTYPE, 3);
+    EXPECT_EQ(n.g.Table.Cells[8].CELLTEXT, nullptr);
+    EXPECT_EQ(n.g.Table.Cells[8].CELLFCOLOR, 33);
+    EXPECT_EQ(n.g.Table.Cells[8].CELLDATA, 99u);
+    EXPECT_EQ(n.g.Table.Cells[8].CELLTYPE, 3);
 }
 
 TEST(Store, CopyCellWithTextRaisesTheRowsAndIgnoresBadIndexes) {
@@ -141,54 +141,54 @@ TEST(Store, CopyCellWithTextRaisesTheRowsAndIgnoresBadIndexes) {
     n.Fill(1);
     CopyCell(n.g, 6, n.Index(4, 2));
     EXPECT_EQ(n.Text(n.Index(4, 2)), "r1c1");
-    EXPECT_EQ(n.g.ROWS, 4);
-    const int32_t capacity = n.g.Capacity;
+    EXPECT_EQ(n.g.Table.ROWS, 4);
+    const int32_t capacity = n.g.Table.Capacity;
     CopyCell(n.g, -1, 6);
     CopyCell(n.g, 6, -1);
     CopyCell(n.g, 6, 6);
     EXPECT_EQ(n.Text(6), "r1c1");
-    EXPECT_EQ(n.g.Capacity, capacity);
+    EXPECT_EQ(n.g.Table.Capacity, capacity);
     CopyCell(n.g, 100000, 6);  // beyond the store: grows, copies a default cell
-    EXPECT_EQ(n.g.Cells[6].CELLTEXT, nullptr);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLTEXT, nullptr);
 }
 
 TEST(Store, CompactKeepsTheRowsUpToTheLastTypedCell) {
     NewGrid n;
     EnsureCell(n.g, 5000);
-    for (int r = 1; r <= 3; ++r) n.g.Cells[n.Index(r, 2)].CELLTYPE = 2;
+    for (int r = 1; r <= 3; ++r) n.g.Table.Cells[n.Index(r, 2)].CELLTYPE = 2;
     StoreCellText(n.g, n.Index(3, 2), "kept");
-    n.g.Modified = 0;
+    n.g.Table.Modified = 0;
     CompactStore(n.g);
-    EXPECT_EQ(n.g.ROWS, 3);
-    EXPECT_EQ(n.g.Capacity, 4 * 5 + 1);
+    EXPECT_EQ(n.g.Table.ROWS, 3);
+    EXPECT_EQ(n.g.Table.Capacity, 4 * 5 + 1);
     EXPECT_EQ(n.Text(n.Index(3, 2)), "kept");
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Modified, 0);
 }
 
 TEST(Store, FindLastUsedRowIgnoresTheTitleRowAndUntypedCells) {
     NewGrid n;
-    n.g.Cells[0].CELLTYPE = 2;
-    n.g.Cells[3].CELLTYPE = 2;
+    n.g.Table.Cells[0].CELLTYPE = 2;
+    n.g.Table.Cells[3].CELLTYPE = 2;
     EXPECT_EQ(FindLastUsedRow(n.g), 0);
     EnsureCell(n.g, 40);
-    n.g.Cells[n.Index(6, 5)].CELLTYPE = 0;
+    n.g.Table.Cells[n.Index(6, 5)].CELLTYPE = 0;
     EXPECT_EQ(FindLastUsedRow(n.g), 6);
-    EXPECT_EQ(n.g.LastUsedRow, 6);
+    EXPECT_EQ(n.g.Table.LastUsedRow, 6);
 }
 
 TEST(Store, ResetCellGivesEveryFieldItsDefault) {
     NewGrid n;
     StoreCellText(n.g, 6, "x");
-    n.g.Cells[6].CELLDATA = 5;
-    n.g.Cells[6].CELLADVANCE = 0;
-    n.g.Cells[6].CELLDNUM = 3.5;
-    n.g.Modified = 0;
+    n.g.Table.Cells[6].CELLDATA = 5;
+    n.g.Table.Cells[6].CELLADVANCE = 0;
+    n.g.Table.Cells[6].CELLDNUM = 3.5;
+    n.g.Table.Modified = 0;
     ResetCell(n.g, 6);
-    EXPECT_EQ(n.g.Cells[6].CELLTEXT, nullptr);
-    EXPECT_EQ(n.g.Cells[6].CELLDATA, 0u);
-    EXPECT_EQ(n.g.Cells[6].CELLADVANCE, 2);
-    EXPECT_EQ(n.g.Cells[6].CELLDNUM, 0.0);
-    EXPECT_EQ(n.g.Modified, 0);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLTEXT, nullptr);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLDATA, 0u);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLADVANCE, 2);
+    EXPECT_EQ(n.g.Table.Cells[6].CELLDNUM, 0.0);
+    EXPECT_EQ(n.g.Table.Modified, 0);
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST(TextPool, LongTextsAndManyTextsKeepTheirBytes) {
 
 TEST(TextPool, StoreTextsLiveInTheGridsPoolAndGoWithTheirCells) {
     NewGrid n;  // five column titles (and no grid title)
-    const size_t titles = n.g.Texts.live;
+    const size_t titles = n.g.Table.Texts.live;
     n.Fill(100);
-    EXPECT_EQ(n.g.Texts.live, titles + 500);
+    EXPECT_EQ(n.g.Table.Texts.live, titles + 500);
     StoreCellText(n.g, n.Index(3, 2), "");
-    EXPECT_EQ(n.g.Texts.live, titles + 499);
+    EXPECT_EQ(n.g.Table.Texts.live, titles + 499);
     ClearDataCells(n.g, true);
-    EXPECT_EQ(n.g.Texts.live, titles);
+    EXPECT_EQ(n.g.Table.Texts.live, titles);
     EXPECT_EQ(n.Text(n.Index(0, 2)), "-2-");
 }
 
@@ -61,11 +61,11 @@ TEST(TextPool, ANewShapeKeepsOnlyTheTitleAndGivesTheBlocksBack) {
     NewGrid n;
     SetCellText(n.g, 0, "Orders");
     n.Fill(2000);
-    ASSERT_GT(n.g.Texts.blocks.size(), 1u);
+    ASSERT_GT(n.g.Table.Texts.blocks.size(), 1u);
     ASSERT_TRUE(RebuildColumns(n.g, 3));
     EXPECT_EQ(n.Text(0), "Orders");
-    EXPECT_EQ(n.g.Texts.live, 1u);
-    EXPECT_EQ(n.g.Texts.blocks.size(), 1u);
+    EXPECT_EQ(n.g.Table.Texts.live, 1u);
+    EXPECT_EQ(n.g.Table.Texts.blocks.size(), 1u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
     CGrid g;
     FixedDateClock clock{{2024, 6, 15}};
     std::string Text(int64_t i) const { return CellText(g, i) ? CellText(g, i) : "<none>"; }
-    const GridCell& Cell(int64_t i) const { return g.Cells[i]; }
+    const GridCell& Cell(int64_t i) const { return g.Table.Cells[i]; }
 };
 
 // The clock's year 2024 completes the year-less date.
@@ -39,28 +39,28 @@ TEST_F(Values, InterpretationOfStoredText) {
         EXPECT_EQ(Cell(cell).CELLDNUM, c.number) << c.text;
         cell += 4;  // one new row each: a fresh cell
     }
-    EXPECT_EQ(g.ROWS, static_cast<int32_t>(std::size(InterpretationCases)));
-    EXPECT_EQ(g.Modified, 1);
+    EXPECT_EQ(g.Table.ROWS, static_cast<int32_t>(std::size(InterpretationCases)));
+    EXPECT_EQ(g.Table.Modified, 1);
 }
 
 TEST_F(Values, SwitchesOfTheColumnDecide) {
-    g.ColumnFlags[2].Numeric = 0;
-    g.ColumnFlags[3].Boolean = 0;
-    g.ColumnFlags[4].Dates = 0;
+    g.Table.ColumnFlags[2].Numeric = 0;
+    g.Table.ColumnFlags[3].Boolean = 0;
+    g.Table.ColumnFlags[4].Dates = 0;
     ASSERT_TRUE(EnsureCell(g, 8));
-    g.Cells[6].CELLDNUM = 5;
+    g.Table.Cells[6].CELLDNUM = 5;
     SetCellText(g, 6, "42");
     EXPECT_EQ(Cell(6).CELLTYPE, 2);
     EXPECT_EQ(Cell(6).CELLDNUM, 5);
-    EXPECT_EQ(g.INTERPRETNUMERIC, 0);
+    EXPECT_EQ(g.Settings.INTERPRETNUMERIC, 0);
     SetCellText(g, 7, "TRUE");
     EXPECT_EQ(Cell(7).CELLTYPE, 2);
-    EXPECT_EQ(g.INTERPRETNUMERIC, 1);
-    EXPECT_EQ(g.INTERPRETBOOL, 0);
+    EXPECT_EQ(g.Settings.INTERPRETNUMERIC, 1);
+    EXPECT_EQ(g.Settings.INTERPRETBOOL, 0);
     SetCellText(g, 8, "2020-12-25");
     EXPECT_EQ(Cell(8).CELLTYPE, 2);
-    EXPECT_EQ(g.INTERPRETDATES, 0);
-    EXPECT_EQ(g.INTERPRETBOOL, 1);
+    EXPECT_EQ(g.Settings.INTERPRETDATES, 0);
+    EXPECT_EQ(g.Settings.INTERPRETBOOL, 1);
     // The grid title belongs to no column: never interpreted.
     SetCellText(g, 0, "2020");
     EXPECT_EQ(Text(0), "2020");
@@ -71,8 +71,8 @@ TEST_F(Values, TitlesAndEmptyTexts) {
     SetCellText(g, 3, "");
     EXPECT_EQ(Text(3), " ");
     EXPECT_EQ(Cell(3).CELLTYPE, 2);
-    EXPECT_EQ(g.Modified, 0);
-    g.Cells[2].CELLJUSTIFY = 10;
+    EXPECT_EQ(g.Table.Modified, 0);
+    g.Table.Cells[2].CELLJUSTIFY = 10;
     SetCellText(g, 2, "2020");
     EXPECT_EQ(Text(2), "2020.00");
     EXPECT_EQ(Cell(2).CELLTYPE, 3);
@@ -83,19 +83,19 @@ TEST_F(Values, TitlesAndEmptyTexts) {
     EXPECT_EQ(Cell(2).CELLJUSTIFY, 7);  // dates right-align titles too
 
     SetCellText(g, 9, "12.5");
-    g.Modified = 0;
+    g.Table.Modified = 0;
     SetCellText(g, 9, "");
-    EXPECT_EQ(g.Cells[9].CELLTEXT, nullptr);
+    EXPECT_EQ(g.Table.Cells[9].CELLTEXT, nullptr);
     EXPECT_EQ(Text(9), "");
     EXPECT_EQ(Cell(9).CELLTYPE, 3);
     EXPECT_EQ(Cell(9).CELLDNUM, 12.5);
-    EXPECT_EQ(g.Modified, 1);
+    EXPECT_EQ(g.Table.Modified, 1);
     SetCellText(g, 10, nullptr);
-    EXPECT_EQ(g.Cells[10].CELLTEXT, nullptr);
-    const int32_t rows = g.ROWS, capacity = g.Capacity;
+    EXPECT_EQ(g.Table.Cells[10].CELLTEXT, nullptr);
+    const int32_t rows = g.Table.ROWS, capacity = g.Table.Capacity;
     SetCellText(g, -1, "x");
-    EXPECT_EQ(g.ROWS, rows);
-    EXPECT_EQ(g.Capacity, capacity);
+    EXPECT_EQ(g.Table.ROWS, rows);
+    EXPECT_EQ(g.Table.Capacity, capacity);
 }
 
 TEST_F(Values, TextsOfAnyLengthStoreWhole) {
@@ -112,7 +112,7 @@ TEST_F(Values, TextsOfAnyLengthStoreWhole) {
     EXPECT_EQ(Text(6), "inf");
     // A cell's own text stored again survives its release.
     SetCellText(g, 5, "hello");
-    SetCellText(g, 5, g.Cells[5].CELLTEXT);
+    SetCellText(g, 5, g.Table.Cells[5].CELLTEXT);
     EXPECT_EQ(Text(5), "hello");
 }
 
@@ -199,26 +199,26 @@ TEST_F(Values, TypeSetterRendersTheNumber) {
     SetCellType(g, 5, 5);
     EXPECT_EQ(Text(5), "Invalid Date");
     EXPECT_EQ(Cell(5).CELLTYPE, 5);
-    g.Modified = 0;
+    g.Table.Modified = 0;
     SetCellType(g, 10000, 127);
-    EXPECT_EQ(g.Modified, 0);
-    EXPECT_GT(g.Capacity, 10000);  // the store grows even though the type is refused
+    EXPECT_EQ(g.Table.Modified, 0);
+    EXPECT_GT(g.Table.Capacity, 10000);  // the store grows even though the type is refused
     EXPECT_EQ(Cell(10000).CELLTYPE, 127);
 }
 
 TEST_F(Values, IntegersAndDoubles) {
     ASSERT_TRUE(EnsureCell(g, 8));
-    g.Cells[5].CELLFORMAT = 1;
+    g.Table.Cells[5].CELLFORMAT = 1;
     SetCellInteger(g, 5, 7);
     EXPECT_EQ(Text(5), "700%");
     EXPECT_EQ(Cell(5).CELLPRECISION, 0);
     EXPECT_EQ(Cell(5).CELLTYPE, 3);
     // A field width still gives a number cell; the width shows in the rendering.
-    g.Cells[6].CELLWIDTH = 6;
+    g.Table.Cells[6].CELLWIDTH = 6;
     SetCellInteger(g, 6, -42);
     EXPECT_EQ(Cell(6).CELLTYPE, 3);
     EXPECT_EQ(Text(6), "   -42");
-    g.ColumnFlags[3].Numeric = 0;
+    g.Table.ColumnFlags[3].Numeric = 0;
     SetCellInteger(g, 7, 9);
     EXPECT_EQ(Cell(7).CELLTYPE, 2);
     EXPECT_EQ(Cell(7).CELLDNUM, 9);
@@ -259,22 +259,22 @@ TEST(CompareTexts, Table) {
 TEST_F(Values, SumRangeAddsNumberCellsOnly) {
     SetCellText(g, 5, "1.5");
     SetCellText(g, 6, "2020-12-25");
-    g.ColumnFlags[3].Numeric = 0;
+    g.Table.ColumnFlags[3].Numeric = 0;
     SetCellText(g, 11, "99");  // row 2, column 3: a text cell
     SetCellText(g, 12, "4");  // row 2, column 4: outside the rectangle below
     SumRange(g, 5, 11);
-    EXPECT_EQ(g.RangeSum, 1.5);
+    EXPECT_EQ(g.Registers.RangeSum, 1.5);
     SumRange(g, 11, 5);
-    EXPECT_EQ(g.RangeSum, 1.5);
+    EXPECT_EQ(g.Registers.RangeSum, 1.5);
     SumRange(g, 0, 12);  // from the title: rows 0..2, columns 1..4
-    EXPECT_EQ(g.RangeSum, 5.5);
+    EXPECT_EQ(g.Registers.RangeSum, 5.5);
     SetCellText(g, 2, "10");
     SumRange(g, 2, 5);
-    EXPECT_EQ(g.RangeSum, 11.5);  // the title row counts
+    EXPECT_EQ(g.Registers.RangeSum, 11.5);  // the title row counts
     SumRange(g, 5, 2147483644);  // rows 1 to far beyond the store, columns 1..4
-    EXPECT_EQ(g.RangeSum, 5.5);
+    EXPECT_EQ(g.Registers.RangeSum, 5.5);
     SumRange(g, -7, -1);
-    EXPECT_EQ(g.RangeSum, 0.0);
+    EXPECT_EQ(g.Registers.RangeSum, 0.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gdi_objects.h"
+#include "heap_walk.h"
 #include "host.h"
 
 namespace {
@@ -23,19 +24,7 @@ int WindowsOfThisThread() {
     return count;
 }
 
-size_t BusyHeapBlocks() {
-    HANDLE heaps[64];
-    const DWORD count = GetProcessHeaps(64, heaps);
-    size_t blocks = 0;
-    for (DWORD i = 0; i < count && i < 64; ++i) {
-        if (!HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++blocks;
-        HeapUnlock(heaps[i]);
-    }
-    return blocks;
-}
+size_t BusyHeapBlocks() { return WalkBusyHeapBlocks().blocks; }
 
 class Lifetimes : public GridTest {
 protected:

@@ -5,17 +5,12 @@
 
 #include <cstring>
 
+#include "clipboard_reader.h"
+
 std::string ClipboardText(HWND owner) {
-    std::string text = "<no text>";
-    if (!OpenClipboard(owner)) return "<not opened>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    const ClipboardRead read = ReadClipboardText(owner);
+    if (!read.opened) return "<not opened>";
+    return read.hasText ? read.text : "<no text>";
 }
 
 void PutOnClipboard(HWND owner, const std::string& text) {

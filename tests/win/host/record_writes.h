@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "cells/grid.h"
-#include "module/window_record.h"
+#include "window/window_win.h"
 
 // ---- Direct access to the record: nowhere else in the tests. ----
 // Each write stands in for a message or an input that is not built yet (range selection by drag,
@@ -16,34 +16,38 @@ inline CGrid& GridRecord(HWND grid) {
 
 inline void PutCursorInRecord(HWND grid, int row, int column, int cell, bool selected) {
     CGrid& g = GridRecord(grid);
-    g.CursorRow = row;
-    g.CursorColumn = column;
-    g.CURSORCELL = cell;
-    g.SelectionAnchor = g.SelectionEnd = selected ? cell : 0;
+    g.Cursor.CursorRow = row;
+    g.Cursor.CursorColumn = column;
+    g.Cursor.CURSORCELL = cell;
+    g.Selection.SelectionAnchor = g.Selection.SelectionEnd = selected ? cell : 0;
 }
 inline void SelectRangeInRecord(HWND grid, int anchorCell, int endCell) {
     CGrid& g = GridRecord(grid);
-    g.SelectionAnchor = anchorCell;
-    g.SelectionEnd = endCell;
-    g.SelectionActive = 1;
+    g.Selection.SelectionAnchor = anchorCell;
+    g.Selection.SelectionEnd = endCell;
+    g.Selection.SelectionActive = 1;
 }
 inline void ClearSelectionAnchorInRecord(HWND grid) {
-    GridRecord(grid).SelectionAnchor = GridRecord(grid).SelectionEnd = 0;
+    GridRecord(grid).Selection.SelectionAnchor = GridRecord(grid).Selection.SelectionEnd = 0;
 }
-inline void SetBlinkPhaseInRecord(HWND grid, int phase) { GridRecord(grid).BlinkPhase = phase; }
+inline void SetBlinkPhaseInRecord(HWND grid, int phase) { GridRecord(grid).View.BlinkPhase = phase; }
 // An editor marked open belongs to the rows as they are now, as one the grid opens does.
 inline void SetEditBoxInUseInRecord(HWND grid, int inUse) {
-    GridRecord(grid).EditBoxInUse = inUse;
-    GridRecord(grid).EditOpenedAt = GridRecord(grid).RowsReshaped;
+    GridRecord(grid).Edit.EditBoxInUse = inUse;
+    GridRecord(grid).Edit.EditOpenedAt = GridRecord(grid).Table.RowsReshaped;
 }
 inline void SetDropDownInUseInRecord(HWND grid, int inUse) {
-    GridRecord(grid).DropDownInUse = inUse;
-    GridRecord(grid).EditOpenedAt = GridRecord(grid).RowsReshaped;
+    GridRecord(grid).Edit.DropDownInUse = inUse;
+    GridRecord(grid).Edit.EditOpenedAt = GridRecord(grid).Table.RowsReshaped;
 }
-inline void SetDropDownPlacedInRecord(HWND grid, int placed) { GridRecord(grid).DropDownPlaced = placed; }
-inline void SetToolbarToggleInRecord(HWND grid, int on) { GridRecord(grid).ENABLETOOLBARTOGGLE = on; }
+inline void SetDropDownPlacedInRecord(HWND grid, int placed) {
+    GridRecord(grid).Edit.DropDownPlaced = placed;
+}
+inline void SetToolbarToggleInRecord(HWND grid, int on) {
+    GridRecord(grid).Settings.ENABLETOOLBARTOGGLE = on;
+}
 
-inline int DropDownPlacedInRecord(HWND grid) { return GridRecord(grid).DropDownPlaced; }
+inline int DropDownPlacedInRecord(HWND grid) { return GridRecord(grid).Edit.DropDownPlaced; }
 inline int HasFocusInRecord(HWND grid) { return GridRecord(grid).HasFocus; }
 inline void* BackBufferInRecord(HWND grid) { return WindowsOf(GridRecord(grid)).BackBuffer; }
 // ---- End of the direct access. ----

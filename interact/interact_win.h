@@ -1,0 +1,26 @@
+// What interaction offers the rest of the Win32 layer: the cursor's report, the end of a drag, the
+// editors' subclassing and commands, the toolbar's commands, select all, and a sort the user sees.
+#pragma once
+
+#include <cstdint>
+
+#include "cells/grid.h"
+
+// Brings the cursor and the edit panel in line (reports a moved cursor).
+void SyncCursor(CGrid& g);
+// Ends any drag or resize of the mouse: stops the automatic scroll and releases the capture.
+void EndMouseDrag(CGrid& g);
+// Gives the editor children the procedures that turn Escape, Enter and Tab into commands.
+void SubclassEditors(CGrid& g);
+
+// The commands the editors send (WM_COMMAND codes of the boxes, the picker and the list).
+void EditBoxCommand(CGrid& g, EditBox box, int code);
+void DatePickerCommand(CGrid& g, int code);
+void DropDownCommand(CGrid& g, int code);
+// A toolbar button's command (601 to 612); false for any other identifier.
+bool RunToolbarCommand(CGrid& g, int id);
+// Selects every shown data cell and repaints, or beeps when there is none.
+void SelectAllOrBeep(CGrid& g);
+
+// The quicksort of the rows by a column, with the wait cursor and the sorted report.
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending);

@@ -1,0 +1,27 @@
+// A sort the user or the host starts: the wait cursor, the focus, the sorted report and the repaint
+// around the sort engine.
+#include "interact/interact_win.h"
+#include "render/render_win.h"
+#include "sort/quicksort.h"
+#include "sort/sort_stack.h"
+#include "window/window_win.h"
+
+namespace {
+
+void ShowSortStackOverflow(const CGrid& g) {
+    SetLastError(ERROR_STACK_OVERFLOW);
+    ShowGridBox(&g, nullptr, "Sort stack overflow", "Error", MB_OK);
+}
+
+}  // namespace
+
+void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
+    g.Sort.SecondarySortColumn = secondary;
+    SortStackOverflowAlert = ShowSortStackOverflow;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    SetFocus(GridWindow(g));
+    QuickSortRows(g, column, ascending);
+    NotifyParent(g, BRN_SORTED);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    RefreshRows(g);
+}

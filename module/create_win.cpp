@@ -1,0 +1,204 @@
+// Creation of a grid window: the CGrid, its fonts, child windows, memory DC and timer.
+#include <new>
+
+#include "cells/values.h"
+#include "interact/interact_win.h"
+#include "module/module_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
+
+#include <commctrl.h>
+#include "resources/resource_ids.h"
+
+namespace {
+
+struct FontSpec {
+    int height;
+    int weight;
+    const char* face;
+    DWORD pitchAndFamily;
+};
+
+constexpr DWORD Variable = VARIABLE_PITCH | FF_MODERN;
+constexpr DWORD Fixed = FIXED_PITCH | FF_MODERN;
+const FontSpec GridFonts[12] = {
+    {12, 100, "Tahoma", Variable},   {12, 700, "Tahoma", Variable},   {14, 100, "Tahoma", Variable},
+    {14, 700, "Tahoma", Variable},   {18, 100, "Tahoma", Variable},   {18, 700, "Tahoma", Variable},
+    {14, 100, "Courier New", Fixed}, {14, 700, "Courier New", Fixed}, {16, 100, "Courier New", Fixed},
+    {16, 900, "Courier New", Fixed}, {18, 100, "Courier New", Fixed}, {18, 700, "Courier New", Fixed},
+};
+
+struct ButtonSpec {
+    int id;
+    DWORD style;
+    const char* text;
+    int icon;  // 0 = a text button
+    bool enabled;
+};
+
+const ButtonSpec GridButtons[16] = {
+    {601, 0x50009043, nullptr, IDI_TOOLBAR_EDIT, true},
+    {602, 0x50009043, nullptr, IDI_TOOLBAR_SEARCH, true},
+    {603, 0x50009040, nullptr, IDI_TOOLBAR_SORTASC, false},
+    {604, 0x50009040, nullptr, IDI_TOOLBAR_SORTDESC, false},
+    {605, 0x50009040, nullptr, IDI_TOOLBAR_SECONDARY, false},
+    {606, 0x50009040, nullptr, IDI_TOOLBAR_MOVELEFT, false},
+    {607, 0x50009040, nullptr, IDI_TOOLBAR_MOVERIGHT, false},
+    {608, 0x50009043, nullptr, IDI_TOOLBAR_MERGE, true},
+    {609, 0x50009043, nullptr, IDI_TOOLBAR_ROWNUMBERS, true},
+    {610, 0x50008040, nullptr, IDI_TOOLBAR_EXPORT, true},
+    {611, 0x50008040, nullptr, IDI_TOOLBAR_PRINT, true},
+    {612, 0x50009043, nullptr, IDI_TOOLBAR_ABOUT, true},
+    {613, 0x50008003, "Mark text", 0, true},
+    {614, 0x50008000, "Previous", 0, false},
+    {615, 0x50008000, "Next", 0, false},
+    {616, 0x50008003, "Clear mark on visit", 0, true},
+};
+
+HWND CreateChild(CGrid& g, DWORD exStyle, const char* cls, const char* text, DWORD style, int id,
+                 int width = 0) {
+    return CreateWindowExA(exStyle, cls, text, style, 0, 0, width, 0, GridWindow(g),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance, nullptr);
+}
+
+void SetScrollRange(HWND bar, int maximum) {
+    SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE | SIF_POS, 1, maximum, 1, 1, 0};
+    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+}
+
+void CreateScrollBars(CGrid& g) {
+    WindowsOf(g).Children[SlotVScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000001, 909);
+    WindowsOf(g).Children[SlotHScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000000, 902);
+    SetScrollRange(ChildWindow(g, SlotVScroll), 1);
+    SetScrollRange(ChildWindow(g, SlotHScroll), 3);
+}
+
+void CreateFonts(CGrid& g) {
+    for (int i = 0; i < 12; ++i) {
+        const FontSpec& f = GridFonts[i];
+        WindowsOf(g).FontTable[i] =
+            CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, f.pitchAndFamily, f.face);
+    }
+}
+
+void CreateButtons(CGrid& g) {
+    for (int i = 0; i < 16; ++i)
+        WindowsOf(g).Children[i] =
+            CreateChild(g, 0, "BUTTON", GridButtons[i].text, GridButtons[i].style, GridButtons[i].id);
+    SendMessageA(ChildWindow(g, 12), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(ChildWindow(g, 15), BM_SETCHECK, BST_CHECKED, 0);
+    EnableWindow(ChildWindow(g, 13), FALSE);
+    EnableWindow(ChildWindow(g, 14), FALSE);
+}
+
+void CreateEditorsAndLabels(CGrid& g) {
+    WindowsOf(g).Children[SlotInPlaceEdit] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 702);
+    WindowsOf(g).Children[SlotDropDown] = CreateChild(g, 0, "COMBOBOX", nullptr, 0x50200003, 750);
+    if (!WindowsOf(g).Children[SlotDropDown])
+        ShowGridBox(&g, GridWindow(g), "Combo create error", "Brintal Create", MB_OK);
+    WindowsOf(g).Children[SlotEditPanelBox] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 701);
+    WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
+    WindowsOf(g).Children[SlotMatchLabel] =
+        CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
+    WindowsOf(g).Children[SlotDatePicker] =
+        CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr, 0x40000020, 888, 300);
+}
+
+void SetChildFonts(CGrid& g) {
+    const WPARAM font2 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[2]);
+    const WPARAM font0 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]);
+    for (int slot : {SlotEditPanelBox, SlotInPlaceEdit, SlotSearchBox})
+        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font2, FALSE);
+    SendMessageA(ChildWindow(g, SlotInPlaceEdit), EM_LIMITTEXT, 0, 0);
+    SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_LIMITTEXT, 0, 0);
+    SendMessageA(ChildWindow(g, SlotSearchBox), EM_LIMITTEXT, 256, 0);
+    SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_SETREADONLY, TRUE, 0);
+    for (int slot = SlotSearchButtonFirst; slot < SlotSearchButtonFirst + 4; ++slot)
+        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font0, FALSE);
+    SendMessageA(ChildWindow(g, SlotMatchLabel), WM_SETFONT, font0, FALSE);
+    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, font0, FALSE);
+}
+
+void GiveToolbarIcons(CGrid& g) {
+    for (int i = 0; i < 12; ++i) {
+        HANDLE icon =
+            LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON, 16, 16, LR_SHARED);
+        SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+        EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
+    }
+}
+
+void CreateMemoryDC(CGrid& g) {
+    HDC screen = GetDC(GridWindow(g));
+    WindowsOf(g).MemoryDC = CreateCompatibleDC(screen);
+    ReleaseDC(GridWindow(g), screen);
+}
+
+}  // namespace
+
+LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
+    CGrid* grid = new (std::nothrow) CGrid;
+    if (!grid) return -1;  // no record, no grid: the creation is refused
+    grid->Windows = new (std::nothrow) GridWindows;
+    if (!grid->Windows) {
+        delete grid;
+        return -1;
+    }
+    CGrid& g = *grid;
+    if (!g.Table.Cells) ReportHeapExhausted(&g, nullptr);
+    PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
+                  GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
+
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    SetCellText(g, 0, cs.lpszName ? cs.lpszName : "");
+    WindowsOf(g).Parent = cs.hwndParent;
+    g.ControlId = reinterpret_cast<uint64_t>(cs.hMenu);
+    WindowsOf(g).HostInstance = cs.hInstance;
+    WindowsOf(g).Children[SlotGridWindow] = hwnd;
+
+    CreateScrollBars(g);
+    CreateFonts(g);
+    CreateButtons(g);
+    CreateEditorsAndLabels(g);
+    SetChildFonts(g);
+    SubclassEditors(g);
+    GiveToolbarIcons(g);
+    g.View.VScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    g.View.HScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    CreateMemoryDC(g);
+    g.Registers.BuildNumber = GridBuildNumber;
+    g.Registers.TimerStart = static_cast<int32_t>(GetTickCount());
+
+    SendSelf(g, BRM_SETCOLUMNS, 5, 0);
+    SendSelf(g, BRM_SETCELLFONT, 0, 2);
+    SendSelf(g, BRM_SETCELLJUSTIFY, 0, 9);
+    SendSelf(g, BRM_SETDEFAULTEDIT, 0, 0);
+    SendSelf(g, BRM_SHOWTOOLBAR, 0, 0);
+    SetTimer(hwnd, 100, 550, nullptr);
+    return 0;
+}
+
+LRESULT OnWindowDestroy(CGrid& g) {
+    HWND hwnd = GridWindow(g);
+    // From here on nothing the window receives (the capture released just below sends one)
+    // reaches the record being taken apart.
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    EndMouseDrag(g);
+    KillTimer(hwnd, 100);
+    // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
+    if (WindowsOf(g).MemoryDC) DeleteDC(static_cast<HDC>(WindowsOf(g).MemoryDC));
+    if (WindowsOf(g).BackBuffer) DeleteObject(static_cast<HBITMAP>(WindowsOf(g).BackBuffer));
+    WindowsOf(g).MemoryDC = nullptr;
+    WindowsOf(g).BackBuffer = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        if (WindowsOf(g).FontTable[i]) DeleteObject(static_cast<HFONT>(WindowsOf(g).FontTable[i]));
+        WindowsOf(g).FontTable[i] = nullptr;
+    }
+    // The window procedure deletes the record once no message of this grid is being handled.
+    g.WindowGone = true;
+    return 0;
+}

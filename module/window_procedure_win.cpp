@@ -1,0 +1,94 @@
+// The one window procedure of every grid: finds the window's grid and routes the message.
+#include <new>
+#include <type_traits>
+
+#include "module/module_win.h"
+#include "window/handlers_win.h"
+#include "window/window_win.h"
+
+namespace {
+
+// The window whose record was read last, and that record. A host filling a grid sends it one
+// message after another, and reading the user-data slot costs almost half a bare message. The
+// pair is forgotten when a window is created or destroyed, so a reused handle is read afresh;
+// each thread keeps its own, as grids of other threads are none of its business. The two live in
+// one record: where thread-local storage is emulated, every such variable costs a lookup.
+struct LastLookup {
+    HWND window = nullptr;
+    CGrid* grid = nullptr;
+};
+thread_local LastLookup Last;
+
+CGrid* GridOfWindow(HWND hwnd) {
+    LastLookup& last = Last;
+    if (hwnd != last.window || !last.grid) {
+        last.grid = reinterpret_cast<CGrid*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        last.window = hwnd;
+    }
+    return last.grid;
+}
+
+void ForgetLastWindow() { Last = LastLookup{}; }
+
+// Decodes both arguments by the kinds of the message's catalogue entry, calls its typed handler and
+// turns what it answers into the message result.
+template <BrintalArgumentKind WKind, BrintalArgumentKind LKind, typename Result>
+LRESULT Dispatch(Result (*handler)(CGrid&, ArgumentType<WKind>, ArgumentType<LKind>), CGrid& g, WPARAM wParam,
+                 LPARAM lParam) {
+    const ArgumentType<WKind> w = Argument<WKind>::Read(static_cast<uint64_t>(wParam));
+    const ArgumentType<LKind> l = Argument<LKind>::Read(static_cast<uint64_t>(lParam));
+    if constexpr (std::is_void_v<Result>) {
+        handler(g, w, l);
+        return 0;
+    } else {
+        return MessageResult(handler(g, w, l));
+    }
+}
+
+}  // namespace
+
+// found is the window's record as the caller just read it (null for WM_CREATE).
+static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, CGrid* found) {
+    if (message == WM_CREATE) {
+        ForgetLastWindow();
+        return OnWindowCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam));
+    }
+    if (message == WM_NCDESTROY) {
+        ForgetLastWindow();
+        found = GridOfWindow(hwnd);
+    }
+    if (!found) return DefWindowProcA(hwnd, message, wParam, lParam);
+    CGrid& g = *found;
+    switch (message) {
+    case WM_DESTROY: ForgetLastWindow(); return OnWindowDestroy(g);
+#define ROUTE_WINDOW_MESSAGE(msg, handler) \
+    case msg: return OnWindow##handler(g, wParam, lParam);
+        GRID_WINDOW_MESSAGES(ROUTE_WINDOW_MESSAGE)
+#undef ROUTE_WINDOW_MESSAGE
+#define ROUTE_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
+    case BRM_##name: return Dispatch<BRARG_##wkind, BRARG_##lkind>(On##handler, g, wParam, lParam);
+        BRINTAL_MESSAGES(ROUTE_GRID_MESSAGE)
+#undef ROUTE_GRID_MESSAGE
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Held across the message: a host that destroys the grid while this message waits (for a
+    // sent notification, a box or a dialog) must not pull the record from under it.
+    CGrid* held = message == WM_CREATE ? nullptr : GridOfWindow(hwnd);
+    if (held) ++held->MessageDepth;
+    LRESULT result = 0;
+    try {
+        result = RouteMessage(hwnd, message, wParam, lParam, held);
+    } catch (const std::bad_alloc&) {
+        ReportHeapExhausted(held, hwnd);  // the host checking the answer reads the error
+    } catch (...) {
+        // No exception may cross into the window manager.
+    }
+    if (held && --held->MessageDepth == 0 && held->WindowGone) {
+        delete held->Windows;
+        delete held;
+    }
+    return result;
+}

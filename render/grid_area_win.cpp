@@ -1,0 +1,103 @@
+// The row-number column, the grid background, the bottom filler and the horizontal grid lines.
+#include "render/painting_win.h"
+
+namespace {
+
+int DecimalDigitsBelowOne(int32_t n) {  // integer part of log10(n) for n >= 1
+    int digits = 0;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+int32_t RowNumbersWidth(const CGrid& g, HDC dc) {
+    if (!g.Settings.ROWNUMBERS) return 0;
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    const int digits = g.Table.ROWS > 0 ? DecimalDigitsBelowOne(g.Table.ROWS) + 2 : 0;
+    const int32_t width = static_cast<int32_t>(digits * tm.tmAveCharWidth * 1.2);
+    return width > 30 ? width : 30;
+}
+
+// The right edge of the last column the paint draws.
+int32_t DrawnColumnsRight(const CGrid& g) {
+    int64_t x = g.Settings.ROWNUMBERSWIDTH;
+    for (int32_t p = 1; p <= g.Table.FIXEDCOLUMNS; ++p) x += WidthAtPosition(g, p);
+    for (int32_t p = g.View.HOMECOLUMN; p <= g.View.LastVisiblePosition; ++p) x += WidthAtPosition(g, p);
+    return x < g.View.ClientWidth ? static_cast<int32_t>(x)
+                                  : g.View.ClientWidth;  // nothing is drawn beyond the client
+}
+
+}  // namespace
+
+void MeasureRowNumbers(CGrid& g, HDC dc) {
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, g.Settings.ROWNUMBERFONT));
+    g.Settings.ROWNUMBERSWIDTH = RowNumbersWidth(g, dc);
+    SelectObject(dc, previous);
+}
+
+void PaintRowNumbers(CGrid& g, HDC dc) {
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, g.Settings.ROWNUMBERFONT));
+    const int32_t width = g.Settings.ROWNUMBERSWIDTH;
+    if (width > 0) {
+        const int32_t pitch = RowPitch(g);
+        int32_t last = g.View.HOMEROW + g.View.VisibleRows - 1;
+        if (last > g.Table.ROWS) last = g.Table.ROWS;
+        PanelFace(dc, 0, g.View.PanelStackHeight, width, g.View.DataTop,
+                  g.HasFocus || g.Settings.RAISEDCORNER ? 0 : DFCS_FLAT);
+        SetTextColor(dc, PaletteColor(g, g.View.RowNumberTextColor));
+        int32_t bottom = g.View.DataTop;
+        for (int32_t r = g.View.HOMEROW, i = 1; r <= last; ++r, ++i) {
+            const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
+            bottom = top + 1 + g.Settings.ROWHEIGHT;
+            PanelFace(dc, 0, i == 1 ? top - 1 : top, width, bottom);
+            char number[16];
+            wsprintfA(number, "%d", r);
+            RECT text = {0, top, width - 3, bottom};
+            DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
+        PanelFace(dc, 0, bottom, width, g.View.GridBottom, DFCS_FLAT);
+    }
+    SelectObject(dc, previous);
+}
+
+void PaintBackground(CGrid& g, HDC dc) {
+    const int32_t x0 = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
+    if (g.Table.Defaults.DEFAULTBCOLOR != 17) {
+        FillSolid(dc, x0, g.View.PanelStackHeight, g.View.ClientWidth, g.View.ClientHeight,
+                  g.Settings.BACKGROUNDCOLOR);
+        return;
+    }
+    HBITMAP bitmap = static_cast<HBITMAP>(WindowsOf(g).BACKGROUNDBITMAP);
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return;  // nothing to show through
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(source, bitmap);
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, x0, g.View.DataTop, g.View.GridRight - x0, g.View.GridBottom - g.View.DataTop, source, 0,
+               0, info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void PaintRowLines(CGrid& g, HDC dc) {
+    const int32_t pitch = RowPitch(g);
+    int32_t drawn = g.Table.ROWS - g.View.HOMEROW + 1;
+    if (drawn > g.View.VisibleRows) drawn = g.View.VisibleRows;
+    g.View.RowsDrawn = drawn > 0 ? drawn : 0;
+    g.View.DrawnRowsBottom = g.View.DataTop + g.View.RowsDrawn * pitch;
+    if (g.View.DataTop <= g.View.DrawnRowsBottom && g.View.DrawnRowsBottom < g.View.GridBottom &&
+        g.Table.Defaults.DEFAULTBCOLOR != 17)
+        FillSolid(dc, 0, g.View.DrawnRowsBottom, g.View.GridRight, g.View.GridBottom,
+                  g.Settings.BACKGROUNDCOLOR);
+    if (!g.Settings.SHOWGRIDLINES) return;
+    const COLORREF line = PaletteColor(g, g.Settings.GRIDLINECOLOR);
+    const int32_t right = DrawnColumnsRight(g);
+    for (int32_t j = 0; j <= g.View.RowsDrawn; ++j) {
+        const int32_t y = g.View.DataTop + j * pitch;
+        FillSolid(dc, g.Settings.ROWNUMBERSWIDTH, y, right, y + 1, line);
+    }
+}

@@ -1,7 +1,0 @@
-// Printing: the pages of the whole grid on a printer context, inside a document the caller started.
-#pragma once
-
-#include "render/render.h"
-
-// Every band and page; false as soon as the printer refuses to start or finish a page.
-bool PrintPages(CGrid& g, HDC dc);

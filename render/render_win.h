@@ -1,0 +1,32 @@
+// What rendering offers the rest of the Win32 layer: the repaint requests, the horizontal scroll
+// bar, column auto-sizing, the title's measure, and the editor windows it places over the cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "cells/grid.h"
+
+// Repaint requests, each after the layout they need.
+void InvalidateBelowTitle(CGrid& g);
+void RefreshGrid(CGrid& g);
+void RefreshRows(CGrid& g);
+// The repaint after a change of the table's shape or of the selection: everything below the title
+// while the about panel shows, else the grid.
+void RefreshGridOrBelowTitle(CGrid& g);
+// Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
+int SyncHorizontalScrollBar(CGrid& g);
+
+// Gives the column the width its title lines and cell texts need, and repaints.
+void AutoSizeColumn(CGrid& g, int32_t column);
+// The same for a column that may only grow: narrower than its content it widens, else it stays.
+void WidenColumnToFit(CGrid& g, int32_t column);
+// Measures the grid title as the next paint would; true when its height changed.
+bool MeasureGridTitle(CGrid& g);
+
+// The editor windows stand over the cursor cell while they are open (every paint places them).
+// The in-place box is open for an edit started on the grid or by typing in the edit panel's box.
+inline bool InPlaceBoxOpen(const CGrid& g) { return g.Edit.EditBoxInUse || g.Edit.PanelBoxInUse; }
+// True when rows moved or went away since the open editor opened: its cell may hold another row.
+bool EditorOutdated(const CGrid& g);
+// Closes any editor that is open without storing its text.
+void AbandonEdit(CGrid& g);

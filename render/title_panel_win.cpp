@@ -1,0 +1,64 @@
+// The grid title panel: cell 0 drawn on a button face that grows to fit the title text.
+#include "render/painting_win.h"
+#include "render/render_win.h"
+#include "window/handlers_win.h"
+
+namespace {
+
+// The title panel only grows while a title is set; without one it keeps room for an icon only.
+void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
+    if (!HasText(title)) {
+        g.Settings.GRIDTITLEHEIGHT = title.CELLICON ? 32 : 0;
+        return;
+    }
+    const int32_t blockBottom = TextHeight(dc, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT},
+                                           JustifyFlags(title.CELLJUSTIFY));
+    const int32_t lineHeight = TextHeight(dc, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
+    if (g.Settings.GRIDTITLEHEIGHT < lineHeight + 5) g.Settings.GRIDTITLEHEIGHT = lineHeight + 5;
+    if (g.Settings.GRIDTITLEHEIGHT < blockBottom) g.Settings.GRIDTITLEHEIGHT = blockBottom + 5;
+}
+
+}  // namespace
+
+bool MeasureGridTitle(CGrid& g) {
+    GridCell scratch;
+    const GridCell& title = CellOrDefault(g, 0, scratch);
+    RECT client = {};
+    GetClientRect(GridWindow(g), &client);
+    const int32_t before = g.Settings.GRIDTITLEHEIGHT;
+    HDC dc = GetDC(GridWindow(g));
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
+    FitTitleHeight(g, dc, title, client.right);
+    SelectObject(dc, previous);
+    ReleaseDC(GridWindow(g), dc);
+    return g.Settings.GRIDTITLEHEIGHT != before;
+}
+
+void PaintGridTitle(CGrid& g, HDC dc) {
+    GridCell scratch;
+    const GridCell& title = CellOrDefault(g, 0, scratch);
+    RECT client = {};
+    GetClientRect(GridWindow(g), &client);
+    const int32_t width = client.right;
+    HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
+    SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
+    const int32_t height = g.Settings.GRIDTITLEHEIGHT;
+    PanelFace(dc, 0, 0, width, height);
+    int32_t textStart = 0;
+    if (title.CELLICON) {
+        DrawIcon(g, dc, title.CELLICON, 2, 2, height - 4);
+        textStart = height;
+    }
+    if (HasText(title)) {
+        RECT rc = {textStart + g.Settings.LEFTINDENT, 0, width - g.Settings.RIGHTINDENT, height - 2};
+        DrawFittedText(dc, title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
+    }
+    SelectObject(dc, previous);
+}
+
+void OnShowTitle(CGrid& g, bool show, Unused) {
+    g.Settings.SHOWTITLE = show;
+    InvalidateBelowTitle(g);
+}
+
+void OnSetGridTitleHeight(CGrid& g, int32_t height, Unused) { g.Settings.GRIDTITLEHEIGHT = height; }

@@ -1,0 +1,93 @@
+// The grid window as every Win32 part sees it: its record of child windows, device context, back
+// buffer, fonts, icons and bitmap, the identifiers of its children, and sending to itself and its parent.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "brintal.h"
+#include "cells/grid.h"
+
+// The library's own instance: its resources and the class of every child it creates.
+extern HINSTANCE ModuleInstance;
+
+// Slots of GridWindows::Children, in record order.
+enum ChildSlot {
+    SlotToolbarFirst = 0,  // buttons 601..612 in slots 0..11
+    SlotSearchButtonFirst = 12,  // buttons 613..616 in slots 12..15
+    SlotEditPanelBox = 16,
+    SlotSearchBox = 17,
+    SlotDropDown = 18,
+    SlotInPlaceEdit = 19,
+    SlotUnused = 20,
+    SlotVScroll = 21,
+    SlotHScroll = 22,
+    SlotMatchLabel = 23,
+    SlotGridWindow = 24,
+    SlotDatePicker = 25,
+    ChildSlotCount = 26
+};
+
+// Made with the grid window and deleted with it; CGrid::Windows points to it.
+struct GridWindows {
+    HWND Parent = nullptr;  // receives the notifications
+    HINSTANCE HostInstance = nullptr;
+    HWND Children[ChildSlotCount] = {};
+    HDC MemoryDC = nullptr;
+    HBITMAP BackBuffer = nullptr;
+    int32_t BackBufferWidth = 0;
+    int32_t BackBufferHeight = 0;
+    HICON IconTable[PaletteSize] = {};  // the host's; never deleted
+    HFONT FontTable[PaletteSize] = {};  // 0..11 the grid's own, 20..127 the host's
+    HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
+};
+
+// Identifiers of the children that send commands: the editors and the search box (the buttons are
+// 601 to 616, the match-count label 617).
+constexpr int SearchBoxId = 700, EditPanelBoxId = 701, InPlaceEditId = 702, DropDownId = 750,
+              DatePickerId = 888;
+
+inline GridWindows& WindowsOf(const CGrid& g) { return *g.Windows; }
+
+inline HWND GridWindow(const CGrid& g) { return static_cast<HWND>(WindowsOf(g).Children[SlotGridWindow]); }
+inline HWND ChildWindow(const CGrid& g, int slot) { return static_cast<HWND>(WindowsOf(g).Children[slot]); }
+inline HWND ToolbarButton(const CGrid& g, int id) {
+    return static_cast<HWND>(WindowsOf(g).Children[id - 601]);
+}
+// A check button of the toolbar or the search panel: whether it is ticked, and showing it as on or off.
+inline bool IsTicked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+inline void TickButton(HWND button, bool ticked) {
+    SendMessageA(button, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+inline void TickToolbarButton(const CGrid& g, int id, bool ticked) {
+    TickButton(ToolbarButton(g, id), ticked);
+}
+
+// True while the window still holds this record: a host may destroy the grid while the grid waits
+// for it (a sent notification, a dialog), and then nothing of the record may be used.
+inline bool StillThisGrid(HWND window, const CGrid& g) {
+    return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
+}
+
+// Sends a message to the grid itself; the nested message is handled completely first.
+LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Every message box of the grid: owner null for a box without owner. The thread's last error after
+// it is the one before it, so an operation sets its error first. While SILENT is on nothing is shown
+// and the box's safe answer comes back (No, Cancel, Abort or OK).
+int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* caption, UINT type);
+// "Not enough space on heap", with ERROR_NOT_ENOUGH_MEMORY as the thread's last error.
+void ReportHeapExhausted(const CGrid* g, HWND owner);
+
+// WM_COMMAND notification to the parent recorded at creation: codes 2, 4 and 6 are sent.
+LRESULT NotifyParent(CGrid& g, int code);
+// The notification sent whatever its code: the parent has handled it when this returns, and may
+// have destroyed or re-shaped the grid meanwhile.
+LRESULT SendNotification(CGrid& g, int code);
+// Ctrl, Shift and Alt as they were held when the message being handled was queued.
+struct Modifiers {
+    bool ctrl, shift, alt;
+};
+// The WM_NOTIFY key record for a key the keyboard handling did not consume.
+void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey, const Modifiers& held);

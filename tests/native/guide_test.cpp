@@ -63,9 +63,9 @@ std::vector<std::string> Notifications() {
 std::string EveryKindOfStateFile() {
     NewGrid n(3);
     CGrid& g = n.g;
-    g.SILENT = 1;
+    g.Settings.SILENT = 1;
     StoreCellText(g, n.Index(1, 1), "a lone\rCR");
-    GridCell& c = g.Cells[n.Index(1, 1)];
+    GridCell& c = g.Table.Cells[n.Index(1, 1)];
     for (uint8_t GridCell::*field :
          {&GridCell::CELLFCOLOR, &GridCell::CELLBCOLOR, &GridCell::CELLJUSTIFY, &GridCell::CELLFONT,
           &GridCell::CELLICON, &GridCell::CELLMARK, &GridCell::CELLFORMAT, &GridCell::CELLEDIT,

@@ -97,6 +97,8 @@ constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is t
 // The Win32 layer's record of a grid's windows, device context, back buffer, fonts, icons and
 // bitmap (window/window_win.h); the platform-free code never looks into it.
 struct GridWindows;
+// The keys a sort in UTF-8 mode compares instead of its texts (sort/text_keys.h).
+class SortTextKeys;
 
 // Each record below is written by the subsystem named on its first line (and read by whoever needs
 // it); docs/architecture.md draws them. Settings in capitals are the host's, after the state-file
@@ -180,6 +182,7 @@ struct GridSettings {
     int32_t TINTSELECTION = 1;
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
+    int32_t UTF8 = 0;  // every text the grid takes and gives is UTF-8 (off: the ANSI code page)
 
     // --- numbers ---
     int32_t ROWAUTOINCREASESIZE = 2000;
@@ -366,6 +369,9 @@ struct GridSorting {
     int32_t PendingSecondaryColumn = 0;
     int32_t SortStackCount = 0;
     int32_t SortStack[SortStackSize] = {};
+    // While a sort in UTF-8 mode runs, the keys that stand in for its texts (sort/text_keys.h);
+    // null otherwise, and the texts compare as themselves.
+    const SortTextKeys* TextKeys = nullptr;
 };
 
 // The registers the host reads back, written by module/ (the range sum by cells/): the build, the

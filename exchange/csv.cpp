@@ -113,7 +113,8 @@ int32_t LastExportedPosition(const CGrid& g) {
     return 0;
 }
 
-bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSink& sink) {
+bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSink& sink,
+                  bool byteOrderMark) {
     const int32_t last = LastExportedPosition(g);
     // The exported columns in display order, each with whether a separator follows it.
     struct Field {
@@ -136,6 +137,10 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
         if (bytes > block.size()) block.resize(bytes);
         return true;
     };
+    if (byteOrderMark) {
+        std::memcpy(block.data(), Utf8ByteOrderMark, sizeof Utf8ByteOrderMark - 1);
+        used = sizeof Utf8ByteOrderMark - 1;
+    }
     for (int32_t row = firstRow; row <= g.Table.ROWS; ++row) {
         for (const Field& f : fields) {
             const char* text = ExportedText(g, CellIndexAt(g, row, f.column));
@@ -153,8 +158,8 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     return flush();
 }
 
-std::string CsvText(const CGrid& g, char separator, int32_t firstRow) {
+std::string CsvText(const CGrid& g, char separator, int32_t firstRow, bool byteOrderMark) {
     std::string text;
-    WriteCsvRows(g, separator, firstRow, StringSink(text));
+    WriteCsvRows(g, separator, firstRow, StringSink(text), byteOrderMark);
     return text;
 }

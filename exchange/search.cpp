@@ -7,45 +7,105 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
+#include "cells/utf8.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
-// The search text lower-cased once with its prefix table, so that each cell costs one pass over
-// its own bytes whatever the two texts hold (a plain restart at every byte can take the product of
-// their lengths on texts of repeated letters).
+// The search text folded once with its prefix table, so that each cell costs one pass over its
+// own text whatever the two texts hold (a plain restart at every character can take the product
+// of their lengths on texts of repeated letters). Characters are bytes in the ANSI code page, and
+// code points in UTF-8 mode.
+template <typename Char>
 struct Pattern {
-    std::string lower;
-    std::vector<size_t> fallback;  // fallback[k]: the longest proper border of lower[0..k)
-    explicit Pattern(const char* text) : lower(text ? text : "") {
-        for (char& c : lower) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
-        fallback.assign(lower.size() + 1, 0);
+    std::basic_string<Char> folded;
+    std::vector<size_t> fallback;  // fallback[k]: the longest proper border of folded[0..k)
+    void MakeFallback() {
+        fallback.assign(folded.size() + 1, 0);
         size_t k = 0;
-        for (size_t i = 1; i < lower.size(); ++i) {
-            while (k > 0 && lower[i] != lower[k]) k = fallback[k];
-            if (lower[i] == lower[k]) ++k;
+        for (size_t i = 1; i < folded.size(); ++i) {
+            while (k > 0 && folded[i] != folded[k]) k = fallback[k];
+            if (folded[i] == folded[k]) ++k;
             fallback[i + 1] = k;
         }
     }
+    // One more character of the text: true once the whole pattern has been met.
+    bool Step(size_t& k, Char c) const {
+        while (k > 0 && folded[k] != c) k = fallback[k];
+        return folded[k] == c && ++k == folded.size();
+    }
 };
 
-bool Contains(const char* text, const Pattern& p) {
-    const size_t n = p.lower.size();
-    if (n == 0) return true;
+Pattern<char> BytePattern(const char* text) {
+    Pattern<char> p;
+    p.folded = text ? text : "";
+    for (char& c : p.folded) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
+    p.MakeFallback();
+    return p;
+}
+
+// The code point at s (a NUL ends the text) folded, and the bytes it took.
+inline char32_t FoldedAt(const unsigned char* s, CaseFold fold, size_t& length) {
+    if (*s < 0x80) {
+        length = 1;
+        return LowerAscii(*s);
+    }
+    size_t available = 1;
+    while (available < 4 && s[available] != 0) ++available;
+    const Utf8Step step = ReadUtf8(s, available);
+    length = step.length;
+    return fold(step.codePoint);
+}
+
+Pattern<char32_t> CodePointPattern(const char* text, CaseFold fold) {
+    Pattern<char32_t> p;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text ? text : ""); *s;) {
+        size_t length = 1;
+        p.folded += FoldedAt(s, fold, length);
+        s += length;
+    }
+    p.MakeFallback();
+    return p;
+}
+
+// The search text as the mode compares it.
+struct Needle {
+    CaseFold fold;
+    Pattern<char> bytes;
+    Pattern<char32_t> codePoints;
+    Needle(const char* text, CaseFold f) : fold(f) {
+        if (fold)
+            codePoints = CodePointPattern(text, fold);
+        else
+            bytes = BytePattern(text);
+    }
+};
+
+bool Contains(const char* text, const Needle& needle) {
+    if (!needle.fold) {
+        const Pattern<char>& p = needle.bytes;
+        if (p.folded.empty()) return true;
+        if (!text) return false;
+        size_t k = 0;
+        for (const char* s = text; *s; ++s)
+            if (p.Step(k, static_cast<char>(LowerAscii(static_cast<unsigned char>(*s))))) return true;
+        return false;
+    }
+    const Pattern<char32_t>& p = needle.codePoints;
+    if (p.folded.empty()) return true;
     if (!text) return false;
-    const char* needle = p.lower.data();
     size_t k = 0;
-    for (const char* s = text; *s; ++s) {
-        const char c = static_cast<char>(LowerAscii(static_cast<unsigned char>(*s)));
-        while (k > 0 && needle[k] != c) k = p.fallback[k];
-        if (needle[k] == c && ++k == n) return true;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s;) {
+        size_t length = 1;
+        if (p.Step(k, FoldedAt(s, needle.fold, length))) return true;
+        s += length;
     }
     return false;
 }
 
 int64_t LastDataCell(const CGrid& g) { return (int64_t{g.Table.ROWS} + 1) * g.Table.COLUMNS; }
 
-int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern& needle) {
+int32_t FindFolded(const CGrid& g, int64_t start, int64_t column, const Needle& needle) {
     const int64_t C = g.Table.COLUMNS, last = LastDataCell(g);
     if (C < 1 || column > C || start > last) return 0;
     int64_t index = start > C + 1 ? start : C + 1;
@@ -62,23 +122,25 @@ int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern
 }
 }  // namespace
 
-bool ContainsIgnoringCase(const char* text, const char* needle) { return Contains(text, Pattern(needle)); }
-
-int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text) {
-    return FindLowered(g, start, column, Pattern(text));
+bool ContainsIgnoringCase(const char* text, const char* needle, CaseFold fold) {
+    return Contains(text, Needle(needle, fold));
 }
 
-int32_t MarkMatches(CGrid& g, const char* text) {
-    const Pattern needle(text);
+int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text, CaseFold fold) {
+    return FindFolded(g, start, column, Needle(text, fold));
+}
+
+int32_t MarkMatches(CGrid& g, const char* text, CaseFold fold) {
+    const Needle needle(text, fold);
     const int32_t column = g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
-    int32_t hit = FindLowered(g, 0, column, needle);
+    int32_t hit = FindFolded(g, 0, column, needle);
     if (hit == 0) return 0;
     g.Search.FirstMatch = hit;
     // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
     // there by a reordering).
     const std::vector<int32_t> positions = ShownPositions(g);
     int32_t count = 0;
-    for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
+    for (; hit != 0; hit = FindFolded(g, int64_t{hit} + 1, column, needle)) {
         const int64_t c = ColumnOfIndex(g, hit);
         const int32_t position = positions[static_cast<size_t>(c)];
         if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;

@@ -1,5 +1,6 @@
 // Search and marking in the window: message 1095, its two switches and the search panel's commands.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "cells/store.h"
@@ -7,7 +8,9 @@
 #include "exchange/exchange_win.h"
 #include "exchange/search.h"
 #include "render/render_win.h"
+#include "window/collation_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 namespace {
@@ -29,13 +32,19 @@ void ReturnFocus(CGrid& g) { SetFocus(GridWindow(g)); }
 // Clears every mark, marks the hits of the box's text and shows their number.
 void SearchFromBox(CGrid& g, bool byEnter) {
     ClearAllMarks(g);
-    char text[SearchTextBytes] = {};
-    GetWindowTextA(SearchBox(g), text, SearchTextBytes);
-    text[SearchTextBytes - 1] = '\0';
+    std::string text;
+    if (TextModeOf(g) == TextMode::Utf8) {
+        text = WindowTextIn(TextMode::Utf8, SearchBox(g));
+    } else {
+        char bytes[SearchTextBytes] = {};
+        GetWindowTextA(SearchBox(g), bytes, SearchTextBytes);
+        bytes[SearchTextBytes - 1] = '\0';
+        text = bytes;
+    }
     g.Search.MatchCount = 0;
-    if (text[0])
+    if (!text.empty())
         g.Search.MatchCount =
-            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text.c_str())));
     if (g.WindowGone) return;
     ShowMatchCount(g, g.Search.MatchCount);
     RefreshRows(g);
@@ -73,7 +82,8 @@ void CopyTick(CGrid& g, int id, int32_t& setting) {
 
 int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     if (!text) return 0;
-    const int32_t count = MarkMatches(g, text);
+    // In UTF-8 mode every letter folds by the system's case mapping; in ANSI mode A to Z.
+    const int32_t count = MarkMatches(g, text, TextModeOf(g) == TextMode::Utf8 ? SystemCaseFold : nullptr);
     if (count > 0) RefreshRows(g);
     return count;
 }

@@ -23,6 +23,8 @@ constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr,
     { key, #field, Wide(&GridSettings::field), SettingRule::Whole, 0, 0 }
 #define ADDED_SWITCH(key, field) \
     { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, 0, true }
+#define ADDED_SWITCH_BY_MESSAGE(key, field, message) \
+    { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, message, true }
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
@@ -83,6 +85,8 @@ const SettingKey Keys[] = {
     // written after the settings above, before the structure, and only while on; readers that know
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
+    // The text mode: the message turns the window's editors to it as well.
+    ADDED_SWITCH_BY_MESSAGE(602, UTF8, BRM_SETUTF8),
 };
 
 #undef SWITCH_KEY
@@ -90,6 +94,7 @@ const SettingKey Keys[] = {
 #undef DEFAULT_BYTE
 #undef WHOLE_KEY
 #undef ADDED_SWITCH
+#undef ADDED_SWITCH_BY_MESSAGE
 
 }  // namespace
 

@@ -28,7 +28,7 @@
     X(SERIAL, "a day serial; a value outside 55792 to 3068037 is no date") \
     X(COLORREF, "a colour value in the low 32 bits, red in the low byte") \
     X(HANDLE, "a handle of the host's (icon, font or bitmap); the grid never deletes it") \
-    X(TEXT, "the address of a NUL-terminated 8-bit text, or 0; the grid copies what it keeps") \
+    X(TEXT, "the address of a NUL-terminated 8-bit text, or 0: in the ANSI code page, in UTF-8 mode UTF-8; the grid copies what it keeps") \
     X(BUFFER, "the address of the caller's buffer, of the size the message asks for") \
     X(BUFFERSIZE, "the size in bytes of the buffer in lParam") \
     X(DOUBLEIN, "the address of a double the grid reads; an unreadable address is answered as the message says") \
@@ -303,6 +303,8 @@
     X( 1267, GETSELECTIONRIGHT, GetSelectionRight, interact, IGNORED, IGNORED, INDEX, "The rightmost display position of the selection") \
     X( 1268, GETSELECTIONACTIVE, GetSelectionActive, interact, IGNORED, IGNORED, STATUS, "Whether a range is selected") \
     X( 1280, SETSILENT, SetSilent, module, SWITCH, IGNORED, STATUS, "While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting") \
+    X( 1281, SETUTF8, SetUtf8, module, SWITCH, IGNORED, STATUS, "While on, every text the grid takes and gives is UTF-8 instead of the ANSI code page, and every script is kept and shown; answers the previous setting") \
+    X( 1291, GETUTF8, GetUtf8, module, IGNORED, IGNORED, STATUS, "Whether the grid is in UTF-8 mode") \
     X( 2024, BEEP, Beep, module, IGNORED, IGNORED, NONE, "Plays the default beep") \
     X(11125, COPYCELLTEXT, CopyCellText, module, CELL, BUFFER, NONE, "Copies a cell's text into the caller's buffer, as GETCELLTEXT")
 

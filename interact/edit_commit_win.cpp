@@ -8,6 +8,7 @@
 #include "dates/serial.h"
 #include "interact/editing_win.h"
 #include "render/render_win.h"
+#include "window/text_win.h"
 
 #include <commctrl.h>
 
@@ -84,7 +85,7 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     const int64_t cell = open ? g.Edit.EditedCell : g.Cursor.CURSORCELL;
     if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = static_cast<int32_t>(cell);
     if (!AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped)) return;
-    const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
+    const std::string text = EditorText(g, ChildWindow(g, SlotOfBox(box)));
     const bool stored = StoreEditText(g, box, cell, text);
     g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = 0;
     g.Edit.ShownCell[InPlaceBox] = -1;
@@ -124,18 +125,14 @@ void CommitDropDown(CGrid& g) {
     const LRESULT selected = SendMessageA(list, CB_GETCURSEL, 0, 0);
     const bool current = !EditorOutdated(g) && IsWritableDataCell(g, g.Edit.EditedCell);
     if (selected >= 0 && current) {
-        const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
-        std::vector<char> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
-        if (length > 0)
-            SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(selected),
-                         reinterpret_cast<LPARAM>(entry.data()));
+        const std::string entry = ComboEntryIn(TextModeOf(g), list, static_cast<WPARAM>(selected));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
-        if (CompareTexts(entry.data(), CellText(g, g.Edit.EditedCell)) != 0)
+        if (CompareTexts(entry.c_str(), CellText(g, g.Edit.EditedCell)) != 0)
             SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.Edit.EditedCell),
-                     reinterpret_cast<LPARAM>(entry.data()));
+                     reinterpret_cast<LPARAM>(entry.c_str()));
         if (g.WindowGone) return;
-        SetBoxText(g, PanelBox, entry.data());
+        SetBoxText(g, PanelBox, entry.c_str());
     }
     const bool stored = selected >= 0 && current;
     g.Edit.DropDownInUse = 0;

@@ -1,17 +1,21 @@
 // The editing messages: the edited cell, the in-place box's text, auto-size on edit, the list.
 #include <cstring>
 
+#include "cells/utf8.h"
 #include "interact/editing_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 
 int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.Edit.EditedCell; }
 
-// At most size bytes, the terminating zero included; a size below 1 writes nothing.
+// At most size bytes, the terminating zero included; a size below 1 writes nothing. In UTF-8 mode a
+// character that does not fit whole stays out whole.
 void OnGetEditText(CGrid& g, int64_t size, char* buffer) {
     if (!buffer || size < 1) return;
-    const std::string text = WindowText(ChildWindow(g, SlotInPlaceEdit));
+    const std::string text = EditorText(g, ChildWindow(g, SlotInPlaceEdit));
     const uint64_t room = static_cast<uint64_t>(size) - 1;
-    const size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
+    size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
+    if (TextModeOf(g) == TextMode::Utf8) n = Utf8PrefixLength(text.data(), text.size(), n);
     if (IsBadWritePtr(buffer, n + 1)) return;
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
@@ -45,5 +49,5 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
 }
 
 void OnAddDropDownItem(CGrid& g, Unused, const char* text) {
-    SendMessageA(ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+    SendTextIn(TextModeOf(g), ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, text);
 }

@@ -15,8 +15,8 @@ constexpr int EditCommitLeftCode = 0x503;
 
 inline int SlotOfBox(EditBox box) { return box == PanelBox ? SlotEditPanelBox : SlotInPlaceEdit; }
 
-// The whole text of a window, however long.
-std::string WindowText(HWND window);
+// The whole text of an editor, however long, in the grid's text mode.
+std::string EditorText(const CGrid& g, HWND window);
 // The text an edit box shows for a cell: a number with its precision (two more decimals for a
 // percent number when asked), anything else as its text.
 std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals);

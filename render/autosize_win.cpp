@@ -8,10 +8,8 @@
 #include "render/render_win.h"
 #include "window/handlers_win.h"
 
-int LineWidth(HDC dc, const char* text, size_t length) {
-    SIZE size = {};
-    GetTextExtentPoint32A(dc, text, static_cast<int>(std::min<size_t>(length, INT32_MAX)), &size);
-    return size.cx;
+int LineWidth(HDC dc, TextMode mode, const char* text, size_t length) {
+    return TextWidthIn(mode, dc, text, std::min<size_t>(length, INT32_MAX));
 }
 
 namespace {
@@ -28,6 +26,7 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
     HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
     HGDIOBJ selected = nullptr;
     const bool iconSpace = HasIconSpace(g, c);
+    const TextMode mode = TextModeOf(g);
     for (int32_t r = 0; r <= g.Table.ROWS; ++r) {
         const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
         if (!IsCellInStore(g, index)) continue;
@@ -35,7 +34,7 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
         const char* text = HasText(cell) ? cell.CELLTEXT : "";
-        int32_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
+        int32_t w = r == 0 ? WidestLine(dc, mode, text) : LineWidth(dc, mode, text, std::strlen(text));
         if (r == 0) fit.titleFit = g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT + w;
         if (cell.CELLICON && !iconSpace) w += g.Settings.ROWHEIGHT;
         if (w > fit.content) fit.content = w;
@@ -56,13 +55,13 @@ int32_t FittingWidth(CGrid& g, int32_t c) {
 
 }  // namespace
 
-int WidestLine(HDC dc, const char* text) {
+int WidestLine(HDC dc, TextMode mode, const char* text) {
     int widest = 0;
     for (const char* p = text ? text : ""; *p;) {
         const char* end = std::strchr(p, '\n');
         const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
         if (length) {
-            const int w = LineWidth(dc, p, length);
+            const int w = LineWidth(dc, mode, p, length);
             if (w > widest) widest = w;
         }
         p += length;

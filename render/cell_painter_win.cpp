@@ -22,7 +22,7 @@ void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
 
 void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span) {
     if (g.Settings.MERGEROWS && span > 1) {
-        DrawCellText(dc, cell, rc);
+        DrawCellText(dc, TextModeOf(g), cell, rc);
         return;
     }
     const bool pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
@@ -30,7 +30,7 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
     place.text = rc;
     place.face = {rc.left - g.Settings.LEFTINDENT, rc.top, rc.right + g.Settings.RIGHTINDENT, rc.bottom};
     place.checkBox = {rc.left, rc.top + 2, rc.right, rc.bottom};
-    DrawCellContent(dc, cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
+    DrawCellContent(dc, TextModeOf(g), cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32
     DrawContent(g, dc, cell, index, rc, a.span);
 }
 
-void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
+void DrawCellText(HDC dc, TextMode mode, const GridCell& cell, RECT rc) {
     if (!HasText(cell)) return;
-    DrawFittedText(dc, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, mode, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // The frame control costs by the size of its square, and a row may be 32767 pixels high: a box
@@ -85,19 +85,20 @@ void DrawCheckBox(HDC dc, RECT box, bool checked) {
     DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0));
 }
 
-void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered) {
+void DrawCellContent(HDC dc, TextMode mode, const GridCell& cell, ContentRects place, UINT faceState,
+                     bool textCovered) {
     switch (cell.CELLTYPE) {
     case 0:
     case 1: DrawCheckBox(dc, place.checkBox, cell.CELLTYPE == 1); break;
     case 2:
     case 3:
     case 4:
-        if (!textCovered) DrawCellText(dc, cell, place.text);
+        if (!textCovered) DrawCellText(dc, mode, cell, place.text);
         break;
     case 5:
         PanelFace(dc, place.face.left, place.face.top, place.face.right, place.face.bottom, faceState);
         if (faceState & DFCS_PUSHED) place.text.top += 2;
-        DrawCellText(dc, cell, place.text);
+        DrawCellText(dc, mode, cell, place.text);
         break;
     default: break;  // no content to show
     }

@@ -18,7 +18,8 @@ int32_t MeasuredTitleHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(fonts, GridFont(g, cell.CELLFONT));
-    return TextHeight(fonts.dc, TitleText(cell), {g.Settings.LEFTINDENT, 0, w - g.Settings.RIGHTINDENT, 0},
+    return TextHeight(fonts.dc, TextModeOf(g), TitleText(cell),
+                      {g.Settings.LEFTINDENT, 0, w - g.Settings.RIGHTINDENT, 0},
                       JustifyFlags(cell.CELLJUSTIFY));
 }
 
@@ -45,7 +46,7 @@ void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t 
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     SetTextColor(dc, PaletteColor(g, cell.CELLFCOLOR));
     RECT rc = {x + g.Settings.LEFTINDENT, textTop, x + w - g.Settings.RIGHTINDENT, bottom};
-    DrawFittedText(dc, TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, TextModeOf(g), TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x, int32_t w) {

@@ -21,24 +21,30 @@ struct PrintJob {
     std::vector<Band> bands;
     PagePlaces places;
     HPEN gridPen = nullptr;
+    TextMode mode = TextMode::Ansi;
+    PaperFonts* fonts = nullptr;  // the font of each text, selected before it is measured or printed
 };
 
 const char* TextOf(const GridCell& cell) { return HasText(cell) ? cell.CELLTEXT : ""; }
 
 // Height of a cell's text drawn with its flags in a rectangle of the given width.
-int32_t CellTextHeight(HDC dc, const GridCell& cell, int32_t width) {
-    return TextHeight(dc, TextOf(cell), {0, 0, width, 0}, JustifyFlags(cell.CELLJUSTIFY));
+int32_t CellTextHeight(HDC dc, const PrintJob& job, const GridCell& cell, int32_t width) {
+    job.fonts->SelectFor(TextOf(cell));
+    return TextHeight(dc, job.mode, TextOf(cell), {0, 0, width, 0}, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // The widest of a column's title lines and cell texts in the print font, plus the indents.
-int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32_t c) {
+int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PrintJob& job, int32_t c) {
+    const PageMetrics& m = job.m;
     int64_t widest = 0;
     for (int32_t r = 0; g.Table.Cells && r <= g.Table.ROWS; ++r) {
         const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
         if (!IsCellInStore(g, index)) continue;
         const GridCell& cell = g.Table.Cells[index];
         const char* text = TextOf(cell);
-        int64_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
+        job.fonts->SelectFor(text);
+        int64_t w =
+            r == 0 ? WidestLine(dc, job.mode, text) : LineWidth(dc, job.mode, text, std::strlen(text));
         if (cell.CELLICON) w += m.rowHeight;
         widest = std::max(widest, w);
     }
@@ -54,8 +60,8 @@ std::vector<PaperColumn> MeasureColumns(const CGrid& g, HDC dc, PrintJob& job) {
     for (int32_t p = 1; p <= g.Table.VISIBLECOLUMNS; ++p) {
         const int32_t c = ColumnAtPosition(g, p);
         if (c < 1 || static_cast<size_t>(c) >= slots || WidthOfColumn(g, c) < 1) continue;
-        const int32_t w = MeasurePrintedColumn(g, dc, job.m, c);
-        const int32_t h = CellTextHeight(dc, CellOrDefault(g, c, scratch), w);
+        const int32_t w = MeasurePrintedColumn(g, dc, job, c);
+        const int32_t h = CellTextHeight(dc, job, CellOrDefault(g, c, scratch), w);
         job.titleHeights[static_cast<size_t>(c)] = h;
         job.tallestTitle = std::max(job.tallestTitle, h);
         paper.push_back({c, w});
@@ -68,7 +74,8 @@ void PrintGridTitle(const CGrid& g, HDC dc, const PrintJob& job) {
     const GridCell& title = CellOrDefault(g, 0, scratch);
     SetTextColor(dc, RGB(0, 0, 0));
     RECT rc = {job.m.left, job.places.titleTop, job.m.pageWidth, job.places.titleTop + job.titleBand};
-    DrawTextA(dc, TextOf(title), -1, &rc, JustifyFlags(title.CELLJUSTIFY));
+    job.fonts->SelectFor(TextOf(title));
+    DrawTextIn(job.mode, dc, TextOf(title), -1, &rc, JustifyFlags(title.CELLJUSTIFY));
 }
 
 void PrintColumnTitles(const CGrid& g, HDC dc, const PrintJob& job, const Band& band) {
@@ -83,7 +90,8 @@ void PrintColumnTitles(const CGrid& g, HDC dc, const PrintJob& job, const Band& 
         SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
         RECT rc = {x + job.m.leftIndent, bottom - job.titleHeights[static_cast<size_t>(placed.column)],
                    x + placed.width - job.m.rightIndent, bottom};
-        DrawCellText(dc, title, rc);
+        job.fonts->SelectFor(TextOf(title));
+        DrawCellText(dc, job.mode, title, rc);
     }
 }
 
@@ -103,7 +111,8 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
     place.text = {x + job.m.leftIndent, top, x + width - job.m.rightIndent, bottom};
     place.face = {x, top, x + width, bottom};
     place.checkBox = place.text;
-    DrawCellContent(dc, cell, place, 0, false);
+    job.fonts->SelectFor(TextOf(cell));
+    DrawCellContent(dc, job.mode, cell, place, 0, false);
 }
 
 void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int32_t page) {
@@ -121,6 +130,7 @@ void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, in
 
 void PrintPageLabel(HDC dc, const PrintJob& job, int32_t page, int32_t band) {
     const std::string label = PageLabel(page, band, job.pagesDown, static_cast<int32_t>(job.bands.size()));
+    job.fonts->SelectFor(label.c_str());
     SetTextColor(dc, RGB(0, 0, 0));
     RECT rc = {job.m.left, job.places.labelTop, job.m.pageWidth, job.places.labelTop + job.m.rowHeight};
     DrawTextA(dc, label.c_str(), -1, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
@@ -167,14 +177,21 @@ bool PrintPages(CGrid& g, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     HFONT font = CreatePrintFont(job.m);
     if (font) SelectObject(dc, font);
-    GridCell scratch;
-    job.titleBand = CellTextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
-    job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
-    job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
-    job.pagesDown = PagesDown(g.Table.ROWS, job.rowsPerPage);
-    job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
-    job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
-    const bool printed = PrintAllPages(g, dc, job);
+    job.mode = TextModeOf(g);
+    bool printed = false;
+    {
+        // The fonts go before the context is restored: the print font is still selected then.
+        PaperFonts fonts(dc, job.mode);
+        job.fonts = &fonts;
+        GridCell scratch;
+        job.titleBand = CellTextHeight(dc, job, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
+        job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
+        job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
+        job.pagesDown = PagesDown(g.Table.ROWS, job.rowsPerPage);
+        job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
+        job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
+        printed = PrintAllPages(g, dc, job);
+    }
     RestoreDC(dc, savedState);
     if (job.gridPen) DeleteObject(job.gridPen);
     if (font) DeleteObject(font);

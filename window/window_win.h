@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "brintal.h"
 #include "cells/grid.h"
@@ -41,6 +42,11 @@ struct GridWindows {
     HICON IconTable[PaletteSize] = {};  // the host's; never deleted
     HFONT FontTable[PaletteSize] = {};  // 0..11 the grid's own, 20..127 the host's
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
+    // The window text as the system last gave it (at creation, WM_SETTEXT): a switch of the text
+    // mode reads a title that came from it again (BRM_SETUTF8).
+    std::wstring WindowTitle;
+    // The first half of a surrogate pair typed on the grid, until the second arrives.
+    wchar_t TypedHighSurrogate = 0;
 };
 
 // Identifiers of the children that send commands: the editors and the search box (the buttons are

@@ -15,18 +15,18 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 const int Gaps[] = {1128, 1129, 1130, 1136, 1180, 1188, 1194};
-// The messages added to the first ones, numbered from 1280 up without gaps.
-constexpr int FirstAddedMessage = 1280, AddedMessages = 1;
+// The messages added to the first ones, numbered from 1280 up.
+const int AddedMessages[] = {1280, 1281, 1291};
 
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
     for (const Entry& e : Catalogue) EXPECT_TRUE(numbers.insert(e.number).second) << e.name;
-    EXPECT_EQ(numbers.size(), 240u);
+    EXPECT_EQ(numbers.size(), 242u);
     EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), static_cast<size_t>(BRINTAL_MESSAGE_COUNT));
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);
     for (int gap : Gaps) expected.erase(gap);
-    for (int n = FirstAddedMessage; n < FirstAddedMessage + AddedMessages; ++n) expected.insert(n);
+    for (int n : AddedMessages) expected.insert(n);
     expected.insert(2024);
     expected.insert(11125);
     EXPECT_EQ(numbers, expected);
@@ -42,7 +42,8 @@ TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
         {BRM_GETCELLTYPE, 1137},     {BRM_SETCOLOR, 1181},
         {BRM_GETINSTANCESIZE, 1189}, {BRM_GETBUILD, 1195},
         {BRM_GETMODIFIED, 1200},     {BRM_GETSELECTIONACTIVE, 1268},
-        {BRM_SETSILENT, 1280},       {BRM_BEEP, 2024},
+        {BRM_SETSILENT, 1280},       {BRM_SETUTF8, 1281},
+        {BRM_GETUTF8, 1291},         {BRM_BEEP, 2024},
         {BRM_COPYCELLTEXT, 11125},   {BRN_MOUSEMOVE, 1},
         {BRN_CELLCHANGED, 17},       {BRN_ROWNUMBERCLICK, 27},
     };
@@ -54,8 +55,7 @@ class Routing : public GridTest {};
 TEST_F(Routing, GapNumbersAndUnknownNumbersGoToTheDefaultProcedure) {
     ASSERT_TRUE(CreateGrid("Title"));
     std::vector<int> unrouted(std::begin(Gaps), std::end(Gaps));
-    unrouted.insert(unrouted.end(), {1024, 1269, FirstAddedMessage - 1, FirstAddedMessage + AddedMessages,
-                                     2023, 2025, 11124, 11126, 0x7FFF});
+    unrouted.insert(unrouted.end(), {1024, 1269, 1279, 1282, 1290, 1292, 2023, 2025, 11124, 11126, 0x7FFF});
     for (int number : unrouted) {
         EXPECT_EQ(Send(number, 7, 9), DefWindowProcA(grid, number, 7, 9)) << number;
     }
@@ -74,6 +74,10 @@ TEST_F(Routing, CatalogueMessagesReachTheirHandlers) {
     EXPECT_EQ(Send(BRM_GETCELLRECORDSIZE), 48);
     EXPECT_EQ(Send(BRM_SETSILENT, 1), 0);
     EXPECT_EQ(Send(BRM_SETSILENT, 0), 1);
+    EXPECT_EQ(Send(BRM_GETUTF8), 0);
+    EXPECT_EQ(Send(BRM_SETUTF8, 1), 0);
+    EXPECT_EQ(Send(BRM_GETUTF8), 1);
+    EXPECT_EQ(Send(BRM_SETUTF8, 0), 1);
 }
 
 // A class window whose creation the grid refuses still answers through the default procedure.

@@ -1,0 +1,113 @@
+// The system's case mapping and the user's locale order for texts in UTF-8 mode.
+#include "window/collation_win.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "cells/store.h"
+#include "sort/compare.h"
+#include "window/text_win.h"
+
+namespace {
+
+// The lower case of every code point of the Basic Multilingual Plane, asked of the system once
+// (a search would otherwise ask for every character of every cell).
+class LowerCaseTable {
+public:
+    LowerCaseTable() : lower_(new char16_t[0x10000]) {
+        for (uint32_t c = 0; c < 0x10000; ++c) lower_[c] = static_cast<char16_t>(c);
+        // The surrogates are no characters of their own; the rest goes in two runs.
+        MapRun(0x0001, 0xD800);
+        MapRun(0xE000, 0x10000);
+    }
+    char16_t operator[](char32_t c) const { return lower_[c]; }
+
+private:
+    void MapRun(uint32_t first, uint32_t end) {
+        const int count = static_cast<int>(end - first);
+        std::vector<wchar_t> in(static_cast<size_t>(count)), out(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) in[static_cast<size_t>(i)] = static_cast<wchar_t>(first + i);
+        // Simple case mapping maps each unit to one unit; any other answer leaves the run as it is.
+        if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, in.data(), count, out.data(), count, nullptr,
+                          nullptr, 0) != count)
+            return;
+        for (int i = 0; i < count; ++i) lower_[first + i] = static_cast<char16_t>(out[static_cast<size_t>(i)]);
+    }
+    std::unique_ptr<char16_t[]> lower_;
+};
+
+char32_t LowerOfPair(char32_t c) {
+    const wchar_t pair[2] = {static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)),
+                             static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF))};
+    wchar_t lower[2] = {};
+    if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, pair, 2, lower, 2, nullptr, nullptr, 0) != 2 ||
+        !IS_SURROGATE_PAIR(lower[0], lower[1]))
+        return c;
+    return 0x10000 + ((static_cast<char32_t>(lower[0]) - 0xD800) << 10) + (lower[1] - 0xDC00);
+}
+
+// The sort key of one text: bytes that compare as the texts do in the user's locale, case aside.
+bool AddSortKey(SortTextKeys& keys, const char* text, std::vector<unsigned char>& scratch) {
+    const WideText wide(TextMode::Utf8, text);
+    if (wide.size() == 0) {  // the system maps no empty text: its key is the empty key, before all
+        keys.Add(text, nullptr, 0);
+        return true;
+    }
+    constexpr DWORD Flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    int size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(),
+                             reinterpret_cast<LPWSTR>(scratch.data()), static_cast<int>(scratch.size()), nullptr,
+                             nullptr, 0);
+    if (size == 0) {
+        size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(), nullptr, 0, nullptr,
+                             nullptr, 0);
+        if (size <= 0) return false;
+        scratch.resize(static_cast<size_t>(size));
+        size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(),
+                             reinterpret_cast<LPWSTR>(scratch.data()), size, nullptr, nullptr, 0);
+        if (size <= 0) return false;
+    }
+    // The key's closing NUL is no part of what it compares.
+    const size_t length = size > 0 && scratch[static_cast<size_t>(size) - 1] == 0 ? size - 1 : size;
+    keys.Add(text, scratch.data(), length);
+    return true;
+}
+
+}  // namespace
+
+char32_t SystemCaseFold(char32_t c) {
+    static const LowerCaseTable table;
+    if (c < 0x10000) return table[c];
+    return c <= 0x10FFFF ? LowerOfPair(c) : c;
+}
+
+bool MakeSortTextKeys(const CGrid& g, int32_t column, int32_t secondary, SortTextKeys& keys) {
+    try {
+        const int64_t C = g.Table.COLUMNS;
+        std::vector<const char*> texts;
+        size_t bytes = 0;
+        for (int64_t r = 1; r <= g.Table.ROWS; ++r) {
+            for (int32_t c : {column, secondary}) {
+                if (c < 1 || c > C || (c == secondary && secondary == column)) continue;
+                const int64_t index = r * C + c;
+                if (!IsCellInStore(g, index)) continue;
+                const GridCell& cell = g.Table.Cells[index];
+                if (SortClassOf(cell.CELLTYPE) != ClassText || !cell.CELLTEXT) continue;
+                texts.push_back(cell.CELLTEXT);
+                bytes += 3 * std::strlen(cell.CELLTEXT) + 8;
+            }
+        }
+        keys.Reserve(texts.size(), bytes);
+        std::vector<unsigned char> scratch(1024);
+        for (const char* text : texts)
+            if (!AddSortKey(keys, text, scratch)) return false;
+        keys.Seal();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}

@@ -14,21 +14,21 @@ constexpr wchar_t FontLinkKey[] = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVers
 std::vector<std::wstring> LinkedFaces(const std::wstring& face) {
     std::vector<std::wstring> faces;
     DWORD size = 0;
-    if (face.empty() ||
-        RegGetValueW(HKEY_LOCAL_MACHINE, FontLinkKey, face.c_str(), RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) !=
-            ERROR_SUCCESS)
+    if (face.empty() || RegGetValueW(HKEY_LOCAL_MACHINE, FontLinkKey, face.c_str(), RRF_RT_REG_MULTI_SZ,
+                                     nullptr, nullptr, &size) != ERROR_SUCCESS)
         return faces;
     std::vector<wchar_t> value(size / sizeof(wchar_t) + 2, L'\0');
     size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, FontLinkKey, face.c_str(), RRF_RT_REG_MULTI_SZ, nullptr, value.data(),
-                     &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, FontLinkKey, face.c_str(), RRF_RT_REG_MULTI_SZ, nullptr,
+                     value.data(), &size) != ERROR_SUCCESS)
         return faces;
     for (const wchar_t* entry = value.data(); *entry; entry += std::wcslen(entry) + 1) {
         const std::wstring text(entry);
         const size_t comma = text.find(L',');
         if (comma == std::wstring::npos) continue;
         const size_t end = text.find(L',', comma + 1);
-        faces.push_back(text.substr(comma + 1, end == std::wstring::npos ? std::wstring::npos : end - comma - 1));
+        faces.push_back(
+            text.substr(comma + 1, end == std::wstring::npos ? std::wstring::npos : end - comma - 1));
     }
     return faces;
 }
@@ -76,13 +76,15 @@ void PaperFonts::FindFaces() {
     std::vector<std::wstring> names;
     wchar_t actual[LF_FACESIZE] = L"";
     GetTextFaceW(dc_, LF_FACESIZE, actual);
-    for (const std::wstring& face : {std::wstring(logFont_.lfFaceName), std::wstring(actual), std::wstring(L"Tahoma")})
+    for (const std::wstring& face :
+         {std::wstring(logFont_.lfFaceName), std::wstring(actual), std::wstring(L"Tahoma")})
         for (const std::wstring& linked : LinkedFaces(face)) names.push_back(linked);
     LOGFONTW all = {};
     all.lfCharSet = DEFAULT_CHARSET;
     EnumFontFamiliesExW(dc_, &all, AddFace, reinterpret_cast<LPARAM>(&names), 0);
     for (const std::wstring& name : names) {
-        const bool known = std::any_of(faces_.begin(), faces_.end(), [&](const Face& f) { return f.name == name; });
+        const bool known =
+            std::any_of(faces_.begin(), faces_.end(), [&](const Face& f) { return f.name == name; });
         if (!known && !name.empty()) faces_.push_back({name, nullptr});
     }
 }

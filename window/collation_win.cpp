@@ -33,10 +33,11 @@ private:
         std::vector<wchar_t> in(static_cast<size_t>(count)), out(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) in[static_cast<size_t>(i)] = static_cast<wchar_t>(first + i);
         // Simple case mapping maps each unit to one unit; any other answer leaves the run as it is.
-        if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, in.data(), count, out.data(), count, nullptr,
-                          nullptr, 0) != count)
+        if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, in.data(), count, out.data(), count,
+                          nullptr, nullptr, 0) != count)
             return;
-        for (int i = 0; i < count; ++i) lower_[first + i] = static_cast<char16_t>(out[static_cast<size_t>(i)]);
+        for (int i = 0; i < count; ++i)
+            lower_[first + i] = static_cast<char16_t>(out[static_cast<size_t>(i)]);
     }
     std::unique_ptr<char16_t[]> lower_;
 };
@@ -60,8 +61,8 @@ bool AddSortKey(SortTextKeys& keys, const char* text, std::vector<unsigned char>
     }
     constexpr DWORD Flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     int size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(),
-                             reinterpret_cast<LPWSTR>(scratch.data()), static_cast<int>(scratch.size()), nullptr,
-                             nullptr, 0);
+                             reinterpret_cast<LPWSTR>(scratch.data()), static_cast<int>(scratch.size()),
+                             nullptr, nullptr, 0);
     if (size == 0) {
         size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(), nullptr, 0, nullptr,
                              nullptr, 0);

@@ -8,9 +8,9 @@ namespace {
 // The settings that are lengths the host or the user gives (or the paint measures), in the order
 // of GridScale::Settings.
 int32_t GridSettings::*const ScaledSettings[] = {
-    &GridSettings::ROWHEIGHT,        &GridSettings::GRIDTITLEHEIGHT, &GridSettings::COLUMNTITLEHEIGHT,
-    &GridSettings::LEFTINDENT,       &GridSettings::RIGHTINDENT,     &GridSettings::DROPDOWNHEIGHT,
-    &GridSettings::ROWNUMBERSWIDTH,  &GridSettings::ABOUTPANELHEIGHT,
+    &GridSettings::ROWHEIGHT,       &GridSettings::GRIDTITLEHEIGHT,  &GridSettings::COLUMNTITLEHEIGHT,
+    &GridSettings::LEFTINDENT,      &GridSettings::RIGHTINDENT,      &GridSettings::DROPDOWNHEIGHT,
+    &GridSettings::ROWNUMBERSWIDTH, &GridSettings::ABOUTPANELHEIGHT,
 };
 constexpr size_t ScaledSettingCount = sizeof ScaledSettings / sizeof ScaledSettings[0];
 
@@ -47,7 +47,8 @@ size_t IndexOfSetting(int32_t GridSettings::*member) {
 }  // namespace
 
 int32_t ScaleLength(int64_t length, int32_t fromDpi, int32_t toDpi) {
-    if (fromDpi <= 0 || fromDpi == toDpi) return static_cast<int32_t>(std::clamp<int64_t>(length, INT32_MIN, INT32_MAX));
+    if (fromDpi <= 0 || fromDpi == toDpi)
+        return static_cast<int32_t>(std::clamp<int64_t>(length, INT32_MIN, INT32_MAX));
     const int64_t product = length * toDpi;  // |length| < 2^32 and DPIs below 2^11: no overflow
     const int64_t half = fromDpi / 2;
     const int64_t scaled = product >= 0 ? (product + half) / fromDpi : -((-product + half) / fromDpi);
@@ -65,7 +66,8 @@ bool RescaleToDpi(CGrid& g, int32_t dpi) {
     g.Settings.ROWHEIGHT = std::clamp(g.Settings.ROWHEIGHT, 1, TallestRow);
     std::vector<int32_t>& widths = g.Table.COLUMNWIDTH;
     g.Scale.ColumnWidths.resize(widths.size());
-    for (size_t c = 1; c < widths.size(); ++c) widths[c] = Carry(g.Scale.ColumnWidths[c], widths[c], old, dpi);
+    for (size_t c = 1; c < widths.size(); ++c)
+        widths[c] = Carry(g.Scale.ColumnWidths[c], widths[c], old, dpi);
     g.View.FillColumnWidth = Carry(g.Scale.FillColumnWidth, g.View.FillColumnWidth, old, dpi);
     // The panels' heights are the grid's own: taken at the new DPI.
     g.Settings.TOOLBARHEIGHT = LengthAtDpi(ToolbarHeight, dpi);

@@ -76,7 +76,8 @@ void CreateGridFonts(CGrid& g) {
             w.FontTable[i] = w.HostFont;
             continue;
         }
-        w.FontTable[i] = fromHost ? CreateFontFromHost(GridFonts[i], i, host) : CreateOwnFont(GridFonts[i], g.Scale.Dpi);
+        w.FontTable[i] =
+            fromHost ? CreateFontFromHost(GridFonts[i], i, host) : CreateOwnFont(GridFonts[i], g.Scale.Dpi);
         if (w.FontTable[i]) w.OwnedFonts |= 1u << i;
     }
 }

@@ -53,8 +53,9 @@ int32_t WindowDpi(HWND window) {
     const DpiFunctions& f = Functions();
     if (!f.dpiForWindow || UnawareWindow(window)) return BaseDpi;
     const UINT dpi = f.dpiForWindow(window);
-    return dpi >= static_cast<UINT>(LowestDpi) && dpi <= static_cast<UINT>(HighestDpi) ? static_cast<int32_t>(dpi)
-                                                                                       : BaseDpi;
+    return dpi >= static_cast<UINT>(LowestDpi) && dpi <= static_cast<UINT>(HighestDpi)
+               ? static_cast<int32_t>(dpi)
+               : BaseDpi;
 }
 
 int SystemMetricAtDpi(int index, int32_t dpi) {

@@ -18,12 +18,24 @@ TEST(ScaleLength, RoundsToTheNearestPixelWithHalvesAwayFromZero) {
         int32_t from, to, expected;
     };
     const Case cases[] = {
-        {22, 96, 144, 33}, {25, 96, 144, 38},  {5, 96, 144, 8},    {5, 96, 120, 6},     {16, 96, 192, 32},
-        {91, 144, 96, 61}, {60, 96, 96, 60},   {-5, 96, 144, -8},  {0, 96, 144, 0},     {7, 96, 168, 12},
-        {1, 96, 144, 2},   {3, 144, 96, 2},    {2147483647, 96, 960, 2147483647},   {-2147483647, 96, 960, INT32_MIN},
+        {22, 96, 144, 33},
+        {25, 96, 144, 38},
+        {5, 96, 144, 8},
+        {5, 96, 120, 6},
+        {16, 96, 192, 32},
+        {91, 144, 96, 61},
+        {60, 96, 96, 60},
+        {-5, 96, 144, -8},
+        {0, 96, 144, 0},
+        {7, 96, 168, 12},
+        {1, 96, 144, 2},
+        {3, 144, 96, 2},
+        {2147483647, 96, 960, 2147483647},
+        {-2147483647, 96, 960, INT32_MIN},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScaleLength(c.length, c.from, c.to), c.expected) << c.length << " " << c.from << "->" << c.to;
+        EXPECT_EQ(ScaleLength(c.length, c.from, c.to), c.expected)
+            << c.length << " " << c.from << "->" << c.to;
 }
 
 // Column widths the host set at 96 dpi: 61 is 91.5 pixels at 144 dpi.

@@ -163,8 +163,8 @@ TEST_F(AwareGridTest, ToolbarButtonsAndIconsTakeTheDpi) {
     struct Button {
         int id, x;
     };
-    for (const Button b : {Button{601, 2}, Button{602, 27}, Button{608, 62}, Button{609, 87}, Button{610, 122},
-                           Button{611, 147}}) {
+    for (const Button b : {Button{601, 2}, Button{602, 27}, Button{608, 62}, Button{609, 87},
+                           Button{610, 122}, Button{611, 147}}) {
         const RECT rc = ChildRect(grid, b.id);
         EXPECT_EQ(rc.left, At(b.x, dpi)) << b.id;
         EXPECT_EQ(rc.top, At(2, dpi)) << b.id;
@@ -306,15 +306,17 @@ TEST_F(AwareGridTest, StateFileKeeps96DpiLengthsAndLoadsAtEitherDpi) {
     EXPECT_NE(file.find("\r\n305_COLUMNWIDTH[1]=100\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n305_COLUMNWIDTH[2]=40\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\n118_LEFTINDENT=4\r\n"), std::string::npos);
-    const bool savedDpiLine = file.find("\r\n650_SAVEDDPI=" + std::to_string(dpi) + "\r\n") != std::string::npos;
+    const bool savedDpiLine =
+        file.find("\r\n650_SAVEDDPI=" + std::to_string(dpi) + "\r\n") != std::string::npos;
     EXPECT_EQ(savedDpiLine, dpi != 96);
 
     {
         const ScopedDpiAwareness unaware(DPI_AWARENESS_CONTEXT_UNAWARE);
         HostRecord other;
         HWND otherHost = CreateHostWindow(&other);
-        HWND plain = CreateWindowExA(0, BRINTAL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, otherHost,
-                                     reinterpret_cast<HMENU>(8), GetModuleHandleA(nullptr), nullptr);
+        HWND plain =
+            CreateWindowExA(0, BRINTAL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, otherHost,
+                            reinterpret_cast<HMENU>(8), GetModuleHandleA(nullptr), nullptr);
         ASSERT_EQ(SendMessageA(plain, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())), 1);
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(SendMessageA(plain, BRM_GETCOLUMNWIDTH, c, 0), widths96[c - 1]) << c;
@@ -330,8 +332,9 @@ TEST_F(AwareGridTest, StateFileKeeps96DpiLengthsAndLoadsAtEitherDpi) {
 // As for a common control: the host's font is the panel and cell font, the others are made from
 // it, the grid never deletes it, and a null font gives the grid its own fonts back.
 TEST_F(AwareGridTest, SetFontMakesTheHostsFontThePanelAndCellFont) {
-    HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+    HFONT font =
+        CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE), 0);
     EXPECT_EQ(reinterpret_cast<HFONT>(Send(WM_GETFONT)), font);

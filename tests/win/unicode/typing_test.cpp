@@ -109,8 +109,9 @@ TEST_F(Utf8Test, GetEditTextCutsOnlyBetweenCharacters) {
     const struct {
         size_t size;
         std::string expected;
-    } cases[] = {{1, ""},         {3, ""},          {4, Utf8(Tokyo.substr(0, 1))}, {6, Utf8(Tokyo.substr(0, 1))},
-                 {7, Utf8(Tokyo)}, {10, Utf8(Tokyo)}, {11, Utf8(Tokyo + Smile)},     {64, Utf8(Tokyo + Smile)}};
+    } cases[] = {
+        {1, ""},          {3, ""},           {4, Utf8(Tokyo.substr(0, 1))}, {6, Utf8(Tokyo.substr(0, 1))},
+        {7, Utf8(Tokyo)}, {10, Utf8(Tokyo)}, {11, Utf8(Tokyo + Smile)},     {64, Utf8(Tokyo + Smile)}};
     for (const auto& c : cases) {
         std::string buffer(c.size + 8, '#');
         Send(BRM_GETEDITTEXT, c.size, reinterpret_cast<LPARAM>(&buffer[0]));

@@ -9,8 +9,8 @@ using namespace Scripts;
 class Utf8WindowText : public Utf8Test {
 protected:
     HWND CreateWide(const std::wstring& title) {
-        grid = CreateWindowExW(0, BRINTAL_CLASSNAMEW, title.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 400, 200, host,
-                               reinterpret_cast<HMENU>(42), GetModuleHandleW(nullptr), nullptr);
+        grid = CreateWindowExW(0, BRINTAL_CLASSNAMEW, title.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 400, 200,
+                               host, reinterpret_cast<HMENU>(42), GetModuleHandleW(nullptr), nullptr);
         return grid;
     }
     std::wstring WindowTextW() const {

@@ -12,8 +12,8 @@ void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
         return;
     }
     const TextMode mode = TextModeOf(g);
-    const int32_t blockBottom = TextHeight(dc, mode, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT},
-                                           JustifyFlags(title.CELLJUSTIFY));
+    const int32_t blockBottom = TextHeight(
+        dc, mode, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT}, JustifyFlags(title.CELLJUSTIFY));
     const int32_t lineHeight =
         TextHeight(dc, mode, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
     const int32_t margin = Scaled(g, TitleTextMargin);

@@ -23,11 +23,11 @@ TEST_F(Utf8Compare, SearchFoldsTheCaseOfEveryScript) {
     const struct {
         std::wstring text, sought;
     } cases[] = {
-        {L"caf\u00e9 noir", L"CAF\u00c9"},                             // café, CAFÉ
+        {L"caf\u00e9 noir", L"CAF\u00c9"},  // café, CAFÉ
         {L"\u03c3\u03bf\u03c6\u03af\u03b1", L"\u03a3\u039f\u03a6\u038a\u0391"},  // σοφία, ΣΟΦΊΑ
         {L"\u041c\u043e\u0441\u043a\u0432\u0430", L"\u043c\u041e\u0421\u041a"},  // Москва, мОСК
-        {L"Stra\u00dfe", L"STRA\u00dfE"},                               // ß has no simple capital
-        {Tokyo + L"\u99c5", Tokyo},                                       // no case at all
+        {L"Stra\u00dfe", L"STRA\u00dfE"},  // ß has no simple capital
+        {Tokyo + L"\u99c5", Tokyo},  // no case at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.sought));
@@ -97,14 +97,17 @@ TEST_F(Utf8Sort, TextsGoInTheLocaleOrderAccentsBesideTheirBase) {
                        apple = L"Apple", eclair = L"\u00c9clair", ecole = L"ecole", oeuvre = L"\u00d6l";
     Fill({zebra, cafes, eclair, cafeAccent, apple, ecole, cafe, oeuvre});
     Send(BRM_SORTASCENDING, 1, 0);
-    EXPECT_EQ(Column(1), (std::vector<std::wstring>{apple, cafe, cafeAccent, cafes, eclair, ecole, oeuvre, zebra}));
+    EXPECT_EQ(Column(1),
+              (std::vector<std::wstring>{apple, cafe, cafeAccent, cafes, eclair, ecole, oeuvre, zebra}));
     Send(BRM_SORTDESCENDING, 1, 0);
-    EXPECT_EQ(Column(1), (std::vector<std::wstring>{zebra, oeuvre, ecole, eclair, cafes, cafeAccent, cafe, apple}));
+    EXPECT_EQ(Column(1),
+              (std::vector<std::wstring>{zebra, oeuvre, ecole, eclair, cafes, cafeAccent, cafe, apple}));
 }
 
 TEST_F(Utf8Sort, OtherScriptsSortInTheirAlphabets) {
-    const std::wstring alpha = L"\u03b1\u03b2", Beta = L"\u0392\u03b7\u03c4\u03b1", gamma = L"\u03b3\u03ac\u03bc\u03b1",
-                       de = L"\u0434\u0430", Be = L"\u0411\u0435", a = L"\u0430\u0437";
+    const std::wstring alpha = L"\u03b1\u03b2", Beta = L"\u0392\u03b7\u03c4\u03b1",
+                       gamma = L"\u03b3\u03ac\u03bc\u03b1", de = L"\u0434\u0430", Be = L"\u0411\u0435",
+                       a = L"\u0430\u0437";
     Fill({gamma, de, alpha, Be, Beta, a});
     Send(BRM_SORTASCENDING, 1, 0);
     const std::vector<std::wstring> sorted = Column(1);

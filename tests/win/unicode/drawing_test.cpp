@@ -85,7 +85,8 @@ TEST_F(Utf8Drawing, CellsShowTheGlyphsOfEveryScript) {
     const struct {
         const char* name;
         std::wstring text;
-    } cases[] = {{"Tokyo", Tokyo}, {"Greece", Greece}, {"Strasse", Street}, {"Arabic", Arabic}, {"Hebrew", Hebrew}};
+    } cases[] = {
+        {"Tokyo", Tokyo}, {"Greece", Greece}, {"Strasse", Street}, {"Arabic", Arabic}, {"Hebrew", Hebrew}};
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         SetText(Cell(1, 1), Utf8(t.text).c_str());

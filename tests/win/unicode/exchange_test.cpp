@@ -129,12 +129,13 @@ TEST_F(Utf8Exchange, CsvIsUtf8AfterAByteOrderMarkUnlessTheFlagLeavesItOut) {
     SetTextW(2, L"\u039d\u03bf, \"\u03bd\u03b1\u03b9\"");
     SetTextW(Cell(1, 1), Street);
     SetTextW(Cell(1, 2), Smile);
-    const std::string rows = Utf8(Tokyo) + ",\"" + Utf8(L"\u039d\u03bf, \"\"\u03bd\u03b1\u03b9\"\"") + "\"\r\n" +
-                             Utf8(Street) + "," + Utf8(Smile) + "\r\n";
+    const std::string rows = Utf8(Tokyo) + ",\"" + Utf8(L"\u039d\u03bf, \"\"\u03bd\u03b1\u03b9\"\"") +
+                             "\"\r\n" + Utf8(Street) + "," + Utf8(Smile) + "\r\n";
     const std::string path = folder.Path("export.csv");
     ASSERT_EQ(Send(BRM_EXPORTCSV, ToNamedFile | Quietly, reinterpret_cast<LPARAM>(path.c_str())), 1);
     EXPECT_EQ(ReadWholeFile(path), Bom + rows);
-    ASSERT_EQ(Send(BRM_EXPORTCSV, ToNamedFile | Quietly | WithoutMark, reinterpret_cast<LPARAM>(path.c_str())), 1);
+    ASSERT_EQ(
+        Send(BRM_EXPORTCSV, ToNamedFile | Quietly | WithoutMark, reinterpret_cast<LPARAM>(path.c_str())), 1);
     EXPECT_EQ(ReadWholeFile(path), rows);
     Send(BRM_SETUTF8, 0);
     ASSERT_EQ(Send(BRM_EXPORTCSV, ToNamedFile | Quietly, reinterpret_cast<LPARAM>(path.c_str())), 1);

@@ -52,15 +52,29 @@ LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinterpret_cast<LPARAM>(text)); }
 
 // Fills the grid through messages only, as any host would: a small order book with a fixed
-// region column (merged), numbers in two formats, dates, check boxes, a button column and row numbers.
+// region column (merged), customers' names in several scripts (the grid is in UTF-8 mode), numbers
+// in two formats, dates, check boxes, a button column and row numbers.
 // Every column but the region and the button can be edited in place: text and numbers in the edit
 // box (numbers only take digits), the carrier from a drop-down list the demo fills when it opens,
 // the shipping date with the date picker, and the stock check box with Space or a double click.
 void FillGrid() {
-    enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    enum {
+        Region = 1,
+        Product,
+        Customer,
+        Carrier,
+        Units,
+        Price,
+        Share,
+        Shipped,
+        InStock,
+        Action,
+        Columns = Action
+    };
+    Send(BRM_SETUTF8, 1);  // every text below is UTF-8
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
-    const char* titles[] = {"Region", "Product", "Carrier",  "Units", "Unit price",
-                            "Share",  "Shipped", "In stock", "Order"};
+    const char* titles[] = {"Region",     "Product", "Customer", "Carrier",  "Units",
+                            "Unit price", "Share",   "Shipped",  "In stock", "Order"};
     for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
     Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
     Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));  // low stock
@@ -68,24 +82,36 @@ void FillGrid() {
     Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));  // large orders
     Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
     struct Order {
-        const char *region, *product, *carrier, *units, *price, *share, *shipped, *inStock;
+        const char *region, *product, *customer, *carrier, *units, *price, *share, *shipped, *inStock;
     };
     const Order orders[] = {
-        {"North", "Anchor bolts", "Road", "1200", "0.35", "0.18", "2026/03/14", "TRUE"},
-        {"North", "Brass hinges", "Post", "340", "2.90", "0.05", "2026/04/02", "FALSE"},
-        {"North", "Copper wire", "Road", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
-        {"South", "Deck screws", "Rail", "5000", "0.08", "0.41", "2026/05/07", "TRUE"},
-        {"South", "Epoxy resin", "Air", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
-        {"South", "Fence posts", "Rail", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
-        {"West", "Gate latches", "Post", "96", "6.75", "0.02", "2026/07/11", "TRUE"},
-        {"West", "Hex nuts", "Sea", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
+        {"North", "Anchor bolts", "M\xC3\xBCller & S\xC3\xB6hne", "Road", "1200", "0.35", "0.18",
+         "2026/03/14", "TRUE"},
+        {"North", "Brass hinges", "\xE6\x9D\xB1\xE4\xBA\xAC\xE5\x95\x86\xE4\xBA\x8B", "Post", "340", "2.90",
+         "0.05", "2026/04/02", "FALSE"},
+        {"North", "Copper wire", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xCE\x91.\xCE\x95.",
+         "Road", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
+        {"South", "Deck screws", "\xD0\xA1\xD0\xB8\xD0\xB1\xD0\xB8\xD1\x80\xD1\x8C", "Rail", "5000", "0.08",
+         "0.41", "2026/05/07", "TRUE"},
+        {"South", "Epoxy resin",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA Stal",
+         "Air", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
+        {"South", "Fence posts", "\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 \xD8\xA7\xD9\x84\xD9\x86\xD9\x88\xD8\xB1",
+         "Rail", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
+        {"West", "Gate latches", "\xEC\x84\x9C\xEC\x9A\xB8 \xEC\x83\x81\xEC\x82\xAC", "Post", "96", "6.75",
+         "0.02", "2026/07/11", "TRUE"},
+        {"West", "Hex nuts",
+         "Caf\xC3\xA9 \xC3\x91"
+         "and\xC3\xBA",
+         "Sea", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
     };
     for (const Order& o : orders) {
         const int first = static_cast<int>(Send(BRM_APPENDROW));
         char order[16];
         wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
-        const char* values[] = {o.region, o.product, o.carrier, o.units, o.price,
-                                o.share,  o.shipped, o.inStock, order};
+        const char* values[] = {o.region, o.product, o.customer, o.carrier, o.units,
+                                o.price,  o.share,   o.shipped,  o.inStock, order};
         for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
     }
     Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);

@@ -20,28 +20,60 @@ void AppendKeyByte(std::string& out, unsigned char b) {
     }
 }
 
-bool ByText(const std::pair<const char*, size_t>& a, const std::pair<const char*, size_t>& b) {
-    return std::less<const char*>()(a.first, b.first);
+void AppendKey(std::string& out, const unsigned char* key, size_t length) {
+    for (size_t i = 0; i < length; ++i) AppendKeyByte(out, key[i]);
+    out += '\0';
 }
 
 }  // namespace
 
+void SortTextKeyRun::AddKey(const unsigned char* key, size_t length) {
+    starts.push_back(bytes.size());
+    AppendKey(bytes, key, length);
+}
+
+void SortTextKeys::Take(const SortTextKeyRun& run) {
+    const size_t base = bytes_.size();
+    bytes_ += run.bytes;
+    for (size_t i = 0; i < run.starts.size() && i < run.count; ++i)
+        added_.emplace_back(run.texts[i], base + run.starts[i]);
+}
+
 void SortTextKeys::Reserve(size_t texts, size_t bytes) {
-    byText_.reserve(texts);
+    added_.reserve(texts);
     bytes_.reserve(bytes + bytes / 8 + texts);
 }
 
 void SortTextKeys::Add(const char* text, const unsigned char* key, size_t length) {
-    byText_.emplace_back(text, bytes_.size());
-    for (size_t i = 0; i < length; ++i) AppendKeyByte(bytes_, key[i]);
-    bytes_ += '\0';
+    added_.emplace_back(text, bytes_.size());
+    AppendKey(bytes_, key, length);
 }
 
-void SortTextKeys::Seal() { std::sort(byText_.begin(), byText_.end(), ByText); }
+void SortTextKeys::Seal() {
+    byText_.clear();
+    near_ = 0;
+}
 
 const char* SortTextKeys::KeyOf(const char* text) const {
-    const auto found =
-        std::lower_bound(byText_.begin(), byText_.end(), std::make_pair(text, size_t{0}), ByText);
-    if (found == byText_.end() || found->first != text) return text;
-    return bytes_.data() + found->second;
+    // A row's keys and its neighbours' lie within a few positions of each other.
+    constexpr size_t Reach = 4;
+    const size_t n = added_.size();
+    const size_t from = near_ > Reach ? near_ - Reach : 0, to = std::min(n, near_ + Reach + 1);
+    for (size_t i = near_ < n ? near_ : from; i < to; ++i)
+        if (added_[i].first == text) return bytes_.data() + added_[near_ = i].second;
+    for (size_t i = from; i < near_ && i < n; ++i)
+        if (added_[i].first == text) return bytes_.data() + added_[near_ = i].second;
+    if (byText_.size() != n) {
+        byText_.resize(n);
+        for (size_t i = 0; i < n; ++i) byText_[i] = i;
+        std::sort(byText_.begin(), byText_.end(), [this](size_t a, size_t b) {
+            return std::less<const char*>()(added_[a].first, added_[b].first);
+        });
+    }
+    const auto found = std::lower_bound(
+        byText_.begin(), byText_.end(), text,
+        [this](size_t i, const char* t) { return std::less<const char*>()(added_[i].first, t); });
+    if (found == byText_.end() || added_[*found].first != text) return text;
+    near_ = *found;
+    return bytes_.data() + added_[near_].second;
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -52,13 +53,11 @@ char32_t LowerOfPair(char32_t c) {
     return 0x10000 + ((static_cast<char32_t>(lower[0]) - 0xD800) << 10) + (lower[1] - 0xDC00);
 }
 
-// The sort key of one text: bytes that compare as the texts do in the user's locale, case aside.
-bool AddSortKey(SortTextKeys& keys, const char* text, std::vector<unsigned char>& scratch) {
+// The sort key of one text: bytes that compare as the texts do in the user's locale, case aside,
+// in scratch (grown when needed); its length, or -1 when the system made none.
+int SortKeyOf(const char* text, std::vector<unsigned char>& scratch) {
     const WideText wide(TextMode::Utf8, text);
-    if (wide.size() == 0) {  // the system maps no empty text: its key is the empty key, before all
-        keys.Add(text, nullptr, 0);
-        return true;
-    }
+    if (wide.size() == 0) return 0;  // the system maps no empty text: its key is the empty key
     constexpr DWORD Flags = LCMAP_SORTKEY | NORM_IGNORECASE;
     int size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(),
                              reinterpret_cast<LPWSTR>(scratch.data()), static_cast<int>(scratch.size()),
@@ -66,15 +65,76 @@ bool AddSortKey(SortTextKeys& keys, const char* text, std::vector<unsigned char>
     if (size == 0) {
         size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(), nullptr, 0, nullptr,
                              nullptr, 0);
-        if (size <= 0) return false;
+        if (size <= 0) return -1;
         scratch.resize(static_cast<size_t>(size));
         size = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, Flags, wide.c_str(), wide.size(),
                              reinterpret_cast<LPWSTR>(scratch.data()), size, nullptr, nullptr, 0);
-        if (size <= 0) return false;
+        if (size <= 0) return -1;
     }
     // The key's closing NUL is no part of what it compares.
-    const size_t length = size > 0 && scratch[static_cast<size_t>(size) - 1] == 0 ? size - 1 : size;
-    keys.Add(text, scratch.data(), length);
+    return scratch[static_cast<size_t>(size) - 1] == 0 ? size - 1 : size;
+}
+
+// Every key of the run; false when the system made none for a text or there was no memory.
+struct KeyRun {
+    SortTextKeyRun keys;
+    bool made = false;
+};
+
+void MakeRunKeys(KeyRun& run) {
+    try {
+        std::vector<unsigned char> scratch(1024);
+        run.keys.starts.reserve(run.keys.count);
+        for (size_t i = 0; i < run.keys.count; ++i) {
+            const int length = SortKeyOf(run.keys.texts[i], scratch);
+            if (length < 0) return;
+            run.keys.AddKey(scratch.data(), static_cast<size_t>(length));
+        }
+        run.made = true;
+    } catch (const std::bad_alloc&) {
+        run.made = false;
+    }
+}
+
+DWORD WINAPI MakeRunKeysThread(void* run) {
+    MakeRunKeys(*static_cast<KeyRun*>(run));
+    return 0;
+}
+
+// The system's collation costs most of a sort in UTF-8 mode, and each text's key is its own: large
+// sorts share the texts among a few threads, and the calling thread takes the first run itself.
+constexpr size_t TextsPerThread = 4096;
+constexpr size_t MostThreads = 8;
+
+bool MakeKeysInRuns(const std::vector<const char*>& texts, SortTextKeys& keys) {
+    SYSTEM_INFO system = {};
+    GetSystemInfo(&system);
+    const size_t processors = system.dwNumberOfProcessors > 0 ? system.dwNumberOfProcessors : 1;
+    const size_t threads = std::max<size_t>(
+        1, std::min({MostThreads, processors, (texts.size() + TextsPerThread - 1) / TextsPerThread}));
+    std::vector<KeyRun> runs(threads);
+    const size_t per = (texts.size() + threads - 1) / threads;
+    for (size_t t = 0; t < threads; ++t) {
+        const size_t first = std::min(texts.size(), t * per);
+        runs[t].keys.texts = texts.data() + first;
+        runs[t].keys.count = std::min(texts.size(), first + per) - first;
+    }
+    std::vector<HANDLE> started;
+    started.reserve(threads);  // nothing throws once a thread has started
+    for (size_t t = 1; t < threads; ++t) {
+        HANDLE thread = CreateThread(nullptr, 0, MakeRunKeysThread, &runs[t], 0, nullptr);
+        if (thread)
+            started.push_back(thread);
+        else
+            MakeRunKeys(runs[t]);  // no thread: this one makes the run's keys too
+    }
+    MakeRunKeys(runs[0]);
+    if (!started.empty())
+        WaitForMultipleObjects(static_cast<DWORD>(started.size()), started.data(), TRUE, INFINITE);
+    for (HANDLE thread : started) CloseHandle(thread);
+    for (const KeyRun& run : runs)
+        if (!run.made) return false;
+    for (const KeyRun& run : runs) keys.Take(run.keys);
     return true;
 }
 
@@ -103,9 +163,7 @@ bool MakeSortTextKeys(const CGrid& g, int32_t column, int32_t secondary, SortTex
             }
         }
         keys.Reserve(texts.size(), bytes);
-        std::vector<unsigned char> scratch(1024);
-        for (const char* text : texts)
-            if (!AddSortKey(keys, text, scratch)) return false;
+        if (!MakeKeysInRuns(texts, keys)) return false;
         keys.Seal();
         return true;
     } catch (const std::bad_alloc&) {

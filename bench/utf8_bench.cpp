@@ -9,17 +9,22 @@ namespace {
 constexpr int Columns = 10;
 
 // Names in several scripts, as UTF-8: Latin with accents, Greek, Cyrillic, CJK, Arabic, Hebrew.
-const char* const Names[] = {
-    "Jos\xC3\xA9 Mu\xC3\xB1oz",  "Zo\xC3\xAB M\xC3\xBCller",  "\xC5\x81ukasz Kowalski", "Fran\xC3\xA7oise Dubois",
-    "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7",  // Ελένη
-    "\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82",  // Νίκος
-    "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",           // Иван
-    "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0",           // Анна
-    "\xE7\x94\xB0\xE4\xB8\xAD \xE5\xA4\xAA\xE9\x83\x8E",  // 田中 太郎
-    "\xE7\x8E\x8B \xE8\x8A\xB3",                  // 王 芳
-    "\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF",           // محمد
-    "\xD7\xA9\xD7\xA8\xD7\x94",                   // שרה
-    "Andr\xC3\xA9 Lef\xC3\xA8vre", "Smith", "\xC3\x85sa Str\xC3\xB6m", "Cafe"};
+const char* const Names[] = {"Jos\xC3\xA9 Mu\xC3\xB1oz",
+                             "Zo\xC3\xAB M\xC3\xBCller",
+                             "\xC5\x81ukasz Kowalski",
+                             "Fran\xC3\xA7oise Dubois",
+                             "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7",  // Ελένη
+                             "\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82",  // Νίκος
+                             "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",  // Иван
+                             "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0",  // Анна
+                             "\xE7\x94\xB0\xE4\xB8\xAD \xE5\xA4\xAA\xE9\x83\x8E",  // 田中 太郎
+                             "\xE7\x8E\x8B \xE8\x8A\xB3",  // 王 芳
+                             "\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF",  // محمد
+                             "\xD7\xA9\xD7\xA8\xD7\x94",  // שרה
+                             "Andr\xC3\xA9 Lef\xC3\xA8vre",
+                             "Smith",
+                             "\xC3\x85sa Str\xC3\xB6m",
+                             "Cafe"};
 constexpr int NameCount = sizeof Names / sizeof Names[0];
 
 // rows x Columns texts: a name and a number in column 1, names and numbers elsewhere.
@@ -104,10 +109,12 @@ BENCH_WORKLOAD(Utf8FillAndSort, 25) {
     for (int rows : ctx.quick ? std::vector<int>{1000} : std::vector<int>{10000, 100000}) {
         const std::vector<std::string> texts = MakeTexts(rows);
         const int times = rows <= 10000 ? 5 : 3;
-        const Timing fillUtf8 = FillTime(ctx, texts, true, times), fillAnsi = FillTime(ctx, texts, false, times);
+        const Timing fillUtf8 = FillTime(ctx, texts, true, times),
+                     fillAnsi = FillTime(ctx, texts, false, times);
         Report(ctx, "Fill " + Label(rows) + " of names in several scripts, UTF-8 mode", fillUtf8, fillAnsi,
                double(rows) * Columns, "the same UTF-8 bytes in both modes");
-        const Timing sortUtf8 = SortTime(ctx, texts, true, times), sortAnsi = SortTime(ctx, texts, false, times);
+        const Timing sortUtf8 = SortTime(ctx, texts, true, times),
+                     sortAnsi = SortTime(ctx, texts, false, times);
         Report(ctx, "Sort " + Label(rows) + " by a text column of names, UTF-8 mode (locale order)", sortUtf8,
                sortAnsi, rows, "ANSI mode compares the bytes");
     }
@@ -122,7 +129,8 @@ BENCH_WORKLOAD(Utf8Paint, 53) {
     UpdateWindow(utf8);
     UpdateWindow(ansi);
     const TurnTimes t = PaintInTurns(utf8, ansi, ctx.quick ? 11 : 101);
-    Report(ctx, "Paint 1280 x 800 of " + Label(rows) + " names in several scripts, UTF-8 mode (WM_PRINTCLIENT)",
+    Report(ctx,
+           "Paint 1280 x 800 of " + Label(rows) + " names in several scripts, UTF-8 mode (WM_PRINTCLIENT)",
            Summary(t.a), Summary(t.b), 0, "paints taking turns; ANSI mode draws the same bytes as ANSI text");
     DestroyWindow(utf8);
     DestroyWindow(ansi);

@@ -26,15 +26,15 @@ TEST(Utf8Text, ReadsWholeSequencesAndMalformedBytesAlone) {
         size_t length;
     } cases[] = {
         {"A", U'A', 1},
-        {"\xC3\xA9", 0xE9, 2},                  // é
-        {"\xE6\x9D\xB1", 0x6771, 3},            // 東
-        {"\xF0\x9F\x98\x80", 0x1F600, 4},       // an emoji beyond the BMP
-        {"\x80", 0xFFFD, 1},                    // a stray continuation byte
-        {"\xC3", 0xFFFD, 1},                    // a cut sequence
-        {"\xE6\x9D", 0xFFFD, 1},                // cut after two of three
-        {"\xC0\xAF", 0xFFFD, 1},                // overlong
-        {"\xED\xA0\x80", 0xFFFD, 1},            // a surrogate
-        {"\xF4\x90\x80\x80", 0xFFFD, 1},        // beyond U+10FFFF
+        {"\xC3\xA9", 0xE9, 2},  // é
+        {"\xE6\x9D\xB1", 0x6771, 3},  // 東
+        {"\xF0\x9F\x98\x80", 0x1F600, 4},  // an emoji beyond the BMP
+        {"\x80", 0xFFFD, 1},  // a stray continuation byte
+        {"\xC3", 0xFFFD, 1},  // a cut sequence
+        {"\xE6\x9D", 0xFFFD, 1},  // cut after two of three
+        {"\xC0\xAF", 0xFFFD, 1},  // overlong
+        {"\xED\xA0\x80", 0xFFFD, 1},  // a surrogate
+        {"\xF4\x90\x80\x80", 0xFFFD, 1},  // beyond U+10FFFF
         {"\xFF", 0xFFFD, 1},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,8 @@ TEST(Utf8Text, APrefixNeverCutsASequence) {
 
 TEST(Utf8Text, AppendsEveryCodePointAndReplacesWhatIsNone) {
     std::string out;
-    for (char32_t c : {U'A', char32_t(0xE9), char32_t(0x6771), char32_t(0x1F600), char32_t(0xD800), char32_t(0x110000)})
+    for (char32_t c :
+         {U'A', char32_t(0xE9), char32_t(0x6771), char32_t(0x1F600), char32_t(0xD800), char32_t(0x110000)})
         AppendUtf8(out, c);
     EXPECT_EQ(out, "A\xC3\xA9\xE6\x9D\xB1\xF0\x9F\x98\x80\xEF\xBF\xBD\xEF\xBF\xBD");
 }
@@ -74,19 +75,20 @@ TEST(Utf8Text, SearchFoldsEveryCodePointWithAFoldAndOnlyAToZWithout) {
         const char *text, *needle;
         bool withFold, withoutFold;
     } cases[] = {
-        {"caf\xC3\xA9 noir", "CAF\xC3\x89", true, false},           // café, CAFÉ
-        {"\xCF\x83\xCE\xBF", "\xCE\xA3\xCE\xBF", true, false},      // σο, Σο
-        {"\xCF\x82", "\xCF\x83", true, false},                      // final sigma
-        {"\xD0\x96\xD0\xB8", "\xD0\xB6", true, false},              // Жи, ж
+        {"caf\xC3\xA9 noir", "CAF\xC3\x89", true, false},  // café, CAFÉ
+        {"\xCF\x83\xCE\xBF", "\xCE\xA3\xCE\xBF", true, false},  // σο, Σο
+        {"\xCF\x82", "\xCF\x83", true, false},  // final sigma
+        {"\xD0\x96\xD0\xB8", "\xD0\xB6", true, false},  // Жи, ж
         {"Stock", "sTOCK", true, true},
-        {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE4\xBA\xAC", true, true},   // 東京, 京
-        {"cafe", "caf\xC3\xA9", false, false},                      // an accent is no case
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", "\xE4\xBA\xAC", true, true},  // 東京, 京
+        {"cafe", "caf\xC3\xA9", false, false},  // an accent is no case
         {"anything", "", true, true},
-        {"a\x80z", "\x80", true, true},                             // a malformed byte matches itself
-        {"\xE6\x9D\xB1", "\xE6\x9D", false, true},                  // no cut sequence in UTF-8
+        {"a\x80z", "\x80", true, true},  // a malformed byte matches itself
+        {"\xE6\x9D\xB1", "\xE6\x9D", false, true},  // no cut sequence in UTF-8
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ContainsIgnoringCase(c.text, c.needle, TestFold), c.withFold) << c.text << " / " << c.needle;
+        EXPECT_EQ(ContainsIgnoringCase(c.text, c.needle, TestFold), c.withFold)
+            << c.text << " / " << c.needle;
         EXPECT_EQ(ContainsIgnoringCase(c.text, c.needle), c.withoutFold) << c.text << " / " << c.needle;
     }
 }
@@ -107,7 +109,8 @@ TEST(Utf8Text, KeptKeysCompareAsTheirBytes) {
     for (int b = 0; b < 256; ++b) raw.push_back({static_cast<unsigned char>(b)});
     for (int i = 0; i < 400; ++i) {
         Key k(random() % 6);
-        for (unsigned char& b : k) b = static_cast<unsigned char>(random() % 4 == 0 ? 0x41 + random() % 26 : random());
+        for (unsigned char& b : k)
+            b = static_cast<unsigned char>(random() % 4 == 0 ? 0x41 + random() % 26 : random());
         raw.push_back(k);
     }
     std::vector<std::string> texts(raw.size());
@@ -131,7 +134,9 @@ TEST(Utf8Text, KeysAreFoundByTheirTextInAnyOrder) {
     for (int i = 0; i < 300; ++i) texts.push_back("text " + std::to_string(i));
     std::vector<const char*> pointers;
     for (const std::string& t : texts) pointers.push_back(t.c_str());
-    auto keyOf = [](int i) { return Key{static_cast<unsigned char>(i / 256 + 1), static_cast<unsigned char>(i % 256)}; };
+    auto keyOf = [](int i) {
+        return Key{static_cast<unsigned char>(i / 256 + 1), static_cast<unsigned char>(i % 256)};
+    };
     SortTextKeys keys;
     for (int i = 0; i < 100; ++i) keys.Add(pointers[i], keyOf(i).data(), 2);
     SortTextKeyRun run;

@@ -99,12 +99,14 @@ TEST_F(Utf8Drawing, CellsShowTheGlyphsOfEveryScript) {
     }
 }
 
-// Glyphs of their own: CJK and Greek do not draw as the box of a character without a glyph.
-TEST_F(Utf8Drawing, CjkAndGreekHaveGlyphsOfTheirOwn) {
+// Glyphs of their own: no letter draws as the box of a character without a glyph. (Hebrew is drawn
+// as DrawTextW draws it, above, but this prefix's Tahoma has no Hebrew glyphs, and right-to-left
+// text is shaped in the font itself, without the fonts linked behind it.)
+TEST_F(Utf8Drawing, EveryScriptHasGlyphsOfItsOwn) {
     MakeUtf8Table();
     const HFONT font = FontOf(Cell(1, 1));
     const Shape missing = DrawnByHost(font, L"\uE000");
-    for (const std::wstring& text : {Tokyo, Greece})
+    for (const std::wstring& text : {Tokyo, Greece, Street, Arabic})
         for (wchar_t ch : text) {
             SetText(Cell(1, 1), Utf8(std::wstring(1, ch)).c_str());
             EXPECT_FALSE(CellShape(1) == missing) << "U+" << std::hex << static_cast<int>(ch);

@@ -61,20 +61,24 @@ int WidthOf(HFONT font, const std::wstring& text) {
 class Utf8Drawing : public RenderTest {
 protected:
     static std::string Utf8(const std::wstring& text) { return Utf8Of(text); }
-    // Black text on white cells, the first column 300 pixels wide.
+    // Black text on white cells, the first column 300 pixels wide, indents of 5 pixels at any DPI.
     void MakeUtf8Table(bool utf8 = true) {
         MakeTable(3, 3);
         if (utf8) Send(BRM_SETUTF8, 1);
         Send(BRM_SETCOLUMNWIDTH, 1, 300);
+        Send(BRM_SETLEFTINDENT, 5);
+        Send(BRM_SETRIGHTINDENT, 5);
+    }
+    // A data row's pixels, a grid line below each, at the grid's DPI.
+    RECT RowArea(int row, int right = 300) const {
+        const int pitch = static_cast<int>(Send(BRM_GETROWHEIGHT)) + 1;
+        return {1, 1 + (row - 1) * pitch, right, row * pitch};
     }
     HFONT FontOf(int cell) const {
         return reinterpret_cast<HFONT>(Send(BRM_GETFONT, static_cast<WPARAM>(Send(BRM_GETCELLFONT, cell))));
     }
     // The shape of the text of a data cell of the first column, as the grid painted it.
-    Shape CellShape(int row) const {
-        const Capture c = Paint();
-        return ShapeIn(c, {1, RowTop(row), 300, RowTop(row) + 22}, White);
-    }
+    Shape CellShape(int row) const { return ShapeIn(Paint(), RowArea(row), White); }
 };
 
 // Every script draws as the host's DrawTextW draws it in the cell's font; the same bytes in ANSI
@@ -116,16 +120,16 @@ TEST_F(Utf8Drawing, EveryScriptHasGlyphsOfItsOwn) {
 TEST_F(Utf8Drawing, TitlesShowTheirScripts) {
     MakeUtf8Table();
     Send(BRM_SHOWTITLE, 1);
-    Send(BRM_SETGRIDTITLEHEIGHT, 30);
-    Send(BRM_SETCOLUMNTITLEHEIGHT, 24);
+    Send(BRM_SETGRIDTITLEHEIGHT, 40);
+    Send(BRM_SETCOLUMNTITLEHEIGHT, 40);
     const std::wstring gridTitle = Tokyo + L" " + Greece;
     SetText(0, Utf8(gridTitle).c_str());
     SetText(1, Utf8(Greece).c_str());  // the first column's title
     const Capture c = Paint();
     // Inside the panels' edges: the grid title from the top, the column title below it.
-    const RECT titleArea = {2, 2, 250, 28}, columnArea = {20, 33, 280, 51};
-    EXPECT_EQ(ShapeIn(c, titleArea, c.At(titleArea.right - 1, 15)), DrawnByHost(FontOf(0), gridTitle));
-    EXPECT_EQ(ShapeIn(c, columnArea, c.At(columnArea.left, 42)), DrawnByHost(FontOf(1), Greece));
+    const RECT titleArea = {2, 2, 250, 38}, columnArea = {20, 43, 280, 77};
+    EXPECT_EQ(ShapeIn(c, titleArea, c.At(titleArea.right - 1, 20)), DrawnByHost(FontOf(0), gridTitle));
+    EXPECT_EQ(ShapeIn(c, columnArea, c.At(columnArea.left, 60)), DrawnByHost(FontOf(1), Greece));
 }
 
 // Auto-size measures the UTF-16 text: the column fits the text's width with the indents.
@@ -152,9 +156,9 @@ TEST_F(Utf8Drawing, AnEllipsisFollowsAWholeCharacter) {
         SCOPED_TRACE(shift);
         const std::wstring head = std::wstring(static_cast<size_t>(shift), L'a');
         SetText(Cell(1, 1), Utf8(head + shortText).c_str());
-        const Shape drawn = ShapeIn(Paint(), {1, RowTop(1), 80, RowTop(1) + 22}, White);
+        const Shape drawn = ShapeIn(Paint(), RowArea(1, 80), White);
         SetText(Cell(1, 1), Utf8(head + longText).c_str());
-        const Shape cut = ShapeIn(Paint(), {1, RowTop(1), 80, RowTop(1) + 22}, White);
+        const Shape cut = ShapeIn(Paint(), RowArea(1, 80), White);
         EXPECT_EQ(cut, drawn);
         const HFONT font = FontOf(Cell(1, 1));
         bool whole = false;

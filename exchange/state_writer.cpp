@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cells/column_defaults.h"
 #include "exchange/state_keys.h"
 
 namespace {
@@ -41,6 +42,20 @@ void WriteSettings(const CGrid& g, std::string& out) {
         const int32_t value = ReadSetting(g, keys[i].field);
         if (keys[i].writtenWhenOn && value == 0) continue;
         AppendKeyLine(out, keys[i].key, keys[i].name, value);
+    }
+}
+
+// Each remembered byte or switch of every column, key by key; nothing while column defaults are off.
+void WriteColumnDefaults(const CGrid& g, std::string& out) {
+    if (!g.Settings.COLUMNDEFAULTS || g.Table.ColumnDefaults.empty()) return;
+    size_t count = 0;
+    const ColumnDefaultKey* keys = ColumnDefaultKeys(count);
+    for (size_t k = 0; k < count; ++k) {
+        for (int32_t c = 1; c <= g.Table.COLUMNS; ++c) {
+            const ColumnDefaultSet* set = ColumnDefaultsOf(g, c);
+            if (set && (set->Remembered & (uint32_t{1} << keys[k].bit)))
+                AppendIndexedKeyLine(out, keys[k].key, keys[k].name, c, RememberedValue(*set, keys[k].bit));
+        }
     }
 }
 
@@ -106,6 +121,7 @@ bool WriteGridState(const CGrid& g, const ByteSink& sink) {
     StateOutput out{sink, std::vector<char>(OutputBlockSize)};
     std::string head = "[Brintal]\r\n";
     WriteSettings(g, head);
+    WriteColumnDefaults(g, head);
     WriteColumnLayout(g, head);
     out.Put(head);
     const CellHeads heads;

@@ -153,6 +153,7 @@ void RestoreRememberedSwitches(CGrid& g) {
         if (!set || static_cast<size_t>(c) >= g.Table.ColumnFlags.size()) continue;
         for (int k = 0; k < 3; ++k)
             if (set->Remembered & BitMask(RemembersNumeric + k))
-                g.Table.ColumnFlags[static_cast<size_t>(c)].*SwitchMembers[k] = set->Switches.*SwitchMembers[k];
+                g.Table.ColumnFlags[static_cast<size_t>(c)].*SwitchMembers[k] =
+                    set->Switches.*SwitchMembers[k];
     }
 }

@@ -12,7 +12,7 @@ enum ColumnDefaultBit {
 #define COLUMN_DEFAULT_BIT(cell, byte) Remembers##cell,
     CELL_DEFAULT_BYTES(COLUMN_DEFAULT_BIT)
 #undef COLUMN_DEFAULT_BIT
-    RemembersNumeric,
+        RemembersNumeric,
     RemembersBoolean,
     RemembersDates,
     ColumnDefaultBitCount

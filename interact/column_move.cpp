@@ -26,8 +26,8 @@ bool IsMovableColumn(const CGrid& g, int64_t column) {
 }
 
 int32_t DropPositionAtX(CGrid& g, int32_t x) {
-    const int32_t firstShown = ShownPositionUpFrom(g, std::max(g.View.HOMECOLUMN, FirstScrollPosition(g)),
-                                                   g.Table.VISIBLECOLUMNS);
+    const int32_t firstShown =
+        ShownPositionUpFrom(g, std::max(g.View.HOMECOLUMN, FirstScrollPosition(g)), g.Table.VISIBLECOLUMNS);
     const int32_t column = ColumnAtX(g, x);
     if (column == -1 && x > 0) return NextShownOrEnd(g, g.View.LastVisiblePosition);
     const int32_t p = column >= 1 ? ColumnPosition(g, column) : 0;

@@ -24,7 +24,8 @@ bool FollowColumnMove(CGrid& g) {
     if (g.Mouse.ColumnMovePending) {
         // A few pixels sideways and off the title: a press on the title that stays there keeps the
         // column selected as a click does.
-        const bool aside = std::abs(static_cast<int64_t>(x) - g.Mouse.MovePressX) > GetSystemMetrics(SM_CXDRAG);
+        const bool aside =
+            std::abs(static_cast<int64_t>(x) - g.Mouse.MovePressX) > GetSystemMetrics(SM_CXDRAG);
         if (!aside || ColumnAtX(g, x) == g.Mouse.MovedColumn) return true;
         g.Mouse.ColumnMovePending = 0;
         g.Mouse.ColumnMoving = 1;
@@ -48,4 +49,3 @@ void DropColumn(CGrid& g, int32_t column, int32_t before) {
     RefreshGridOrBelowTitle(g);
     NotifyParent(g, BRN_COLUMNMOVED);
 }
-

@@ -25,8 +25,8 @@ inline int64_t RowAtSlot(const CGrid& g, int64_t slot) {
 }
 // The slots holding rows (the scrolling ones stop at the last row).
 inline int32_t SlotsWithRows(const CGrid& g) {
-    const int64_t scrolling = std::clamp<int64_t>(static_cast<int64_t>(g.Table.ROWS) - g.View.HOMEROW + 1, 0,
-                                                  ScrollingRowSlots(g));
+    const int64_t scrolling =
+        std::clamp<int64_t>(static_cast<int64_t>(g.Table.ROWS) - g.View.HOMEROW + 1, 0, ScrollingRowSlots(g));
     return static_cast<int32_t>(g.View.FixedRowsShown + scrolling);
 }
 // The last scrolling row a full page of slots shows from HOMEROW (it may lie beyond the rows).

@@ -46,11 +46,13 @@ struct Way {
     int (*make)(DefaultsGrid& n);
 };
 const Way Ways[] = {
-    {"append", [](DefaultsGrid& n) {
+    {"append",
+     [](DefaultsGrid& n) {
          AppendRow(n.g);
          return static_cast<int>(n.g.Table.ROWS);
      }},
-    {"insert before row 1", [](DefaultsGrid& n) {
+    {"insert before row 1",
+     [](DefaultsGrid& n) {
          // The rows already there are made with the setting off: only the insert can give row 1 the value.
          n.g.Settings.COLUMNDEFAULTS = 0;
          AppendRow(n.g);
@@ -59,11 +61,13 @@ const Way Ways[] = {
          InsertRow(n.g, 1);
          return 1;
      }},
-    {"a text stored three rows below", [](DefaultsGrid& n) {
+    {"a text stored three rows below",
+     [](DefaultsGrid& n) {
          SetCellText(n.g, n.Index(3, 3), "x");
          return 2;  // a row between the old last row and the text's
      }},
-    {"a paste adding rows", [](DefaultsGrid& n) {
+    {"a paste adding rows",
+     [](DefaultsGrid& n) {
          n.g.Settings.COLUMNDEFAULTS = 0;
          AppendRow(n.g);
          n.g.Settings.COLUMNDEFAULTS = 1;
@@ -252,7 +256,8 @@ TEST(ColumnDefaultsFile, OffNothingIsWrittenAndReadLinesOutOfRangeArePassedOver)
     const std::string off = GridStateText(n.g);
     EXPECT_EQ(off.find("607_"), std::string::npos);
     // No key of 651 to 666 either.
-    for (const char* key : {"651_", "654_", "666_"}) EXPECT_EQ(off.find(std::string("\r\n") + key), std::string::npos);
+    for (const char* key : {"651_", "654_", "666_"})
+        EXPECT_EQ(off.find(std::string("\r\n") + key), std::string::npos);
 
     const size_t columns = off.find("201_COLUMNS=");
     const std::string lines =

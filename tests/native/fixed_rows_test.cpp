@@ -41,8 +41,8 @@ TEST(FixedRows, TheLayoutShowsNoMoreThanTheRowsAndLeavesOneSlotToScroll) {
     struct Case {
         int fixed, rows, visible, shown;
     } cases[] = {
-        {0, 30, 10, 0}, {2, 30, 10, 2}, {2, 1, 10, 1}, {2, 0, 10, 0},
-        {9, 30, 10, 9}, {10, 30, 10, 9}, {50, 30, 10, 9}, {3, 30, 1, 0}, {-4, 30, 10, 0},
+        {0, 30, 10, 0},  {2, 30, 10, 2},  {2, 1, 10, 1}, {2, 0, 10, 0},   {9, 30, 10, 9},
+        {10, 30, 10, 9}, {50, 30, 10, 9}, {3, 30, 1, 0}, {-4, 30, 10, 0},
     };
     for (const Case& c : cases) {
         NewGrid n;
@@ -80,8 +80,8 @@ TEST(FixedRows, TheScrollStepsMoveOnlyTheRowsBelowTheFixedOnes) {
         RowScroll step;
         int expected;
     } cases[] = {
-        {3, RowScroll::LineUp, 3},    {4, RowScroll::LineUp, 3},    {3, RowScroll::LineDown, 4},
-        {3, RowScroll::PageDown, 11}, {20, RowScroll::PageUp, 12},  {8, RowScroll::PageUp, 3},
+        {3, RowScroll::LineUp, 3},     {4, RowScroll::LineUp, 3},     {3, RowScroll::LineDown, 4},
+        {3, RowScroll::PageDown, 11},  {20, RowScroll::PageUp, 12},   {8, RowScroll::PageUp, 3},
         {23, RowScroll::LineDown, 23}, {20, RowScroll::PageDown, 23},
     };
     for (const Case& c : cases) {
@@ -151,8 +151,8 @@ TEST(PrintedPages, RepeatTheFixedRowsAndShareTheOthers) {
         int64_t fixed, rows;
         int32_t perPage, repeated, pages;
     } cases[] = {
-        {0, 116, 58, 0, 2},  {2, 116, 58, 2, 3},  {2, 2, 58, 2, 1},    {2, 1, 58, 1, 1},
-        {60, 116, 58, 57, 59}, {3, 0, 58, 0, 1},  {1, 58, 58, 1, 1},   {1, 59, 58, 1, 2},
+        {0, 116, 58, 0, 2},    {2, 116, 58, 2, 3}, {2, 2, 58, 2, 1},  {2, 1, 58, 1, 1},
+        {60, 116, 58, 57, 59}, {3, 0, 58, 0, 1},   {1, 58, 58, 1, 1}, {1, 59, 58, 1, 2},
     };
     for (const Case& c : cases) {
         const int32_t repeated = RepeatedRows(c.fixed, c.rows, c.perPage);

@@ -7,9 +7,11 @@
 
 #include "cells/grid.h"
 
-// The fixed rows the layout shows: no more than the rows, and one slot left for a scrolling row.
+// The fixed rows the layout shows: fewer than the rows, so that HOMEROW always names a row that
+// scrolls, and one slot left for it.
 inline int32_t FixedRowsToShow(const CGrid& g, int32_t visibleRows) {
-    const int64_t most = std::min<int64_t>(g.Table.ROWS, static_cast<int64_t>(visibleRows) - 1);
+    const int64_t most =
+        std::min<int64_t>(static_cast<int64_t>(g.Table.ROWS) - 1, static_cast<int64_t>(visibleRows) - 1);
     return static_cast<int32_t>(std::clamp<int64_t>(g.Settings.FIXEDROWS, 0, std::max<int64_t>(most, 0)));
 }
 // The slots of the scrolling rows, at least 1.

@@ -37,12 +37,12 @@ struct FixedGrid : NewGrid {
     }
 };
 
-TEST(FixedRows, TheLayoutShowsNoMoreThanTheRowsAndLeavesOneSlotToScroll) {
+TEST(FixedRows, TheLayoutShowsFewerThanTheRowsAndLeavesOneSlotToScroll) {
     struct Case {
         int fixed, rows, visible, shown;
     } cases[] = {
-        {0, 30, 10, 0},  {2, 30, 10, 2},  {2, 1, 10, 1}, {2, 0, 10, 0},   {9, 30, 10, 9},
-        {10, 30, 10, 9}, {50, 30, 10, 9}, {3, 30, 1, 0}, {-4, 30, 10, 0},
+        {0, 30, 10, 0}, {2, 30, 10, 2},  {2, 3, 10, 2},   {3, 3, 10, 2}, {2, 1, 10, 0},   {2, 0, 10, 0},
+        {9, 30, 10, 9}, {10, 30, 10, 9}, {50, 30, 10, 9}, {3, 30, 1, 0}, {-4, 30, 10, 0},
     };
     for (const Case& c : cases) {
         NewGrid n;

@@ -73,8 +73,8 @@ TEST_F(PasteValidation, EveryPieceIsAskedAboutAndARefusedOneStaysOut) {
         EXPECT_EQ(questions[i].cell, cells[i]) << i;
         EXPECT_EQ(questions[i].text, texts[i]) << i;
     }
-    const std::vector<int> expected = {BRN_ENDEDIT, BRN_CELLCHANGED, BRN_ENDEDIT,     BRN_ENDEDIT,
-                                       BRN_CELLCHANGED, BRN_ENDEDIT, BRN_CELLCHANGED, BRN_PASTED};
+    const std::vector<int> expected = {BRN_ENDEDIT,     BRN_CELLCHANGED, BRN_ENDEDIT,     BRN_ENDEDIT,
+                                       BRN_CELLCHANGED, BRN_ENDEDIT,     BRN_CELLCHANGED, BRN_PASTED};
     std::vector<int> heard;
     for (int code : record.Codes())
         if (code == BRN_ENDEDIT || code == BRN_CELLCHANGED || code == BRN_PASTED) heard.push_back(code);

@@ -66,10 +66,10 @@ TEST_F(FixedRows, TheArrowsMoveThroughThemWithoutScrolling) {
         unsigned modifiers;
         int row, home;
     } steps[] = {
-        {VK_DOWN, NoModifier, 2, 15},  {VK_DOWN, NoModifier, 3, 3},    {VK_UP, NoModifier, 2, 3},
-        {VK_NEXT, NoModifier, 10, 3},  {VK_NEXT, NoModifier, 18, 11},  {VK_PRIOR, NoModifier, 11, 11},
-        {VK_PRIOR, NoModifier, 3, 3},  {VK_PRIOR, NoModifier, 1, 3},   {VK_END, WithCtrl, 40, 33},
-        {VK_HOME, WithCtrl, 3, 3},     {VK_DOWN, WithCtrl, 40, 33},    {VK_UP, WithCtrl, 3, 3},
+        {VK_DOWN, NoModifier, 2, 15}, {VK_DOWN, NoModifier, 3, 3},   {VK_UP, NoModifier, 2, 3},
+        {VK_NEXT, NoModifier, 10, 3}, {VK_NEXT, NoModifier, 18, 11}, {VK_PRIOR, NoModifier, 11, 11},
+        {VK_PRIOR, NoModifier, 3, 3}, {VK_PRIOR, NoModifier, 1, 3},  {VK_END, WithCtrl, 40, 33},
+        {VK_HOME, WithCtrl, 3, 3},    {VK_DOWN, WithCtrl, 40, 33},   {VK_UP, WithCtrl, 3, 3},
     };
     Place(1, 15);
     for (const Step& s : steps) {

@@ -32,7 +32,8 @@ protected:
         const COLORREF marker = static_cast<COLORREF>(Send(BRM_GETCOLOR, BRC_HIGHLIGHT));
         std::vector<int> xs;
         for (int x = 0; x < c.width; ++x)
-            if (c.At(x, TitleMiddle()) == marker && c.At(x, 2) == marker && c.At(x, TitleHeight - 2) == marker)
+            if (c.At(x, TitleMiddle()) == marker && c.At(x, 2) == marker &&
+                c.At(x, TitleHeight - 2) == marker)
                 xs.push_back(x);
         return xs;
     }

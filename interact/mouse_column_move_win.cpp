@@ -8,6 +8,7 @@
 #include "interact/scrolling.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
+#include "window/window_win.h"
 
 void MayMoveColumn(CGrid& g, int32_t column, int32_t x, bool shift) {
     if (!g.Settings.COLUMNDRAG || !g.Settings.ALLOWCOLUMNREORDERING || shift || !IsMovableColumn(g, column))
@@ -24,8 +25,8 @@ bool FollowColumnMove(CGrid& g) {
     if (g.Mouse.ColumnMovePending) {
         // A few pixels sideways and off the title: a press on the title that stays there keeps the
         // column selected as a click does.
-        const bool aside =
-            std::abs(static_cast<int64_t>(x) - g.Mouse.MovePressX) > GetSystemMetrics(SM_CXDRAG);
+        const bool aside = std::abs(static_cast<int64_t>(x) - g.Mouse.MovePressX) >
+                           SystemMetricAtDpi(SM_CXDRAG, g.Scale.Dpi);
         if (!aside || ColumnAtX(g, x) == g.Mouse.MovedColumn) return true;
         g.Mouse.ColumnMovePending = 0;
         g.Mouse.ColumnMoving = 1;

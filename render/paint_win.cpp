@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cells/dpi.h"
 #include "cells/store.h"
 #include "render/render_win.h"
 #include "render/selection_rect.h"
@@ -52,10 +53,11 @@ int32_t PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
     return marker;
 }
 
-// The drop marker of a column dragged by its title: a bar three pixels wide down the title row.
+// The drop marker of a column dragged by its title: a bar down the title row, centred on x.
 void PaintDropMarker(const CGrid& g, HDC dc, int32_t x) {
     if (!g.Mouse.ColumnMoving || !g.Mouse.DropPosition || !g.Settings.SHOWCOLUMNTITLES) return;
-    FillSolid(dc, x - 1, g.View.PanelStackHeight, x + 2, g.View.DataTop, PaletteColor(g, 10));
+    const int32_t width = Scaled(g, DropMarkerWidth), left = x - (width - 1) / 2;
+    FillSolid(dc, left, g.View.PanelStackHeight, left + width, g.View.DataTop, PaletteColor(g, 10));
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {

@@ -29,8 +29,8 @@
     X(COLORREF, "a colour value in the low 32 bits, red in the low byte") \
     X(HANDLE, "a handle of the host's (icon, font or bitmap); the grid never deletes it") \
     X(TEXT, "the address of a NUL-terminated 8-bit text, or 0: in the ANSI code page, in UTF-8 mode UTF-8; the grid copies what it keeps") \
-    X(BUFFER, "the address of the caller's buffer, of the size the message asks for") \
-    X(BUFFERSIZE, "the size in bytes of the buffer in lParam") \
+    X(BUFFER, "the address of the caller's buffer, of the size the message asks for; a text written there is in the ANSI code page, in UTF-8 mode UTF-8") \
+    X(BUFFERSIZE, "the size in bytes of the buffer in lParam; in UTF-8 mode a character that does not fit whole is left out whole") \
     X(DOUBLEIN, "the address of a double the grid reads; an unreadable address is answered as the message says") \
     X(DOUBLEOUT, "the address of an 8-byte variable the grid writes a double into; an unwritable address is not written") \
     X(INTIN, "the address of a signed 32-bit integer the grid reads; an unreadable address is answered as the message says") \

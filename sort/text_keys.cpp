@@ -9,20 +9,26 @@ namespace {
 // CompareTextsNoCase takes A to Z as a to z and stops at NUL, so a key's bytes are written without
 // either, in the same order: 00..3F as 01..40, 40..E3 as 5B..FE, E4..FF as FF followed by 01..1C.
 // No written byte stands for two, so keys compare as the bytes they were.
-void AppendKeyByte(std::string& out, unsigned char b) {
+char* PutKeyByte(char* out, unsigned char b) {
     if (b <= 0x3F) {
-        out += static_cast<char>(b + 0x01);
+        *out++ = static_cast<char>(b + 0x01);
     } else if (b <= 0xE3) {
-        out += static_cast<char>(b + 0x1B);
+        *out++ = static_cast<char>(b + 0x1B);
     } else {
-        out += static_cast<char>(0xFF);
-        out += static_cast<char>(b - 0xE3);
+        *out++ = static_cast<char>(0xFF);
+        *out++ = static_cast<char>(b - 0xE3);
     }
+    return out;
 }
 
+// A key takes at most two bytes for each of its own and a NUL.
 void AppendKey(std::string& out, const unsigned char* key, size_t length) {
-    for (size_t i = 0; i < length; ++i) AppendKeyByte(out, key[i]);
-    out += '\0';
+    const size_t start = out.size();
+    out.resize(start + 2 * length + 1);
+    char* end = &out[start];
+    for (size_t i = 0; i < length; ++i) end = PutKeyByte(end, key[i]);
+    *end++ = '\0';
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ void MakeRunKeys(KeyRun& run) {
     try {
         std::vector<unsigned char> scratch(1024);
         run.keys.starts.reserve(run.keys.count);
+        run.keys.bytes.reserve(run.keys.count * 48);  // about what a short text's key takes
         for (size_t i = 0; i < run.keys.count; ++i) {
             const int length = SortKeyOf(run.keys.texts[i], scratch);
             if (length < 0) return;
@@ -96,14 +97,22 @@ void MakeRunKeys(KeyRun& run) {
     }
 }
 
-DWORD WINAPI MakeRunKeysThread(void* run) {
-    MakeRunKeys(*static_cast<KeyRun*>(run));
-    return 0;
+// A run made by a thread of the system's pool, which sets done once the callback has returned.
+struct PooledRun {
+    KeyRun* run = nullptr;
+    HANDLE done = nullptr;
+};
+
+VOID CALLBACK MakePooledRunKeys(PTP_CALLBACK_INSTANCE instance, PVOID context) {
+    PooledRun& pooled = *static_cast<PooledRun*>(context);
+    MakeRunKeys(*pooled.run);
+    SetEventWhenCallbackReturns(instance, pooled.done);
 }
 
 // The system's collation costs most of a sort in UTF-8 mode, and each text's key is its own: large
-// sorts share the texts among a few threads, and the calling thread takes the first run itself.
-constexpr size_t TextsPerThread = 4096;
+// sorts share the texts among threads of the system's pool (which stay for the next sort), and the
+// calling thread takes the first run itself.
+constexpr size_t TextsPerThread = 1024;
 constexpr size_t MostThreads = 8;
 
 bool MakeKeysInRuns(const std::vector<const char*>& texts, SortTextKeys& keys) {
@@ -119,19 +128,22 @@ bool MakeKeysInRuns(const std::vector<const char*>& texts, SortTextKeys& keys) {
         runs[t].keys.texts = texts.data() + first;
         runs[t].keys.count = std::min(texts.size(), first + per) - first;
     }
+    std::vector<PooledRun> pooled(threads);
     std::vector<HANDLE> started;
-    started.reserve(threads);  // nothing throws once a thread has started
+    started.reserve(threads);  // nothing throws once a run has gone to the pool
     for (size_t t = 1; t < threads; ++t) {
-        HANDLE thread = CreateThread(nullptr, 0, MakeRunKeysThread, &runs[t], 0, nullptr);
-        if (thread)
-            started.push_back(thread);
-        else
-            MakeRunKeys(runs[t]);  // no thread: this one makes the run's keys too
+        pooled[t] = {&runs[t], CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+        if (pooled[t].done && TrySubmitThreadpoolCallback(MakePooledRunKeys, &pooled[t], nullptr)) {
+            started.push_back(pooled[t].done);
+            continue;
+        }
+        MakeRunKeys(runs[t]);  // no thread for it: this one makes the run's keys too
+        if (pooled[t].done) CloseHandle(pooled[t].done);
     }
     MakeRunKeys(runs[0]);
     if (!started.empty())
         WaitForMultipleObjects(static_cast<DWORD>(started.size()), started.data(), TRUE, INFINITE);
-    for (HANDLE thread : started) CloseHandle(thread);
+    for (HANDLE done : started) CloseHandle(done);
     for (const KeyRun& run : runs)
         if (!run.made) return false;
     for (const KeyRun& run : runs) keys.Take(run.keys);

@@ -130,6 +130,42 @@ TEST_F(Utf8Sort, CaseAloneTiesAndTheSecondaryColumnDecides) {
     EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"a", L"b", L"\u00e9t\u00e9", L"\u00c9t\u00e9"}));
 }
 
+// A large sort, whose keys the grid makes in several runs at once, goes in the order the system's own
+// comparison gives, every row kept.
+TEST_F(Utf8Sort, ALargeSortFollowsTheSystemsComparison) {
+    const std::wstring stems[] = {L"caf\u00e9",
+                                  L"Cafe",
+                                  L"\u00c9clair",
+                                  L"zebra",
+                                  L"\u0395\u03bb\u03ad\u03bd\u03b7",
+                                  L"\u0418\u0432\u0430\u043d",
+                                  L"\u7530\u4e2d",
+                                  L"\u00d6l",
+                                  L"apple",
+                                  L"Stra\u00dfe"};
+    std::vector<std::wstring> keys;
+    unsigned seed = 1281;
+    for (int i = 0; i < 6000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        keys.push_back(stems[(seed >> 8) % 10] + L" " + std::to_wstring((seed >> 12) % 1000));
+    }
+    Fill(keys);
+    Send(BRM_SORTASCENDING, 1, 0);
+    const std::vector<std::wstring> sorted = Column(1);
+    ASSERT_EQ(sorted.size(), keys.size());
+    for (size_t i = 1; i < sorted.size(); ++i)
+        ASSERT_NE(CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, sorted[i - 1].c_str(), -1,
+                                  sorted[i].c_str(), -1, nullptr, nullptr, 0),
+                  CSTR_GREATER_THAN)
+            << "rows " << i << " and " << i + 1;
+    std::vector<bool> seen(keys.size(), false);
+    for (const std::wstring& label : Column(2)) seen[static_cast<size_t>(std::stoi(label))] = true;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(keys.size())) << "every row once";
+    for (size_t r = 0; r < sorted.size(); r += 97)
+        EXPECT_EQ(sorted[r],
+                  keys[static_cast<size_t>(std::stoi(Wide(CellText(Cell(static_cast<int>(r) + 1, 2)))))]);
+}
+
 // In ANSI mode the sort compares bytes, A to Z without case, as always: é (E9) after s.
 TEST_F(Utf8Sort, InAnsiModeTheBytesDecide) {
     Fill({L"caf\u00e9", L"cafes", L"Zebra"}, false);

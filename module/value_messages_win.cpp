@@ -80,6 +80,7 @@ void WriteHostValue(T* target, T value) {
 
 void OnSetCellText(CGrid& g, int64_t index, const char* text) {
     SetCellText(g, index, text);
+    AnnounceCell(g, EVENT_OBJECT_VALUECHANGE, index);
     // A taller title moves everything below it.
     if (index == 0 && g.Settings.SHOWTITLE && MeasureGridTitle(g))
         InvalidateRect(GridWindow(g), nullptr, TRUE);

@@ -1,0 +1,109 @@
+// The events of the accessible table: after each message the grid has finished, what changed
+// since the last one is announced (the cursor, the selection, the order of rows and columns).
+#include <algorithm>
+
+#include "access/access_win.h"
+#include "access/accessible_win.h"
+#include "cells/store.h"
+#include "cells/structure.h"
+#include "render/render_win.h"
+#include "render/selection_rect.h"
+
+namespace {
+
+AnnouncedState StateNow(CGrid& g, bool withColumns) {
+    UpdateSelectionRect(g);
+    AnnouncedState s;
+    s.cursor = g.Cursor.CURSORCELL;
+    s.hasFocus = g.HasFocus;
+    s.anchor = g.Selection.SelectionAnchor;
+    s.end = g.Selection.SelectionEnd;
+    s.active = g.Selection.SelectionActive;
+    s.multi = g.Selection.MultiCellSelection;
+    s.top = g.Selection.SelectionTop;
+    s.bottom = g.Selection.SelectionBottom;
+    s.left = g.Selection.SelectionLeft;
+    s.right = g.Selection.SelectionRight;
+    s.reshaped = g.Table.RowsReshaped;
+    s.rows = g.Table.ROWS;
+    s.columns = g.Table.COLUMNS;
+    // The column order costs a walk over the columns: only once a client has the table.
+    if (withColumns)
+        for (int32_t c : g.Table.COLUMNORDER) s.columnOrder = s.columnOrder * 1000003u + static_cast<uint32_t>(c);
+    s.editors = (InPlaceBoxOpen(g) ? 1 : 0) | (g.Edit.DropDownInUse ? 2 : 0) | (g.Edit.DatePickerInUse ? 4 : 0);
+    return s;
+}
+
+// An editor opened or closed over the cursor cell shows or hides its window.
+void AnnounceEditors(const CGrid& g, int32_t was, int32_t now) {
+    static const int slots[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
+    for (int i = 0; i < 3; ++i) {
+        const int32_t bit = 1 << i;
+        HWND editor = ChildWindow(g, slots[i]);
+        if ((was & bit) != (now & bit) && editor)
+            NotifyWinEvent(now & bit ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, editor, OBJID_WINDOW, CHILDID_SELF);
+    }
+}
+
+bool SelectionChanged(const AnnouncedState& a, const AnnouncedState& b) {
+    if (a.multi != b.multi) return true;
+    if (!b.multi) return a.cursor != b.cursor;
+    return a.top != b.top || a.bottom != b.bottom || a.left != b.left || a.right != b.right;
+}
+
+int64_t BlockArea(const AnnouncedState& s) {
+    if (!s.multi) return 1;
+    return (static_cast<int64_t>(s.bottom) - s.top + 1) * (static_cast<int64_t>(s.right) - s.left + 1);
+}
+
+bool BlockContains(const AnnouncedState& outer, const AnnouncedState& inner, const CGrid& g) {
+    if (!inner.multi) {
+        const int64_t row = RowOfIndex(g, inner.cursor);
+        const int32_t p = PositionOfColumn(g, ColumnOfIndex(g, inner.cursor));
+        return row >= outer.top && row <= outer.bottom && p >= outer.left && p <= outer.right;
+    }
+    return inner.top >= outer.top && inner.bottom <= outer.bottom && inner.left >= outer.left &&
+           inner.right <= outer.right;
+}
+
+// A single cell selected is the cursor cell; one cell more than before is an addition; any other
+// change is announced on the table.
+void AnnounceSelection(const CGrid& g, const AnnouncedState& was, const AnnouncedState& now) {
+    if (!now.multi) {
+        if (now.cursor > g.Table.COLUMNS) AnnounceCell(g, EVENT_OBJECT_SELECTION, now.cursor);
+        return;
+    }
+    if (BlockArea(now) == BlockArea(was) + 1 && BlockContains(now, was, g))
+        AnnounceCell(g, EVENT_OBJECT_SELECTIONADD, now.end);
+    else
+        AnnounceTable(g, EVENT_OBJECT_SELECTIONWITHIN);
+}
+
+void Announce(CGrid& g, GridAccess& access) {
+    const AnnouncedState now = StateNow(g, access.root != nullptr);
+    if (!access.announcedOnce) {
+        access.announced = now;
+        access.announcedOnce = true;
+        return;
+    }
+    const AnnouncedState was = access.announced;
+    access.announced = now;
+    const bool reordered = was.reshaped != now.reshaped || was.rows != now.rows || was.columns != now.columns ||
+                           was.columnOrder != now.columnOrder;
+    if (reordered) AnnounceTable(g, EVENT_OBJECT_REORDER);
+    if (was.editors != now.editors) AnnounceEditors(g, was.editors, now.editors);
+    const bool cursorCell = now.cursor > g.Table.COLUMNS;
+    if (now.hasFocus && cursorCell && (was.cursor != now.cursor || !was.hasFocus))
+        AnnounceCell(g, EVENT_OBJECT_FOCUS, now.cursor);
+    if (SelectionChanged(was, now)) AnnounceSelection(g, was, now);
+}
+
+}  // namespace
+
+void AnnounceChanges(CGrid& g) {
+    try {
+        if (GridAccess* access = AccessOf(g)) Announce(g, *access);
+    } catch (...) {
+        // Announcing is never worth an exception.
+    }
+}

@@ -1,0 +1,76 @@
+// The grid's accessible table as the system meets it: WM_GETOBJECT's answer, made when a client
+// first asks, and its end with the window.
+#include "access/access_win.h"
+
+#include <new>
+
+#include "access/accessible_win.h"
+#include "window/handlers_win.h"
+
+namespace {
+
+// The objects live in this module: once a client has one, the module stays loaded, so a host
+// that frees the library cannot leave a client calling into nothing.
+void KeepModuleLoaded() {
+    static bool kept = false;
+    HMODULE self = nullptr;
+    if (!kept)
+        kept = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                                  reinterpret_cast<LPCSTR>(&KeepModuleLoaded), &self) != 0;
+}
+
+// Handing an object to another process needs COM on this thread; a host that has not started it
+// gets a single-threaded apartment, kept for the thread's life.
+void EnsureComOnThread() {
+    thread_local bool ensured = false;
+    if (ensured) return;
+    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (hr == S_FALSE) CoUninitialize();  // it was already started: leave its count as it was
+    ensured = true;
+}
+
+}  // namespace
+
+GridAccess* AccessOf(CGrid& g) {
+    if (!g.Windows) return nullptr;
+    GridAccess*& access = WindowsOf(g).Access;
+    if (access) return access;
+    GridAccess* made = new (std::nothrow) GridAccess;
+    if (!made) return nullptr;
+    made->link = new (std::nothrow) AccessLink;
+    if (!made->link) {
+        delete made;
+        return nullptr;
+    }
+    made->link->grid = &g;
+    made->link->window = GridWindow(g);
+    access = made;
+    return access;
+}
+
+LRESULT OnWindowGetObject(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    HWND window = GridWindow(g);
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
+    GridAccess* access = AccessOf(g);
+    if (!access) return 0;
+    if (!access->root) {
+        access->root = NewAccessible(access->link, TableItself());
+        if (!access->root) return 0;
+        KeepModuleLoaded();
+    }
+    EnsureComOnThread();
+    return LresultFromObject(IID_IAccessible, wParam, access->root);
+}
+
+void ReleaseAccess(CGrid& g) {
+    if (!g.Windows || !WindowsOf(g).Access) return;
+    GridAccess* access = WindowsOf(g).Access;
+    WindowsOf(g).Access = nullptr;
+    access->link->grid = nullptr;
+    if (access->root) {
+        CoDisconnectObject(access->root, 0);
+        access->root->Release();
+    }
+    access->link->Release();
+    delete access;
+}

@@ -29,8 +29,10 @@ AnnouncedState StateNow(CGrid& g, bool withColumns) {
     s.columns = g.Table.COLUMNS;
     // The column order costs a walk over the columns: only once a client has the table.
     if (withColumns)
-        for (int32_t c : g.Table.COLUMNORDER) s.columnOrder = s.columnOrder * 1000003u + static_cast<uint32_t>(c);
-    s.editors = (InPlaceBoxOpen(g) ? 1 : 0) | (g.Edit.DropDownInUse ? 2 : 0) | (g.Edit.DatePickerInUse ? 4 : 0);
+        for (int32_t c : g.Table.COLUMNORDER)
+            s.columnOrder = s.columnOrder * 1000003u + static_cast<uint32_t>(c);
+    s.editors =
+        (InPlaceBoxOpen(g) ? 1 : 0) | (g.Edit.DropDownInUse ? 2 : 0) | (g.Edit.DatePickerInUse ? 4 : 0);
     return s;
 }
 
@@ -41,7 +43,8 @@ void AnnounceEditors(const CGrid& g, int32_t was, int32_t now) {
         const int32_t bit = 1 << i;
         HWND editor = ChildWindow(g, slots[i]);
         if ((was & bit) != (now & bit) && editor)
-            NotifyWinEvent(now & bit ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, editor, OBJID_WINDOW, CHILDID_SELF);
+            NotifyWinEvent(now & bit ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, editor, OBJID_WINDOW,
+                           CHILDID_SELF);
     }
 }
 
@@ -88,8 +91,8 @@ void Announce(CGrid& g, GridAccess& access) {
     }
     const AnnouncedState was = access.announced;
     access.announced = now;
-    const bool reordered = was.reshaped != now.reshaped || was.rows != now.rows || was.columns != now.columns ||
-                           was.columnOrder != now.columnOrder;
+    const bool reordered = was.reshaped != now.reshaped || was.rows != now.rows ||
+                           was.columns != now.columns || was.columnOrder != now.columnOrder;
     if (reordered) AnnounceTable(g, EVENT_OBJECT_REORDER);
     if (was.editors != now.editors) AnnounceEditors(g, was.editors, now.editors);
     const bool cursorCell = now.cursor > g.Table.COLUMNS;

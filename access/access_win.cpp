@@ -50,7 +50,8 @@ GridAccess* AccessOf(CGrid& g) {
 
 LRESULT OnWindowGetObject(CGrid& g, WPARAM wParam, LPARAM lParam) {
     HWND window = GridWindow(g);
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
     GridAccess* access = AccessOf(g);
     if (!access) return 0;
     if (!access->root) {

@@ -98,7 +98,8 @@ bool NodeExists(const CGrid& g, const TableNode& node) {
     case NodeKind::Table: return true;
     case NodeKind::Row: return RowExists(g, node.row);
     case NodeKind::Cell:
-        return RowExists(g, node.row) && (node.column == 0 ? RowNumbersShown(g) : ColumnShown(g, node.column));
+        return RowExists(g, node.row) &&
+               (node.column == 0 ? RowNumbersShown(g) : ColumnShown(g, node.column));
     }
     return false;
 }
@@ -261,7 +262,8 @@ CellAction DefaultActionOf(const CGrid& g, const TableNode& node) {
     case 1:
     case 2:
     case 4: return CellAction::Edit;
-    case 3: return cell && (cell->CELLTYPE == 0 || cell->CELLTYPE == 1) ? CellAction::Toggle : CellAction::None;
+    case 3:
+        return cell && (cell->CELLTYPE == 0 || cell->CELLTYPE == 1) ? CellAction::Toggle : CellAction::None;
     default: return CellAction::None;
     }
 }

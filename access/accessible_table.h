@@ -49,7 +49,16 @@ bool CellOfChildId(const CGrid& g, int64_t id, TableNode& cell);
 TableNode CellOfIndex(const CGrid& g, int64_t index);
 
 // The navigation directions, as the accessibility interface numbers them.
-enum class Direction : int { Up = 1, Down = 2, Left = 3, Right = 4, Next = 5, Previous = 6, First = 7, Last = 8 };
+enum class Direction : int {
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    Next = 5,
+    Previous = 6,
+    First = 7,
+    Last = 8
+};
 // The node a direction leads to from node (First and Last: its first or last child); false for none.
 bool Navigate(const CGrid& g, const TableNode& node, Direction direction, TableNode& to);
 

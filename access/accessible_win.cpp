@@ -14,7 +14,9 @@
 
 namespace {
 
-LONG ClampToLong(int64_t v) { return static_cast<LONG>(v < LONG_MIN ? LONG_MIN : v > LONG_MAX ? LONG_MAX : v); }
+LONG ClampToLong(int64_t v) {
+    return static_cast<LONG>(v < LONG_MIN ? LONG_MIN : v > LONG_MAX ? LONG_MAX : v);
+}
 
 LONG RoleOf(const TableNode& node) {
     switch (node.kind) {
@@ -38,7 +40,9 @@ LONG StateBits(const NodeStates& s) {
     return bits;
 }
 
-bool IsDataCell(const TableNode& node) { return node.kind == NodeKind::Cell && node.row >= 1 && node.column >= 1; }
+bool IsDataCell(const TableNode& node) {
+    return node.kind == NodeKind::Cell && node.row >= 1 && node.column >= 1;
+}
 
 void SetDispatch(VARIANT* v, IAccessible* object) {
     if (!object) return;
@@ -82,7 +86,9 @@ public:
         if (info) *info = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                                      UINT*) override {
         return E_NOTIMPL;
@@ -158,7 +164,9 @@ public:
         if (topic) *topic = 0;
         return Nothing(file);
     }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override { return Nothing(shortcut); }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override {
+        return Nothing(shortcut);
+    }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (!focus) return E_POINTER;
         VariantInit(focus);
@@ -170,7 +178,8 @@ public:
                 SetSelf(focus);
             } else if (onCell && n == cursor) {
                 SetSelf(focus);
-            } else if (onCell && (n.kind == NodeKind::Table || (n.kind == NodeKind::Row && n.row == cursor.row))) {
+            } else if (onCell &&
+                       (n.kind == NodeKind::Table || (n.kind == NodeKind::Row && n.row == cursor.row))) {
                 SetDispatch(focus, NewAccessible(link_, cursor));
             }
             return focus->vt == VT_EMPTY ? S_FALSE : S_OK;
@@ -204,7 +213,8 @@ public:
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
         return Answer(child, [&](CGrid& g, const TableNode& n) { return Select(g, n, flags); });
     }
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
         if (!left || !top || !width || !height) return E_POINTER;
         *left = *top = *width = *height = 0;
         return Answer(child, [&](CGrid& g, const TableNode& n) {
@@ -277,7 +287,8 @@ private:
             target = node_;
             return S_OK;
         }
-        if (node_.kind == NodeKind::Table && id < 0) return CellOfChildId(g, id, target) ? S_OK : E_INVALIDARG;
+        if (node_.kind == NodeKind::Table && id < 0)
+            return CellOfChildId(g, id, target) ? S_OK : E_INVALIDARG;
         return ChildOf(g, node_, id, target) ? S_OK : E_INVALIDARG;
     }
 

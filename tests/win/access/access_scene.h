@@ -22,9 +22,10 @@ constexpr int SceneTitleHeight = 20;
 constexpr int SceneRowHeight = 22;
 constexpr const char* SceneTitles[SceneColumns] = {"City", "Population", "Capital", "Hidden"};
 // Rows 1 to 5; rows 6 on hold "Town n", "n", "FALSE", "secret".
-constexpr const char* SceneCells[5][SceneColumns] = {
-    {"Lisbon", "545000", "TRUE", "secret"}, {"Porto", "232000", "FALSE", "secret"},
-    {"Braga", "193000", "FALSE", "secret"}, {"Faro", "61000", "FALSE", "secret"},
-    {"Press me", "7", "TRUE", "secret"}};
+constexpr const char* SceneCells[5][SceneColumns] = {{"Lisbon", "545000", "TRUE", "secret"},
+                                                     {"Porto", "232000", "FALSE", "secret"},
+                                                     {"Braga", "193000", "FALSE", "secret"},
+                                                     {"Faro", "61000", "FALSE", "secret"},
+                                                     {"Press me", "7", "TRUE", "secret"}};
 // Row 5, column 1 is a button cell; row 4, column 2 is read-only; column 3 toggles; the rest edit
 // in a box. The cursor starts on row 1, column 1, the grid focused.

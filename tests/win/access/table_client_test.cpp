@@ -30,7 +30,7 @@ protected:
         for (int r = 1; r <= SceneRows; ++r) {
             Send(BRM_APPENDROW);
             for (int c = 1; c <= SceneColumns; ++c) {
-                const std::string text = r <= 5 ? SceneCells[r - 1][c - 1]
+                const std::string text = r <= 5   ? SceneCells[r - 1][c - 1]
                                          : c == 1 ? "Town " + std::to_string(r)
                                          : c == 2 ? std::to_string(r)
                                          : c == 3 ? "FALSE"
@@ -116,6 +116,15 @@ TEST_F(TableClient, FollowsRealKeysEditsPasteAndSortThroughEvents) {
     PutOnClipboard(host, "p1\tp2");
     EXPECT_EQ(RunClient("events"), 0);
     EXPECT_EQ(CellText(Cell(1, 1)), "z");  // sorted descending: the edited cell first
+}
+
+TEST_F(TableClient, SelectsAndActsOnCells) {
+    EXPECT_EQ(RunClient("act"), 0);
+    EXPECT_EQ(CellText(Cell(2, 3)), "TRUE");
+    int buttonUps = 0;
+    for (int code : record.Codes()) buttonUps += code == BRN_BUTTONUP;
+    EXPECT_EQ(buttonUps, 1);
+    EXPECT_EQ(Send(BRM_GETCURSORCELL), Cell(1, 1));
 }
 
 TEST_F(TableClient, SurvivesTheGridDestroyedUnderIt) {

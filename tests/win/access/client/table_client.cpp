@@ -152,7 +152,8 @@ std::string NameAt(IAccessible* table, long row, long k) {
 
 IAccessible* Table() {
     IAccessible* table = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(Grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+    if (FAILED(AccessibleObjectFromWindow(Grid, OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&table))))
         return nullptr;
     return table;
 }
@@ -172,7 +173,8 @@ struct Event {
 std::vector<Event> Events;
 
 void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (window == Grid || (window && GetParent(window) == Grid)) Events.push_back({event, window, object, child});
+    if (window == Grid || (window && GetParent(window) == Grid))
+        Events.push_back({event, window, object, child});
 }
 
 // Waits (pumping) until an event satisfying pred has come; it and everything before are consumed.
@@ -345,8 +347,8 @@ void WalkTree() {
     IAccessible* selected = ObjectOf(table, selection);
     CHECK_TEXT(Name(selected), "Lisbon");
 
-    for (IAccessible* a : {lisbon, capital, notCapital, button, readOnly, last, right, down, up, left, first, lastRow,
-                           byId, found, focused, selected, titles})
+    for (IAccessible* a : {lisbon, capital, notCapital, button, readOnly, last, right, down, up, left, first,
+                           lastRow, byId, found, focused, selected, titles})
         if (a) a->Release();
     table->Release();
 }
@@ -439,6 +441,50 @@ void FollowEvents() {
     UnhookWinEvent(hook);
 }
 
+long ChildOf(long row, long column) { return -(row * SceneColumns + column); }
+
+void ActOnCells() {
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, OnEvent, 0, 0,
+                                         WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    IAccessible* table = Table();
+    CHECK(table != nullptr);
+    if (!table) return;
+    Event e = {};
+
+    // Taking focus and selection moves the cursor; extending selects the block to the anchor.
+    IAccessible* braga = CellAt(table, 3, 2);
+    CHECK(braga->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, Self()) == S_OK);
+    CHECK(WaitForEvent(EVENT_OBJECT_FOCUS, &e));
+    CHECK(e.child == ChildOf(3, 1));
+    CHECK((State(braga) & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED)) ==
+          (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED));
+    IAccessible* faro = CellAt(table, 4, 3);
+    CHECK(faro->accSelect(SELFLAG_EXTENDSELECTION, Self()) == S_OK);
+    CHECK(WaitForEvent(EVENT_OBJECT_SELECTIONWITHIN, &e));
+    CHECK((State(faro) & STATE_SYSTEM_SELECTED) != 0);
+    IAccessible* porto = CellAt(table, 2, 2);
+    CHECK((State(porto) & STATE_SYSTEM_SELECTED) == 0);
+    CHECK(porto->accSelect(SELFLAG_ADDSELECTION, Self()) == E_INVALIDARG);  // one block only
+
+    // The default actions: toggle a boolean, press a button, open the editor; none on a read-only cell.
+    IAccessible* notCapital = CellAt(table, 2, 4);
+    CHECK(notCapital->accDoDefaultAction(Self()) == S_OK);
+    CHECK(WaitForEvent(EVENT_OBJECT_VALUECHANGE, &e));
+    CHECK(e.child == ChildOf(2, 3));
+    CHECK_TEXT(Name(notCapital), "TRUE");
+    CHECK((State(notCapital) & STATE_SYSTEM_CHECKED) != 0);
+    IAccessible* button = CellAt(table, 5, 2);
+    CHECK(button->accDoDefaultAction(Self()) == S_OK);
+    IAccessible* readOnly = CellAt(table, 4, 3);
+    CHECK(readOnly->accDoDefaultAction(Self()) == DISP_E_MEMBERNOTFOUND);
+    IAccessible* lisbon = CellAt(table, 1, 2);
+    CHECK(lisbon->accDoDefaultAction(Self()) == S_OK);
+    CHECK(WaitFor([](const Event& x) { return x.event == EVENT_OBJECT_SHOW && x.window != Grid; }));
+
+    for (IAccessible* a : {braga, faro, porto, notCapital, button, readOnly, lisbon, table}) a->Release();
+    UnhookWinEvent(hook);
+}
+
 // Waits (pumping) until cond holds.
 bool Until(const std::function<bool()>& cond) {
     for (int i = 0; i < 250 && !cond(); ++i) {
@@ -483,17 +529,23 @@ void SurviveDestruction() {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::printf("usage: win_access_client <tree|events|destroy> <grid> <host>\n");
+        std::printf("usage: win_access_client <tree|events|act|destroy> <grid> <host>\n");
         return 100;
     }
     Grid = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[2], nullptr, 16)));
     Host = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(argv[3], nullptr, 16)));
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::string scene = argv[1];
-    if (scene == "tree") WalkTree();
-    else if (scene == "events") FollowEvents();
-    else if (scene == "destroy") SurviveDestruction();
-    else return 100;
+    if (scene == "tree")
+        WalkTree();
+    else if (scene == "events")
+        FollowEvents();
+    else if (scene == "destroy")
+        SurviveDestruction();
+    else if (scene == "act")
+        ActOnCells();
+    else
+        return 100;
     CoUninitialize();
     std::printf("client %s: %d failed checks\n", scene.c_str(), Failures);
     return Failures;

@@ -101,7 +101,8 @@ TEST(AccessibleTable, NavigationMovesAlongRowsAndColumns) {
     };
     for (const Case& c : cases) {
         TableNode to;
-        EXPECT_EQ(Navigate(t.g, c.from, c.d, to), c.found) << int(c.from.kind) << " " << c.from.row << "," << c.from.column;
+        EXPECT_EQ(Navigate(t.g, c.from, c.d, to), c.found)
+            << int(c.from.kind) << " " << c.from.row << "," << c.from.column;
         if (c.found) EXPECT_EQ(to, c.to) << c.from.row << "," << c.from.column;
     }
 }
@@ -112,8 +113,8 @@ TEST(AccessibleTable, CellsAreNamedAsPainted) {
         uint8_t type;
         const char* name;
         const char* value;
-    } cases[] = {{0, "FALSE", "FALSE"}, {1, "TRUE", "TRUE"}, {2, "r1c1", "r1c1"}, {3, "r1c1", "r1c1"},
-                 {5, "r1c1", "r1c1"},   {127, "", "r1c1"}};
+    } cases[] = {{0, "FALSE", "FALSE"}, {1, "TRUE", "TRUE"}, {2, "r1c1", "r1c1"},
+                 {3, "r1c1", "r1c1"},   {5, "r1c1", "r1c1"}, {127, "", "r1c1"}};
     for (const auto& c : cases) {
         t.g.Table.Cells[t.Index(1, 1)].CELLTYPE = c.type;
         EXPECT_EQ(NodeName(t.g, CellNode(1, 1)), c.name) << int(c.type);
@@ -178,8 +179,8 @@ TEST(AccessibleTable, DefaultActionsFollowTheTypeAndEditMode) {
     const struct {
         uint8_t type, edit;
         CellAction action;
-    } cases[] = {{2, 0, CellAction::None},   {2, 1, CellAction::Edit},   {2, 2, CellAction::Edit},
-                 {4, 4, CellAction::Edit},   {1, 3, CellAction::Toggle}, {2, 3, CellAction::None},
+    } cases[] = {{2, 0, CellAction::None}, {2, 1, CellAction::Edit},   {2, 2, CellAction::Edit},
+                 {4, 4, CellAction::Edit}, {1, 3, CellAction::Toggle}, {2, 3, CellAction::None},
                  {5, 0, CellAction::Press}};
     for (const auto& c : cases) {
         cell.CELLTYPE = c.type;

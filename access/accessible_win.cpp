@@ -7,10 +7,8 @@
 
 #include "access/access_text_win.h"
 #include "access/accessible_win.h"
+#include "access/cell_actions_win.h"
 #include "cells/store.h"
-#include "interact/editing_win.h"
-#include "interact/selection.h"
-#include "render/render_win.h"
 
 namespace {
 
@@ -329,42 +327,17 @@ private:
         return Connected(DISP_E_MEMBERNOTFOUND);
     }
 
-    // The cursor to a data cell, as the host's go-to message moves it (which scrolls it into
-    // view). The record is held: the host may destroy the grid while it hears of the move.
-    static bool TakeFocus(CGrid& g, int64_t index) {
-        SendSelf(g, BRM_GOTOCELL, static_cast<WPARAM>(index), 1);
-        return !g.WindowGone && g.Cursor.CURSORCELL == index;
-    }
-
-    HRESULT Select(CGrid& g, const TableNode& n, long flags) {
+    static HRESULT Select(CGrid& g, const TableNode& n, long flags) {
         if (!IsDataCell(n)) return DISP_E_MEMBERNOTFOUND;
         if (flags & (SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION)) return E_INVALIDARG;  // one block only
-        const int64_t index = CellIndexAt(g, n.row, n.column);
-        HoldGrid(g);
-        const int32_t anchor = ExtensionAnchor(g);
-        bool fine = true;
-        if (flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)) fine = TakeFocus(g, index);
-        if (fine && (flags & SELFLAG_TAKESELECTION)) SetSelection(g, index, index, true);
-        if (fine && (flags & SELFLAG_EXTENDSELECTION)) SelectCells(g, anchor, index);
-        if (fine && (flags & (SELFLAG_TAKESELECTION | SELFLAG_EXTENDSELECTION))) RefreshGrid(g);
-        if (ReleaseGrid(g)) return CO_E_OBJNOTCONNECTED;
-        return fine ? S_OK : E_FAIL;
+        const unsigned how = (flags & SELFLAG_TAKEFOCUS ? TakeCellFocus : 0u) |
+                             (flags & SELFLAG_TAKESELECTION ? TakeCellSelection : 0u) |
+                             (flags & SELFLAG_EXTENDSELECTION ? ExtendCellSelection : 0u);
+        return SelectCellFor(g, n, how);
     }
 
-    HRESULT DoDefaultAction(CGrid& g, const TableNode& n) {
-        const CellAction action = DefaultActionOf(g, n);
-        if (action == CellAction::None) return DISP_E_MEMBERNOTFOUND;
-        const int64_t index = CellIndexAt(g, n.row, n.column);
-        HoldGrid(g);
-        if (TakeFocus(g, index)) {
-            switch (action) {
-            case CellAction::Press: NotifyParent(g, BRN_BUTTONUP); break;
-            case CellAction::Toggle: ToggleBoolean(g, static_cast<int32_t>(index)); break;
-            case CellAction::Edit: StartEditAtCursor(g); break;
-            default: break;
-            }
-        }
-        return ReleaseGrid(g) ? CO_E_OBJNOTCONNECTED : S_OK;
+    static HRESULT DoDefaultAction(CGrid& g, const TableNode& n) {
+        return RunCellAction(g, n, DefaultActionOf(g, n));
     }
 
     LONG refs_ = 1;

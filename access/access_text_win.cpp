@@ -10,3 +10,13 @@ BSTR AccessibleString(const CGrid&, const std::string& bytes) {
     if (text) MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text, wide);
     return text;
 }
+
+std::string GridBytesOf(const CGrid&, const wchar_t* text) {
+    if (!text || !*text) return "";
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 1) return "";
+    std::string s(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text, -1, &s[0], bytes, nullptr, nullptr);
+    s.resize(static_cast<size_t>(bytes - 1));
+    return s;
+}

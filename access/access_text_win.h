@@ -11,3 +11,5 @@
 
 // The grid's text as UTF-16, in a string the caller frees (null when memory runs out).
 BSTR AccessibleString(const CGrid& g, const std::string& bytes);
+// A client's UTF-16 text as the grid's bytes.
+std::string GridBytesOf(const CGrid& g, const wchar_t* text);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "access/accessible_win.h"
+#include "access/uia_provider_win.h"
 #include "window/handlers_win.h"
 
 namespace {
@@ -48,8 +49,23 @@ GridAccess* AccessOf(CGrid& g) {
     return access;
 }
 
+// UI Automation's root element, made when a client first asks; 0 without uiautomationcore.dll.
+LRESULT AnswerAutomation(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    GridAccess* access = AccessOf(g);
+    if (!access || !Uia().ReturnRawElementProvider) return 0;
+    if (!access->uiaRoot) {
+        access->uiaRoot = NewUiaElement(access->link, TableItself());
+        if (!access->uiaRoot) return 0;
+        KeepModuleLoaded();
+    }
+    EnsureComOnThread();
+    return Uia().ReturnRawElementProvider(GridWindow(g), wParam, lParam,
+                                          static_cast<IRawElementProviderSimple*>(access->uiaRoot));
+}
+
 LRESULT OnWindowGetObject(CGrid& g, WPARAM wParam, LPARAM lParam) {
     HWND window = GridWindow(g);
+    if (static_cast<LONG>(lParam) == UiaRootObjectId) return AnswerAutomation(g, wParam, lParam);
     if (static_cast<LONG>(lParam) != OBJID_CLIENT)
         return DefWindowProcA(window, WM_GETOBJECT, wParam, lParam);
     GridAccess* access = AccessOf(g);
@@ -71,6 +87,14 @@ void ReleaseAccess(CGrid& g) {
     if (access->root) {
         CoDisconnectObject(access->root, 0);
         access->root->Release();
+    }
+    if (access->uiaRoot) {
+        auto* root = static_cast<IRawElementProviderSimple*>(access->uiaRoot);
+        if (Uia().ReturnRawElementProvider)
+            Uia().ReturnRawElementProvider(access->link->window, 0, 0, nullptr);
+        if (Uia().DisconnectProvider) Uia().DisconnectProvider(root);
+        CoDisconnectObject(root, 0);
+        root->Release();
     }
     access->link->Release();
     delete access;

@@ -114,7 +114,7 @@ int64_t ChildCount(const CGrid& g, const TableNode& node) {
 }
 
 bool ChildOf(const CGrid& g, const TableNode& node, int64_t k, TableNode& child) {
-    if (k < 1 || k > ChildCount(g, node)) return false;
+    if (k < 1 || k > ChildCount(g, node) || !NodeExists(g, node)) return false;
     if (node.kind == NodeKind::Table) {
         child = RowNode(static_cast<int32_t>(k - 1 + FirstRowChild(g)));
         return true;

@@ -8,6 +8,7 @@
 #include "access/access_text_win.h"
 #include "access/accessible_win.h"
 #include "access/cell_actions_win.h"
+#include "access/uia_provider_win.h"
 #include "cells/store.h"
 
 namespace {
@@ -53,7 +54,7 @@ void SetSelf(VARIANT* v) {
     v->lVal = CHILDID_SELF;
 }
 
-class TableAccessible final : public IAccessible {
+class TableAccessible final : public IAccessible, public IServiceProvider {
 public:
     TableAccessible(AccessLink* link, const TableNode& node) : link_(link), node_(node) { link_->AddRef(); }
     ~TableAccessible() { link_->Release(); }
@@ -62,8 +63,12 @@ public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IDispatch && riid != IID_IAccessible) return E_NOINTERFACE;
-        *out = static_cast<IAccessible*>(this);
+        if (riid == IID_IServiceProvider)
+            *out = static_cast<IServiceProvider*>(this);
+        else if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible)
+            *out = static_cast<IAccessible*>(this);
+        else
+            return E_NOINTERFACE;
         AddRef();
         return S_OK;
     }
@@ -72,6 +77,20 @@ public:
         const LONG left = InterlockedDecrement(&refs_);
         if (left == 0) delete this;
         return static_cast<ULONG>(left);
+    }
+
+    // --- IServiceProvider: the UI Automation element of the same node (IAccessibleEx) ---
+    HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (service != __uuidof(IAccessibleEx)) return E_NOINTERFACE;
+        return Answer(SelfId(), [&](CGrid&, const TableNode& n) {
+            IRawElementProviderSimple* element = NewUiaElement(link_, n);
+            if (!element) return E_OUTOFMEMORY;
+            const HRESULT hr = element->QueryInterface(riid, out);
+            element->Release();
+            return hr;
+        });
     }
 
     // --- IDispatch: clients call the interface's methods directly ---

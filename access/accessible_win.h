@@ -38,6 +38,7 @@ struct AnnouncedState {
 struct GridAccess {
     AccessLink* link = nullptr;
     IAccessible* root = nullptr;
+    IUnknown* uiaRoot = nullptr;  // the UI Automation fragment root, once a client asked
     bool announcedOnce = false;
     AnnouncedState announced;
 };

@@ -6,9 +6,14 @@
 #include <windows.h>
 
 #include <ole2.h>
-#include <uiautomation.h>
+#include <uiautomationclient.h>
+#include <uiautomationcore.h>
 
-// --- control types and the property ids beyond the toolchain's list ---
+// --- what the toolchain's API header has but cannot be included from C++ ---
+constexpr LONG UiaRootObjectId = -25;
+constexpr int UiaAppendRuntimeId = 3;
+
+// --- control types ---
 constexpr int UiaDataGridControlType = 50028;
 constexpr int UiaDataItemControlType = 50029;
 constexpr int UiaCustomControlType = 50025;
@@ -27,13 +32,17 @@ constexpr HRESULT UiaInvalidOperation = static_cast<HRESULT>(0x80131509L);
 UIA_PATTERN_IID(IGridProvider, 0xb17d6187, 0x0907, 0x464b, 0xa1, 0x68, 0x0e, 0xf1, 0x7a, 0x15, 0x72, 0xb1)
 UIA_PATTERN_IID(IGridItemProvider, 0xd02541f1, 0xfb81, 0x4d64, 0xae, 0x32, 0xf5, 0x20, 0xf8, 0xa6, 0xdb, 0xd1)
 UIA_PATTERN_IID(ITableProvider, 0x9c860395, 0x97b3, 0x490a, 0xb5, 0x2a, 0x85, 0x8c, 0xc2, 0x2a, 0xf1, 0x66)
-UIA_PATTERN_IID(ITableItemProvider, 0xb9734fa6, 0x771f, 0x4d78, 0x9c, 0x90, 0x25, 0x17, 0x99, 0x93, 0x49, 0xcd)
+UIA_PATTERN_IID(ITableItemProvider, 0xb9734fa6, 0x771f, 0x4d78, 0x9c, 0x90, 0x25, 0x17, 0x99, 0x93, 0x49,
+                0xcd)
 UIA_PATTERN_IID(IValueProvider, 0xc7935180, 0x6fb3, 0x4201, 0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a)
-UIA_PATTERN_IID(ISelectionItemProvider, 0x2acad808, 0xb2d4, 0x452d, 0xa4, 0x07, 0x91, 0xff, 0x1a, 0xd1, 0x67, 0xb2)
-UIA_PATTERN_IID(ISelectionProvider, 0xfb8b03af, 0x3bdf, 0x48d4, 0xbd, 0x36, 0x1a, 0x65, 0x79, 0x3b, 0xe1, 0x68)
+UIA_PATTERN_IID(ISelectionItemProvider, 0x2acad808, 0xb2d4, 0x452d, 0xa4, 0x07, 0x91, 0xff, 0x1a, 0xd1, 0x67,
+                0xb2)
+UIA_PATTERN_IID(ISelectionProvider, 0xfb8b03af, 0x3bdf, 0x48d4, 0xbd, 0x36, 0x1a, 0x65, 0x79, 0x3b, 0xe1,
+                0x68)
 UIA_PATTERN_IID(IInvokeProvider, 0x54fcb24b, 0xe18e, 0x47a2, 0xb4, 0xd3, 0xec, 0xcb, 0xe7, 0x75, 0x99, 0xa2)
 UIA_PATTERN_IID(IToggleProvider, 0x56d00bd0, 0xc4f4, 0x433c, 0xa8, 0x36, 0x1a, 0x52, 0xa5, 0x7e, 0x08, 0x92)
-UIA_PATTERN_IID(IScrollItemProvider, 0x2360c714, 0x4bf1, 0x4b26, 0xba, 0x65, 0x9b, 0x21, 0x31, 0x61, 0x27, 0xeb)
+UIA_PATTERN_IID(IScrollItemProvider, 0x2360c714, 0x4bf1, 0x4b26, 0xba, 0x65, 0x9b, 0x21, 0x31, 0x61, 0x27,
+                0xeb)
 #undef UIA_PATTERN_IID
 
 struct IGridProvider : IUnknown {
@@ -93,3 +102,27 @@ struct UiaFunctions {
 };
 // The functions of uiautomationcore.dll; ReturnRawElementProvider null when the system has none.
 const UiaFunctions& Uia();
+
+// --- the client side of uiautomationcore.dll, which the tests read the tree through ---
+DECLARE_HANDLE(HUIANODE);
+enum UiaConditionKind { UiaConditionTrue = 0 };
+struct UiaConditionRecord {
+    int kind;
+};
+struct UiaCacheRequestRecord {
+    UiaConditionRecord* viewCondition;
+    int scope;  // 1: the element itself
+    PROPERTYID* properties;
+    int propertyCount;
+    PATTERNID* patterns;
+    int patternCount;
+    int elementMode;  // 1: full
+};
+struct UiaClientFunctions {
+    HRESULT(WINAPI* NodeFromHandle)(HWND, HUIANODE*) = nullptr;
+    HRESULT(WINAPI* GetPropertyValue)(HUIANODE, PROPERTYID, VARIANT*) = nullptr;
+    HRESULT(WINAPI* Navigate)
+    (HUIANODE, int, UiaConditionRecord*, UiaCacheRequestRecord*, SAFEARRAY**, BSTR*) = nullptr;
+    HRESULT(WINAPI* NodeFromVariant)(VARIANT*, HUIANODE*) = nullptr;
+    BOOL(WINAPI* NodeRelease)(HUIANODE) = nullptr;
+};

@@ -99,7 +99,8 @@ HWND MiddleShownGrid(BenchContext& ctx, int rows, int columns) {
 // The walk over the ten rows shown from the top one.
 Timing TimeWalk(HWND grid, int columns, int times, int& read) {
     const int top = static_cast<int>(Send(grid, BRM_GETHOMEROW));
-    return Repeat(times, [] {}, [&] { read = WalkGrid(grid, top + 1, 10, columns); });
+    return Repeat(
+        times, [] {}, [&] { read = WalkGrid(grid, top + 1, 10, columns); });
 }
 
 }  // namespace
@@ -115,8 +116,8 @@ BENCH_WORKLOAD(AccessibleWalkOfVisibleCells, 90) {
     const Timing walk = TimeWalk(grid, columns, times, read);
     const int middle = rows / 2;
 
-    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1280, 800, ctx.host,
-                              reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
+    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1280, 800,
+                              ctx.host, reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
     LVCOLUMNA col = {};
     col.mask = LVCF_TEXT | LVCF_WIDTH;
     col.cx = 120;
@@ -136,7 +137,8 @@ BENCH_WORKLOAD(AccessibleWalkOfVisibleCells, 90) {
     Send(lv, WM_SETREDRAW, TRUE, 0);
     Send(lv, LVM_ENSUREVISIBLE, items / 2, FALSE);
     const int first = static_cast<int>(Send(lv, LVM_GETTOPINDEX)) + 1;
-    const Timing listWalk = Repeat(times, [] {}, [&] { WalkListView(lv, first, 40); });
+    const Timing listWalk = Repeat(
+        times, [] {}, [&] { WalkListView(lv, first, 40); });
     long listChildren = -1;
     if (IAccessible* list = ClientObject(lv)) {
         list->get_accChildCount(&listChildren);
@@ -145,8 +147,8 @@ BENCH_WORKLOAD(AccessibleWalkOfVisibleCells, 90) {
     DestroyWindow(lv);
 
     BenchRow row;
-    row.workload = "WM_GETOBJECT and a walk of the " + std::to_string(read) + " visible cells (name, state, place) of " +
-                   std::to_string(rows) + " rows";
+    row.workload = "WM_GETOBJECT and a walk of the " + std::to_string(read) +
+                   " visible cells (name, state, place) of " + std::to_string(rows) + " rows";
     row.gridSeconds = walk.median;
     row.gridSpread = walk.spread;
     row.comparison = "the same walk of 40 items of a " + std::to_string(items) + "-item system list view";

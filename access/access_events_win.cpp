@@ -7,23 +7,22 @@
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "render/render_win.h"
-#include "render/selection_rect.h"
 
 namespace {
 
 AnnouncedState StateNow(CGrid& g, bool withColumns) {
-    UpdateSelectionRect(g);
+    const SelectedBlock block = BlockOf(g);
     AnnouncedState s;
     s.cursor = g.Cursor.CURSORCELL;
     s.hasFocus = g.HasFocus;
     s.anchor = g.Selection.SelectionAnchor;
     s.end = g.Selection.SelectionEnd;
     s.active = g.Selection.SelectionActive;
-    s.multi = g.Selection.MultiCellSelection;
-    s.top = g.Selection.SelectionTop;
-    s.bottom = g.Selection.SelectionBottom;
-    s.left = g.Selection.SelectionLeft;
-    s.right = g.Selection.SelectionRight;
+    s.multi = block.multi;
+    s.top = static_cast<int32_t>(block.top);
+    s.bottom = static_cast<int32_t>(block.bottom);
+    s.left = static_cast<int32_t>(block.left);
+    s.right = static_cast<int32_t>(block.right);
     s.reshaped = g.Table.RowsReshaped;
     s.rows = g.Table.ROWS;
     s.columns = g.Table.COLUMNS;

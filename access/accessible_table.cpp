@@ -7,7 +7,6 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
-#include "render/selection_rect.h"
 
 namespace {
 
@@ -218,12 +217,26 @@ std::string NodeDescription(const CGrid& g, const TableNode& node) {
     return TextOf(g, node.column);
 }
 
+SelectedBlock BlockOf(const CGrid& g) {
+    const GridSelection& s = g.Selection;
+    SelectedBlock b;
+    b.multi = s.SelectionActive == 1 && s.SelectionAnchor != s.SelectionEnd;
+    const int64_t rows[] = {RowOfIndex(g, s.SelectionAnchor), RowOfIndex(g, s.SelectionEnd)};
+    const int64_t positions[] = {PositionOfColumn(g, ColumnOfIndex(g, s.SelectionAnchor)),
+                                 PositionOfColumn(g, ColumnOfIndex(g, s.SelectionEnd))};
+    b.top = std::min(rows[0], rows[1]);
+    b.bottom = std::max(rows[0], rows[1]);
+    b.left = std::min(positions[0], positions[1]);
+    b.right = std::max(positions[0], positions[1]);
+    return b;
+}
+
 bool CellSelected(CGrid& g, int32_t row, int32_t column) {
     if (row < 1 || column < 1) return false;
-    const int64_t index = CellIndexAt(g, row, column);
-    UpdateSelectionRect(g);
-    if (g.Selection.MultiCellSelection) return CellInSelection(g, index);
-    return index == g.Cursor.CURSORCELL;
+    const SelectedBlock b = BlockOf(g);
+    if (!b.multi) return CellIndexAt(g, row, column) == g.Cursor.CURSORCELL;
+    const int64_t p = PositionOfColumn(g, column);
+    return row >= b.top && row <= b.bottom && p >= b.left && p <= b.right;
 }
 
 NodeStates StatesOf(CGrid& g, const TableNode& node) {
@@ -313,40 +326,40 @@ TableNode NodeAt(const CGrid& g, int64_t x, int64_t y) {
 namespace {
 
 // The shown columns of the selected block, in display order.
-std::vector<int32_t> SelectedColumns(CGrid& g) {
+std::vector<int32_t> SelectedColumns(const CGrid& g, const SelectedBlock& b) {
     std::vector<int32_t> columns;
-    UpdateSelectionRect(g);
-    for (int32_t p = std::max(g.Selection.SelectionLeft, 1); p <= g.Selection.SelectionRight; ++p)
+    for (int64_t p = std::max<int64_t>(b.left, 1); p <= b.right; ++p)
         if (PositionShown(g, p)) columns.push_back(ColumnAtPosition(g, p));
     return columns;
 }
 
-int64_t SelectedRows(const CGrid& g) {
-    const int64_t top = std::max(g.Selection.SelectionTop, 1);
-    const int64_t bottom = std::min(g.Selection.SelectionBottom, g.Table.ROWS);
+int64_t SelectedRows(const CGrid& g, const SelectedBlock& b) {
+    const int64_t top = std::max<int64_t>(b.top, 1);
+    const int64_t bottom = std::min<int64_t>(b.bottom, g.Table.ROWS);
     return bottom >= top ? bottom - top + 1 : 0;
 }
 
 }  // namespace
 
 int64_t SelectedCellCount(CGrid& g) {
-    UpdateSelectionRect(g);
-    if (!g.Selection.MultiCellSelection) {
+    const SelectedBlock b = BlockOf(g);
+    if (!b.multi) {
         const TableNode cursor = CellOfIndex(g, g.Cursor.CURSORCELL);
         return g.Cursor.CURSORCELL > g.Table.COLUMNS && NodeExists(g, cursor) ? 1 : 0;
     }
-    return SelectedRows(g) * static_cast<int64_t>(SelectedColumns(g).size());
+    return SelectedRows(g, b) * static_cast<int64_t>(SelectedColumns(g, b).size());
 }
 
 bool SelectedCell(CGrid& g, int64_t i, TableNode& cell) {
     if (i < 0 || i >= SelectedCellCount(g)) return false;
-    if (!g.Selection.MultiCellSelection) {
+    const SelectedBlock b = BlockOf(g);
+    if (!b.multi) {
         cell = CellOfIndex(g, g.Cursor.CURSORCELL);
         return true;
     }
-    const std::vector<int32_t> columns = SelectedColumns(g);
+    const std::vector<int32_t> columns = SelectedColumns(g, b);
     const int64_t across = static_cast<int64_t>(columns.size());
-    cell = CellNode(static_cast<int32_t>(std::max(g.Selection.SelectionTop, 1) + i / across),
+    cell = CellNode(static_cast<int32_t>(std::max<int64_t>(b.top, 1) + i / across),
                     columns[static_cast<size_t>(i % across)]);
     return true;
 }

@@ -76,6 +76,13 @@ struct NodeStates {
     bool readOnly = false, checked = false, offscreen = false;
 };
 NodeStates StatesOf(CGrid& g, const TableNode& node);
+// The selected block in rows and display positions as the screen shows it, derived from the
+// anchor and end without touching the record (its own rectangle is brought in line by the paint).
+struct SelectedBlock {
+    bool multi = false;  // more than one cell: without, the cursor cell is the one selected
+    int64_t top = 0, bottom = 0, left = 0, right = 0;
+};
+SelectedBlock BlockOf(const CGrid& g);
 // True when the cell is selected: inside the selected block, or the cursor cell without one.
 bool CellSelected(CGrid& g, int32_t row, int32_t column);
 

@@ -113,7 +113,8 @@ public:
     }
 
     // --- IRawElementProviderFragment ---
-    HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection direction, IRawElementProviderFragment** to) override {
+    HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection direction,
+                                       IRawElementProviderFragment** to) override {
         if (!to) return E_POINTER;
         *to = nullptr;
         return Answer([&](CGrid& g) {
@@ -125,7 +126,9 @@ public:
                 next = ParentOf(node_);
                 break;
             case NavigateDirection_NextSibling: found = ::Navigate(g, node_, Direction::Next, next); break;
-            case NavigateDirection_PreviousSibling: found = ::Navigate(g, node_, Direction::Previous, next); break;
+            case NavigateDirection_PreviousSibling:
+                found = ::Navigate(g, node_, Direction::Previous, next);
+                break;
             case NavigateDirection_FirstChild: found = ::Navigate(g, node_, Direction::First, next); break;
             case NavigateDirection_LastChild: found = ::Navigate(g, node_, Direction::Last, next); break;
             default: return E_INVALIDARG;
@@ -184,7 +187,8 @@ public:
     }
 
     // --- IRawElementProviderFragmentRoot ---
-    HRESULT STDMETHODCALLTYPE ElementProviderFromPoint(double x, double y, IRawElementProviderFragment** found) override {
+    HRESULT STDMETHODCALLTYPE ElementProviderFromPoint(double x, double y,
+                                                       IRawElementProviderFragment** found) override {
         if (!found) return E_POINTER;
         *found = nullptr;
         return Answer([&](CGrid& g) {
@@ -200,7 +204,8 @@ public:
         *focus = nullptr;
         return Answer([&](CGrid& g) {
             const TableNode cursor = CellOfIndex(g, g.Cursor.CURSORCELL);
-            if (g.HasFocus && g.Cursor.CURSORCELL > g.Table.COLUMNS && NodeExists(g, cursor)) *focus = Fragment(cursor);
+            if (g.HasFocus && g.Cursor.CURSORCELL > g.Table.COLUMNS && NodeExists(g, cursor))
+                *focus = Fragment(cursor);
             return S_OK;
         });
     }
@@ -211,7 +216,8 @@ public:
         *item = nullptr;
         return Answer([&](CGrid& g) {
             TableNode cell;
-            if (row < 0 || column < 0 || !ChildOf(g, RowNode(row + 1), column + 1 + RowNumberChildren(g), cell))
+            if (row < 0 || column < 0 ||
+                !ChildOf(g, RowNode(row + 1), column + 1 + RowNumberChildren(g), cell))
                 return E_INVALIDARG;
             *item = Simple(cell);
             return *item ? S_OK : E_OUTOFMEMORY;
@@ -221,7 +227,9 @@ public:
         return Number(count, [](CGrid& g) { return g.Table.ROWS; });
     }
     HRESULT STDMETHODCALLTYPE get_ColumnCount(int* count) override {
-        return Number(count, [](CGrid& g) { return static_cast<int>(ChildCount(g, RowNode(1)) - RowNumberChildren(g)); });
+        return Number(count, [](CGrid& g) {
+            return static_cast<int>(ChildCount(g, RowNode(1)) - RowNumberChildren(g));
+        });
     }
 
     // --- ITableProvider (the table) ---
@@ -229,14 +237,16 @@ public:
         return Elements(headers, [](CGrid& g, std::vector<TableNode>& nodes) {
             if (!g.Settings.ROWNUMBERS) return;
             // The rows shown: a header per row of a million would be made for nobody.
-            for (int32_t r = g.View.HOMEROW; r <= g.Table.ROWS && r < g.View.HOMEROW + g.View.VisibleRows; ++r)
+            for (int32_t r = g.View.HOMEROW; r <= g.Table.ROWS && r < g.View.HOMEROW + g.View.VisibleRows;
+                 ++r)
                 nodes.push_back(CellNode(r, 0));
         });
     }
     HRESULT STDMETHODCALLTYPE GetColumnHeaders(SAFEARRAY** headers) override {
         return Elements(headers, [](CGrid& g, std::vector<TableNode>& nodes) {
             TableNode title;
-            for (int64_t k = 1 + RowNumberChildren(g); ChildOf(g, RowNode(0), k, title); ++k) nodes.push_back(title);
+            for (int64_t k = 1 + RowNumberChildren(g); ChildOf(g, RowNode(0), k, title); ++k)
+                nodes.push_back(title);
         });
     }
     HRESULT STDMETHODCALLTYPE get_RowOrColumnMajor(int* major) override {
@@ -247,7 +257,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetSelection(SAFEARRAY** selection) override {
         return Elements(selection, [](CGrid& g, std::vector<TableNode>& nodes) {
             TableNode cell;
-            for (int64_t i = 0; i < MaxSelectionElements && SelectedCell(g, i, cell); ++i) nodes.push_back(cell);
+            for (int64_t i = 0; i < MaxSelectionElements && SelectedCell(g, i, cell); ++i)
+                nodes.push_back(cell);
         });
     }
     HRESULT STDMETHODCALLTYPE get_CanSelectMultiple(BOOL* multiple) override {
@@ -262,8 +273,9 @@ public:
         return Number(row, [&](CGrid&) { return node_.row - 1; });
     }
     HRESULT STDMETHODCALLTYPE get_Column(int* column) override {
-        return Number(column,
-                      [&](CGrid& g) { return static_cast<int>(ChildNumber(g, node_) - 1 - RowNumberChildren(g)); });
+        return Number(column, [&](CGrid& g) {
+            return static_cast<int>(ChildNumber(g, node_) - 1 - RowNumberChildren(g));
+        });
     }
     HRESULT STDMETHODCALLTYPE get_RowSpan(int* span) override {
         return Number(span, [](CGrid&) { return 1; });
@@ -271,7 +283,9 @@ public:
     HRESULT STDMETHODCALLTYPE get_ColumnSpan(int* span) override {
         return Number(span, [](CGrid&) { return 1; });
     }
-    HRESULT STDMETHODCALLTYPE get_ContainingGrid(IRawElementProviderSimple** grid) override { return Root(grid); }
+    HRESULT STDMETHODCALLTYPE get_ContainingGrid(IRawElementProviderSimple** grid) override {
+        return Root(grid);
+    }
 
     // --- ITableItemProvider (a data cell) ---
     HRESULT STDMETHODCALLTYPE GetRowHeaderItems(SAFEARRAY** headers) override {
@@ -311,11 +325,13 @@ public:
     HRESULT STDMETHODCALLTYPE AddToSelection() override {
         // The grid selects one block: adding a cell extends the block to it.
         return Answer([&](CGrid& g) {
-            return CellSelected(g, node_.row, node_.column) ? S_OK : SelectCellFor(g, node_, ExtendCellSelection);
+            return CellSelected(g, node_.row, node_.column) ? S_OK
+                                                            : SelectCellFor(g, node_, ExtendCellSelection);
         });
     }
     HRESULT STDMETHODCALLTYPE RemoveFromSelection() override {
-        return Answer([&](CGrid& g) { return CellSelected(g, node_.row, node_.column) ? UiaInvalidOperation : S_OK; });
+        return Answer(
+            [&](CGrid& g) { return CellSelected(g, node_.row, node_.column) ? UiaInvalidOperation : S_OK; });
     }
     HRESULT STDMETHODCALLTYPE get_IsSelected(BOOL* selected) override {
         return Flag(selected, [&](CGrid& g) { return CellSelected(g, node_.row, node_.column); });
@@ -362,7 +378,8 @@ public:
             return *object ? S_OK : E_OUTOFMEMORY;
         });
     }
-    HRESULT STDMETHODCALLTYPE ConvertReturnedElement(IRawElementProviderSimple* in, IAccessibleEx** out) override {
+    HRESULT STDMETHODCALLTYPE ConvertReturnedElement(IRawElementProviderSimple* in,
+                                                     IAccessibleEx** out) override {
         if (!in || !out) return E_POINTER;
         *out = nullptr;
         return in->QueryInterface(__uuidof(IAccessibleEx), reinterpret_cast<void**>(out));
@@ -477,8 +494,10 @@ private:
         case UIA_ValuePatternId: return static_cast<IValueProvider*>(this);
         case UIA_SelectionItemPatternId: return static_cast<ISelectionItemProvider*>(this);
         case UIA_ScrollItemPatternId: return static_cast<IScrollItemProvider*>(this);
-        case UIA_InvokePatternId: return action == CellAction::Press ? static_cast<IInvokeProvider*>(this) : nullptr;
-        case UIA_TogglePatternId: return action == CellAction::Toggle ? static_cast<IToggleProvider*>(this) : nullptr;
+        case UIA_InvokePatternId:
+            return action == CellAction::Press ? static_cast<IInvokeProvider*>(this) : nullptr;
+        case UIA_TogglePatternId:
+            return action == CellAction::Toggle ? static_cast<IToggleProvider*>(this) : nullptr;
         default: return nullptr;
         }
     }

@@ -43,7 +43,8 @@ protected:
         }
         for (int r = 1; r <= 5; ++r) {
             Send(BRM_APPENDROW);
-            for (int c = 1; c <= SceneColumns; ++c) SendText(BRM_SETCELLTEXT, Cell(r, c), SceneCells[r - 1][c - 1]);
+            for (int c = 1; c <= SceneColumns; ++c)
+                SendText(BRM_SETCELLTEXT, Cell(r, c), SceneCells[r - 1][c - 1]);
         }
         Send(BRM_SETCOLUMNEDIT, 0, 1);
         Send(BRM_SETCOLUMNEDIT, 3, 3);
@@ -56,7 +57,8 @@ protected:
         HMODULE core = LoadLibraryA("uiautomationcore.dll");
         ASSERT_NE(core, nullptr);
         auto find = [core](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(reinterpret_cast<void*>(GetProcAddress(core, name)));
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(
+                reinterpret_cast<void*>(GetProcAddress(core, name)));
         };
         find(uia.NodeFromHandle, "UiaNodeFromHandle");
         find(uia.GetPropertyValue, "UiaGetPropertyValue");
@@ -104,7 +106,8 @@ protected:
     // The table's element, from its MSAA object.
     IRawElementProviderSimple* TableElement() {
         IAccessible* table = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+        if (FAILED(AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible,
+                                              reinterpret_cast<void**>(&table))))
             return nullptr;
         IServiceProvider* services = nullptr;
         IRawElementProviderSimple* element = nullptr;
@@ -308,8 +311,9 @@ TEST_F(Automation, ACellsItemValueSelectionToggleInvokeAndScrollPatterns) {
     grid = nullptr;
     EXPECT_EQ(value->get_Value(&text), UiaElementNotAvailable);
     EXPECT_EQ(gridPattern->get_RowCount(&row), UiaElementNotAvailable);
-    for (IUnknown* p : std::initializer_list<IUnknown*>{item, tableItem, value, fixedValue, select, toggle, invoke,
-                                                        scroll, porto, capital, button, readOnly, gridPattern, table})
+    for (IUnknown* p :
+         std::initializer_list<IUnknown*>{item, tableItem, value, fixedValue, select, toggle, invoke, scroll,
+                                          porto, capital, button, readOnly, gridPattern, table})
         p->Release();
 }
 

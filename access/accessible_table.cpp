@@ -7,6 +7,7 @@
 
 #include "cells/store.h"
 #include "cells/structure.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -79,11 +80,15 @@ struct RowBox {
     int64_t top = 0, bottom = 0;
     bool shown = false;
 };
+// The fixed rows take the first slots below the titles, the scrolling ones follow from HOMEROW; a
+// scrolling row above HOMEROW lies above the slots.
 RowBox BoxOfRow(const CGrid& g, int64_t row) {
     if (row == 0) return {g.View.PanelStackHeight, g.View.DataTop, true};
-    const int64_t i = row - g.View.HOMEROW;
-    const int64_t top = g.View.DataTop + i * RowPitch(g) + 1;
-    return {top, top + g.Settings.ROWHEIGHT, i >= 0 && i < g.View.VisibleRows && top < g.View.GridBottom};
+    const bool fixed = IsFixedRow(g, row);
+    const int64_t slot = fixed ? row - 1 : row - g.View.HOMEROW + g.View.FixedRowsShown;
+    const int64_t top = g.View.DataTop + slot * RowPitch(g) + 1;
+    const bool inSlots = fixed || (row >= g.View.HOMEROW && slot < g.View.VisibleRows);
+    return {top, top + g.Settings.ROWHEIGHT, inSlots && top < g.View.GridBottom};
 }
 
 }  // namespace
@@ -309,7 +314,7 @@ TableNode NodeAt(const CGrid& g, int64_t x, int64_t y) {
         if (TitlesShown(g)) row = 0;
     } else {
         const int64_t i = (y - g.View.DataTop - 1) / RowPitch(g);
-        if (y > g.View.DataTop && i < g.View.VisibleRows) row = g.View.HOMEROW + i;
+        if (y > g.View.DataTop && i < g.View.VisibleRows) row = RowAtSlot(g, i);
     }
     if (!RowExists(g, row)) return TableItself();
     const TableNode rowNode = RowNode(static_cast<int32_t>(row));

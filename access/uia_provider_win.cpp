@@ -13,6 +13,7 @@
 #include "access/uia_provider_win.h"
 #include "access/uia_win.h"
 #include "cells/store.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -357,7 +358,8 @@ public:
     HRESULT STDMETHODCALLTYPE ScrollIntoView() override {
         return Answer([&](CGrid& g) {
             if (BoxOf(g, node_).shown) return S_OK;
-            const int32_t home = node_.row < g.View.HOMEROW ? node_.row : node_.row - g.View.VisibleRows + 1;
+            const int32_t home =
+                node_.row < g.View.HOMEROW ? node_.row : node_.row - ScrollingRowSlots(g) + 1;
             SendSelf(g, BRM_SETHOMEROW, static_cast<WPARAM>(home < 1 ? 1 : home), 0);
             return S_OK;
         });

@@ -156,6 +156,23 @@ TEST(AccessibleTable, PlacesFollowTheLayoutAndHitTestingFindsThem) {
     EXPECT_EQ(NodeAt(t.g, 50, 5), TableItself());  // over the panels
 }
 
+TEST(AccessibleTable, FixedRowsStayInTheFirstSlotsWhileTheRestScroll) {
+    Table t;
+    t.g.Settings.FIXEDROWS = 1;
+    t.g.View.FixedRowsShown = 1;
+    t.g.View.HOMEROW = 4;
+    // Slot 0 holds row 1, slots 1 and 2 rows 4 and 5; rows 2 and 3 are scrolled out.
+    EXPECT_EQ(BoxOf(t.g, CellNode(1, 2)).top, 31);
+    EXPECT_TRUE(BoxOf(t.g, CellNode(1, 2)).shown);
+    EXPECT_EQ(BoxOf(t.g, CellNode(4, 2)).top, 54);
+    EXPECT_TRUE(BoxOf(t.g, CellNode(5, 2)).shown);
+    EXPECT_FALSE(BoxOf(t.g, CellNode(3, 2)).shown);
+    EXPECT_FALSE(BoxOf(t.g, CellNode(6, 2)).shown);
+    EXPECT_EQ(NodeAt(t.g, 60, 40), CellNode(1, 2));
+    EXPECT_EQ(NodeAt(t.g, 60, 60), CellNode(4, 2));
+    EXPECT_EQ(NodeAt(t.g, 60, 85), CellNode(5, 2));
+}
+
 TEST(AccessibleTable, TheSelectedCellsComeRowByRowWithoutTheHiddenColumn) {
     Table t;
     t.g.Cursor.CURSORCELL = t.Index(2, 2);

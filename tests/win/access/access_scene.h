@@ -18,7 +18,7 @@ enum SceneRequest : WPARAM {
 constexpr int SceneColumns = 4;
 constexpr int SceneRows = 30;
 constexpr int SceneWidths[SceneColumns] = {120, 90, 70, 0};
-constexpr int SceneTitleHeight = 20;
+constexpr int SceneTitleHeight = 20;  // at least: a larger font grows it
 constexpr int SceneRowHeight = 22;
 constexpr const char* SceneTitles[SceneColumns] = {"City", "Population", "Capital", "Hidden"};
 // Rows 1 to 5; rows 6 on hold "Town n", "n", "FALSE", "secret".

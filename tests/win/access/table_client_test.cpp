@@ -1,10 +1,12 @@
 // The grid as an accessible table, read by a client in another process: the tree, its roles,
 // names, values, states and places; the events while real keys move the cursor, edit and paste;
 // and a grid destroyed under the client.
+#include <memory>
 #include <string>
 
 #include "access_scene.h"
 #include "clipboard.h"
+#include "dpi.h"
 #include "host.h"
 #include "input.h"
 
@@ -13,6 +15,9 @@ namespace {
 class TableClient : public GridTest {
 protected:
     void SetUp() override {
+        // Under a prefix of another DPI the host and the grid are per-monitor aware: the places a
+        // client reads are the pixels at that DPI, as the lengths given are.
+        if (PrefixDpi() != 96) aware = std::make_unique<PerMonitorAwareThread>();
         GridTest::SetUp();
         ASSERT_TRUE(CreateGrid("Cities", 42, 420, 260));
         Send(BRM_SHOWTITLE, 0);
@@ -108,6 +113,7 @@ protected:
     }
 
     bool destroyed = false;
+    std::unique_ptr<PerMonitorAwareThread> aware;
 };
 
 TEST_F(TableClient, WalksTheTableWithItsRolesNamesStatesAndPlaces) { EXPECT_EQ(RunClient("tree"), 0); }

@@ -247,6 +247,7 @@ void WalkTree() {
     CHECK(ChildCount(table) == SceneRows + 1);
 
     IAccessible* titles = Child(table, 1);
+    long titleBottom = 0;
     CHECK(Role(titles) == ROLE_SYSTEM_ROW);
     CHECK_TEXT(Name(titles), "Column titles");
     CHECK(ChildCount(titles) == 4);  // the corner and three shown columns; the hidden one left out
@@ -254,7 +255,9 @@ void WalkTree() {
         IAccessible* title = Child(titles, k);
         CHECK(Role(title) == ROLE_SYSTEM_COLUMNHEADER);
         CHECK_TEXT(Name(title), SceneTitles[k - 2]);
-        CHECK(Location(title).bottom - Location(title).top == SceneTitleHeight);
+        // At least as high as set: the grid grows the title row for a font that needs more.
+        CHECK(Location(title).bottom - Location(title).top >= SceneTitleHeight);
+        titleBottom = Location(title).bottom;
         if (title) title->Release();
     }
 
@@ -267,6 +270,7 @@ void WalkTree() {
         CHECK(Role(number) == ROLE_SYSTEM_ROWHEADER);
         CHECK_TEXT(Name(number), std::to_string(row));
         long right = Location(number).right;
+        if (row == 1) CHECK(Location(number).top >= titleBottom && Location(number).top <= titleBottom + 2);
         for (long k = 2; k <= 4; ++k) {
             IAccessible* cell = Child(r, k);
             CHECK(Role(cell) == ROLE_SYSTEM_CELL);

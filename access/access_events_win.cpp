@@ -81,8 +81,24 @@ void AnnounceSelection(const CGrid& g, const AnnouncedState& was, const Announce
         AnnounceTable(g, EVENT_OBJECT_SELECTIONWITHIN);
 }
 
+// Before a client asked, only the focus: the cursor and whether the grid has the focus.
+void AnnounceFocusOnly(CGrid& g, GridAccess& access) {
+    AnnouncedState& was = access.announced;
+    const bool cursorCell = g.Cursor.CURSORCELL > g.Table.COLUMNS;
+    if (access.focusSeen && g.HasFocus && cursorCell && (was.cursor != g.Cursor.CURSORCELL || !was.hasFocus))
+        AnnounceCell(g, EVENT_OBJECT_FOCUS, g.Cursor.CURSORCELL);
+    was.cursor = g.Cursor.CURSORCELL;
+    was.hasFocus = g.HasFocus;
+    access.announcedOnce = false;  // the rest is seen afresh once a client asks
+    access.focusSeen = true;
+}
+
 void Announce(CGrid& g, GridAccess& access) {
-    const AnnouncedState now = StateNow(g, access.root != nullptr);
+    if (!WindowsOf(g).AccessClients) {
+        AnnounceFocusOnly(g, access);
+        return;
+    }
+    const AnnouncedState now = StateNow(g, true);
     if (!access.announcedOnce) {
         access.announced = now;
         access.announcedOnce = true;

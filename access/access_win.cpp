@@ -59,6 +59,7 @@ LRESULT AnswerAutomation(CGrid& g, WPARAM wParam, LPARAM lParam) {
         KeepModuleLoaded();
     }
     EnsureComOnThread();
+    WindowsOf(g).AccessClients = true;
     return Uia().ReturnRawElementProvider(GridWindow(g), wParam, lParam,
                                           static_cast<IRawElementProviderSimple*>(access->uiaRoot));
 }
@@ -76,6 +77,7 @@ LRESULT OnWindowGetObject(CGrid& g, WPARAM wParam, LPARAM lParam) {
         KeepModuleLoaded();
     }
     EnsureComOnThread();
+    WindowsOf(g).AccessClients = true;
     return LresultFromObject(IID_IAccessible, wParam, access->root);
 }
 

@@ -39,7 +39,8 @@ struct GridAccess {
     AccessLink* link = nullptr;
     IAccessible* root = nullptr;
     IUnknown* uiaRoot = nullptr;  // the UI Automation fragment root, once a client asked
-    bool announcedOnce = false;
+    bool announcedOnce = false;  // what the client may read has been seen since it asked
+    bool focusSeen = false;  // the cursor and the focus have been seen before any client asked
     AnnouncedState announced;
 };
 

@@ -4,9 +4,11 @@
 
 void AnnounceCell(const CGrid& g, DWORD event, int64_t index) {
     if (index < 1 || index > INT32_MAX || !g.Windows) return;
+    if (event != EVENT_OBJECT_FOCUS && !WindowsOf(g).AccessClients) return;
     NotifyWinEvent(event, GridWindow(g), OBJID_CLIENT, static_cast<LONG>(AccessibleIdOfCell(index)));
 }
 
 void AnnounceTable(const CGrid& g, DWORD event) {
-    if (g.Windows) NotifyWinEvent(event, GridWindow(g), OBJID_CLIENT, CHILDID_SELF);
+    if (g.Windows && WindowsOf(g).AccessClients)
+        NotifyWinEvent(event, GridWindow(g), OBJID_CLIENT, CHILDID_SELF);
 }

@@ -53,6 +53,9 @@ struct GridWindows {
     // What the accessible table keeps for the grid (access/): made when a client first asks or an
     // event is first announced, released with the window.
     struct GridAccess* Access = nullptr;
+    // Set once a client was handed an object of this grid: until then only the focus is announced,
+    // which is how a client finds the grid; everything else it reads when it gets there.
+    bool AccessClients = false;
 };
 
 // Identifiers of the children that send commands: the editors and the search box (the buttons are
@@ -100,7 +103,7 @@ int32_t WindowDpi(HWND window);
 int SystemMetricAtDpi(int index, int32_t dpi);
 
 // Accessibility events: NotifyWinEvent for a cell of the table (by its cell index) or for the
-// table itself. Cheap when no client listens.
+// table itself. Nothing but the focus is announced before a client has asked for the table.
 void AnnounceCell(const CGrid& g, DWORD event, int64_t index);
 void AnnounceTable(const CGrid& g, DWORD event);
 

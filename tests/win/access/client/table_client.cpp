@@ -363,14 +363,15 @@ void FollowEvents() {
     CHECK(hook != nullptr);
     Event e = {};
 
-    // The cursor follows the arrow keys.
+    // The cursor follows the arrow keys. Before a client has asked for the table only the focus is
+    // announced, which is how the client finds it; reading it, the client asks.
     Key(VK_DOWN);
     CHECK(WaitForEvent(EVENT_OBJECT_FOCUS, &e));
     CHECK_TEXT(NameOfEvent(e), "Porto");
-    CHECK(WaitForEvent(EVENT_OBJECT_SELECTION, &e));
-    CHECK_TEXT(NameOfEvent(e), "Porto");
     Key(VK_RIGHT);
     CHECK(WaitForEvent(EVENT_OBJECT_FOCUS, &e));
+    CHECK_TEXT(NameOfEvent(e), "232000");
+    CHECK(WaitForEvent(EVENT_OBJECT_SELECTION, &e));
     CHECK_TEXT(NameOfEvent(e), "232000");
 
     // Shift+Down adds a cell to the selection.

@@ -11,6 +11,7 @@ enum SceneRequest : WPARAM {
     RequestSetTextByMessage = 2,  // the host stores "by host" into cell (1, 2)
     RequestDeleteLastRow = 3,
     RequestDestroyGrid = 4,
+    RequestSwapFirstColumns = 5,  // columns 1 and 2 exchange their display positions
 };
 
 // The table: 4 columns, the 4th hidden (width 0); row numbers shown; titles 20 pixels high, rows

@@ -104,6 +104,11 @@ protected:
         case RequestSortDescending: Send(BRM_SORTDESCENDING, 1, 0); break;
         case RequestSetTextByMessage: SendText(BRM_SETCELLTEXT, Cell(1, 2), "by host"); break;
         case RequestDeleteLastRow: Send(BRM_DELETEROW, Send(BRM_GETROWS)); break;
+        case RequestSwapFirstColumns: {
+            const int32_t order[SceneColumns] = {2, 1, 3, 4};
+            Send(BRM_SETCOLUMNORDER, SceneColumns, reinterpret_cast<LPARAM>(order));
+            break;
+        }
         case RequestDestroyGrid:
             DestroyWindow(grid);
             destroyed = true;

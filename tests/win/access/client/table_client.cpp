@@ -437,6 +437,13 @@ void FollowEvents() {
     CHECK(e.child == CHILDID_SELF);
     CHECK_TEXT(NameAt(table, 1, 2), "z");
 
+    // Columns moved: the cells of a row come in the new display order.
+    Request(RequestSwapFirstColumns);
+    CHECK(WaitForEvent(EVENT_OBJECT_REORDER, &e));
+    IAccessible* firstCell = CellAt(table, 1, 2);
+    CHECK_TEXT(Description(firstCell), "Population");
+    if (firstCell) firstCell->Release();
+
     // A deleted row too.
     Request(RequestDeleteLastRow);
     CHECK(WaitForEvent(EVENT_OBJECT_REORDER, &e));

@@ -4,6 +4,7 @@
 
 #include "access/access_win.h"
 #include "access/accessible_win.h"
+#include "access/uia_provider_win.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "render/render_win.h"
@@ -68,17 +69,26 @@ bool BlockContains(const AnnouncedState& outer, const AnnouncedState& inner, con
            inner.right <= outer.right;
 }
 
+// The same event for UI Automation clients, once one has asked for the grid's elements.
+void AnnounceToAutomation(const CGrid& g, const GridAccess& access, EVENTID event, int64_t cell) {
+    if (access.uiaRoot) RaiseUiaEvent(access.link, cell > 0 ? CellOfIndex(g, cell) : TableItself(), event);
+}
+
 // A single cell selected is the cursor cell; one cell more than before is an addition; any other
 // change is announced on the table.
-void AnnounceSelection(const CGrid& g, const AnnouncedState& was, const AnnouncedState& now) {
+void AnnounceSelection(const CGrid& g, const GridAccess& access, const AnnouncedState& was,
+                       const AnnouncedState& now) {
     if (!now.multi) {
-        if (now.cursor > g.Table.COLUMNS) AnnounceCell(g, EVENT_OBJECT_SELECTION, now.cursor);
-        return;
-    }
-    if (BlockArea(now) == BlockArea(was) + 1 && BlockContains(now, was, g))
+        if (now.cursor <= g.Table.COLUMNS) return;
+        AnnounceCell(g, EVENT_OBJECT_SELECTION, now.cursor);
+        AnnounceToAutomation(g, access, UiaElementSelectedEvent, now.cursor);
+    } else if (BlockArea(now) == BlockArea(was) + 1 && BlockContains(now, was, g)) {
         AnnounceCell(g, EVENT_OBJECT_SELECTIONADD, now.end);
-    else
+        AnnounceToAutomation(g, access, UiaElementAddedToSelectionEvent, now.end);
+    } else {
         AnnounceTable(g, EVENT_OBJECT_SELECTIONWITHIN);
+        AnnounceToAutomation(g, access, UiaSelectionInvalidatedEvent, 0);
+    }
 }
 
 // Before a client asked, only the focus: the cursor and whether the grid has the focus.
@@ -111,9 +121,11 @@ void Announce(CGrid& g, GridAccess& access) {
     if (reordered) AnnounceTable(g, EVENT_OBJECT_REORDER);
     if (was.editors != now.editors) AnnounceEditors(g, was.editors, now.editors);
     const bool cursorCell = now.cursor > g.Table.COLUMNS;
-    if (now.hasFocus && cursorCell && (was.cursor != now.cursor || !was.hasFocus))
+    if (now.hasFocus && cursorCell && (was.cursor != now.cursor || !was.hasFocus)) {
         AnnounceCell(g, EVENT_OBJECT_FOCUS, now.cursor);
-    if (SelectionChanged(was, now)) AnnounceSelection(g, was, now);
+        AnnounceToAutomation(g, access, UiaFocusChangedEvent, now.cursor);
+    }
+    if (SelectionChanged(was, now)) AnnounceSelection(g, access, was, now);
 }
 
 }  // namespace

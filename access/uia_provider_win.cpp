@@ -553,6 +553,15 @@ IRawElementProviderSimple* NewUiaElement(AccessLink* link, const TableNode& node
     return static_cast<IRawElementProviderSimple*>(new (std::nothrow) UiaElement(link, node));
 }
 
+void RaiseUiaEvent(AccessLink* link, const TableNode& node, EVENTID event) {
+    const UiaFunctions& uia = Uia();
+    if (!uia.RaiseAutomationEvent || !uia.ClientsAreListening || !uia.ClientsAreListening()) return;
+    IRawElementProviderSimple* element = NewUiaElement(link, node);
+    if (!element) return;
+    uia.RaiseAutomationEvent(element, event);
+    element->Release();
+}
+
 const UiaFunctions& Uia() {
     static const UiaFunctions functions = [] {
         UiaFunctions f;
@@ -564,6 +573,10 @@ const UiaFunctions& Uia() {
             reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
         f.DisconnectProvider = reinterpret_cast<decltype(f.DisconnectProvider)>(
             reinterpret_cast<void*>(GetProcAddress(core, "UiaDisconnectProvider")));
+        f.ClientsAreListening = reinterpret_cast<decltype(f.ClientsAreListening)>(
+            reinterpret_cast<void*>(GetProcAddress(core, "UiaClientsAreListening")));
+        f.RaiseAutomationEvent = reinterpret_cast<decltype(f.RaiseAutomationEvent)>(
+            reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseAutomationEvent")));
         return f;
     }();
     return functions;

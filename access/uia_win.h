@@ -13,6 +13,12 @@
 constexpr LONG UiaRootObjectId = -25;
 constexpr int UiaAppendRuntimeId = 3;
 
+// --- events ---
+constexpr EVENTID UiaFocusChangedEvent = 20005;
+constexpr EVENTID UiaElementAddedToSelectionEvent = 20010;
+constexpr EVENTID UiaElementSelectedEvent = 20012;
+constexpr EVENTID UiaSelectionInvalidatedEvent = 20013;
+
 // --- control types ---
 constexpr int UiaDataGridControlType = 50028;
 constexpr int UiaDataItemControlType = 50029;
@@ -99,6 +105,8 @@ struct UiaFunctions {
     LRESULT(WINAPI* ReturnRawElementProvider)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*) = nullptr;
     HRESULT(WINAPI* HostProviderFromHwnd)(HWND, IRawElementProviderSimple**) = nullptr;
     HRESULT(WINAPI* DisconnectProvider)(IRawElementProviderSimple*) = nullptr;
+    BOOL(WINAPI* ClientsAreListening)() = nullptr;
+    HRESULT(WINAPI* RaiseAutomationEvent)(IRawElementProviderSimple*, EVENTID) = nullptr;
 };
 // The functions of uiautomationcore.dll; ReturnRawElementProvider null when the system has none.
 const UiaFunctions& Uia();

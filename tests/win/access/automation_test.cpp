@@ -190,6 +190,11 @@ TEST_F(Automation, TheTreeAndItsPropertiesThroughTheSystemsInterface) {
     HUIANODE up = Step(lisbon, NavigateDirection_Parent);
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(NodeName(up), "Row 1");
+    // With a UI Automation client there, a cursor moved by a real key raises its events too (the
+    // system here does not deliver them: the move must go on as before).
+    PressKey(host, grid, VK_DOWN);
+    EXPECT_EQ(Send(BRM_GETCURSORCELL), Cell(2, 1));
+    EXPECT_EQ(NodeName(lisbon), "Lisbon");
     for (HUIANODE n : {table, titles, row, number, lisbon, last, up}) uia.NodeRelease(n);
 }
 

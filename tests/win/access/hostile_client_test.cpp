@@ -31,8 +31,9 @@ protected:
         }
         Send(BRM_REFRESH);
         PumpMessages();
-        ASSERT_EQ(AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table)),
-                  S_OK);
+        ASSERT_EQ(
+            AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table)),
+            S_OK);
     }
     void TearDown() override {
         if (table) table->Release();
@@ -43,8 +44,8 @@ protected:
 };
 
 TEST_F(HostileClient, EveryChildIdGetsADefinedAnswer) {
-    const std::vector<long> ids = {LONG_MIN, LONG_MIN + 1, -1000000, -16, -15, -13, -4, -3, -1,
-                                   1,        5,            6,        7,   100, 65536, LONG_MAX};
+    const std::vector<long> ids = {LONG_MIN, LONG_MIN + 1, -1000000, -16,     -15, -13, -4, -3, -1, 1, 5, 6,
+                                   7,        100,          65536,    LONG_MAX};
     for (long id : ids) {
         BSTR name = nullptr;
         const HRESULT hr = table->get_accName(Id(id), &name);
@@ -95,7 +96,10 @@ TEST_F(HostileClient, OtherVariantsAndNullPointersAreRefused) {
 TEST_F(HostileClient, PointsAnywhereHitNothingOrTheTable) {
     RECT rc;
     GetWindowRect(grid, &rc);
-    const POINT points[] = {{LONG_MIN, LONG_MIN}, {LONG_MAX, LONG_MAX}, {rc.left - 1, rc.top}, {rc.right, rc.bottom},
+    const POINT points[] = {{LONG_MIN, LONG_MIN},
+                            {LONG_MAX, LONG_MAX},
+                            {rc.left - 1, rc.top},
+                            {rc.right, rc.bottom},
                             {rc.left + 5, rc.top + 2}};
     for (const POINT& p : points) {
         VARIANT hit;

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "access/access_win.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
 #include "window/handlers_win.h"
@@ -135,7 +136,7 @@ static LRESULT HandleMessage(Texts texts, HWND hwnd, UINT message, WPARAM wParam
     // Held across the message: a host that destroys the grid while this message waits (for a
     // sent notification, a box or a dialog) must not pull the record from under it.
     CGrid* held = message == WM_CREATE ? nullptr : GridOfWindow(hwnd);
-    if (held) ++held->MessageDepth;
+    if (held) HoldGrid(*held);
     LRESULT result = 0;
     try {
         result = RouteMessage(texts, hwnd, message, wParam, lParam, held);
@@ -144,10 +145,8 @@ static LRESULT HandleMessage(Texts texts, HWND hwnd, UINT message, WPARAM wParam
     } catch (...) {
         // No exception may cross into the window manager.
     }
-    if (held && --held->MessageDepth == 0 && held->WindowGone) {
-        delete held->Windows;
-        delete held;
-    }
+    if (held && held->MessageDepth == 1 && !held->WindowGone) AnnounceChanges(*held);
+    if (held) ReleaseGrid(*held);
     return result;
 }
 

@@ -36,8 +36,9 @@ TEST_F(Utf8Accessible, TheTablesNameIsTheTitleInEveryScript) {
     const std::string bytes = Utf8(title);
     SendText(BRM_SETCELLTEXT, 0, bytes.c_str());
     std::wstring ansiReading(bytes.size(), L'\0');
-    ansiReading.resize(static_cast<size_t>(MultiByteToWideChar(
-        CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), &ansiReading[0], static_cast<int>(bytes.size()))));
+    ansiReading.resize(
+        static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                &ansiReading[0], static_cast<int>(bytes.size()))));
     EXPECT_EQ(TableName(), ansiReading) << "in ANSI mode the bytes are characters of the code page";
     Send(BRM_SETUTF8, 1);
     EXPECT_EQ(TableName(), title);

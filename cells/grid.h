@@ -180,12 +180,14 @@ struct GridSettings {
     int32_t TINTSELECTION = 1;
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
+    int32_t HOVERTINT = 0;  // the data cell under the pointer is tinted
 
     // --- numbers ---
     int32_t ROWAUTOINCREASESIZE = 2000;
     int32_t SORTLIMIT = 5;
     int32_t PRINTPOINTSIZE = 10;
     int32_t FILLCOLUMN = -1;
+    int32_t VISUALSTYLE = 0;  // 0 classic, 1 modern, 2 modern dark
 
     // --- colours and fonts ---
     uint8_t GRIDLINECOLOR = 9;
@@ -326,6 +328,11 @@ struct GridMouse {
     int32_t PressedButtonCell = -1;
     int32_t ButtonPressing = 0;
     int32_t ButtonDrawnPressed = 0;
+
+    // --- what the pointer hovers over: the visual styles draw it hot, BRM_SETHOVERTINT tints it ---
+    int32_t HoverRow = -1;  // 0 the column-title row, a data row, -1 none
+    int32_t HoverColumn = -1;  // 0 the row numbers, a column number, -1 none
+    int32_t HoverTracked = 0;  // the window system reports when the pointer leaves
 };
 
 // The editors, written by interact/ (render/ closes an open one whose rows changed): which is
@@ -364,6 +371,11 @@ struct GridSearch {
 struct GridSorting {
     int32_t SecondarySortColumn = 1;
     int32_t PendingSecondaryColumn = 0;
+    // The column the rows were last sorted by (0: none), its direction, and the table's shape count
+    // (GridTable::RowsReshaped) the sort left: the order holds while nothing else reorders the rows.
+    int32_t SortedColumn = 0;
+    int32_t SortedDescending = 0;
+    uint32_t SortedShape = 0;
     int32_t SortStackCount = 0;
     int32_t SortStack[SortStackSize] = {};
 };

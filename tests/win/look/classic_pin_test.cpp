@@ -38,7 +38,8 @@ TEST_F(ClassicLook, EveryElementKeepsTheClassicPixels) {
     for (size_t i = 0; i < areas.size(); ++i) {
         ASSERT_STREQ(areas[i].what, Pinned[i].what);
         char hash[32];
-        std::snprintf(hash, sizeof hash, "0x%016llx", static_cast<unsigned long long>(PixelHash(c, areas[i])));
+        std::snprintf(hash, sizeof hash, "0x%016llx",
+                      static_cast<unsigned long long>(PixelHash(c, areas[i])));
         EXPECT_EQ(PixelHash(c, areas[i]), Pinned[i].hash) << areas[i].what << ": " << hash;
     }
 }

@@ -258,6 +258,8 @@ struct GridView {
     int32_t CursorDrawn = 0;
     int32_t CursorCellIsButton = 0;
     int32_t BlinkPhase = 0;  // the marks' blink, turned by the blink timer
+    int32_t PaintedSortColumn = 0;  // the column whose title the last paint gave a sort arrow, 0 none
+    int32_t PaintedSortDescending = 0;
 
     // --- colours ---
     uint8_t RowNumberTextColor = 0;

@@ -56,16 +56,19 @@ void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinter
 // Every column but the region and the button can be edited in place: text and numbers in the edit
 // box (numbers only take digits), the carrier from a drop-down list the demo fills when it opens,
 // the shipping date with the date picker, and the stock check box with Space or a double click.
-void FillGrid() {
+void FillGrid(int visualStyle) {
     enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    Send(BRM_SETVISUALSTYLE, visualStyle);
+    const bool dark = visualStyle == BRVS_MODERNDARK;
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
     const char* titles[] = {"Region", "Product", "Carrier",  "Units", "Unit price",
                             "Share",  "Shipped", "In stock", "Order"};
     for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
-    Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
-    Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));  // low stock
-    Send(BRM_SETCOLOR, 22, RGB(255, 244, 214));  // region column
-    Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));  // large orders
+    // The host's colours, dark ones in the dark style.
+    Send(BRM_SETCOLOR, 20, dark ? RGB(40, 44, 52) : RGB(232, 240, 252));  // alternate rows
+    Send(BRM_SETCOLOR, 21, dark ? RGB(255, 130, 120) : RGB(180, 30, 30));  // low stock
+    Send(BRM_SETCOLOR, 22, dark ? RGB(56, 50, 36) : RGB(255, 244, 214));  // region column
+    Send(BRM_SETCOLOR, 23, dark ? RGB(120, 220, 140) : RGB(20, 90, 40));  // large orders
     Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
     struct Order {
         const char *region, *product, *carrier, *units, *price, *share, *shipped, *inStock;
@@ -115,7 +118,7 @@ void FillGrid() {
     Send(BRM_SETCOLUMNRESTRICTION, Units, BRR_DIGITS);
     Send(BRM_SETCOLUMNRESTRICTION, Price, BRR_DECIMAL);
     Send(BRM_SETCOLUMNADVANCE, Product, BRA_RIGHT);
-    Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
+    if (visualStyle == BRVS_CLASSIC) Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
     Send(BRM_SETALTERNATEROWCOLORS, 2, 20);
     Send(BRM_SETMERGEROWS, 1);
     Send(BRM_SHOWROWNUMBERS, 1);
@@ -249,7 +252,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     }
     Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8, 8,
                            10, 10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
-    FillGrid();
+    FillGrid(options.visualStyle);
     ShowWindow(host, options.screenshot ? SW_SHOWNOACTIVATE : show);
     RECT rc;
     GetClientRect(host, &rc);

@@ -993,6 +993,14 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SetSilent(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETSILENT, BRINTAL_CAST_(WPARAM, (on)), 0))
 
+/* 1283 BRM_SETVISUALSTYLE: Draws the grid classic (0, as a new grid), modern (1: the system's visual style, hot titles, sort arrows, flat panels) or modern dark (2); other values change nothing; answers the previous style */
+#define Brintal_SetVisualStyle(hwnd, value) \
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SETVISUALSTYLE, BRINTAL_CAST_(WPARAM, (value)), 0))
+
+/* 1290 BRM_SETHOVERTINT: While on, the data cell under the pointer is tinted; answers the previous setting */
+#define Brintal_SetHoverTint(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETHOVERTINT, BRINTAL_CAST_(WPARAM, (on)), 0))
+
 /* 2024 BRM_BEEP: Plays the default beep */
 #define Brintal_Beep(hwnd) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_BEEP, 0, 0))

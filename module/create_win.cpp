@@ -4,6 +4,7 @@
 #include "cells/values.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
+#include "render/render_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -11,22 +12,6 @@
 #include "resources/resource_ids.h"
 
 namespace {
-
-struct FontSpec {
-    int height;
-    int weight;
-    const char* face;
-    DWORD pitchAndFamily;
-};
-
-constexpr DWORD Variable = VARIABLE_PITCH | FF_MODERN;
-constexpr DWORD Fixed = FIXED_PITCH | FF_MODERN;
-const FontSpec GridFonts[12] = {
-    {12, 100, "Tahoma", Variable},   {12, 700, "Tahoma", Variable},   {14, 100, "Tahoma", Variable},
-    {14, 700, "Tahoma", Variable},   {18, 100, "Tahoma", Variable},   {18, 700, "Tahoma", Variable},
-    {14, 100, "Courier New", Fixed}, {14, 700, "Courier New", Fixed}, {16, 100, "Courier New", Fixed},
-    {16, 900, "Courier New", Fixed}, {18, 100, "Courier New", Fixed}, {18, 700, "Courier New", Fixed},
-};
 
 struct ButtonSpec {
     int id;
@@ -71,15 +56,6 @@ void CreateScrollBars(CGrid& g) {
     WindowsOf(g).Children[SlotHScroll] = CreateChild(g, 0, "SCROLLBAR", nullptr, 0x50000000, 902);
     SetScrollRange(ChildWindow(g, SlotVScroll), 1);
     SetScrollRange(ChildWindow(g, SlotHScroll), 3);
-}
-
-void CreateFonts(CGrid& g) {
-    for (int i = 0; i < 12; ++i) {
-        const FontSpec& f = GridFonts[i];
-        WindowsOf(g).FontTable[i] =
-            CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, f.pitchAndFamily, f.face);
-    }
 }
 
 void CreateButtons(CGrid& g) {
@@ -161,7 +137,7 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     WindowsOf(g).Children[SlotGridWindow] = hwnd;
 
     CreateScrollBars(g);
-    CreateFonts(g);
+    CreateGridFonts(g);
     CreateButtons(g);
     CreateEditorsAndLabels(g);
     SetChildFonts(g);
@@ -194,10 +170,8 @@ LRESULT OnWindowDestroy(CGrid& g) {
     if (WindowsOf(g).BackBuffer) DeleteObject(static_cast<HBITMAP>(WindowsOf(g).BackBuffer));
     WindowsOf(g).MemoryDC = nullptr;
     WindowsOf(g).BackBuffer = nullptr;
-    for (int i = 0; i < 12; ++i) {
-        if (WindowsOf(g).FontTable[i]) DeleteObject(static_cast<HFONT>(WindowsOf(g).FontTable[i]));
-        WindowsOf(g).FontTable[i] = nullptr;
-    }
+    DeleteGridFonts(g);
+    ReleaseVisualStyle(g);
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;
     return 0;

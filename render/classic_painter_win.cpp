@@ -1,6 +1,7 @@
 // The classic painter: push-button faces of the system, its check-box frame and the inverting
 // cursor frame, in the palette's own colours.
 #include "render/painter_win.h"
+#include "render/styled_painter_win.h"
 
 #include "render/painting_win.h"
 #include "render/style_colours.h"
@@ -78,6 +79,9 @@ const Classic TheClassicPainter;
 const GridPainter& ClassicPainter() { return TheClassicPainter; }
 
 const GridPainter& PainterOf(const CGrid& g) {
-    const GridPainter* styled = g.Windows ? WindowsOf(g).Painter : nullptr;
-    return styled ? *styled : TheClassicPainter;
+    const StyledPainter* styled = StyledPainterOf(g);
+    if (styled) return *styled;
+    return TheClassicPainter;
 }
+
+StyledPainter* StyledPainterOf(const CGrid& g) { return g.Windows ? WindowsOf(g).Painter : nullptr; }

@@ -41,23 +41,23 @@ StyleColours DarkColours() {
     StyleColours c = {};
     const uint32_t text = Rgb(240, 240, 240), surface = Rgb(32, 32, 32), raised = Rgb(43, 43, 43);
     const uint32_t entries[PresetEntries] = {
-        text,                // 0 default text, panel text
+        text,  // 0 default text, panel text
         Rgb(120, 180, 255),  // 1 blue
         Rgb(110, 220, 110),  // 2 green
-        Rgb(90, 220, 230),   // 3 cyan
+        Rgb(90, 220, 230),  // 3 cyan
         Rgb(255, 120, 120),  // 4 red
         Rgb(240, 130, 240),  // 5 magenta
         Rgb(240, 220, 100),  // 6 yellow
-        surface,             // 7 default cell background
-        raised,              // 8 face
-        Rgb(66, 66, 66),     // 9 grid lines
-        KeptEntry,           // 10 the tint and highlight: the grid's (the system's or the host's)
-        ReadableEntry,       // 11 highlight text
-        raised,              // 12 tooltip background
-        text,                // 13 tooltip text
-        Rgb(90, 220, 230),   // 14 cyan
-        Rgb(0, 100, 104),    // 15 background of mark 2
-        text,                // 16 text of mark 2
+        surface,  // 7 default cell background
+        raised,  // 8 face
+        Rgb(66, 66, 66),  // 9 grid lines
+        KeptEntry,  // 10 the tint and highlight: the grid's (the system's or the host's)
+        ReadableEntry,  // 11 highlight text
+        raised,  // 12 tooltip background
+        text,  // 13 tooltip text
+        Rgb(90, 220, 230),  // 14 cyan
+        Rgb(0, 100, 104),  // 15 background of mark 2
+        text,  // 16 text of mark 2
     };
     for (int i = 0; i < PresetEntries; ++i) c.entry[i] = entries[i];
     c.background = surface;

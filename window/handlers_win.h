@@ -244,7 +244,13 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
     X(WM_RBUTTONDOWN, RButtonDown) \
     X(WM_SETCURSOR, SetCursor) \
     X(WM_CAPTURECHANGED, CaptureChanged) \
-    X(WM_CANCELMODE, CancelMode)
+    X(WM_CANCELMODE, CancelMode) \
+    X(WM_MOUSELEAVE, MouseLeave) \
+    X(WM_THEMECHANGED, ThemeChanged) \
+    X(WM_CTLCOLOREDIT, CtlColorEdit) \
+    X(WM_CTLCOLORLISTBOX, CtlColorListBox) \
+    X(WM_CTLCOLORSTATIC, CtlColorStatic) \
+    X(WM_CTLCOLORBTN, CtlColorButton)
 
 // The standard window messages' handlers take the raw arguments.
 #define DECLARE_WINDOW_HANDLER(message, handler) \

@@ -29,8 +29,8 @@ enum ChildSlot {
     ChildSlotCount = 26
 };
 
-// How the grid draws its surfaces (render/painter_win.h); none: the classic look.
-class GridPainter;
+// How the grid draws its surfaces in a visual style (render/styled_painter_win.h); none: classic.
+class StyledPainter;
 
 // Made with the grid window and deleted with it; CGrid::Windows points to it.
 struct GridWindows {
@@ -44,7 +44,7 @@ struct GridWindows {
     HICON IconTable[PaletteSize] = {};  // the host's; never deleted
     HFONT FontTable[PaletteSize] = {};  // 0..11 the grid's own, 20..127 the host's
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
-    GridPainter* Painter = nullptr;  // the visual style's, with its theme handles; null for classic
+    StyledPainter* Painter = nullptr;  // the visual style's, with its theme handles; null for classic
 };
 
 // Identifiers of the children that send commands: the editors and the search box (the buttons are

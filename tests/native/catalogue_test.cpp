@@ -24,8 +24,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 TEST(MessageCatalogue, CountIsTheNumberOfEntries) {
-    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 240u);
-    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 240);
+    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 242u);
+    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 242);
 }
 
 TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {
@@ -36,6 +36,8 @@ TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {
     EXPECT_EQ(BRM_SORTASCENDING, 1133);
     EXPECT_EQ(BRM_GETSELECTIONACTIVE, 1268);
     EXPECT_EQ(BRM_SETSILENT, 1280);
+    EXPECT_EQ(BRM_SETVISUALSTYLE, 1283);
+    EXPECT_EQ(BRM_SETHOVERTINT, 1290);
     EXPECT_EQ(BRM_BEEP, 2024);
     EXPECT_EQ(BRM_COPYCELLTEXT, 11125);
 }
@@ -69,6 +71,8 @@ TEST(MessageCatalogue, KindsOfSampleMessages) {
         {1184, BRARG_TABLEINDEX, BRARG_IGNORED, BRANS_HANDLE},
         {1190, BRARG_IGNORED, BRARG_HANDLE, BRANS_STATUS},
         {1280, BRARG_SWITCH, BRARG_IGNORED, BRANS_STATUS},
+        {1283, BRARG_NUMBER, BRARG_IGNORED, BRANS_NUMBER},
+        {1290, BRARG_SWITCH, BRARG_IGNORED, BRANS_STATUS},
     };
     for (const Sample& s : samples) {
         const Entry* found = nullptr;

@@ -35,7 +35,8 @@ void SetHover(CGrid& g, int32_t row, int32_t column) {
     const bool styled = g.Settings.VISUALSTYLE != 0;
     if (styled && (OnColumnTitle(oldRow, oldColumn) || OnColumnTitle(row, column))) RefreshColumnTitles(g);
     if (styled && (OnRowNumber(oldRow, oldColumn) || OnRowNumber(row, column))) RefreshRowNumbers(g);
-    const bool oldChanges = HoverChangesCell(g, oldRow, oldColumn), newChanges = HoverChangesCell(g, row, column);
+    const bool oldChanges = HoverChangesCell(g, oldRow, oldColumn),
+               newChanges = HoverChangesCell(g, row, column);
     if (oldChanges) RefreshRow(g, oldRow);
     if (newChanges && !(oldChanges && row == oldRow)) RefreshRow(g, row);
 }

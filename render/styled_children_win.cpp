@@ -54,7 +54,8 @@ std::string TextOf(HWND w) {
 // A text in the child's font and the style's text colour (greyed while the child is disabled).
 void ChildText(HWND w, HDC dc, const StyledPainter& p, const std::string& text, RECT rc, UINT flags) {
     HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(w, WM_GETFONT, 0, 0)));
-    const COLORREF colour = IsWindowEnabled(w) ? p.TextColour() : MixColours(p.TextColour(), p.PanelColour(), 128);
+    const COLORREF colour =
+        IsWindowEnabled(w) ? p.TextColour() : MixColours(p.TextColour(), p.PanelColour(), 128);
     SetTextColor(dc, colour);
     SetBkMode(dc, TRANSPARENT);
     DrawTextA(dc, text.c_str(), -1, &rc, flags | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
@@ -85,7 +86,8 @@ void PaintCheckButton(HWND w, HDC dc, const StyledPainter& p, const ButtonLook& 
     const int side = p.CheckBoxSide(dc);
     const int top = rc.top + (rc.bottom - rc.top - side) / 2;
     p.CheckButtonBox(dc, {rc.left, top, rc.left + side, top + side}, look);
-    ChildText(w, dc, p, TextOf(w), {rc.left + side + StyleMetric::TextGap, rc.top, rc.right, rc.bottom}, DT_LEFT);
+    ChildText(w, dc, p, TextOf(w), {rc.left + side + StyleMetric::TextGap, rc.top, rc.right, rc.bottom},
+              DT_LEFT);
 }
 
 void PaintPushButton(HWND w, HDC dc, const StyledPainter& p, const ButtonLook& look, const RECT& rc) {
@@ -210,7 +212,8 @@ void TrackHot(HWND w, StyledChild& s, bool hot) {
     InvalidateRect(w, nullptr, FALSE);
 }
 
-LRESULT CALLBACK StyledChildProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK StyledChildProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
     StyledChild& s = *reinterpret_cast<StyledChild*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(w, StyledChildProc, StyledChildId);
@@ -253,7 +256,8 @@ LRESULT CALLBACK StyledChildProc(HWND w, UINT message, WPARAM wParam, LPARAM lPa
 template <typename F>
 void ForEachStyledChild(const CGrid& g, F f) {
     for (int slot = SlotToolbarFirst; slot < SlotSearchButtonFirst + 4; ++slot) f(ChildWindow(g, slot));
-    for (int slot : {SlotEditPanelBox, SlotSearchBox, SlotInPlaceEdit, SlotMatchLabel, SlotDatePicker, SlotDropDown})
+    for (int slot :
+         {SlotEditPanelBox, SlotSearchBox, SlotInPlaceEdit, SlotMatchLabel, SlotDatePicker, SlotDropDown})
         f(ChildWindow(g, slot));
 }
 

@@ -77,7 +77,8 @@ public:
         return e;
     }
     COLORREF Background(const CGrid& g) const override {
-        return g.Settings.BACKGROUNDCOLOR == g.View.Palette[8] ? colours_.background : g.Settings.BACKGROUNDCOLOR;
+        return g.Settings.BACKGROUNDCOLOR == g.View.Palette[8] ? colours_.background
+                                                               : g.Settings.BACKGROUNDCOLOR;
     }
     COLORREF ScrollCorner(const CGrid&) const override { return colours_.panel; }
     COLORREF HighlightText(const CGrid&, COLORREF back) const override { return ReadableTextOn(back); }
@@ -163,18 +164,26 @@ public:
             return;
         }
         if (!look.hot && !look.pressed && !look.ticked) return;
-        const COLORREF fill = look.pressed ? colours_.buttonPressed : look.hot ? colours_.buttonHot : colours_.button;
+        const COLORREF fill = look.pressed ? colours_.buttonPressed
+                              : look.hot   ? colours_.buttonHot
+                                           : colours_.button;
         FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, fill);
-        Frame(dc, rc, Pixels(StyleMetric::Line), look.ticked || look.hot ? colours_.accent : colours_.buttonBorder);
+        Frame(dc, rc, Pixels(StyleMetric::Line),
+              look.ticked || look.hot ? colours_.accent : colours_.buttonBorder);
     }
     void PushButton(HDC dc, const RECT& rc, const ButtonLook& look) const override {
         if (rc.right <= rc.left || rc.bottom <= rc.top) return;
         if (button_) {
-            const int state = look.disabled ? PBS_DISABLED : look.pressed ? PBS_PRESSED : look.hot ? PBS_HOT : PBS_NORMAL;
+            const int state = look.disabled  ? PBS_DISABLED
+                              : look.pressed ? PBS_PRESSED
+                              : look.hot     ? PBS_HOT
+                                             : PBS_NORMAL;
             DrawThemeBackground(button_, dc, BP_PUSHBUTTON, state, &rc, nullptr);
             return;
         }
-        const COLORREF fill = look.pressed ? colours_.buttonPressed : look.hot ? colours_.buttonHot : colours_.button;
+        const COLORREF fill = look.pressed ? colours_.buttonPressed
+                              : look.hot   ? colours_.buttonHot
+                                           : colours_.button;
         FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, fill);
         Frame(dc, rc, Pixels(StyleMetric::Line), look.hot ? colours_.accent : colours_.buttonBorder);
     }
@@ -207,7 +216,8 @@ public:
     }
     RECT ComboFace(HDC dc, const RECT& rc, const ButtonLook& look) const override {
         FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, colours_.editor);
-        Frame(dc, rc, Pixels(StyleMetric::Line), look.hot || look.pressed ? colours_.accent : colours_.editorBorder);
+        Frame(dc, rc, Pixels(StyleMetric::Line),
+              look.hot || look.pressed ? colours_.accent : colours_.editorBorder);
         const int width = Pixels(StyleMetric::DropDownButton);
         const RECT button = {rc.right - width - Pixels(StyleMetric::Line), rc.top + Pixels(StyleMetric::Line),
                              rc.right - Pixels(StyleMetric::Line), rc.bottom - Pixels(StyleMetric::Line)};
@@ -222,7 +232,9 @@ public:
     COLORREF EditorColour() const override { return colours_.editor; }
     int CheckBoxSide(HDC dc) const override {
         SIZE size = {};
-        if (button_ && GetThemePartSize(button_, dc, BP_CHECKBOX, CBS_UNCHECKEDNORMAL, nullptr, TS_DRAW, &size) == S_OK &&
+        if (button_ &&
+            GetThemePartSize(button_, dc, BP_CHECKBOX, CBS_UNCHECKEDNORMAL, nullptr, TS_DRAW, &size) ==
+                S_OK &&
             size.cx > 0)
             return size.cx;
         return Pixels(StyleMetric::CheckBox);
@@ -238,7 +250,9 @@ private:
     void HeaderFace(HDC dc, const RECT& rc, HeaderState state) const {
         if (rc.right <= rc.left || rc.bottom <= rc.top) return;
         if (header_) {
-            const int s = state == HeaderState::Pressed ? HIS_PRESSED : state == HeaderState::Hot ? HIS_HOT : HIS_NORMAL;
+            const int s = state == HeaderState::Pressed ? HIS_PRESSED
+                          : state == HeaderState::Hot   ? HIS_HOT
+                                                        : HIS_NORMAL;
             // The item's own background first: the theme's part may leave pixels unpainted.
             FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, colours_.header);
             DrawThemeBackground(header_, dc, HP_HEADERITEM, s, &rc, nullptr);
@@ -260,13 +274,16 @@ private:
             return;
         }
         const int w = Pixels(StyleMetric::ChevronWidth), h = Pixels(StyleMetric::ChevronHeight);
-        const int left = CentredStart(button.left, button.right, w), top = CentredStart(button.top, button.bottom, h);
+        const int left = CentredStart(button.left, button.right, w),
+                  top = CentredStart(button.top, button.bottom, h);
         Triangle(dc, {left, top, left + w, top + h}, false, colours_.sortArrow);
     }
 
     SIZE SortArrowSize(HDC dc) const {
         SIZE size = {};
-        if (header_ && GetThemePartSize(header_, dc, HP_HEADERSORTARROW, HSAS_SORTEDUP, nullptr, TS_TRUE, &size) == S_OK &&
+        if (header_ &&
+            GetThemePartSize(header_, dc, HP_HEADERSORTARROW, HSAS_SORTEDUP, nullptr, TS_TRUE, &size) ==
+                S_OK &&
             size.cx > 0 && size.cy > 0)
             return size;
         return {Pixels(StyleMetric::SortArrowWidth), Pixels(StyleMetric::SortArrowHeight)};

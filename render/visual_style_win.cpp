@@ -71,8 +71,8 @@ LRESULT ControlColour(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam) {
     StyledPainter* painter = StyledPainterOf(g);
     if (!painter) return DefWindowProcA(GridWindow(g), message, wParam, lParam);
     HDC dc = reinterpret_cast<HDC>(wParam);
-    const bool onPanel = message == WM_CTLCOLORBTN ||
-                         (message == WM_CTLCOLORSTATIC && !IsEditorSurface(g, reinterpret_cast<HWND>(lParam)));
+    const bool onPanel = message == WM_CTLCOLORBTN || (message == WM_CTLCOLORSTATIC &&
+                                                       !IsEditorSurface(g, reinterpret_cast<HWND>(lParam)));
     const COLORREF back = onPanel ? painter->PanelColour() : painter->EditorColour();
     SetTextColor(dc, painter->TextColour());
     SetBkColor(dc, back);

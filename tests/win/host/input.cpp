@@ -148,3 +148,25 @@ void ClickAt(HWND host, POINT at) {
     SendInput(3, events, sizeof(INPUT));
     DeliverFor(100);
 }
+
+void MoveMouseTo(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT event = MouseEvent(at, 0);
+    SendInput(1, &event, sizeof(INPUT));
+    DeliverFor(100);
+}
+
+void PressMouseAt(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN)};
+    SendInput(2, events, sizeof(INPUT));
+    DeliverFor(100);
+}
+
+void ReleaseMouseAt(POINT at) {
+    INPUT event = MouseEvent(at, MOUSEEVENTF_LEFTUP);
+    SendInput(1, &event, sizeof(INPUT));
+    DeliverFor(100);
+}

@@ -29,3 +29,8 @@ void DoubleClickAt(HWND host, POINT at);
 
 // A left click at a screen point, delivered before returning.
 void ClickAt(HWND host, POINT at);
+// Moves the pointer to a screen point, and presses or releases the left button there; each is
+// delivered before returning.
+void MoveMouseTo(HWND host, POINT at);
+void PressMouseAt(HWND host, POINT at);
+void ReleaseMouseAt(POINT at);

@@ -1,10 +1,17 @@
 // Fixture of the look tests: a grid with every element the painters draw, at known places.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "host.h"
+#include "png_writer.h"
+
+#include <uxtheme.h>
 
 // Where each element of the look grid is, from the heights and widths it is given.
 namespace LookGeometry {
@@ -38,6 +45,41 @@ inline uint64_t PixelHash(const Capture& c, const Area& a) {
     return h;
 }
 
+// The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
+inline double Contrast(COLORREF a, COLORREF b) {
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](COLORREF c) {
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+               0.0722 * channel(GetBValue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Keeps a capture as a PNG file in the folder BRINTAL_LOOK_PICTURES names, to be looked at.
+inline void KeepPicture(const Capture& c, const std::string& name) {
+    const char* folder = std::getenv("BRINTAL_LOOK_PICTURES");
+    if (!folder || !*folder || c.pixels.empty()) return;
+    std::vector<uint32_t> pixels(c.pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = c.pixels[i] & 0xFFFFFF;
+    WritePng((std::string(folder) + "\\" + name + ".png").c_str(), c.width, c.height, pixels);
+}
+
+// A part of the system's visual style drawn on white into a box of that size.
+inline Capture ThemePart(HWND window, const wchar_t* themeClass, int part, int state, int width, int height) {
+    HTHEME theme = OpenThemeData(window, themeClass);
+    Capture c = CapturePainting(width, height, [&](HDC dc) {
+        RECT rc = {0, 0, width, height};
+        FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        if (theme) DrawThemeBackground(theme, dc, part, state, &rc, nullptr);
+    });
+    if (theme) CloseThemeData(theme);
+    return c;
+}
+
 class LookTest : public GridTest {
 protected:
     // Title, toolbar, edit and search panels, row numbers, column titles of fixed height, and rows
@@ -68,6 +110,18 @@ protected:
         Send(BRM_SETCURSORCELL, Cell(2, 1));
     }
     int Cell(int row, int column) const { return row * 4 + column; }
+    // A client point of the grid on the screen.
+    POINT OnScreen(int x, int y) const {
+        POINT p = {x, y};
+        ClientToScreen(grid, &p);
+        return p;
+    }
+    int RowNumbersWidth() const { return static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH)); }
+    // The left edge of a column of the look grid, and the top of a data row.
+    int ColumnLeft(int column) const { return RowNumbersWidth() + (column - 1) * LookGeometry::ColumnWidth; }
+    static int RowTop(int row) {
+        return LookGeometry::ColumnTitleBottom + (row - 1) * LookGeometry::RowPitch + 1;
+    }
     // Paints twice: the first paint may still grow a title to fit its text.
     Capture Paint() const {
         CaptureClient(grid);

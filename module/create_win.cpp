@@ -79,31 +79,26 @@ void CreateEditorsAndLabels(CGrid& g) {
     WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
     WindowsOf(g).Children[SlotMatchLabel] =
         CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
-    WindowsOf(g).Children[SlotDatePicker] =
-        CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr, 0x40000020, 888, 300);
+    WindowsOf(g).Children[SlotDatePicker] = CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr,
+                                                        0x40000020, 888, Scaled(g, DatePickerWidth));
 }
 
-void SetChildFonts(CGrid& g) {
-    const WPARAM font2 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[2]);
-    const WPARAM font0 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]);
-    for (int slot : {SlotEditPanelBox, SlotInPlaceEdit, SlotSearchBox})
-        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font2, FALSE);
+void SetChildFontsAndLimits(CGrid& g) {
+    GiveChildrenFonts(g);
     SendMessageA(ChildWindow(g, SlotInPlaceEdit), EM_LIMITTEXT, 0, 0);
     SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_LIMITTEXT, 0, 0);
     SendMessageA(ChildWindow(g, SlotSearchBox), EM_LIMITTEXT, 256, 0);
     SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_SETREADONLY, TRUE, 0);
-    for (int slot = SlotSearchButtonFirst; slot < SlotSearchButtonFirst + 4; ++slot)
-        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font0, FALSE);
-    SendMessageA(ChildWindow(g, SlotMatchLabel), WM_SETFONT, font0, FALSE);
-    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, font0, FALSE);
 }
 
-void GiveToolbarIcons(CGrid& g) {
-    for (int i = 0; i < 12; ++i) {
-        HANDLE icon =
-            LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON, 16, 16, LR_SHARED);
-        SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-        EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
+void EnableToolbarButtons(CGrid& g) {
+    for (int i = 0; i < 12; ++i) EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
+}
+
+void ReleaseIcons(HICON (&icons)[12], bool owned) {
+    for (HICON& icon : icons) {
+        if (owned && icon) DestroyIcon(icon);
+        icon = nullptr;
     }
 }
 
@@ -114,6 +109,30 @@ void CreateMemoryDC(CGrid& g) {
 }
 
 }  // namespace
+
+// At 96 dpi the module's shared icons (16 pixels, as a DPI-unaware grid always had them); at any
+// other DPI icons of their own at the scaled size, from the larger images the resources carry.
+void GiveToolbarIcons(CGrid& g) {
+    GridWindows& w = WindowsOf(g);
+    HICON old[12] = {};
+    const bool oldOwned = w.ToolbarIconsOwned;
+    for (int i = 0; i < 12; ++i) old[i] = w.ToolbarIcons[i];
+    const int size = Scaled(g, ToolbarIconSize);
+    const bool shared = size == ToolbarIconSize;
+    for (int i = 0; i < 12; ++i) {
+        w.ToolbarIcons[i] =
+            static_cast<HICON>(LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON,
+                                          size, size, shared ? LR_SHARED : 0));
+        SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(w.ToolbarIcons[i]));
+    }
+    w.ToolbarIconsOwned = !shared;
+    ReleaseIcons(old, oldOwned);  // the buttons show the new ones now
+}
+
+void ReleaseToolbarIcons(CGrid& g) {
+    ReleaseIcons(WindowsOf(g).ToolbarIcons, WindowsOf(g).ToolbarIconsOwned);
+    WindowsOf(g).ToolbarIconsOwned = false;
+}
 
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     CGrid* grid = new (std::nothrow) CGrid;
@@ -136,15 +155,19 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     WindowsOf(g).HostInstance = cs.hInstance;
     WindowsOf(g).Children[SlotGridWindow] = hwnd;
 
+    // A DPI-aware window is laid out for its DPI from the start: every length the grid begins
+    // with is taken there from its 96-dpi value.
+    RescaleToDpi(g, WindowDpi(hwnd));
     CreateScrollBars(g);
     CreateGridFonts(g);
     CreateButtons(g);
     CreateEditorsAndLabels(g);
-    SetChildFonts(g);
+    SetChildFontsAndLimits(g);
     SubclassEditors(g);
     GiveToolbarIcons(g);
-    g.View.VScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-    g.View.HScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    EnableToolbarButtons(g);
+    g.View.VScrollWidth = SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi);
+    g.View.HScrollHeight = SystemMetricAtDpi(SM_CYHSCROLL, g.Scale.Dpi);
     CreateMemoryDC(g);
     g.Registers.BuildNumber = GridBuildNumber;
     g.Registers.TimerStart = static_cast<int32_t>(GetTickCount());
@@ -172,6 +195,7 @@ LRESULT OnWindowDestroy(CGrid& g) {
     WindowsOf(g).BackBuffer = nullptr;
     DeleteGridFonts(g);
     ReleaseVisualStyle(g);
+    ReleaseToolbarIcons(g);
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;
     return 0;

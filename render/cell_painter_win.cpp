@@ -36,10 +36,11 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
     ContentRects place;
     place.text = rc;
     place.face = {rc.left - g.Settings.LEFTINDENT, rc.top, rc.right + g.Settings.RIGHTINDENT, rc.bottom};
-    place.checkBox = {rc.left, rc.top + 2, rc.right, rc.bottom};
+    place.checkBox = {rc.left, rc.top + Scaled(g, CheckBoxTopInset), rc.right, rc.bottom};
     CellFace face;
     face.pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
     face.hot = hot;
+    if (face.pushed) place.text.top += Scaled(g, PressedTextShift);
     DrawCellContent(PainterOf(g), dc, cell, place, face, EditorCovers(g, index));
 }
 
@@ -75,7 +76,8 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
     if (cell.CELLICON != 0) {
         const int32_t y = g.Settings.MERGEROWS ? a.top + ((a.bottom - a.top) / 2 - rh / 2) : a.top;
-        DrawIcon(g, dc, cell.CELLICON, a.left + 2, y + 2, rh - 4);
+        const int32_t inset = Scaled(g, CellIconInset);
+        DrawIcon(g, dc, cell.CELLICON, a.left + inset, y + inset, rh - 2 * inset);
         rc.left += rh;
     } else if (iconSpace) {
         rc.left += rh;
@@ -104,7 +106,6 @@ void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, C
         break;
     case 5:
         painter.ButtonFace(dc, place.face, face.pushed, face.hot);
-        if (face.pushed) place.text.top += 2;
         DrawCellText(dc, cell, place.text);
         break;
     default: break;  // no content to show

@@ -54,12 +54,13 @@ public:
     }
     void CursorFrame(const CGrid& g, HDC dc, const RECT& cell, bool onButton) const override {
         if (onButton) {
-            RECT rc = {cell.left + 2, cell.top + 2, cell.right - 3, cell.bottom - 2};
+            RECT rc = {cell.left + Scaled(g, FocusInsetLeftTop), cell.top + Scaled(g, FocusInsetLeftTop),
+                       cell.right - Scaled(g, FocusInsetRight), cell.bottom - Scaled(g, FocusInsetBottom)};
             DrawFocusRect(dc, &rc);
             return;
         }
         // Exclusive-or keeps the cell readable under the frame whatever its colours.
-        HPEN pen = CreatePen(PS_SOLID, 3, g.View.Palette[7]);
+        HPEN pen = CreatePen(PS_SOLID, Scaled(g, CursorPenWidth), g.View.Palette[7]);
         HGDIOBJ oldPen = SelectObject(dc, pen);
         HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
         const int oldMode = SetROP2(dc, R2_XORPEN);

@@ -27,11 +27,11 @@ void WidenColumnToFit(CGrid& g, int32_t column);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 
-// Fonts 0 to 11, made for the visual style (CreateGridFonts), made anew for a changed style and given
-// to the children that showed the old ones (RecreateGridFonts), and deleted with the window.
-void CreateGridFonts(CGrid& g);
-void RecreateGridFonts(CGrid& g);
-void DeleteGridFonts(CGrid& g);
+// The visual style the grid is drawn in (BRVS_*); drawing it in another: its painter (a style whose
+// painter cannot be made leaves the grid classic), its children, a full repaint. The fonts are the
+// caller's to renew.
+int32_t ShownVisualStyle(const CGrid& g);
+void UseVisualStyle(CGrid& g, int32_t style);
 // The visual style's painter and what it styled go with the window.
 void ReleaseVisualStyle(CGrid& g);
 

@@ -75,7 +75,7 @@ void PaintToolbarButton(HWND w, HDC dc, const StyledPainter& p, const ButtonLook
     p.ToolbarButton(dc, rc, look);
     HICON icon = reinterpret_cast<HICON>(SendMessageA(w, BM_GETIMAGE, IMAGE_ICON, 0));
     if (!icon) return;
-    const int side = StyleMetric::ToolbarIcon;
+    const int side = p.Pixels(StyleMetric::ToolbarIcon);
     const int x = rc.left + (rc.right - rc.left - side) / 2, y = rc.top + (rc.bottom - rc.top - side) / 2;
     DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, x, y, side, side,
                DST_ICON | (look.disabled ? DSS_DISABLED : DSS_NORMAL));
@@ -86,8 +86,8 @@ void PaintCheckButton(HWND w, HDC dc, const StyledPainter& p, const ButtonLook& 
     const int side = p.CheckBoxSide(dc);
     const int top = rc.top + (rc.bottom - rc.top - side) / 2;
     p.CheckButtonBox(dc, {rc.left, top, rc.left + side, top + side}, look);
-    ChildText(w, dc, p, TextOf(w), {rc.left + side + StyleMetric::TextGap, rc.top, rc.right, rc.bottom},
-              DT_LEFT);
+    ChildText(w, dc, p, TextOf(w),
+              {rc.left + side + p.Pixels(StyleMetric::TextGap), rc.top, rc.right, rc.bottom}, DT_LEFT);
 }
 
 void PaintPushButton(HWND w, HDC dc, const StyledPainter& p, const ButtonLook& look, const RECT& rc) {

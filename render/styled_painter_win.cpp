@@ -56,7 +56,7 @@ int CentredStart(int from, int to, int size) { return from + (to - from - size) 
 
 class Styled final : public StyledPainter {
 public:
-    Styled(HWND window, int32_t style) : style_(style) {
+    Styled(HWND window, const GridScale& scale, int32_t style) : style_(style), scale_(scale) {
         SystemColours system = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT),
                                 GetSysColor(COLOR_HIGHLIGHT)};
         colours_ = ColoursOfStyle(style, system);
@@ -131,8 +131,9 @@ public:
         int left = area.left;
         if (textFlags & DT_CENTER) left = CentredStart(area.left, area.right, side);
         if (textFlags & DT_RIGHT) left = area.right - side;
-        // The area starts two pixels below the cell's top: the box is centred in the cell.
-        const int top = CentredStart(area.top - 2, area.bottom, side);
+        // The area starts below the cell's top by the classic box's inset: the box is centred in the
+        // cell.
+        const int top = CentredStart(area.top - Pixels(CheckBoxTopInset), area.bottom, side);
         const RECT box = {left, top, left + side, top + side};
         CheckButtonBox(dc, box, ButtonLook{hot, false, ticked, false});
     }
@@ -244,9 +245,9 @@ public:
         OpenThemes(window);
     }
 
-private:
-    int Pixels(int at96) const { return MulDiv(at96, dpi_, 96); }
+    int Pixels(int32_t at96) const override { return LengthAtDpi(at96, scale_.Dpi); }
 
+private:
     void HeaderFace(HDC dc, const RECT& rc, HeaderState state) const {
         if (rc.right <= rc.left || rc.bottom <= rc.top) return;
         if (header_) {
@@ -306,14 +307,14 @@ private:
     }
 
     int32_t style_;
-    int dpi_ = 96;
+    const GridScale& scale_;  // the grid's, which outlives its painter
     StyleColours colours_ = {};
     HTHEME header_ = nullptr, button_ = nullptr, combo_ = nullptr, toolbar_ = nullptr;
 };
 
 }  // namespace
 
-StyledPainter* MakeStyledPainter(HWND window, int32_t style) {
+StyledPainter* MakeStyledPainter(HWND window, const GridScale& scale, int32_t style) {
     if (style != StyleModern && style != StyleModernDark) return nullptr;
-    return new (std::nothrow) Styled(window, style);
+    return new (std::nothrow) Styled(window, scale, style);
 }

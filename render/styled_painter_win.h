@@ -1,23 +1,8 @@
 // The painter of the visual styles, and the sizes its drawings take.
 #pragma once
 
+#include "cells/metrics.h"
 #include "render/painter_win.h"
-
-// The sizes of what the visual styles draw beyond the layout's rectangles, in pixels at 96 dpi;
-// a painter scales them for its grid's DPI (StyledPainter::Pixels).
-namespace StyleMetric {
-constexpr int Line = 1;  // separators, borders
-constexpr int CursorFrame = 2;  // the cursor frame's width
-constexpr int SortArrowWidth = 8, SortArrowHeight = 4;  // the hand-drawn sort arrow
-constexpr int ArrowGap = 4;  // between a title's arrow and its edge or text
-constexpr int CheckBox = 13;  // a hand-drawn check box's side
-constexpr int CheckMarkPen = 2;  // the tick's stroke
-constexpr int ButtonInset = 2;  // a button cell's face inside its cell
-constexpr int DropDownButton = 16;  // the drop-down sign's width at the right of its cell
-constexpr int ChevronWidth = 7, ChevronHeight = 4;  // the hand-drawn drop-down sign
-constexpr int ToolbarIcon = 16;  // a toolbar button's icon
-constexpr int TextGap = 4;  // between a check box and its text, and a text and its field's edge
-}  // namespace StyleMetric
 
 // The states a panel's button is drawn in.
 struct ButtonLook {
@@ -45,9 +30,11 @@ public:
     virtual int CheckBoxSide(HDC dc) const = 0;
     // The system's visual style was switched, turned on or off: the theme handles are opened again.
     virtual void ThemeChanged(HWND window) = 0;
+    // A length of StyleMetric (cells/metrics.h) at the grid's DPI.
+    virtual int Pixels(int32_t at96) const = 0;
 };
 
-// A painter of style 1 or 2 for the grid window.
-StyledPainter* MakeStyledPainter(HWND window, int32_t style);
+// A painter of style 1 or 2 for the grid window; it draws at the DPI the grid's scale has.
+StyledPainter* MakeStyledPainter(HWND window, const GridScale& scale, int32_t style);
 // The grid's styled painter, or null while it is drawn classic.
 StyledPainter* StyledPainterOf(const CGrid& g);

@@ -1,5 +1,6 @@
-// The visual style a grid is drawn in (BRM_SETVISUALSTYLE), the hover tint (BRM_SETHOVERTINT), and
-// what the style asks of the window: the system's theme changes and the editors' colours.
+// The visual style a grid is drawn in (its painter and its children), the hover tint
+// (BRM_SETHOVERTINT), and what the style asks of the window: the system's theme changes and the editors'
+// colours.
 #include "render/render_win.h"
 
 #include "render/painting_win.h"
@@ -8,38 +9,26 @@
 #include "render/styled_painter_win.h"
 #include "window/handlers_win.h"
 
-namespace {
-
-int32_t ShownStyle(const CGrid& g) {
+int32_t ShownVisualStyle(const CGrid& g) {
     const StyledPainter* painter = StyledPainterOf(g);
     return painter ? painter->Style() : StyleClassic;
 }
+
+namespace {
 
 void RepaintEverything(CGrid& g) {
     RedrawWindow(GridWindow(g), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-// Draws the grid in the style: its painter, its fonts (the classic ones or the styled ones) and its
-// children. A style whose painter cannot be made leaves the grid classic.
-void ApplyVisualStyle(CGrid& g, int32_t style) {
-    const int32_t before = ShownStyle(g);
-    UnstyleChildren(g);
-    delete WindowsOf(g).Painter;
-    WindowsOf(g).Painter = style == StyleClassic ? nullptr : MakeStyledPainter(GridWindow(g), style);
-    g.Settings.VISUALSTYLE = ShownStyle(g);
-    if ((before == StyleClassic) != (g.Settings.VISUALSTYLE == StyleClassic)) RecreateGridFonts(g);
-    if (WindowsOf(g).Painter) StyleChildren(g);
-    RepaintEverything(g);
-}
-
 }  // namespace
 
-int64_t OnSetVisualStyle(CGrid& g, int64_t style, Unused) {
-    // The style shown answers: a state file sets the field before it sends this message.
-    const int64_t previous = ShownStyle(g);
-    if (style < StyleClassic || style > LastVisualStyle) return previous;
-    if (style != previous) ApplyVisualStyle(g, static_cast<int32_t>(style));
-    return previous;
+void UseVisualStyle(CGrid& g, int32_t style) {
+    UnstyleChildren(g);
+    delete WindowsOf(g).Painter;
+    WindowsOf(g).Painter = style == StyleClassic ? nullptr : MakeStyledPainter(GridWindow(g), g.Scale, style);
+    g.Settings.VISUALSTYLE = ShownVisualStyle(g);
+    if (WindowsOf(g).Painter) StyleChildren(g);
+    RepaintEverything(g);
 }
 
 int64_t OnSetHoverTint(CGrid& g, bool on, Unused) {

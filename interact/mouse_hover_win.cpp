@@ -45,10 +45,9 @@ void SetHover(CGrid& g, int32_t row, int32_t column) {
 
 void TrackHover(CGrid& g, ClientPoint p) {
     if (!HoverShows(g)) return;
-    if (!g.Mouse.HoverTracked) {
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, GridWindow(g), 0};
-        if (TrackMouseEvent(&track)) g.Mouse.HoverTracked = 1;
-    }
+    // Asked again at every move: a capture (a drag, a resize) ends the system's tracking.
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, GridWindow(g), 0};
+    if (TrackMouseEvent(&track)) g.Mouse.HoverTracked = 1;
     const PointerPlace place = PlaceAt(g, p.x, p.y);
     SetHover(g, place.row, place.column);
 }

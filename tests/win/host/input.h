@@ -34,3 +34,6 @@ void ClickAt(HWND host, POINT at);
 void MoveMouseTo(HWND host, POINT at);
 void PressMouseAt(HWND host, POINT at);
 void ReleaseMouseAt(POINT at);
+// Moves the pointer to the screen's far corner, and delivers until the window it left has heard so
+// (WM_MOUSELEAVE for a window tracking the pointer).
+void MoveMouseAway(HWND host);

@@ -12,6 +12,7 @@
 #include "png_writer.h"
 
 #include <uxtheme.h>
+#include <vssym32.h>
 
 // Where each element of the look grid is, from the heights and widths it is given.
 namespace LookGeometry {

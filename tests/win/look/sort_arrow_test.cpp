@@ -23,7 +23,8 @@ protected:
         LookTest::SetUp();
         MakeLookGrid();
         // Titles of one letter, centred: the title's right end is free for the arrow.
-        for (int c = 1; c <= 4; ++c) SendText(BRM_SETCELLTEXT, c, std::string(1, static_cast<char>('A' + c - 1)).c_str());
+        for (int c = 1; c <= 4; ++c)
+            SendText(BRM_SETCELLTEXT, c, std::string(1, static_cast<char>('A' + c - 1)).c_str());
         Send(BRM_SETALLOWSORTING, 1);
         Send(BRM_SETVISUALSTYLE, BRVS_MODERN);
         MoveMouseAway(host);
@@ -54,7 +55,9 @@ protected:
     }
     POINT TitleOnScreen(int column) const { return OnScreen(ColumnLeft(column) + 12, SearchBottom + 6); }
     // The toolbar's sort commands, as its (unplaced) buttons send them.
-    void ToolbarCommand(int id) const { Send(WM_COMMAND, id, reinterpret_cast<LPARAM>(GetDlgItem(grid, id))); }
+    void ToolbarCommand(int id) const {
+        Send(WM_COMMAND, id, reinterpret_cast<LPARAM>(GetDlgItem(grid, id)));
+    }
 };
 
 TEST_F(SortArrowTest, EachWayOfSortingShowsItsDirectionOnItsColumn) {
@@ -67,10 +70,8 @@ TEST_F(SortArrowTest, EachWayOfSortingShowsItsDirectionOnItsColumn) {
     const Case cases[] = {
         {"ascending by message", [this] { Send(BRM_SORTASCENDING, 1); }, 1, Arrow::Up},
         {"descending by message", [this] { Send(BRM_SORTDESCENDING, 4); }, 4, Arrow::Down},
-        {"ascending with a secondary column", [this] { Send(BRM_SORTASCENDING, 2, 1); }, 2,
-         Arrow::Up},
-        {"a title double-click", [this] { DoubleClickAt(host, TitleOnScreen(4)); }, 4,
-         Arrow::Up},
+        {"ascending with a secondary column", [this] { Send(BRM_SORTASCENDING, 2, 1); }, 2, Arrow::Up},
+        {"a title double-click", [this] { DoubleClickAt(host, TitleOnScreen(4)); }, 4, Arrow::Up},
         {"the toolbar's ascending sort",
          [this] {
              ClickAt(host, TitleOnScreen(1));
@@ -93,7 +94,8 @@ TEST_F(SortArrowTest, EachWayOfSortingShowsItsDirectionOnItsColumn) {
         MoveMouseAway(host);
         EXPECT_EQ(Name(ArrowOn(k.column)), std::string(Name(k.arrow))) << k.what;
         for (int other = 1; other <= 4; ++other)
-            if (other != k.column) EXPECT_EQ(Name(ArrowOn(other)), std::string("none")) << k.what << ", " << other;
+            if (other != k.column)
+                EXPECT_EQ(Name(ArrowOn(other)), std::string("none")) << k.what << ", " << other;
     }
 }
 
@@ -106,8 +108,7 @@ TEST_F(SortArrowTest, AnythingElseThatReordersTheRowsTakesTheArrowAway) {
     };
     const std::string file = folder.Path("look.brs");
     const Case cases[] = {
-        {"a cell's text changed", [this] { SendText(BRM_SETCELLTEXT, Cell(2, 4), "3"); },
-         Arrow::Down},
+        {"a cell's text changed", [this] { SendText(BRM_SETCELLTEXT, Cell(2, 4), "3"); }, Arrow::Down},
         {"the cursor moved", [this] { Send(BRM_SETCURSORCELL, Cell(4, 2)); }, Arrow::Down},
         {"a row inserted", [this] { Send(BRM_INSERTROW, 2); }, Arrow::None},
         {"a row appended", [this] { Send(BRM_APPENDROW); }, Arrow::None},
@@ -123,8 +124,7 @@ TEST_F(SortArrowTest, AnythingElseThatReordersTheRowsTakesTheArrowAway) {
              PumpMessages();
          },
          Arrow::None},
-        {"a state file loaded", [this, &file] { SendText(BRM_LOADSTATE, 0, file.c_str()); },
-         Arrow::None},
+        {"a state file loaded", [this, &file] { SendText(BRM_LOADSTATE, 0, file.c_str()); }, Arrow::None},
         {"the columns made anew",
          [this] {
              Send(BRM_SETCOLUMNS, 4, 0);

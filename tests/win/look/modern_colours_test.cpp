@@ -30,7 +30,8 @@ TEST_F(ModernColours, EveryTextOfTheDarkStyleReadsOnItsBackground) {
     struct Pair {
         int text, back;
     };
-    const Pair pairs[] = {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {14, 7}, {13, 12}, {16, 15}};
+    const Pair pairs[] = {{0, 7}, {1, 7}, {2, 7},  {3, 7},   {4, 7},
+                          {5, 7}, {6, 7}, {14, 7}, {13, 12}, {16, 15}};
     const int count = sizeof pairs / sizeof pairs[0];
     ASSERT_TRUE(CreateGrid("Palette", 42, 400, 40 + (count + 1) * 30));
     Send(BRM_SETVISUALSTYLE, BRVS_MODERNDARK);
@@ -92,7 +93,8 @@ ControlColours AskColours(HWND grid, UINT message, HWND child) {
     HDC dc = CreateCompatibleDC(nullptr);
     SetTextColor(dc, RGB(1, 2, 3));
     SetBkColor(dc, RGB(4, 5, 6));
-    const LRESULT brush = SendMessageA(grid, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(child));
+    const LRESULT brush =
+        SendMessageA(grid, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(child));
     const ControlColours c = {GetTextColor(dc), GetBkColor(dc), brush != 0};
     DeleteDC(dc);
     return c;
@@ -184,7 +186,8 @@ TEST_F(ModernColours, TheStateFileKeepsTheStyleAndTheTint) {
     EXPECT_EQ(Send(BRM_SETHOVERTINT, 1), 1);
     EXPECT_EQ(Send(BRM_SETVISUALSTYLE, BRVS_MODERNDARK), BRVS_MODERNDARK);
     ASSERT_EQ(SendText(BRM_LOADSTATE, 0, classic.c_str()), 1);
-    EXPECT_EQ(Send(BRM_SETVISUALSTYLE, BRVS_CLASSIC), BRVS_MODERNDARK) << "a file without the key leaves the style";
+    EXPECT_EQ(Send(BRM_SETVISUALSTYLE, BRVS_CLASSIC), BRVS_MODERNDARK)
+        << "a file without the key leaves the style";
 }
 
 TEST_F(ModernColours, TheSwitchAnswersThePreviousStyleAndGoesBackToTheClassicPixels) {

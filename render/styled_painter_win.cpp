@@ -9,6 +9,7 @@
 
 #include "render/painting_win.h"
 #include "render/style_colours.h"
+#include "render/theme_parts_win.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ public:
                               : look.pressed ? PBS_PRESSED
                               : look.hot     ? PBS_HOT
                                              : PBS_NORMAL;
-            DrawThemeBackground(button_, dc, BP_PUSHBUTTON, state, &rc, nullptr);
+            pictures_.Draw(button_, dc, BP_PUSHBUTTON, state, rc, BackdropAt(dc, rc));
             return;
         }
         const COLORREF fill = look.pressed ? colours_.buttonPressed
@@ -192,7 +193,7 @@ public:
         if (button_) {
             const int base = look.ticked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
             const int state = base + (look.disabled ? 3 : look.pressed ? 2 : look.hot ? 1 : 0);
-            DrawThemeBackground(button_, dc, BP_CHECKBOX, state, &box, nullptr);
+            pictures_.Draw(button_, dc, BP_CHECKBOX, state, box, BackdropAt(dc, box));
             return;
         }
         const int line = Pixels(StyleMetric::Line);
@@ -254,9 +255,8 @@ private:
             const int s = state == HeaderState::Pressed ? HIS_PRESSED
                           : state == HeaderState::Hot   ? HIS_HOT
                                                         : HIS_NORMAL;
-            // The item's own background first: the theme's part may leave pixels unpainted.
-            FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, colours_.header);
-            DrawThemeBackground(header_, dc, HP_HEADERITEM, s, &rc, nullptr);
+            // Over the item's own background: the theme's part may leave pixels unpainted.
+            pictures_.Draw(header_, dc, HP_HEADERITEM, s, rc, colours_.header);
             return;
         }
         const COLORREF fill = state == HeaderState::Pressed ? colours_.headerPressed
@@ -300,6 +300,7 @@ private:
         toolbar_ = OpenThemeData(window, L"TOOLBAR");
     }
     void CloseThemes() {
+        pictures_.Clear();
         for (HTHEME* theme : {&header_, &button_, &combo_, &toolbar_}) {
             if (*theme) CloseThemeData(*theme);
             *theme = nullptr;
@@ -310,6 +311,7 @@ private:
     const GridScale& scale_;  // the grid's, which outlives its painter
     StyleColours colours_ = {};
     HTHEME header_ = nullptr, button_ = nullptr, combo_ = nullptr, toolbar_ = nullptr;
+    mutable ThemePartPictures pictures_;  // painting keeps the pictures it made
 };
 
 }  // namespace

@@ -60,7 +60,8 @@ protected:
     // The ink of the sort arrow at the right end of column 2's title.
     InkBox SortArrowInk() const {
         const Capture c = Paint();
-        const int left = static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH)) + static_cast<int>(Send(BRM_GETCOLUMNWIDTH, 1));
+        const int left =
+            static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH)) + static_cast<int>(Send(BRM_GETCOLUMNWIDTH, 1));
         const int right = left + static_cast<int>(Send(BRM_GETCOLUMNWIDTH, 2));
         const int bottom = At(TitleHeight, dpi_);  // the given height, carried to the DPI
         const COLORREF surface = c.At(left + 3, 2);

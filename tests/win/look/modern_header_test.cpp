@@ -2,6 +2,7 @@
 // is active, flat items with one-pixel separators while none is; hot under the pointer, pressed
 // while held, and only their strip repainted as the pointer moves.
 #include "dpi.h"
+#include "gdi_objects.h"
 #include "input.h"
 #include "look_fixture.h"
 
@@ -158,6 +159,25 @@ TEST_F(ModernHeader, AThemeChangeKeepsTheLook) {
     const Capture before = Paint();
     Send(WM_THEMECHANGED);
     EXPECT_EQ(Paint().pixels, before.pixels);
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures the painter keeps of the theme's parts stay few, however many sizes it paints.
+TEST_F(ModernHeader, PaintingAtManySizesKeepsTheGdiObjectsBounded) {
+    Send(BRM_SETVISUALSTYLE, BRVS_MODERN);
+    Paint();
+    const int before = LiveGdiObjects();
+    for (int width = 30; width < 130; ++width) {
+        Send(BRM_SETCOLUMNWIDTH, 1 + width % 4, width);
+        Send(BRM_SETROWHEIGHT, 18 + width % 20);
+        Paint();
+    }
+    EXPECT_LE(LiveGdiObjects(), before + 60);
+    Send(BRM_SETVISUALSTYLE, BRVS_CLASSIC);
+    EXPECT_LE(LiveGdiObjects(), before + 4) << "the classic look lets every picture go";
 }
 
 }  // namespace

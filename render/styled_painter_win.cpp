@@ -117,9 +117,9 @@ public:
         Line(dc, rc.left, rc.bottom - Pixels(StyleMetric::Line), rc.right, rc.bottom, colours_.headerLine);
     }
     void Corner(HDC dc, const RECT& rc, bool) const override { HeaderFace(dc, rc, HeaderState::Normal); }
+    // Below the last row the row numbers end as the columns do: nothing but the background.
     void BelowRowNumbers(HDC dc, const RECT& rc) const override {
         FillSolid(dc, rc.left, rc.top, rc.right, rc.bottom, colours_.background);
-        Line(dc, rc.right - Pixels(StyleMetric::Line), rc.top, rc.right, rc.bottom, colours_.headerLine);
     }
     void ButtonFace(HDC dc, const RECT& rc, bool pushed, bool hot) const override {
         RECT face = rc;

@@ -31,17 +31,17 @@ void ThemePartPictures::Draw(HTHEME theme, HDC dc, int part, int state, const RE
     BitBlt(dc, rc.left, rc.top, width, height, p->dc, 0, 0, SRCCOPY);
 }
 
-const ThemePartPictures::Picture* ThemePartPictures::Find(HTHEME theme, int part, int state, int width, int height,
-                                                          COLORREF backdrop) const {
+const ThemePartPictures::Picture* ThemePartPictures::Find(HTHEME theme, int part, int state, int width,
+                                                          int height, COLORREF backdrop) const {
     for (const Picture& p : pictures_)
-        if (p.theme == theme && p.part == part && p.state == state && p.width == width && p.height == height &&
-            p.backdrop == backdrop)
+        if (p.theme == theme && p.part == part && p.state == state && p.width == width &&
+            p.height == height && p.backdrop == backdrop)
             return &p;
     return nullptr;
 }
 
-const ThemePartPictures::Picture* ThemePartPictures::Make(HTHEME theme, HDC like, int part, int state, int width,
-                                                          int height, COLORREF backdrop) {
+const ThemePartPictures::Picture* ThemePartPictures::Make(HTHEME theme, HDC like, int part, int state,
+                                                          int width, int height, COLORREF backdrop) {
     HDC dc = CreateCompatibleDC(like);
     HBITMAP bitmap = dc ? CreateCompatibleBitmap(like, width, height) : nullptr;
     if (!bitmap) {

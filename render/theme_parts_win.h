@@ -32,7 +32,8 @@ private:
         HGDIOBJ old;
     };
     const Picture* Find(HTHEME theme, int part, int state, int width, int height, COLORREF backdrop) const;
-    const Picture* Make(HTHEME theme, HDC like, int part, int state, int width, int height, COLORREF backdrop);
+    const Picture* Make(HTHEME theme, HDC like, int part, int state, int width, int height,
+                        COLORREF backdrop);
     std::vector<Picture> pictures_;
 };
 

@@ -18,7 +18,8 @@ protected:
     }
     // The area of a data cell, inside its grid lines.
     RECT CellArea(int row, int column) const {
-        return {ColumnLeft(column), RowTop(row), ColumnLeft(column) + ColumnWidth - 2, RowTop(row) + RowPitch - 1};
+        return {ColumnLeft(column), RowTop(row), ColumnLeft(column) + ColumnWidth - 2,
+                RowTop(row) + RowPitch - 1};
     }
 };
 
@@ -49,7 +50,8 @@ TEST_F(ModernCells, CheckBoxesAreTheVisualStylesOrHandDrawnSquares) {
         CloseThemeData(theme);
         ASSERT_GT(size.cx, 0);
         const Capture ticked = ThemePart(grid, L"BUTTON", BP_CHECKBOX, CBS_CHECKEDNORMAL, size.cx, size.cy);
-        const Capture unticked = ThemePart(grid, L"BUTTON", BP_CHECKBOX, CBS_UNCHECKEDNORMAL, size.cx, size.cy);
+        const Capture unticked =
+            ThemePart(grid, L"BUTTON", BP_CHECKBOX, CBS_UNCHECKEDNORMAL, size.cx, size.cy);
         EXPECT_TRUE(Contains(c, CellArea(1, 2), ticked));
         EXPECT_TRUE(Contains(c, CellArea(2, 2), unticked));
         EXPECT_FALSE(Contains(c, CellArea(2, 2), ticked));
@@ -100,6 +102,41 @@ TEST_F(ModernCells, GridLinesAreLight) {
             EXPECT_LT(Contrast(line, back), 1.5) << "a light line";
         EXPECT_GT(Contrast(line, back), 1.05) << style << ": a line that shows";
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ModernToolbar : public LookTest {
+protected:
+    void SetUp() override {
+        LookTest::SetUp();
+        MakeLookGrid();
+        MoveMouseAway(host);
+    }
+    // The export button (a push button, never ticked), placed by a paint of the window.
+    HWND ExportButton() const {
+        RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return GetDlgItem(grid, 610);
+    }
+};
+
+TEST_F(ModernToolbar, ButtonsAreFlatUntilThePointerIsOverThem) {
+    Send(BRM_SETVISUALSTYLE, BRVS_MODERN);
+    HWND button = ExportButton();
+    const Capture flat = CaptureClient(button);
+    ASSERT_GT(flat.width, 4);
+    const COLORREF panel = Paint().At(2, TitleBottom + 2);
+    EXPECT_EQ(flat.At(0, 0), panel) << "no bevel, no frame";
+    EXPECT_EQ(flat.At(flat.width - 1, flat.height - 1), panel);
+    RECT rc;
+    GetWindowRect(button, &rc);
+    MoveMouseTo(host, {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    const Capture hot = CaptureClient(button);
+    EXPECT_NE(hot.pixels, flat.pixels) << "hot under the pointer";
+    MoveMouseAway(host);
+    EXPECT_EQ(CaptureClient(button).pixels, flat.pixels);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ constexpr int32_t ChevronWidth = 7, ChevronHeight = 4;
 constexpr int32_t ToolbarIcon = ToolbarIconSize;
 constexpr int32_t TextGap = 4;
 }  // namespace StyleMetric
+// The bar that marks where a column dragged by its title would be dropped.
+constexpr int32_t DropMarkerWidth = 3;
 
 // Mouse: a column border is "near" within this many pixels of it, and the distances past the
 // grid's edges at which a drag scrolls faster.

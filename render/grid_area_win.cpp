@@ -2,6 +2,8 @@
 #include "render/painter_win.h"
 #include "render/painting_win.h"
 
+#include "render/row_slots.h"
+
 namespace {
 
 int DecimalDigitsBelowOne(int32_t n) {  // integer part of log10(n) for n >= 1
@@ -52,18 +54,18 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
     if (width > 0) {
         const GridPainter& painter = PainterOf(g);
         const int32_t pitch = RowPitch(g);
-        int32_t last = g.View.HOMEROW + g.View.VisibleRows - 1;
-        if (last > g.Table.ROWS) last = g.Table.ROWS;
+        const int32_t slots = SlotsWithRows(g);
         painter.Corner(dc, {0, g.View.PanelStackHeight, width, g.View.DataTop},
                        g.HasFocus || g.Settings.RAISEDCORNER);
         SetTextColor(dc, painter.Colour(g, g.View.RowNumberTextColor));
         int32_t bottom = g.View.DataTop;
-        for (int32_t r = g.View.HOMEROW, i = 1; r <= last; ++r, ++i) {
+        for (int32_t i = 1; i <= slots; ++i) {
             const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
             bottom = top + 1 + g.Settings.ROWHEIGHT;
-            painter.RowNumber(dc, {0, i == 1 ? top - 1 : top, width, bottom}, RowNumberState(g, r));
+            const int32_t row = static_cast<int32_t>(RowAtSlot(g, i - 1));
+            painter.RowNumber(dc, {0, i == 1 ? top - 1 : top, width, bottom}, RowNumberState(g, row));
             char number[16];
-            wsprintfA(number, "%d", r);
+            wsprintfA(number, "%d", row);
             RECT text = {0, top, width - Scaled(g, RowNumberInset), bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
@@ -94,9 +96,7 @@ void PaintBackground(CGrid& g, HDC dc) {
 
 void PaintRowLines(CGrid& g, HDC dc) {
     const int32_t pitch = RowPitch(g);
-    int32_t drawn = g.Table.ROWS - g.View.HOMEROW + 1;
-    if (drawn > g.View.VisibleRows) drawn = g.View.VisibleRows;
-    g.View.RowsDrawn = drawn > 0 ? drawn : 0;
+    g.View.RowsDrawn = SlotsWithRows(g);
     g.View.DrawnRowsBottom = g.View.DataTop + g.View.RowsDrawn * pitch;
     if (g.View.DataTop <= g.View.DrawnRowsBottom && g.View.DrawnRowsBottom < g.View.GridBottom &&
         g.Table.Defaults.DEFAULTBCOLOR != 17)

@@ -24,16 +24,19 @@ void TypeKeyInOneBatch(WORD key, unsigned modifiers);
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
 void DragWithMouse(HWND host, POINT from, POINT to);
+// The same drag in steps, for a test that looks at the grid between them: the left button
+// pressed at a screen point (the window under it brought forward), the pointer moved with the
+// button held, the button released; each delivered before returning.
+void PressMouseAt(HWND host, POINT at);
+void MoveMouseTo(POINT at);
+void ReleaseMouseAt(POINT at);
 // A left double click at a screen point, delivered before returning.
 void DoubleClickAt(HWND host, POINT at);
 
 // A left click at a screen point, delivered before returning.
 void ClickAt(HWND host, POINT at);
-// Moves the pointer to a screen point, and presses or releases the left button there; each is
-// delivered before returning.
+// Moves the pointer to a screen point with host in the foreground, delivered before returning.
 void MoveMouseTo(HWND host, POINT at);
-void PressMouseAt(HWND host, POINT at);
-void ReleaseMouseAt(POINT at);
 // Moves the pointer to the screen's far corner, and delivers until the window it left has heard so
 // (WM_MOUSELEAVE for a window tracking the pointer).
 void MoveMouseAway(HWND host);

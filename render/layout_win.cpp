@@ -159,8 +159,13 @@ void RefreshRowNumbers(CGrid& g) {
 }
 
 void RefreshRow(CGrid& g, int32_t row) {
-    const int64_t shown = static_cast<int64_t>(row) - g.View.HOMEROW;
-    if (g.Edit.DropDownInUse || row < 1 || shown < 0 || shown >= g.View.VisibleRows) return;
+    if (g.Edit.DropDownInUse || row < 1) return;
+    // The row's slot: a fixed row's own, a scrolling row's below the fixed ones (none while it is
+    // scrolled out above them).
+    const bool fixed = IsFixedRow(g, row);
+    const int64_t shown =
+        fixed ? row - 1 : static_cast<int64_t>(row) - g.View.HOMEROW + g.View.FixedRowsShown;
+    if (shown < (fixed ? 0 : g.View.FixedRowsShown) || shown >= g.View.VisibleRows) return;
     const int32_t top = g.View.DataTop + static_cast<int32_t>(shown) * RowPitch(g);
     InvalidateArea(g, 0, top, g.View.GridRight, top + RowPitch(g) + 1, FALSE);
 }

@@ -203,3 +203,46 @@ TEST_F(ModernColours, TheSwitchAnswersThePreviousStyleAndGoesBackToTheClassicPix
 }
 
 }  // namespace
+
+namespace {
+
+// With fixed rows the tint's repaint goes where the row under the pointer stands: a scrolled row
+// below the fixed one, not where it would be without them.
+TEST_F(ModernColours, TheTintRepaintsTheRowWhereItIsShownBelowFixedRows) {
+    ASSERT_TRUE(CreateGrid("Fixed", 42, 400, 400));
+    Send(BRM_SHOWTITLE, 0);
+    Send(BRM_SETCOLUMNS, 2, 0);
+    Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
+    for (int r = 1; r <= 40; ++r) Send(BRM_APPENDROW);
+    Send(BRM_SETFIXEDROWS, 1);
+    Send(BRM_HOMEROWDOWN, 10);
+    Send(BRM_SETHOVERTINT, 1);
+    MoveMouseAway(host);
+    UpdateWindow(grid);
+    const int pitch = static_cast<int>(Send(BRM_GETROWHEIGHT)) + 1;
+    const int left = static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH));
+    // The third slot: the second scrolling row shown.
+    const int slotTop = 20 + 2 * pitch;
+    SetForegroundWindow(host);
+    POINT at = {left + 20, slotTop + pitch / 2};
+    ClientToScreen(grid, &at);
+    SetCursorPos(at.x, at.y);
+    MSG msg;
+    bool moved = false;
+    for (int i = 0; i < 200 && !moved; ++i) {
+        while (PeekMessageA(&msg, grid, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+            moved = true;
+        }
+        if (!moved) Sleep(5);
+    }
+    ASSERT_TRUE(moved);
+    RECT update = {};
+    ASSERT_TRUE(GetUpdateRect(grid, &update, FALSE));
+    EXPECT_LE(update.top, slotTop);
+    EXPECT_GE(update.bottom, slotTop + pitch - 1);
+    UpdateWindow(grid);
+    MoveMouseAway(host);
+}
+
+}  // namespace

@@ -2,9 +2,15 @@
 // message font take the DPI as the layout does, here and after a change of DPI.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "dpi.h"
 #include "host.h"
 #include "ink.h"
+#include "input.h"
+
+#include <uxtheme.h>
+#include <vssym32.h>
 
 namespace {
 
@@ -104,6 +110,39 @@ TEST_F(ModernAtDpi, TheHandDrawnSortArrowScalesWithTheDpi) {
     ASSERT_FALSE(there.Empty());
     EXPECT_NEAR(here.Width(), there.Width() * dpi / static_cast<double>(other), 1.5);
     EXPECT_NEAR(here.Height(), there.Height() * dpi / static_cast<double>(other), 1.5);
+}
+
+TEST_F(ModernAtDpi, TheHotThemedTitleIsTheThemesHeaderItemAtTheDpi) {
+    if (!PrefixThemeActive()) GTEST_SKIP() << "no visual style in this prefix";
+    Send(BRM_SETVISUALSTYLE, BRVS_MODERN);
+    Paint();  // the row numbers take the width their numbers need
+    const int left =
+        static_cast<int>(Send(BRM_GETROWNUMBERSWIDTH)) + static_cast<int>(Send(BRM_GETCOLUMNWIDTH, 1));
+    const int width = static_cast<int>(Send(BRM_GETCOLUMNWIDTH, 2)), height = At(TitleHeight, dpi_);
+    // The title under the pointer: the theme's hot item.
+    POINT at = {left + width / 4, height / 4};
+    ClientToScreen(grid, &at);
+    MoveMouseAway(host);
+    MoveMouseTo(host, at);
+    const Capture c = Paint();
+    HTHEME theme = OpenThemeData(grid, L"HEADER");
+    ASSERT_NE(theme, nullptr);
+    const Capture item = CapturePainting(width, height, [&](HDC dc) {
+        RECT rc = {0, 0, width, height};
+        FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawThemeBackground(theme, dc, HP_HEADERITEM, HIS_HOT, &rc, nullptr);
+    });
+    CloseThemeData(theme);
+    // Above the title's text (one letter, centred at its bottom): the item's own pixels, its
+    // separator included (a title starts one pixel right of its column's left edge, past the
+    // separator of the title before); the system's blending may round a channel either way.
+    auto alike = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) <= 1 && std::abs(GetGValue(a) - GetGValue(b)) <= 1 &&
+               std::abs(GetBValue(a) - GetBValue(b)) <= 1;
+    };
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height / 4; ++y)
+            ASSERT_TRUE(alike(c.At(left + 1 + x, y), item.At(x, y))) << x << ", " << y;
 }
 
 TEST_F(ModernAtDpi, TheMessageFontIsMadeAtTheDpi) {

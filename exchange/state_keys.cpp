@@ -91,10 +91,12 @@ const SettingKey Keys[] = {
     ADDED_SWITCH(601, SILENT),
     // The text mode: the message turns the window's editors to it as well.
     ADDED_SWITCH_BY_MESSAGE(602, UTF8, BRM_SETUTF8),
+    {604, "VISUALSTYLE", Wide(&GridSettings::VISUALSTYLE), SettingRule::UpTo, 2, BRM_SETVISUALSTYLE, true},
     ADDED_SWITCH(607, COLUMNDEFAULTS),
     ADDED_SWITCH(608, EDITVALIDATION),
     ADDED_SWITCH(609, COLUMNDRAG),
     ADDED_COUNT(610, FIXEDROWS),
+    ADDED_SWITCH(611, HOVERTINT),
 };
 
 #undef SWITCH_KEY
@@ -134,6 +136,7 @@ bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
     case SettingRule::LowByteUpTo: value = read & 0xFF; return value <= key.limit;
     case SettingRule::LowByte: value = read & 0xFF; return true;
     case SettingRule::Whole: value = read; return true;
+    case SettingRule::UpTo: value = read; return read >= 0 && read <= key.limit;
     case SettingRule::AtLeastZero: value = read < 0 ? 0 : read; return true;
     }
     return false;

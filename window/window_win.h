@@ -31,6 +31,9 @@ enum ChildSlot {
     ChildSlotCount = 26
 };
 
+// How the grid draws its surfaces in a visual style (render/styled_painter_win.h); none: classic.
+class StyledPainter;
+
 // Made with the grid window and deleted with it; CGrid::Windows points to it.
 struct GridWindows {
     HWND Parent = nullptr;  // receives the notifications
@@ -56,6 +59,7 @@ struct GridWindows {
     std::wstring WindowTitle;
     // The first half of a surrogate pair typed on the grid, until the second arrives.
     wchar_t TypedHighSurrogate = 0;
+    StyledPainter* Painter = nullptr;  // the visual style's, with its theme handles; null for classic
     // What the accessible table keeps for the grid (access/): made when a client first asks or an
     // event is first announced, released with the window.
     struct GridAccess* Access = nullptr;

@@ -41,7 +41,7 @@ int64_t OnSetUtf8(CGrid& g, bool on, Unused) {
     for (std::string& shown : g.Edit.ShownText) Recode(shown, from, to);
     Recode(g.Edit.PanelBoxText, from, to);
     UseProcedureOfTextMode(g);
-    SubclassEditorsForTextMode(g);
+    UnderChildrenStyle(g, SubclassEditorsForTextMode);
     InvalidateRect(GridWindow(g), nullptr, TRUE);
     RefreshGrid(g);
     return previous;

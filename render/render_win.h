@@ -34,6 +34,8 @@ int32_t ShownVisualStyle(const CGrid& g);
 void UseVisualStyle(CGrid& g, int32_t style);
 // The visual style's painter and what it styled go with the window.
 void ReleaseVisualStyle(CGrid& g);
+// Runs a change of the children's own procedures beneath the style's subclass of them.
+void UnderChildrenStyle(CGrid& g, void (*change)(CGrid&));
 
 // The editor windows stand over the cursor cell while they are open (every paint places them).
 // The in-place box is open for an edit started on the grid or by typing in the edit panel's box.

@@ -123,3 +123,26 @@ TEST_F(Utf8Test, GetEditTextCutsOnlyBetweenCharacters) {
 }
 
 }  // namespace
+
+// A visual style subclasses the editors over the grid's own procedures; switching the text mode
+// under it must keep every message reaching the box once (a loop of the two overflowed the stack).
+TEST_F(Utf8Test, TheTextModeChangesUnderAVisualStyle) {
+    MakeUtf8Table(2, 4, false);
+    Send(BRM_SHOWEDIT, 1);
+    ASSERT_EQ(Send(BRM_SETVISUALSTYLE, 1), 0);
+    for (WPARAM mode : {1, 0, 0, 1}) {
+        Send(BRM_SETUTF8, mode);
+        SendMessageW(Child(PanelBox), WM_SETFONT, 0, 0);
+        SendMessageW(grid, WM_DPICHANGED_AFTERPARENT, 0, 0);
+    }
+    Focus(Cell(2, 3));
+    FocusForInput(host, Child(PanelBox));
+    SendMessageW(Child(PanelBox), EM_SETSEL, 0, -1);
+    TypeUnicode(Tokyo);
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(CellText(Cell(2, 3)), Utf8(Tokyo));
+    Send(BRM_SETVISUALSTYLE, 0);
+    Send(BRM_SETUTF8, 0);
+    SendMessageW(Child(PanelBox), WM_SETFONT, 0, 0);
+    EXPECT_EQ(Send(BRM_GETUTF8), 0);
+}

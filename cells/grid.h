@@ -2,6 +2,7 @@
 // GridCell and the default attribute bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -256,6 +257,10 @@ struct GridView {
     int32_t CursorDrawn = 0;
     int32_t CursorCellIsButton = 0;
     int32_t BlinkPhase = 0;  // the marks' blink, turned by the blink timer
+    // Left, top, right, bottom of what the last blink tick repainted, and of a visited mark the
+    // paint cleared after showing it: the next tick repaints them once more, so a cell that no
+    // longer blinks is seen as it is now.
+    std::vector<std::array<int32_t, 4>> BlinkAreas;
 
     // --- colours ---
     uint8_t RowNumberTextColor = 0;

@@ -13,6 +13,9 @@ void RefreshRows(CGrid& g);
 // The repaint after a change of the table's shape or of the selection: everything below the title
 // while the about panel shows, else the grid.
 void RefreshGridOrBelowTitle(CGrid& g);
+// The blink timer's repaint: the cells whose colours the blink phase turns, and those that blinked
+// at the last tick; nothing while no cell blinks.
+void RefreshBlinkingCells(CGrid& g);
 // Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
 int SyncHorizontalScrollBar(CGrid& g);
 

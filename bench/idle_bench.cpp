@@ -33,7 +33,8 @@ long long RegionPixels(HWND window) {
         GetRegionData(region, static_cast<DWORD>(bytes.size()), data);
         const RECT* rects = reinterpret_cast<const RECT*>(data->Buffer);
         for (DWORD i = 0; i < data->rdh.nCount; ++i)
-            pixels += static_cast<long long>(rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
+            pixels +=
+                static_cast<long long>(rects[i].right - rects[i].left) * (rects[i].bottom - rects[i].top);
     }
     DeleteObject(region);
     return pixels;
@@ -88,8 +89,8 @@ BENCH_WORKLOAD(IdleBlinkTimer, 56) {
         const PaintTally t = WatchIdle(grid, periods * BlinkPeriodMs + BlinkPeriodMs / 2);
         BenchRow row;
         char name[128], note[96];
-        snprintf(name, sizeof name, "idle 1280x800 grid of %d rows x %d, %s, over %d blink periods", rows, columns,
-                 marked ? "one cell blinking" : "nothing marked", periods);
+        snprintf(name, sizeof name, "idle 1280x800 grid of %d rows x %d, %s, over %d blink periods", rows,
+                 columns, marked ? "one cell blinking" : "nothing marked", periods);
         snprintf(note, sizeof note, "%d paints, %lld pixels repainted on screen", t.paints, t.pixels);
         row.workload = name;
         row.gridSeconds = t.seconds;

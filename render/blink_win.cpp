@@ -48,12 +48,14 @@ std::vector<Area> BlinkingAreas(const CGrid& g) {
         for (int32_t i = 1; i <= drawn && w >= 1; ++i) {
             if (DrawnCell(g, i, c, scratch).CELLMARK != 1) continue;
             const std::array<int32_t, 2> rows = MergedBlock(g, i, c, drawn);
-            areas.push_back({x - 1, g.View.DataTop + (rows[0] - 1) * pitch, x + w - 1, g.View.DataTop + rows[1] * pitch});
+            areas.push_back(
+                {x - 1, g.View.DataTop + (rows[0] - 1) * pitch, x + w - 1, g.View.DataTop + rows[1] * pitch});
         }
         x += std::max(w, 0);
     };
     for (int32_t k = 1; k <= g.Table.FIXEDCOLUMNS && x <= g.View.GridRight; ++k) column(k);
-    for (int32_t k = g.View.HOMECOLUMN; k <= g.View.LastVisiblePosition && x <= g.View.GridRight; ++k) column(k);
+    for (int32_t k = g.View.HOMECOLUMN; k <= g.View.LastVisiblePosition && x <= g.View.GridRight; ++k)
+        column(k);
     if (areas.size() <= MostSeparateAreas) return areas;
     Area around = areas.front();
     for (const Area& a : areas)

@@ -21,8 +21,9 @@ int SyncHorizontalScrollBar(CGrid& g);
 
 // Gives the column the width its title lines and cell texts need, and repaints.
 void AutoSizeColumn(CGrid& g, int32_t column);
-// The same for a column that may only grow: narrower than its content it widens, else it stays.
-void WidenColumnToFit(CGrid& g, int32_t column);
+// After an edit of cell in column, which may only grow: narrower than its title or the cell's new
+// text it widens to fit them, else it stays; and repaints.
+void WidenColumnToFit(CGrid& g, int32_t column, int64_t cell);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 

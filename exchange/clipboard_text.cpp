@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "cells/column_defaults.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/structure.h"
@@ -146,8 +147,10 @@ bool ClearEditableSelection(CGrid& g) {
         [&](int64_t cell) {
             // Only data cells: the grid title and the column titles are never cut, whatever rows the
             // selection reaches.
-            if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1)
+            if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1) {
                 ResetCell(g, static_cast<int32_t>(cell));
+                ApplyColumnDefaultsToCell(g, cell);
+            }
         },
         [] {});
 }
@@ -168,7 +171,8 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
     return TakeSeparator(reader);
 }
 
-unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context) {
+unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context,
+                   PieceQuestion ask) {
     // From a data cell only: a paste never reaches the grid title or the column titles.
     if (!text || g.Cursor.CURSORCELL <= g.Table.COLUMNS || g.Cursor.CURSORCELL >= g.Table.Capacity) return 0;
     const int64_t columns = g.Table.COLUMNS;
@@ -190,7 +194,12 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
         const PieceEnd end = ReadPiece(reader, piece);
         const int64_t cell = PieceCell(g, place, noted);
         if (cell >= 0 && (cell <= lastCell || addRows)) {
-            if (!TextFitsRestriction(RestrictionOf(g, cell), piece.c_str())) {
+            const PieceVerdict verdict =
+                !TextFitsRestriction(RestrictionOf(g, cell), piece.c_str()) ? PieceVerdict::Refuse
+                : ask && cell < MaxStoreCells ? ask(g, static_cast<int32_t>(cell), piece.c_str(), context)
+                                              : PieceVerdict::Store;
+            if (verdict == PieceVerdict::Stop) break;
+            if (verdict == PieceVerdict::Refuse) {
                 noted |= RestrictionViolation;
             } else if (cell < MaxStoreCells) {
                 SetCellText(g, cell, piece.c_str());

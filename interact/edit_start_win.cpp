@@ -16,6 +16,7 @@ bool CursorOnDataCell(const CGrid& g) {
 }
 
 void BeginEdit(CGrid& g) {
+    g.Edit.CommitRefused = 0;
     g.Edit.EditedCell = g.Cursor.CURSORCELL;
     g.Edit.EditOpenedAt = g.Table.RowsReshaped;
 }

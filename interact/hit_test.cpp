@@ -5,6 +5,7 @@
 
 #include "cells/structure.h"
 #include "render/panel_stack.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -73,17 +74,16 @@ int32_t RowAtY(const CGrid& g, int32_t y) {
     if (y < title) return 0;
     const int64_t r = (y - title - 1) / RowPitchOf(g);
     if (r + 1 > g.View.VisibleRows) return -1;
-    const int64_t row = r + g.View.HOMEROW;
+    const int64_t row = RowAtSlot(g, r);
     return row > g.Table.ROWS ? -1 : ToInt32(row);
 }
 
+// Above the rows gives the first row shown (the first fixed one, or HOMEROW), below them the last.
 int32_t ClampedRowAtY(const CGrid& g, int32_t y) {
-    if (y < g.View.DataTop) return g.View.HOMEROW;
+    if (y < g.View.DataTop) return ToInt32(RowAtSlot(g, 0));
     const int64_t r = (static_cast<int64_t>(y) - g.View.DataTop - 1) / RowPitchOf(g);
-    if (r + 1 > g.View.VisibleRows)
-        return ToInt32(
-            std::min<int64_t>(static_cast<int64_t>(g.View.HOMEROW) + g.View.VisibleRows - 1, g.Table.ROWS));
-    return ToInt32(std::min<int64_t>(g.Table.ROWS, g.View.HOMEROW + r));
+    if (r + 1 > g.View.VisibleRows) return ToInt32(std::min<int64_t>(LastScrollingRowShown(g), g.Table.ROWS));
+    return ToInt32(std::min<int64_t>(g.Table.ROWS, RowAtSlot(g, r)));
 }
 
 void LocatePointer(CGrid& g, int32_t x, int32_t y) {

@@ -31,5 +31,5 @@ int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first);
 enum class RowScroll { LineUp, LineDown, PageUp, PageDown };
 // HOMEROW after the step (the layout keeps it inside the rows).
 int32_t HomeRowAfter(const CGrid& g, RowScroll step);
-// HOMEROW for a thumb position, kept inside 1..ROWS.
+// HOMEROW for a thumb position, kept inside the scrolling rows (1..ROWS without fixed rows).
 int32_t HomeRowAtThumb(const CGrid& g, int64_t position);

@@ -3,6 +3,7 @@
 #include "cells/structure.h"
 #include "interact/interact_win.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -105,7 +106,7 @@ void OnSetHomeRow(CGrid& g, int64_t row, Unused) {
 }
 
 void OnHomeRowDown(CGrid& g, int64_t steps, Unused) {
-    if (static_cast<int64_t>(g.View.HOMEROW) + g.View.VisibleRows > g.Table.ROWS) return;
+    if (static_cast<int64_t>(g.View.HOMEROW) + ScrollingRowSlots(g) > g.Table.ROWS) return;
     g.View.HOMEROW = ClampPosition(g.View.HOMEROW + steps, 1, INT32_MAX);
     RefreshRows(g);
 }

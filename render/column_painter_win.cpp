@@ -5,6 +5,7 @@
 #include "render/cell_painting_win.h"
 
 #include "cells/store.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -54,9 +55,11 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
     int32_t blockTop = 0, span = 0;
     GridCell aboveScratch, cellScratch;
     for (int32_t i = 1; i <= g.View.RowsDrawn; ++i) {
-        const int32_t r = g.View.HOMEROW + i - 1;
+        const int32_t r = static_cast<int32_t>(RowAtSlot(g, i - 1));
         const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
         const int32_t rowTop = g.View.DataTop + (i - 1) * pitch + 1;
+        // A merged block never reaches from the fixed rows into the scrolling ones below them.
+        if (i == g.View.FixedRowsShown + 1) g.View.MergeRunCell = -1;
         bool continues = false;
         if (g.Settings.MERGEROWS && g.View.MergeRunCell >= 0)
             continues = ContinuesMergedBlock(g, r, k, CellOrDefault(g, g.View.MergeRunCell, aboveScratch),

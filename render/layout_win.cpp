@@ -3,6 +3,7 @@
 
 #include "render/panel_stack.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ void KeepIndentsInRange(CGrid& g) {
         *indent = *indent < 0 ? 0 : *indent > MaxIndent ? MaxIndent : *indent;
 }
 
-// HOMEROW is a data row, at least 1, and no lower than the last full page needs.
+// HOMEROW is a scrolling data row (the first after the fixed ones at least), and no lower than the
+// last full page of the scrolling slots needs.
 void KeepHomeRowInRows(CGrid& g) {
-    if (g.View.HOMEROW > g.Table.ROWS - g.View.VisibleRows)
-        g.View.HOMEROW = g.Table.ROWS - g.View.VisibleRows + 1;
-    if (g.View.HOMEROW < 1) g.View.HOMEROW = 1;
+    const int32_t slots = ScrollingRowSlots(g);
+    if (g.View.HOMEROW > g.Table.ROWS - slots) g.View.HOMEROW = g.Table.ROWS - slots + 1;
+    if (g.View.HOMEROW < FirstScrollingRow(g)) g.View.HOMEROW = FirstScrollingRow(g);
 }
 
 }  // namespace
@@ -80,6 +82,7 @@ void Layout(CGrid& g) {
         g.View.GridBottom - g.View.PanelStackHeight - g.Settings.COLUMNTITLEHEIGHT;
     g.View.VisibleRows = provisionalDataHeight / RowPitch(g);
     if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
+    g.View.FixedRowsShown = FixedRowsToShow(g, g.View.VisibleRows);
     g.View.VScrollWidth =
         (g.Settings.AUTOVSCROLL && g.Table.ROWS > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
             ? SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi)
@@ -95,7 +98,9 @@ void Layout(CGrid& g) {
     g.View.ClientWidth = W;
     g.View.ClientHeight = H;
     g.View.LastVisiblePosition = LastVisiblePosition(g);
-    SetBar(g, SlotVScroll, g.Table.ROWS > 0 ? 1 : 0, g.Table.ROWS, g.View.VisibleRows, g.View.HOMEROW);
+    // The bar scrolls the rows below the fixed ones, a page of the scrolling slots at a time.
+    const int32_t firstScrolling = g.Table.ROWS > 0 ? std::min(FirstScrollingRow(g), g.Table.ROWS) : 0;
+    SetBar(g, SlotVScroll, firstScrolling, g.Table.ROWS, ScrollingRowSlots(g), g.View.HOMEROW);
 }
 
 void InvalidateBelowTitle(CGrid& g) {

@@ -85,8 +85,8 @@ BENCH_WORKLOAD(SearchEachKeystroke, 71) {
     };
     for (const Row& r : rows) {
         const Timing t = key(r.before, r.character);
-        ctx.Report({"search box, " + std::string(r.what) + ", " + size, t.median, t.spread, "", -1, 1,
-                    Label(grid)});
+        ctx.Report(
+            {"search box, " + std::string(r.what) + ", " + size, t.median, t.spread, "", -1, 1, Label(grid)});
     }
     // Next from the cursor at the first mark, back there before each step.
     ClearBox(box);
@@ -98,7 +98,10 @@ BENCH_WORKLOAD(SearchEachKeystroke, 71) {
             Send(grid, BRM_SETCURSORCELL, static_cast<WPARAM>(first));
             ValidateRect(grid, nullptr);
         },
-        [&] { Send(grid, WM_COMMAND, MAKEWPARAM(615, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(grid, 615))); });
+        [&] {
+            Send(grid, WM_COMMAND, MAKEWPARAM(615, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(grid, 615)));
+        });
     ctx.Report({"search panel Next from the first mark, " + size, next.median, next.spread, "", -1, 1, ""});
     const Timing previous = Repeat(
         times,
@@ -106,7 +109,10 @@ BENCH_WORKLOAD(SearchEachKeystroke, 71) {
             Send(grid, BRM_SETCURSORCELL, static_cast<WPARAM>(first));
             ValidateRect(grid, nullptr);
         },
-        [&] { Send(grid, WM_COMMAND, MAKEWPARAM(614, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(grid, 614))); });
+        [&] {
+            Send(grid, WM_COMMAND, MAKEWPARAM(614, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(grid, 614)));
+        });
     ctx.Report({"search panel Previous from the first mark (none before it), " + size, previous.median,
                 previous.spread, "", -1, 1, ""});
     // Next from the first data cell to the one mark, in the last row that holds the needle.
@@ -122,9 +128,10 @@ BENCH_WORKLOAD(SearchEachKeystroke, 71) {
             ValidateRect(grid, nullptr);
         },
         [&] {
-            Send(grid, WM_COMMAND, MAKEWPARAM(615, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(grid, 615)));
+            Send(grid, WM_COMMAND, MAKEWPARAM(615, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(grid, 615)));
         });
-    ctx.Report({"search panel Next from the first cell to the one mark in the last rows, " + size, distant.median,
-                distant.spread, "", -1, 1, onlyLabel});
+    ctx.Report({"search panel Next from the first cell to the one mark in the last rows, " + size,
+                distant.median, distant.spread, "", -1, 1, onlyLabel});
     DestroyWindow(grid);
 }

@@ -5,6 +5,7 @@
 
 #include "render/cell_painting_win.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Area = std::array<int32_t, 4>;  // left, top, right, bottom
 constexpr size_t MostSeparateAreas = 64;
 
 const GridCell& DrawnCell(const CGrid& g, int32_t i, int32_t c, GridCell& scratch) {
-    return CellOrDefault(g, (static_cast<int64_t>(g.View.HOMEROW) + i - 1) * g.Table.COLUMNS + c, scratch);
+    return CellOrDefault(g, RowAtSlot(g, i - 1) * g.Table.COLUMNS + c, scratch);
 }
 
 // The drawn rows a cell's merged block spans, first and last (the paint may break a block around
@@ -23,11 +24,14 @@ const GridCell& DrawnCell(const CGrid& g, int32_t i, int32_t c, GridCell& scratc
 std::array<int32_t, 2> MergedBlock(const CGrid& g, int32_t i, int32_t c, int32_t drawn) {
     std::array<int32_t, 2> rows = {i, i};
     if (!g.Settings.MERGEROWS) return rows;
+    // A block never reaches from the fixed rows into the scrolling ones below them.
+    const int32_t fixed = g.View.FixedRowsShown;
+    const int32_t top = i > fixed ? fixed + 1 : 1, bottom = i > fixed ? drawn : std::min(fixed, drawn);
     GridCell upperScratch, lowerScratch;
-    while (rows[0] > 1 &&
+    while (rows[0] > top &&
            CellsMerge(DrawnCell(g, rows[0] - 1, c, upperScratch), DrawnCell(g, rows[0], c, lowerScratch)))
         --rows[0];
-    while (rows[1] < drawn &&
+    while (rows[1] < bottom &&
            CellsMerge(DrawnCell(g, rows[1], c, upperScratch), DrawnCell(g, rows[1] + 1, c, lowerScratch)))
         ++rows[1];
     return rows;
@@ -37,7 +41,7 @@ std::array<int32_t, 2> MergedBlock(const CGrid& g, int32_t i, int32_t c, int32_t
 // the paint's own walk: the fixed positions, then the scrolling ones, while they start inside the grid.
 std::vector<Area> BlinkingAreas(const CGrid& g) {
     std::vector<Area> areas;
-    const int32_t drawn = std::min(g.Table.ROWS - g.View.HOMEROW + 1, g.View.VisibleRows);
+    const int32_t drawn = SlotsWithRows(g);
     if (!g.Settings.MARKTEXT || drawn < 1) return areas;
     const int32_t pitch = RowPitch(g);
     int32_t x = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH + 1 : 2;

@@ -53,13 +53,15 @@ protected:
         for (int i = 0; i < (rows + 1) * columns; ++i) texts.push_back(RandomText());
         const bool visitClears = Pick(0, 1), gotoFirst = Pick(0, 1);
         for (HWND* window : {&grid, &twin}) {
-            *window = CreateWindowExA(0, BRINTAL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 400, host,
-                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(window == &grid ? 42 : 43)),
-                                      GetModuleHandleA(nullptr), nullptr);
+            *window =
+                CreateWindowExA(0, BRINTAL_CLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 400, host,
+                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(window == &grid ? 42 : 43)),
+                                GetModuleHandleA(nullptr), nullptr);
             To(*window, BRM_SETCOLUMNS, static_cast<WPARAM>(columns), fixed);
             for (int r = 1; r <= rows; ++r) To(*window, BRM_APPENDROW);
             for (int i = 1; i < (rows + 1) * columns; ++i)
-                To(*window, BRM_SETCELLTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(texts[i].c_str()));
+                To(*window, BRM_SETCELLTEXT, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(texts[i].c_str()));
             To(*window, BRM_SHOWSEARCH, 1);
             To(*window, BRM_SETSEARCHEACHKEYSTROKE, 1);
             To(*window, BRM_SETCHANGEMARKONCURSOR, visitClears);
@@ -72,8 +74,10 @@ protected:
     std::string RandomEdit() {
         const int rows = Rows(), cells = (rows + 1) * columns;
         // Drawn once for both grids.
-        const int cell = columns + Pick(1, rows * columns > 0 ? rows * columns : 1), column = Pick(1, columns);
-        const int row = Pick(1, rows > 0 ? rows : 1), anyRow = Pick(0, rows), anyColumn = Pick(0, columns + 1);
+        const int cell = columns + Pick(1, rows * columns > 0 ? rows * columns : 1),
+                  column = Pick(1, columns);
+        const int row = Pick(1, rows > 0 ? rows : 1), anyRow = Pick(0, rows),
+                  anyColumn = Pick(0, columns + 1);
         switch (Pick(0, 10)) {
         case 0: {
             const std::string text = RandomText();
@@ -98,9 +102,7 @@ protected:
             return "width of " + std::to_string(column) + " = " + std::to_string(width);
         }
         case 8: Both([&](HWND w) { To(w, BRM_SELECTCOLUMN, 0, anyColumn); }); return "select column";
-        case 9:
-            Both([](HWND w) { UpdateWindow(w); });
-            return "paint";
+        case 9: Both([](HWND w) { UpdateWindow(w); }); return "paint";
         default: (void)cells; return "nothing";
         }
     }
@@ -124,7 +126,9 @@ protected:
             name = "Enter";
         } else {
             const int id = kind == 8 ? PreviousButton : NextButton;
-            key = [id](HWND w) { To(w, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(w, id))); };
+            key = [id](HWND w) {
+                To(w, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(w, id)));
+            };
             name = kind == 8 ? "Previous" : "Next";
         }
         const std::string first = TextOfCell(twin, columns + 1);

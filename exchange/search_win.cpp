@@ -163,8 +163,11 @@ void CountPossibleChange(CGrid& g, unsigned message, uint64_t wParam) {
     case WM_GETDLGCODE: return;
     case BRM_SETCURSORCELL:
     case BRM_GOTOCELL:
-        // A cursor move writes a cell only by committing an open editor (what a host hears of the
-        // move and answers with is counted as it comes in).
+    case BRM_SELECTROW:
+    case BRM_SELECTCOLUMN:
+        // A cursor move or a selection writes a cell only by committing an open editor (what a host
+        // hears of it and answers with is counted as it comes in; the searched column is compared
+        // by the search itself).
         if (!g.Edit.EditBoxInUse && !g.Edit.PanelBoxInUse && !g.Edit.DatePickerInUse && !g.Edit.DropDownInUse)
             return;
         break;
@@ -172,8 +175,8 @@ void CountPossibleChange(CGrid& g, unsigned message, uint64_t wParam) {
         if (wParam == BlinkTimer) return;
         break;
     case WM_COMMAND:
-        // The search box's own changes: the search they start judges the last hits itself.
-        if (LOWORD(wParam) == 700 && (HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == EN_UPDATE)) return;
+        // The search box's codes: the search they start judges the last hits itself.
+        if (LOWORD(wParam) == 700) return;
         // Previous and Next read the marks; the cursor's move they send is counted by itself.
         if ((LOWORD(wParam) == 614 || LOWORD(wParam) == 615) && HIWORD(wParam) == BN_CLICKED) return;
         break;

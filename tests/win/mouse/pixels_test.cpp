@@ -162,7 +162,8 @@ TEST_F(MousePixelsTest, BlinkRepaintsTheBlinkingCellOnly) {
     struct Case {
         const char* name;
         std::function<void()> make;
-        int column;  // shown at display slot 2, in row 3
+        int column;  // shown at display slot 2, in the third row on screen
+        int row = 3;  // the row shown there
     };
     const Case cases[] = {
         {"plain", [this] { MakeGrid(4); }, 2},
@@ -179,13 +180,23 @@ TEST_F(MousePixelsTest, BlinkRepaintsTheBlinkingCellOnly) {
              UpdateWindow(grid);
          },
          3},
+        {"a fixed row, the others scrolled by four",
+         [this] {
+             MakeGrid(40);
+             Send(BRM_SETFIXEDROWS, 1);
+             Send(BRM_SETHOMEROW, 5);
+             Send(BRM_REFRESH);
+             UpdateWindow(grid);
+             ASSERT_EQ(Send(BRM_GETHOMEROW), 5);
+         },
+         2, 6},
     };
     for (const Case& c : cases) {
         c.make();
         const int x = ColumnMiddle(2) - 20, y = RowMiddle(3);
         const COLORREF plain = ShownPixel(grid, x, y), neighbour = ShownPixel(grid, ColumnMiddle(3) - 20, y);
         PaintWatch watch(grid);
-        Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(3, c.column)));
+        Send(BRM_MARKCELL, static_cast<WPARAM>(Cell(c.row, c.column)));
         COLORREF seen = plain;
         for (DWORD start = GetTickCount(); seen == plain && GetTickCount() - start < 3 * BlinkPeriod;) {
             Pump(20);

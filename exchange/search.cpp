@@ -67,21 +67,30 @@ int32_t SearchedColumn(const CGrid& g) {
 }
 
 // Marks hits in order, each as MarkMatches says; the number marked.
-int32_t MarkHits(CGrid& g, const std::vector<int32_t>& hits) {
-    // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
-    // there by a reordering).
-    const std::vector<int32_t> positions = ShownPositions(g);
-    int32_t count = 0;
-    for (const int32_t hit : hits) {
-        const int64_t c = ColumnOfIndex(g, hit);
-        const int32_t position = positions[static_cast<size_t>(c)];
-        if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;
-        g.Table.Cells[hit].CELLMARK = position <= g.Table.FIXEDCOLUMNS ? 2 : 1;
+// Marks hits as MarkMatches says, one after another, and counts them.
+class HitMarker {
+public:
+    explicit HitMarker(const CGrid& g) {
+        // Each column's mark: 0 for one not on screen (beyond the shown positions, or moved there
+        // by a reordering) or hidden, 2 at a fixed position, else 1; worked out once for all hits.
+        const std::vector<int32_t> positions = ShownPositions(g);
+        markOf.assign(positions.size(), 0);
+        for (size_t c = 1; c < positions.size(); ++c)
+            if (positions[c] != 0 && WidthOfColumn(g, static_cast<int64_t>(c)) > 0)
+                markOf[c] = positions[c] <= g.Table.FIXEDCOLUMNS ? 2 : 1;
+    }
+    void Mark(CGrid& g, int32_t hit) {
+        const uint8_t mark = markOf[static_cast<size_t>(ColumnOfIndex(g, hit))];
+        if (mark == 0 || !IsCellInStore(g, hit)) return;
+        g.Table.Cells[hit].CELLMARK = mark;
         g.Table.Modified = 1;
         ++count;
     }
-    return count;
-}
+    int32_t count = 0;
+
+private:
+    std::vector<uint8_t> markOf;
+};
 
 // The search the last hits are of: its text, column and the table's shape.
 void StartHits(CGrid& g, const Pattern& needle) {
@@ -106,12 +115,15 @@ int32_t MarkMatches(CGrid& g, const char* text) {
     std::vector<int32_t>& hits = g.Search.Last.Cells;
     hits.clear();
     const int32_t column = g.Search.Last.Column;
-    for (int32_t hit = FindLowered(g, 0, column, needle); hit != 0;
-         hit = FindLowered(g, int64_t{hit} + 1, column, needle))
+    int32_t hit = FindLowered(g, 0, column, needle);
+    if (hit == 0) return 0;
+    g.Search.FirstMatch = hit;
+    HitMarker marker(g);
+    for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
         hits.push_back(hit);
-    if (hits.empty()) return 0;
-    g.Search.FirstMatch = hits.front();
-    return MarkHits(g, hits);
+        marker.Mark(g, hit);
+    }
+    return marker.count;
 }
 
 bool LastHitsCover(const CGrid& g, const char* text) {
@@ -125,14 +137,17 @@ int32_t MarkAmongLastHits(CGrid& g, const char* text) {
     const Pattern needle(text);
     std::vector<int32_t> hits = std::move(g.Search.Last.Cells);
     StartHits(g, needle);
+    HitMarker marker(g);
     size_t kept = 0;
-    for (const int32_t hit : hits)
-        if (Contains(CellText(g, hit), needle)) hits[kept++] = hit;
+    for (const int32_t hit : hits) {
+        if (!Contains(CellText(g, hit), needle)) continue;
+        hits[kept++] = hit;
+        marker.Mark(g, hit);
+    }
     hits.resize(kept);
     g.Search.Last.Cells = std::move(hits);
-    if (kept == 0) return 0;
-    g.Search.FirstMatch = g.Search.Last.Cells.front();
-    return MarkHits(g, g.Search.Last.Cells);
+    if (kept > 0) g.Search.FirstMatch = g.Search.Last.Cells.front();
+    return marker.count;
 }
 
 void ClearLastHits(CGrid& g) {

@@ -23,6 +23,9 @@ inline int64_t RowOfIndex(const CGrid& g, int64_t index) {
 inline int64_t ColumnOfIndex(const CGrid& g, int64_t index) {
     return index <= 0 ? -1 : (index - 1) % g.Table.COLUMNS + 1;
 }
+// The child id that names a cell to an accessibility client: minus its index, so one number
+// names any cell beside the rows, which count from 1.
+inline int64_t AccessibleIdOfCell(int64_t index) { return -index; }
 // The cell (row, column) of the rows 0..ROWS when the store holds it; -1 otherwise. A cell of the
 // store always has a 32-bit index.
 inline int32_t StoredCellAt(const CGrid& g, int64_t row, int64_t column) {

@@ -180,6 +180,12 @@ enum { BRN_KEYCODE = 258 };
     X(BRFONT_FIRSTHOST, 20, "The first slot BRM_SETFONT sets") \
     X(BRFONT_LAST, 127, "The last slot")
 
+/* The visual styles a grid is drawn in. */
+#define BRINTAL_VISUAL_STYLES(X) \
+    X(BRVS_CLASSIC, 0, "Raised faces of the system, Tahoma: the look of a new grid") \
+    X(BRVS_MODERN, 1, "The system's visual style: flat headers, hot and sorted titles, the message font") \
+    X(BRVS_MODERNDARK, 2, "The modern style in dark colours")
+
 /* Every code table: X(table, title, the messages that take its codes). */
 #define BRINTAL_CODE_TABLES(X) \
     X(BRINTAL_CELL_TYPES, "Cell types", "BRM_SETCELLTYPE, BRM_SETCOLUMNTYPE, BRM_SETROWTYPE, BRM_SETDEFAULTTYPE, BRM_GETCELLTYPE") \
@@ -191,7 +197,8 @@ enum { BRN_KEYCODE = 258 };
     X(BRINTAL_ADVANCE_CODES, "Advance codes", "BRM_SETCELLADVANCE, BRM_SETCOLUMNADVANCE, BRM_SETROWADVANCE, BRM_SETDEFAULTADVANCE, BRM_GETCELLADVANCE") \
     X(BRINTAL_EXPORT_FLAGS, "Export flags", "BRM_EXPORTCSV") \
     X(BRINTAL_PALETTE_SLOTS, "Palette slots", "BRM_SETCELLFCOLOR, BRM_SETCELLBCOLOR and their column, row and default forms, BRM_SETGRIDLINECOLOR, BRM_SETCOLOR, BRM_GETCOLOR") \
-    X(BRINTAL_FONT_SLOTS, "Font slots", "BRM_SETCELLFONT and its column, row and default forms, BRM_SETROWNUMBERFONT, BRM_SETFONT, BRM_GETFONT")
+    X(BRINTAL_FONT_SLOTS, "Font slots", "BRM_SETCELLFONT and its column, row and default forms, BRM_SETROWNUMBERFONT, BRM_SETFONT, BRM_GETFONT") \
+    X(BRINTAL_VISUAL_STYLES, "Visual styles", "BRM_SETVISUALSTYLE")
 
 /* The constants, one enumeration per table. */
 #define BRINTAL_DEFINE_CODE(name, value, text) name = value,

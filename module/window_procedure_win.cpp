@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "access/access_win.h"
+#include "exchange/exchange_win.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
 #include "window/handlers_win.h"
@@ -113,6 +114,7 @@ static LRESULT RouteMessage(Texts texts, HWND hwnd, UINT message, WPARAM wParam,
     }
     if (!found) return DefaultProcedure(texts, hwnd, message, wParam, lParam);
     CGrid& g = *found;
+    CountPossibleChange(g, message, wParam);
     if (texts == Texts::Wide) {
         bool routed = false;
         const LRESULT result = RouteWideTextMessage(g, message, wParam, lParam, routed);

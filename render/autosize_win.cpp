@@ -19,17 +19,28 @@ struct Fit {
     int32_t titleFit;  // what the title alone needs
 };
 
-Fit MeasureColumn(CGrid& g, int32_t c) {
-    Fit fit = {0, 0};
-    HWND window = GridWindow(g);
-    HDC dc = GetDC(window);
-    HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
-    HGDIOBJ selected = nullptr;
-    const bool iconSpace = HasIconSpace(g, c);
-    const TextMode mode = TextModeOf(g);
-    for (int32_t r = 0; r <= g.Table.ROWS; ++r) {
+// Measures cells of one column, row by row, in one display context of the grid window.
+class ColumnMeasure {
+public:
+    ColumnMeasure(CGrid& grid, int32_t column)
+        : g(grid),
+          c(column),
+          window(GridWindow(grid)),
+          dc(GetDC(window)),
+          original(GetCurrentObject(dc, OBJ_FONT)),
+          iconSpace(HasIconSpace(grid, column)),
+          mode(TextModeOf(grid)) {}
+    ~ColumnMeasure() {
+        SelectObject(dc, original);
+        ReleaseDC(window, dc);
+    }
+    ColumnMeasure(const ColumnMeasure&) = delete;
+    ColumnMeasure& operator=(const ColumnMeasure&) = delete;
+
+    // Row r's cell (the title for r = 0), skipped outside the cell store.
+    void Add(int32_t r) {
         const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
-        if (!IsCellInStore(g, index)) continue;
+        if (!IsCellInStore(g, index)) return;
         const GridCell& cell = g.Table.Cells[index];
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
@@ -39,18 +50,37 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
         if (cell.CELLICON && !iconSpace) w += g.Settings.ROWHEIGHT;
         if (w > fit.content) fit.content = w;
     }
-    SelectObject(dc, original);
-    ReleaseDC(window, dc);
-    return fit;
-}
+
+    // The width that fits what was measured.
+    int32_t FittingWidth() const {
+        int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
+                        (iconSpace ? g.Settings.ROWHEIGHT : 0);
+        // Wider than the whole grid helps nobody: the column then fits its title only.
+        if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
+        return width;
+    }
+
+private:
+    struct Fit {
+        int32_t content = 0;  // widest measure so far
+        int32_t titleFit = 0;  // what the title alone needs
+    };
+
+    CGrid& g;
+    const int32_t c;
+    HWND window;
+    HDC dc;
+    HGDIOBJ original;
+    HGDIOBJ selected = nullptr;
+    const bool iconSpace;
+    const TextMode mode;
+    Fit fit;
+};
 
 int32_t FittingWidth(CGrid& g, int32_t c) {
-    const Fit fit = MeasureColumn(g, c);
-    int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
-                    (HasIconSpace(g, c) ? g.Settings.ROWHEIGHT : 0);
-    // Wider than the whole grid helps nobody: the column then fits its title only.
-    if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
-    return width;
+    ColumnMeasure measure(g, c);
+    for (int32_t r = 0; r <= g.Table.ROWS; ++r) measure.Add(r);
+    return measure.FittingWidth();
 }
 
 }  // namespace
@@ -75,8 +105,18 @@ void AutoSizeColumn(CGrid& g, int32_t c) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
-void WidenColumnToFit(CGrid& g, int32_t c) {
-    const int32_t width = FittingWidth(g, c);
+void WidenColumnToFit(CGrid& g, int32_t c, int64_t cell) {
+    // The column only ever widens after an edit, so the cells it already holds need no measure:
+    // the title and the new text decide.
+    int32_t width = 0;
+    {
+        ColumnMeasure measure(g, c);
+        measure.Add(0);
+        const int64_t row = RowOfIndex(g, cell);
+        if (g.Table.COLUMNS > 0 && row >= 1 && row <= g.Table.ROWS && ColumnOfIndex(g, cell) == c)
+            measure.Add(static_cast<int32_t>(row));
+        width = measure.FittingWidth();
+    }
     if (width > WidthOfColumn(g, c)) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
     SendSelf(g, BRM_REFRESH, 0, 0);
 }

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "cells/cell_source.h"
 #include "cells/grid.h"
 
 // What one cell copies as: "FALSE" or "TRUE" for booleans, its text for types 2 to 5, else "".
-const char* CopiedCellText(const CGrid& g, int64_t index);
+// The cell comes from its source (cells/cell_source.h), through scratch.
+const char* CopiedCellText(const CGrid& g, int64_t index, SourcedCell& scratch);
 // Appends one cell's text as a piece. A text holding TAB, CR or LF, or beginning with a double
 // quote, goes in double quotes with each double quote doubled, so that paste reads it back whole.
 void AppendPiece(std::string& out, const char* text);
@@ -37,7 +39,7 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece);
 enum PasteCondition : unsigned { ColumnsExceeded = 1, RowsExceeded = 2, RestrictionViolation = 4 };
 // Called for every cell the paste has stored a text into, right after storing it; false stops the
 // paste there (the grid went away or was re-shaped meanwhile).
-using PastedCellHook = bool (*)(CGrid& g, int32_t cell, void* context);
+using PastedCellHook = bool (*)(CGrid& g, int64_t cell, void* context);
 // Spreads text (length bytes at most, ending at a NUL) over the grid from the cursor cell, each
 // piece checked against its cell's restriction; the conditions noted up to the end of the text or
 // the stop. Nothing without a cursor on a data cell.

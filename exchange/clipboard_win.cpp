@@ -47,7 +47,7 @@ std::vector<char> ClipboardText(HWND owner) {
 // Sent, not posted: the parent hears of each cell while BRM_GETEDITCELL still names it, and a
 // large paste does not flood the thread's message queue. The paste stops once the parent has
 // destroyed or re-shaped the grid.
-bool ReportPastedCell(CGrid& g, int32_t, void* shapeAtStart) {
+bool ReportPastedCell(CGrid& g, int64_t, void* shapeAtStart) {
     SendNotification(g, BRN_CELLCHANGED);
     return !g.WindowGone && g.Table.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
 }

@@ -303,6 +303,8 @@
     X( 1267, GETSELECTIONRIGHT, GetSelectionRight, interact, IGNORED, IGNORED, INDEX, "The rightmost display position of the selection") \
     X( 1268, GETSELECTIONACTIVE, GetSelectionActive, interact, IGNORED, IGNORED, STATUS, "Whether a range is selected") \
     X( 1280, SETSILENT, SetSilent, module, SWITCH, IGNORED, STATUS, "While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting") \
+    X( 1284, SETVIRTUALMODE, SetVirtualMode, module, SWITCH, IGNORED, STATUS, "While on, the data rows are the host's: the grid asks the parent for each cell it shows (BRN_GETDISPINFO) and keeps nothing per row; switching empties the data rows; answers the previous setting") \
+    X( 1285, SETVIRTUALROWCOUNT, SetVirtualRowCount, module, COUNT, IGNORED, STATUS, "Sets the number of data rows of a virtual grid, 0 to 2^40; answers 1, or 0 (nothing changes) outside virtual mode or the range") \
     X( 2024, BEEP, Beep, module, IGNORED, IGNORED, NONE, "Plays the default beep") \
     X(11125, COPYCELLTEXT, CopyCellText, module, CELL, BUFFER, NONE, "Copies a cell's text into the caller's buffer, as GETCELLTEXT")
 

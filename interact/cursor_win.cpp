@@ -1,6 +1,7 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
 
 #include "interact/cursor_win.h"
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/editing_win.h"
@@ -104,7 +105,7 @@ void NavigateKey(CGrid& g, int direction, bool extend) {
 // The cursor goes to the cell: a data cell only. -1 removes the cursor (line mode).
 void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
     const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
-    if (column >= 1 && row >= 1 && row <= g.Table.ROWS) {
+    if (column >= 1 && row >= 1 && row <= DataRowCount(g)) {
         PlaceCursor(g, cell);
         DeselectRowAndColumn(g);
     } else if (cell == -1) {

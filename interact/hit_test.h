@@ -20,9 +20,9 @@ int32_t ClampedColumnAtX(CGrid& g, int32_t x);
 
 // The row under y measured from the top of the column-title row (MouseGridY): 0 for the
 // column-title row, a data row, or -1 for none.
-int32_t RowAtY(const CGrid& g, int32_t y);
+int64_t RowAtY(const CGrid& g, int32_t y);
 // The data row under client y, clamped to the rows shown.
-int32_t ClampedRowAtY(const CGrid& g, int32_t y);
+int64_t ClampedRowAtY(const CGrid& g, int32_t y);
 
 // Records a pointer position: MouseX, and MouseGridY (-1 over the panels).
 void LocatePointer(CGrid& g, int32_t x, int32_t y);

@@ -1,4 +1,5 @@
 // Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
@@ -61,10 +62,10 @@ void PressColumnTitle(CGrid& g) {
     DeselectRow(g);
     SendSelf(g, BRM_SELECTCOLUMN, 0, c);
     EnterLineMode(g);
-    if (g.Table.ROWS == 0)
+    if (DataRowCount(g) == 0)
         SetSelection(g, c, c, true);
     else
-        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, g.Table.ROWS, c), true);
+        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, DataRowCount(g), c), true);
     StartDrag(g, g.Mouse.ColumnDragging);
     SyncCursor(g);
 }
@@ -106,7 +107,7 @@ void StartCellDrag(CGrid& g, int32_t clicked) {
 // The clicked cell becomes the cursor, the selection and the start of a drag.
 void PressCell(CGrid& g) {
     g.Edit.DropDownInUse = 0;
-    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int64_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     const int32_t p = ColumnPosition(g, g.Mouse.MouseColumn);
     if (g.Mouse.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
         g.Cursor.CURSORCELL = clicked;
@@ -117,7 +118,7 @@ void PressCell(CGrid& g) {
     } else if (g.Mouse.MouseColumn >= 1 && clicked >= 0) {
         // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
         if (g.Cursor.CURSORCELL >= 0) {
-            const int32_t moved = StoredCellAt(g, g.Mouse.MouseRow, g.Cursor.CursorColumn);
+            const int64_t moved = StoredCellAt(g, g.Mouse.MouseRow, g.Cursor.CursorColumn);
             if (moved >= 0) g.Cursor.CURSORCELL = moved;
         }
         g.Cursor.CursorRow = g.Mouse.MouseRow;
@@ -132,7 +133,7 @@ void PressCell(CGrid& g) {
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
 void ExtendSelectionTo(CGrid& g) {
     const int32_t anchor = ExtensionAnchor(g);
-    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int64_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     if (ColumnPosition(g, g.Mouse.MouseColumn) >= 1 && g.Mouse.MouseColumn >= 1 && anchor >= 1 &&
         clicked >= 0)
         SetSelection(g, anchor, clicked, true);

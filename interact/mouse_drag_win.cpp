@@ -1,4 +1,5 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/interact_win.h"
@@ -15,7 +16,7 @@ namespace {
 int32_t DragEnd(const CGrid& g, int32_t row, int32_t column) {
     if (g.Mouse.CellDragging && !g.Mouse.ContextMenuOpen) return StoredCellAt(g, row, column);
     if (g.Mouse.RowDragging) return StoredCellAt(g, row, ColumnAtPosition(g, g.Table.VISIBLECOLUMNS));
-    if (g.Mouse.ColumnDragging) return StoredCellAt(g, g.Table.ROWS, column);
+    if (g.Mouse.ColumnDragging) return StoredCellAt(g, DataRowCount(g), column);
     return -1;
 }
 
@@ -32,7 +33,7 @@ void ExtendDrag(CGrid& g, int32_t row, int32_t column) {
     if (!AnyDragInProgress(g)) return;
     g.Mouse.MouseZone = g.Mouse.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
     // A grid without rows drags along the title row; no end may lie outside the store.
-    if (row > g.Table.ROWS) row = g.Table.ROWS;
+    if (row > DataRowCount(g)) row = DataRowCount(g);
     const int32_t end = DragEnd(g, row, column);
     if (end < 0) return;
     g.Selection.SelectionEnd = end;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "cells/cell_source.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
+#include "render/vertical_bar.h"
 
 namespace {
 
@@ -88,9 +90,9 @@ int32_t LastScrollColumn(const CGrid& g) {
     return ColumnAtPosition(g, ShownPositionDownFrom(g, g.Table.VISIBLECOLUMNS, FirstScrollPosition(g)));
 }
 
-int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
+int64_t HomeRowAfter(const CGrid& g, RowScroll step) {
     const int64_t home = g.View.HOMEROW, shown = std::max(g.View.VisibleRows, 1);
-    const int64_t lastHome = static_cast<int64_t>(g.Table.ROWS) + 1 - shown;
+    const int64_t lastHome = DataRowCount(g) + 1 - shown;
     int64_t next = home;
     switch (step) {
     case RowScroll::LineUp:
@@ -105,9 +107,7 @@ int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
     case RowScroll::PageDown: next = std::min(home + shown, lastHome); break;
     }
     // Fewer rows than fit give a last home below 1; the first row is the home then.
-    return static_cast<int32_t>(std::max<int64_t>(next, 1));
+    return std::max<int64_t>(next, 1);
 }
 
-int32_t HomeRowAtThumb(const CGrid& g, int64_t position) {
-    return static_cast<int32_t>(std::clamp<int64_t>(position, 1, std::max(g.Table.ROWS, 1)));
-}
+int64_t HomeRowAtThumb(const CGrid& g, int64_t position) { return HomeRowAtBarPosition(g, position); }

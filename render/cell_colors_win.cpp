@@ -7,12 +7,12 @@ bool RangeSelected(const CGrid& g) {
     return g.Selection.SelectionAnchor > 0 && g.Selection.SelectionAnchor != g.Selection.SelectionEnd;
 }
 
-bool OnCursorRow(const CGrid& g, int32_t row) {
+bool OnCursorRow(const CGrid& g, int64_t row) {
     return g.Settings.HIGHLIGHTCURSORROW && row == g.Cursor.CursorRow && g.Selection.SelectionAnchor > 0 &&
            g.Selection.SelectionAnchor == g.Selection.SelectionEnd;
 }
 
-bool InSelection(const CGrid& g, int32_t row, int32_t position) {
+bool InSelection(const CGrid& g, int64_t row, int32_t position) {
     return RangeSelected(g) && row >= g.Selection.SelectionTop && row <= g.Selection.SelectionBottom &&
            position >= g.Selection.SelectionLeft && position <= g.Selection.SelectionRight;
 }
@@ -32,7 +32,7 @@ COLORREF Inverted(COLORREF c) { return c ^ 0xFFFFFF; }
 
 }  // namespace
 
-CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int32_t row, int32_t position) {
+CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int64_t row, int32_t position) {
     CellColours colours = {PaletteColor(g, cell.CELLFCOLOR), PaletteColor(g, cell.CELLBCOLOR), true};
     if (g.Settings.ALTERNATEROWCOLORS && g.Settings.ALTERNATEROWPERIOD > 0 &&
         row % g.Settings.ALTERNATEROWPERIOD == 0 && cell.CELLBCOLOR == g.Table.Defaults.DEFAULTBCOLOR)

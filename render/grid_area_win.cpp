@@ -1,9 +1,13 @@
 // The row-number column, the grid background, the bottom filler and the horizontal grid lines.
 #include "render/painting_win.h"
 
+#include <cstdio>
+
+#include "cells/cell_source.h"
+
 namespace {
 
-int DecimalDigitsBelowOne(int32_t n) {  // integer part of log10(n) for n >= 1
+int DecimalDigitsBelowOne(int64_t n) {  // integer part of log10(n) for n >= 1
     int digits = 0;
     while (n >= 10) {
         n /= 10;
@@ -16,7 +20,8 @@ int32_t RowNumbersWidth(const CGrid& g, HDC dc) {
     if (!g.Settings.ROWNUMBERS) return 0;
     TEXTMETRICA tm = {};
     GetTextMetricsA(dc, &tm);
-    const int digits = g.Table.ROWS > 0 ? DecimalDigitsBelowOne(g.Table.ROWS) + 2 : 0;
+    const int64_t rows = DataRowCount(g);
+    const int digits = rows > 0 ? DecimalDigitsBelowOne(rows) + 2 : 0;
     const int32_t width = static_cast<int32_t>(digits * tm.tmAveCharWidth * 1.2);
     return width > 30 ? width : 30;
 }
@@ -43,18 +48,19 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
     const int32_t width = g.Settings.ROWNUMBERSWIDTH;
     if (width > 0) {
         const int32_t pitch = RowPitch(g);
-        int32_t last = g.View.HOMEROW + g.View.VisibleRows - 1;
-        if (last > g.Table.ROWS) last = g.Table.ROWS;
+        int64_t last = g.View.HOMEROW + g.View.VisibleRows - 1;
+        if (last > DataRowCount(g)) last = DataRowCount(g);
         PanelFace(dc, 0, g.View.PanelStackHeight, width, g.View.DataTop,
                   g.HasFocus || g.Settings.RAISEDCORNER ? 0 : DFCS_FLAT);
         SetTextColor(dc, PaletteColor(g, g.View.RowNumberTextColor));
         int32_t bottom = g.View.DataTop;
-        for (int32_t r = g.View.HOMEROW, i = 1; r <= last; ++r, ++i) {
+        int32_t i = 1;
+        for (int64_t r = g.View.HOMEROW; r <= last; ++r, ++i) {
             const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
             bottom = top + 1 + g.Settings.ROWHEIGHT;
             PanelFace(dc, 0, i == 1 ? top - 1 : top, width, bottom);
-            char number[16];
-            wsprintfA(number, "%d", r);
+            char number[24];
+            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(r));
             RECT text = {0, top, width - 3, bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
@@ -85,9 +91,9 @@ void PaintBackground(CGrid& g, HDC dc) {
 
 void PaintRowLines(CGrid& g, HDC dc) {
     const int32_t pitch = RowPitch(g);
-    int32_t drawn = g.Table.ROWS - g.View.HOMEROW + 1;
+    int64_t drawn = DataRowCount(g) - g.View.HOMEROW + 1;
     if (drawn > g.View.VisibleRows) drawn = g.View.VisibleRows;
-    g.View.RowsDrawn = drawn > 0 ? drawn : 0;
+    g.View.RowsDrawn = drawn > 0 ? static_cast<int32_t>(drawn) : 0;
     g.View.DrawnRowsBottom = g.View.DataTop + g.View.RowsDrawn * pitch;
     if (g.View.DataTop <= g.View.DrawnRowsBottom && g.View.DrawnRowsBottom < g.View.GridBottom &&
         g.Table.Defaults.DEFAULTBCOLOR != 17)

@@ -1,8 +1,10 @@
 // Layout of panels, titles, rows and scroll bars, and the three repaint requests built on it.
 #include "render/painting_win.h"
 
+#include "cells/cell_source.h"
 #include "render/panel_stack.h"
 #include "render/render_win.h"
+#include "render/vertical_bar.h"
 
 namespace {
 
@@ -57,8 +59,8 @@ void KeepIndentsInRange(CGrid& g) {
 
 // HOMEROW is a data row, at least 1, and no lower than the last full page needs.
 void KeepHomeRowInRows(CGrid& g) {
-    if (g.View.HOMEROW > g.Table.ROWS - g.View.VisibleRows)
-        g.View.HOMEROW = g.Table.ROWS - g.View.VisibleRows + 1;
+    if (g.View.HOMEROW > DataRowCount(g) - g.View.VisibleRows)
+        g.View.HOMEROW = DataRowCount(g) - g.View.VisibleRows + 1;
     if (g.View.HOMEROW < 1) g.View.HOMEROW = 1;
 }
 
@@ -80,7 +82,7 @@ void Layout(CGrid& g) {
     g.View.VisibleRows = provisionalDataHeight / RowPitch(g);
     if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
     g.View.VScrollWidth =
-        (g.Settings.AUTOVSCROLL && g.Table.ROWS > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
+        (g.Settings.AUTOVSCROLL && DataRowCount(g) > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
             ? GetSystemMetrics(SM_CXVSCROLL)
             : 0;
     KeepHomeRowInRows(g);
@@ -94,7 +96,8 @@ void Layout(CGrid& g) {
     g.View.ClientWidth = W;
     g.View.ClientHeight = H;
     g.View.LastVisiblePosition = LastVisiblePosition(g);
-    SetBar(g, SlotVScroll, g.Table.ROWS > 0 ? 1 : 0, g.Table.ROWS, g.View.VisibleRows, g.View.HOMEROW);
+    const VerticalBar bar = VerticalBarOf(g);
+    SetBar(g, SlotVScroll, bar.minimum, bar.maximum, bar.page, bar.position);
 }
 
 void InvalidateBelowTitle(CGrid& g) {

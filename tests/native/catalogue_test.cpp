@@ -24,8 +24,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 TEST(MessageCatalogue, CountIsTheNumberOfEntries) {
-    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 240u);
-    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 240);
+    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 242u);
+    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 242);
 }
 
 TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {

@@ -21,7 +21,7 @@ constexpr int FirstAddedMessage = 1280, AddedMessages = 1;
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
     for (const Entry& e : Catalogue) EXPECT_TRUE(numbers.insert(e.number).second) << e.name;
-    EXPECT_EQ(numbers.size(), 240u);
+    EXPECT_EQ(numbers.size(), 242u);
     EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), static_cast<size_t>(BRINTAL_MESSAGE_COUNT));
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);

@@ -81,14 +81,26 @@ const GridCell& HostCell(const CGrid& g, int64_t index, SourcedCell& scratch, ui
     return c;
 }
 
-bool GiveHostCell(CGrid& g, int64_t index, uint32_t mask, const char* text, int32_t type) {
+bool GiveHostCell(CGrid& g, int64_t index, uint32_t mask, const char* text, int32_t type, double number) {
     if (!IsHostDataCell(g, index)) return false;
     HostCellValue v = PresetValue(g, RowOfIndex(g, index), ColumnOfIndex(g, index), mask);
     v.text = const_cast<char*>(text ? text : "");
-    v.textMax = static_cast<int32_t>(std::strlen(v.text) + 1 < SourceTextMax ? std::strlen(v.text) + 1
-                                                                              : SourceTextMax);
+    const size_t size = std::strlen(v.text) + 1;
+    v.textMax = size < static_cast<size_t>(INT32_MAX) ? static_cast<int32_t>(size) : INT32_MAX;
     v.type = type;
+    v.number = number;
     return g.Virtual.Host->Set(v);
+}
+
+bool IsWritableDataCell(const CGrid& g, int64_t index) {
+    if (IsVirtual(g)) return IsHostDataCell(g, index);
+    return g.Table.Cells && index > g.Table.COLUMNS && IsCellInStore(g, index) &&
+           (index - 1) / g.Table.COLUMNS <= g.Table.ROWS;
+}
+
+void HintRowsToCome(const CGrid& g, int64_t firstRow, int64_t lastRow) {
+    if (IsVirtual(g) && g.Virtual.Host && firstRow >= 1 && firstRow <= lastRow)
+        g.Virtual.Host->CacheHint(firstRow, lastRow);
 }
 
 bool SetVirtualMode(CGrid& g, bool on) {

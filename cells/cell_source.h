@@ -88,9 +88,14 @@ inline const char* SourceTextAt(const CGrid& g, int64_t index, SourcedCell& scra
     return c.CELLTEXT ? c.CELLTEXT : "";
 }
 
-// Gives a data cell of a virtual grid a new text (mask SourceText) or check-box type (SourceType);
-// false when the host refuses or the cell is no data cell of the rows.
-bool GiveHostCell(CGrid& g, int64_t index, uint32_t mask, const char* text, int32_t type);
+// Gives a data cell of a virtual grid what the mask names: a new text, type or number; false when
+// the host refuses or the cell is no data cell of its rows.
+bool GiveHostCell(CGrid& g, int64_t index, uint32_t mask, const char* text, int32_t type,
+                  double number = 0.0);
+// A data cell an editor may write: one of the store's rows that holds it, or one of the host's rows.
+bool IsWritableDataCell(const CGrid& g, int64_t index);
+// Tells a virtual grid's host the rows the reads to come will ask for.
+void HintRowsToCome(const CGrid& g, int64_t firstRow, int64_t lastRow);
 
 // Switches virtual mode; every data row goes, with the cursor and the selection. The previous setting.
 bool SetVirtualMode(CGrid& g, bool on);

@@ -83,6 +83,7 @@ const SettingKey Keys[] = {
     // written after the settings above, before the structure, and only while on; readers that know
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
+    ADDED_SWITCH(605, VIRTUALMODE),
 };
 
 #undef SWITCH_KEY

@@ -22,8 +22,8 @@ void DeselectRowAndColumn(CGrid& g) {
 
 // The selection stays as it was, but the next Shift move starts at the placed cursor.
 void PlaceCursor(CGrid& g, int64_t cell) {
-    g.Cursor.CURSORCELL = static_cast<int32_t>(cell);
-    g.Cursor.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
+    g.Cursor.CURSORCELL = cell;
+    g.Cursor.CursorRow = RowOfIndex(g, cell);
     g.Cursor.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
     DetachSelectionFromCursor(g);
 }
@@ -61,9 +61,11 @@ void SyncCursor(CGrid& g) {
     EnableWindow(ToolbarButton(g, 614), onCell);  // Previous
     EnableWindow(ToolbarButton(g, 615), onCell);  // Next
     CommitEditorsOnCursorMove(g);
-    const GridCell* cell = IsCellInStore(g, g.Cursor.CURSORCELL) && g.Table.Cells
-                               ? &g.Table.Cells[g.Cursor.CURSORCELL]
-                               : nullptr;
+    SourcedCell scratch;
+    const bool sourced =
+        IsVirtual(g) ? IsWritableDataCell(g, g.Cursor.CURSORCELL) || IsCellInStore(g, g.Cursor.CURSORCELL)
+                     : IsCellInStore(g, g.Cursor.CURSORCELL) && g.Table.Cells;
+    const GridCell* cell = sourced ? &SourceCellAt(g, g.Cursor.CURSORCELL, scratch) : nullptr;
     g.Edit.EditRestriction = cell ? cell->CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
     // A commit waiting for the host's answer to notification 4 has yet to read the panel's box;
     // it shows the cursor cell when the commit is done.
@@ -128,7 +130,7 @@ void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
     DeselectRowAndColumn(g);
     if (scrollColumn) g.View.HOMECOLUMN = p;
     const int64_t home = row - g.View.VisibleRows / 2;
-    g.View.HOMEROW = static_cast<int32_t>(home < 1 ? 1 : home);
+    g.View.HOMEROW = home < 1 ? 1 : home;
     SyncCursor(g);
     RefreshGrid(g);
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/values.h"
@@ -12,12 +13,6 @@
 #include <commctrl.h>
 
 namespace {
-
-// A cell the commit may write: a data cell of a row that still exists.
-bool IsWritableDataCell(const CGrid& g, int64_t cell) {
-    return g.Table.Cells && cell > g.Table.COLUMNS && IsCellInStore(g, cell) &&
-           (cell - 1) / g.Table.COLUMNS <= g.Table.ROWS;
-}
 
 // Notification 4, while the editor still holds the new value. False when the commit must stop:
 // the grid went away, or its rows changed under the editor (which then closes unstored).
@@ -42,6 +37,12 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
     if (!IsWritableDataCell(g, cell)) return true;
     // The text the box was given from this cell, committed unchanged, leaves value and type alone.
     if (g.Edit.ShownCell[box] == cell && g.Edit.ShownText[box] == text) return true;
+    // A virtual grid's host takes the text or refuses it, which then stays out as a refused one.
+    SourcedCell scratch;
+    if (IsVirtual(g))
+        return TextFitsRestriction(SourceCellAt(g, cell, scratch, SourceAttributes).CELLRESTRICTION,
+                                   text.c_str()) &&
+               GiveHostCell(g, cell, SourceText, text.c_str(), -1);
     GridCell& c = g.Table.Cells[cell];
     if (!TextFitsRestriction(c.CELLRESTRICTION, text.c_str())) return false;
     if (text.empty() && c.CELLTYPE == 3) {
@@ -54,6 +55,7 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
         return true;
     }
     SetCellText(g, cell, text.c_str());
+    fflush(stderr);
     return true;
 }
 
@@ -82,7 +84,7 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     // moves the cursor while it answers notification 4.
     const bool open = InPlaceBoxOpen(g);
     const int64_t cell = open ? g.Edit.EditedCell : g.Cursor.CURSORCELL;
-    if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = static_cast<int32_t>(cell);
+    if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = cell;
     if (!AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped)) return;
     const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
     const bool stored = StoreEditText(g, box, cell, text);
@@ -107,7 +109,9 @@ void CommitDate(CGrid& g, bool cursorLeaves) {
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
     const int32_t serial = valid ? SerialFromCanonicalDate(text) : 0;
     const int64_t cell = g.Edit.EditedCell;  // wherever the host moved the cursor inside notification 4
-    if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
+    if (IsValidSerial(serial) && IsVirtual(g)) {
+        GiveHostCell(g, cell, SourceType | SourceNumber, nullptr, 4, serial);
+    } else if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
         const GridCell& c = g.Table.Cells[cell];
         if (!(c.CELLTYPE == 4 && c.CELLDNUM == serial)) {  // the same date stores nothing
             SetCellInteger(g, cell, serial);
@@ -131,7 +135,10 @@ void CommitDropDown(CGrid& g) {
                          reinterpret_cast<LPARAM>(entry.data()));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
-        if (CompareTexts(entry.data(), CellText(g, g.Edit.EditedCell)) != 0)
+        SourcedCell scratch;
+        if (IsVirtual(g))
+            GiveHostCell(g, g.Edit.EditedCell, SourceText, entry.data(), -1);
+        else if (CompareTexts(entry.data(), SourceTextAt(g, g.Edit.EditedCell, scratch)) != 0)
             SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.Edit.EditedCell),
                      reinterpret_cast<LPARAM>(entry.data()));
         if (g.WindowGone) return;

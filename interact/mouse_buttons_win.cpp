@@ -71,7 +71,7 @@ void PressColumnTitle(CGrid& g) {
 }
 
 void PressRowNumber(CGrid& g) {
-    const int32_t r = g.Mouse.MouseRow;
+    const int64_t r = g.Mouse.MouseRow;
     NotifyParent(g, BRN_ROWNUMBERCLICK);
     if (g.Selection.SelectedRow == r) {
         DeselectRow(g);
@@ -89,7 +89,10 @@ void PressRowNumber(CGrid& g) {
 }
 
 void PressButtonCellAtCursor(CGrid& g) {
-    if (!IsCellInStore(g, g.Cursor.CURSORCELL) || g.Table.Cells[g.Cursor.CURSORCELL].CELLTYPE != 5) return;
+    SourcedCell scratch;
+    if (!(IsCellInStore(g, g.Cursor.CURSORCELL) || IsWritableDataCell(g, g.Cursor.CURSORCELL)) ||
+        SourceCellAt(g, g.Cursor.CURSORCELL, scratch, SourceType).CELLTYPE != 5)
+        return;
     g.Mouse.ButtonDrawnPressed = 1;
     g.Mouse.PressedButtonCell = g.Cursor.CURSORCELL;
     g.Mouse.ButtonPressing = 1;

@@ -49,7 +49,7 @@ void OnSelectRow(CGrid& g, Unused, int64_t row) {
     if (row < 1 || row > DataRowCount(g)) {
         g.Selection.SelectedRow = -1;
     } else {
-        g.Selection.SelectedRow = static_cast<int32_t>(row);
+        g.Selection.SelectedRow = row;
         SelectWholeRow(g, row);
     }
     EnableColumnButtons(g, false, false, false);

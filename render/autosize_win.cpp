@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
@@ -21,6 +22,30 @@ struct Fit {
     int32_t titleFit;  // what the title alone needs
 };
 
+// The rows a column's width is measured over: the title row and every data row, or in virtual mode
+// the title row and the rows on screen, which are all a host's table can be asked for in time.
+struct RowsMeasured {
+    int64_t first, last;
+    struct Step {
+        int64_t r, first;
+        int64_t operator*() const { return r; }
+        Step& operator++() {
+            r = r == 0 ? first : r + 1;
+            return *this;
+        }
+        bool operator!=(const Step& o) const { return r != o.r; }
+    };
+    Step begin() const { return {0, first}; }
+    Step end() const { return {last < first ? first : last + 1, first}; }
+};
+
+RowsMeasured MeasuredRows(const CGrid& g) {
+    if (!IsVirtual(g)) return {1, g.Table.ROWS};
+    const int64_t last = std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g));
+    HintRowsToCome(g, g.View.HOMEROW, last);
+    return {g.View.HOMEROW, last};
+}
+
 Fit MeasureColumn(CGrid& g, int32_t c) {
     Fit fit = {0, 0};
     HWND window = GridWindow(g);
@@ -28,10 +53,11 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
     HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
     HGDIOBJ selected = nullptr;
     const bool iconSpace = HasIconSpace(g, c);
-    for (int32_t r = 0; r <= g.Table.ROWS; ++r) {
-        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
-        if (!IsCellInStore(g, index)) continue;
-        const GridCell& cell = g.Table.Cells[index];
+    SourcedCell scratch;
+    for (const int64_t r : MeasuredRows(g)) {
+        const int64_t index = r * g.Table.COLUMNS + c;
+        if (!IsVirtual(g) && !IsCellInStore(g, index)) continue;
+        const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceAttributes);
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
         const char* text = HasText(cell) ? cell.CELLTEXT : "";

@@ -1,8 +1,10 @@
 // WM_PAINT and WM_PRINTCLIENT: every paint step into the back buffer, then the copy to the target.
 #include "render/painting_win.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "render/render_win.h"
 #include "render/selection_rect.h"
@@ -55,7 +57,9 @@ void CopyToTarget(const CGrid& g, HDC target) {
 // A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
 // state file keeps, so the grid counts as changed.
 void ClearVisitedMark(CGrid& g) {
-    if (!g.Settings.CHANGEMARKONCURSOR || !IsCellInStore(g, g.Cursor.CURSORCELL) || !g.Table.Cells) return;
+    if (!g.Settings.CHANGEMARKONCURSOR || IsVirtual(g) || !IsCellInStore(g, g.Cursor.CURSORCELL) ||
+        !g.Table.Cells)
+        return;
     GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
     if (cell.CELLMARK != 1) return;
     cell.CELLMARK = 0;
@@ -76,6 +80,8 @@ void PaintGrid(CGrid& g, HDC target) {
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     ColumnsPaint paint;
     MeasureAndLayout(g, dc, paint);
+    HintRowsToCome(g, g.View.HOMEROW,
+                   std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g)));
     PaintPanels(g, dc);
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);

@@ -15,8 +15,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 const int Gaps[] = {1128, 1129, 1130, 1136, 1180, 1188, 1194};
-// The messages added to the first ones, numbered from 1280 up without gaps.
-constexpr int FirstAddedMessage = 1280, AddedMessages = 1;
+// The messages added to the first ones, numbered from 1280 up (each extension has its numbers).
+const int AddedMessages[] = {1280, 1284, 1285};
 
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
@@ -26,7 +26,7 @@ TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);
     for (int gap : Gaps) expected.erase(gap);
-    for (int n = FirstAddedMessage; n < FirstAddedMessage + AddedMessages; ++n) expected.insert(n);
+    for (int n : AddedMessages) expected.insert(n);
     expected.insert(2024);
     expected.insert(11125);
     EXPECT_EQ(numbers, expected);
@@ -37,14 +37,33 @@ TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
 
 TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
     const std::pair<int, int> samples[] = {
-        {BRM_SETICON, 1025},         {BRM_SETCELLTEXT, 1055},
-        {BRM_GETCELLTEXT, 1102},     {BRM_STARTTIMER, 1131},
-        {BRM_GETCELLTYPE, 1137},     {BRM_SETCOLOR, 1181},
-        {BRM_GETINSTANCESIZE, 1189}, {BRM_GETBUILD, 1195},
-        {BRM_GETMODIFIED, 1200},     {BRM_GETSELECTIONACTIVE, 1268},
-        {BRM_SETSILENT, 1280},       {BRM_BEEP, 2024},
-        {BRM_COPYCELLTEXT, 11125},   {BRN_MOUSEMOVE, 1},
-        {BRN_CELLCHANGED, 17},       {BRN_ROWNUMBERCLICK, 27},
+        {BRM_SETICON, 1025},
+        {BRM_SETCELLTEXT, 1055},
+        {BRM_GETCELLTEXT, 1102},
+        {BRM_STARTTIMER, 1131},
+        {BRM_GETCELLTYPE, 1137},
+        {BRM_SETCOLOR, 1181},
+        {BRM_GETINSTANCESIZE, 1189},
+        {BRM_GETBUILD, 1195},
+        {BRM_GETMODIFIED, 1200},
+        {BRM_GETSELECTIONACTIVE, 1268},
+        {BRM_SETSILENT, 1280},
+        {BRM_BEEP, 2024},
+        {BRM_SETVIRTUALMODE, 1284},
+        {BRM_SETVIRTUALROWCOUNT, 1285},
+        {BRN_GETDISPINFO, 1000},
+        {BRN_SETDISPINFO, 1001},
+        {BRN_CACHEHINT, 1002},
+        {BRN_SORTREQUEST, 1003},
+        {BRN_FINDREQUEST, 1004},
+        {BRDI_TEXT, 1},
+        {BRDI_TYPE, 2},
+        {BRDI_NUMBER, 4},
+        {BRDI_ATTRIBUTES, 8},
+        {BRM_COPYCELLTEXT, 11125},
+        {BRN_MOUSEMOVE, 1},
+        {BRN_CELLCHANGED, 17},
+        {BRN_ROWNUMBERCLICK, 27},
     };
     for (const auto& s : samples) EXPECT_EQ(s.first, s.second);
 }
@@ -54,8 +73,7 @@ class Routing : public GridTest {};
 TEST_F(Routing, GapNumbersAndUnknownNumbersGoToTheDefaultProcedure) {
     ASSERT_TRUE(CreateGrid("Title"));
     std::vector<int> unrouted(std::begin(Gaps), std::end(Gaps));
-    unrouted.insert(unrouted.end(), {1024, 1269, FirstAddedMessage - 1, FirstAddedMessage + AddedMessages,
-                                     2023, 2025, 11124, 11126, 0x7FFF});
+    unrouted.insert(unrouted.end(), {1024, 1269, 1279, 1299, 2023, 2025, 11124, 11126, 0x7FFF});
     for (int number : unrouted) {
         EXPECT_EQ(Send(number, 7, 9), DefWindowProcA(grid, number, 7, 9)) << number;
     }

@@ -131,7 +131,9 @@ private:
                     if (self->recording) self->hints.push_back(h);
                     return 0;
                 }
-                case BRN_SORTREQUEST: self->sorts.push_back(*reinterpret_cast<BRSORTREQUEST*>(lParam)); return 0;
+                case BRN_SORTREQUEST:
+                    self->sorts.push_back(*reinterpret_cast<BRSORTREQUEST*>(lParam));
+                    return 0;
                 case BRN_FINDREQUEST: {
                     BRFINDREQUEST& f = *reinterpret_cast<BRFINDREQUEST*>(lParam);
                     self->finds.push_back(f);

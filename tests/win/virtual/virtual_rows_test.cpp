@@ -98,7 +98,8 @@ TEST_F(VirtualRows, PaintsTheTopMiddleAndEndFromTheHostsAnswers) {
         for (long long r = home; r < home + 10; ++r) rows.push_back(r);
         EXPECT_EQ(RowsAsked(), rows) << "home " << home;
         EXPECT_EQ(asked.size(), 10u * Columns) << "one question per cell shown, home " << home;
-        for (const Asked& a : asked) EXPECT_EQ(a.mask, UINT{BRDI_TEXT | BRDI_TYPE | BRDI_NUMBER | BRDI_ATTRIBUTES});
+        for (const Asked& a : asked)
+            EXPECT_EQ(a.mask, UINT{BRDI_TEXT | BRDI_TYPE | BRDI_NUMBER | BRDI_ATTRIBUTES});
         EXPECT_EQ(lastHintFirst, home);
         EXPECT_EQ(lastHintLast, home + 9);
         // The pixels: every row in its parity's colour, its text drawn at its right.
@@ -343,7 +344,8 @@ TEST_F(VirtualRows, SearchAsksTheHostOrScansTheRowsItNames) {
     onFind = nullptr;
     type("9");
     EXPECT_EQ(Send(BRM_GETCURSORCELL), 123ll * Columns + 5);
-    EXPECT_EQ(Send(BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>("r1c1")), 0) << "a virtual grid marks nothing";
+    EXPECT_EQ(Send(BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>("r1c1")), 0)
+        << "a virtual grid marks nothing";
 }
 
 TEST_F(VirtualRows, MemoryStaysFlatFromNoRowsToAHundredMillion) {

@@ -31,6 +31,7 @@ void CopyPlaces(CGrid& to, const CGrid& from) {
 // The record starts as the grid: every setting, the default bytes, the palette and the places.
 void CopyGridIntoRecord(CGrid& record, const CGrid& g, std::vector<int32_t>& given) {
     record.Table.Defaults = g.Table.Defaults;
+    record.Table.StoreCeiling = g.Table.StoreCeiling;  // the file may hold what the grid may
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);
     given.resize(count);

@@ -8,6 +8,8 @@
 
 #include "bench.h"
 
+#include <psapi.h>
+
 namespace {
 
 constexpr int Columns = 10;
@@ -54,19 +56,31 @@ double PlainWrite(const std::string& path, size_t bytes) {
     });
 }
 
+// As a host loads a large table: room for the rows made once (BRM_ALLOCATEROWS), then row after row.
 HWND FilledGrid(BenchContext& ctx, int rows) {
     HWND grid = CreateBenchGrid(ctx);
     SendMessageA(grid, BRM_SETCOLUMNS, Columns, 0);
+    SendMessageA(grid, BRM_ALLOCATEROWS, static_cast<WPARAM>(rows), 0);
     char text[48];
     for (int r = 1; r <= rows; ++r) {
         const LRESULT first = SendMessageA(grid, BRM_APPENDROW, 0, 0);
         if (first < 0) break;  // the store refused: the report says how far it got
         for (int c = 1; c <= Columns; ++c) {
             CellText(r, c, text, sizeof text);
-            SendMessageA(grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first + c - 1), reinterpret_cast<LPARAM>(text));
+            SendMessageA(grid, BRM_SETCELLTEXT, static_cast<WPARAM>(first + c - 1),
+                         reinterpret_cast<LPARAM>(text));
         }
     }
     return grid;
+}
+
+// The process's committed bytes: the heap walk does not see blocks of this size.
+size_t CommittedBytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof counters);
+    return counters.PagefileUsage;
 }
 
 Timing PaintTime(HWND grid) {
@@ -76,7 +90,8 @@ Timing PaintTime(HWND grid) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     auto paint = [&] { SendMessageA(grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); };
     for (int i = 0; i < 3; ++i) paint();
-    const Timing t = Repeat(21, [] {}, paint);
+    const Timing t = Repeat(
+        21, [] {}, paint);
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
@@ -90,15 +105,16 @@ BENCH_WORKLOAD(LargeInMemory, 90) {
     const int rows = ctx.quick ? 1000000 : 10000000;
     const double cells = double(rows) * Columns;
     const std::string label = std::to_string(rows / 1000000) + ",000,000 x 10";
-    const size_t before = PrivateBytes();
+    const size_t before = CommittedBytes();
     HWND grid = nullptr;
     const double fill = SecondsOf([&] { grid = FilledGrid(ctx, rows); });
-    const size_t held = PrivateBytes() - before;
+    const size_t held = CommittedBytes() - before;
     const LRESULT filled = SendMessageA(grid, BRM_GETROWS, 0, 0);
     char note[200];
     std::snprintf(note, sizeof note, "%lld rows stored; memory %.1f B/cell", static_cast<long long>(filled),
                   double(held) / cells);
-    ctx.Report({"In memory " + label + ": fill (append, set every text)", fill, 0, "", -1, cells, note});
+    ctx.Report({"In memory " + label + ": fill (room made once, append, set every text)", fill, 0, "", -1,
+                cells, note});
 
     HWND small = FilledGrid(ctx, 100);
     const Timing paintSmall = PaintTime(small);
@@ -117,22 +133,24 @@ BENCH_WORKLOAD(LargeInMemory, 90) {
     ctx.Report({"In memory " + label + ": sort by a number column", sort, 0, "std::sort of the keys", stdSort,
                 double(rows), ""});
 
-    const std::string path = TemporaryPath("brintal-bench-large.brs"), plain = TemporaryPath("brintal-bench-large.bin");
+    const std::string path = TemporaryPath("brintal-bench-large.brs"),
+                      plain = TemporaryPath("brintal-bench-large.bin");
     LRESULT saved = 0;
-    const double save =
-        SecondsOf([&] { saved = SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    const double save = SecondsOf(
+        [&] { saved = SendMessageA(grid, BRM_SAVESTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
     const size_t bytes = FileSize(path);
     const double plainWrite = PlainWrite(plain, bytes);
     DeleteFileA(plain.c_str());
-    std::snprintf(note, sizeof note, "%s; %.1f MB, %.1f MB/s (plain I/O %.1f MB/s)", saved ? "saved" : "NOT SAVED",
-                  bytes / 1e6, bytes / 1e6 / save, bytes / 1e6 / plainWrite);
-    ctx.Report({"In memory " + label + ": state save", save, 0, "fwrite of the same bytes", plainWrite, cells, note});
+    std::snprintf(note, sizeof note, "%s; %.1f MB, %.1f MB/s (plain I/O %.1f MB/s)",
+                  saved ? "saved" : "NOT SAVED", bytes / 1e6, bytes / 1e6 / save, bytes / 1e6 / plainWrite);
+    ctx.Report({"In memory " + label + ": state save", save, 0, "fwrite of the same bytes", plainWrite, cells,
+                note});
     DestroyWindow(grid);
 
     HWND loaded = CreateBenchGrid(ctx);
     LRESULT ok = 0;
-    const double load =
-        SecondsOf([&] { ok = SendMessageA(loaded, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
+    const double load = SecondsOf(
+        [&] { ok = SendMessageA(loaded, BRM_LOADSTATE, 0, reinterpret_cast<LPARAM>(path.c_str())); });
     std::snprintf(note, sizeof note, "%s, %lld rows", ok ? "loaded" : "NOT LOADED",
                   static_cast<long long>(SendMessageA(loaded, BRM_GETROWS, 0, 0)));
     ctx.Report({"In memory " + label + ": state load into a new grid", load, 0, "", -1, cells, note});

@@ -22,15 +22,15 @@ LRESULT CALLBACK OwnerDataParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         if (header->code == BRN_GETDISPINFO) {
             BRDISPINFO& d = *reinterpret_cast<BRDISPINFO*>(lParam);
             if ((d.mask & BRDI_TEXT) && d.text)
-                std::snprintf(d.text, static_cast<size_t>(d.textMax), "r%lldc%d", static_cast<long long>(d.row),
-                              d.column);
+                std::snprintf(d.text, static_cast<size_t>(d.textMax), "r%lldc%d",
+                              static_cast<long long>(d.row), d.column);
             return 0;
         }
         if (header->code == LVN_GETDISPINFOA) {
             NMLVDISPINFOA& d = *reinterpret_cast<NMLVDISPINFOA*>(lParam);
             if ((d.item.mask & LVIF_TEXT) && d.item.pszText)
-                std::snprintf(d.item.pszText, static_cast<size_t>(d.item.cchTextMax), "r%dc%d", d.item.iItem + 1,
-                              d.item.iSubItem + 1);
+                std::snprintf(d.item.pszText, static_cast<size_t>(d.item.cchTextMax), "r%dc%d",
+                              d.item.iItem + 1, d.item.iSubItem + 1);
             return 0;
         }
         if (header->code == BRN_CACHEHINT || header->code == LVN_ODCACHEHINT) return 0;
@@ -64,8 +64,9 @@ HWND CreateVirtualGrid(HWND parent, long long rows) {
 }
 
 HWND CreateOwnerDataListView(HWND parent, int rows) {
-    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 1280,
-                              800, parent, reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
+    HWND lv =
+        CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 1280,
+                        800, parent, reinterpret_cast<HMENU>(2), GetModuleHandleA(nullptr), nullptr);
     for (int c = 0; c < Columns; ++c) {
         char title[16];
         std::snprintf(title, sizeof title, "-%d-", c + 1);
@@ -104,7 +105,10 @@ struct Painter {
     HDC screen, dc;
     HBITMAP bitmap;
     HGDIOBJ old;
-    Painter() : screen(GetDC(nullptr)), dc(CreateCompatibleDC(screen)), bitmap(CreateCompatibleBitmap(screen, 1280, 800)) {
+    Painter()
+        : screen(GetDC(nullptr)),
+          dc(CreateCompatibleDC(screen)),
+          bitmap(CreateCompatibleBitmap(screen, 1280, 800)) {
         old = SelectObject(dc, bitmap);
     }
     ~Painter() {
@@ -191,7 +195,8 @@ void SelectAll(BenchContext& ctx, HWND grid, long long rows, HWND parent) {
     LVITEMA all = {};
     all.stateMask = LVIS_SELECTED;
     all.state = LVIS_SELECTED;
-    const double l = SecondsOf([&] { SendMessageA(lv, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&all)); });
+    const double l = SecondsOf(
+        [&] { SendMessageA(lv, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&all)); });
     DestroyWindow(lv);
     char note[200];
     std::snprintf(note, sizeof note, "grid: rows 1..%lld selected; list view at %s rows (%.2f us per row)",

@@ -113,6 +113,7 @@ bool SetVirtualMode(CGrid& g, bool on) {
 
 bool SetVirtualRowCount(CGrid& g, int64_t count) {
     if (!IsVirtual(g) || count < 0 || count > MaxVirtualRows) return false;
+    if (count == g.Virtual.VirtualRows) return true;  // nothing changes
     g.Virtual.VirtualRows = count;
     // A cursor or selection beyond the new last row names no row any more.
     if (RowOfIndex(g, g.Cursor.CURSORCELL) > count) {

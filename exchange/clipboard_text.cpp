@@ -1,6 +1,7 @@
 // The clipboard's tab-separated text: building the copied block, clearing a cut and reading a paste.
 #include "exchange/clipboard_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "cells/cell_source.h"
@@ -18,9 +19,10 @@ bool EndsPiece(char c) { return c == '\t' || c == '\r' || c == '\0'; }
 // Calls visit(cell) for each cell of the selection whose column is shown, row by row in display
 // order, and between rows rowEnd(); false without a selection.
 template <typename Visit, typename RowEnd>
-bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd) {
+bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd, const bool* stop = nullptr) {
     if (!g.Selection.SelectionActive) return false;
     for (int64_t r = g.Selection.SelectionTop; r <= g.Selection.SelectionBottom; ++r) {
+        if (stop && *stop) break;
         if (r > g.Selection.SelectionTop) rowEnd();
         for (int64_t p = g.Selection.SelectionLeft; p <= g.Selection.SelectionRight; ++p) {
             const int32_t column = ColumnAtPosition(g, p);
@@ -123,10 +125,11 @@ void AppendPiece(std::string& out, const char* text) {
     out += '"';
 }
 
-std::string SelectionCopyText(const CGrid& g) {
-    std::string text;
+bool SelectionCopyTextWithin(const CGrid& g, size_t mostBytes, std::string& text) {
+    text.clear();
     size_t rowStart = 0;
     int rowCells = 0;
+    bool over = false;
     SourcedCell scratch;
     WalkSelection(
         g,
@@ -138,10 +141,22 @@ std::string SelectionCopyText(const CGrid& g) {
             text += "\r\n";
             rowStart = text.size();
             rowCells = 0;
-        });
+            over = text.size() > mostBytes;
+        },
+        &over);
+    if (over || text.size() > mostBytes) {
+        text.clear();
+        return false;
+    }
     // A last row of one empty cell would leave a final CR LF, which paste reads as the end of the
     // rows before it: the empty cell goes in quotes.
     if (rowStart > 0 && rowCells == 1 && text.size() == rowStart) text += "\"\"";
+    return true;
+}
+
+std::string SelectionCopyText(const CGrid& g) {
+    std::string text;
+    SelectionCopyTextWithin(g, SIZE_MAX, text);
     return text;
 }
 

@@ -18,6 +18,9 @@ void AppendPiece(std::string& out, const char* text);
 // joined by TAB, nothing after the last row (a last row of one empty cell, after others, as "").
 // Empty while there is no selection.
 std::string SelectionCopyText(const CGrid& g);
+// The same text when it takes at most mostBytes; false (and no text) when it would take more: the
+// walk stops at the first row past the limit.
+bool SelectionCopyTextWithin(const CGrid& g, size_t mostBytes, std::string& text);
 // Resets the editable data cells (CELLEDIT 1) of the selection's shown columns; false without a
 // selection.
 bool ClearEditableSelection(CGrid& g);

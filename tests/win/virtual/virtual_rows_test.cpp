@@ -3,6 +3,8 @@
 // check boxes reaching the host, sort and search requests, and memory that stays flat.
 #include "virtual_host.h"
 
+#include <cstring>
+
 #include "clipboard.h"
 #include "ink.h"
 
@@ -215,6 +217,26 @@ TEST_F(VirtualRows, SelectAllAsksForNothingAndACopyAsksForTheBlockAlone) {
         EXPECT_GE(a.row, top - 10);
         EXPECT_LE(a.row, top + 12) << "a copy asks for its block (and a repaint its page)";
     }
+}
+
+TEST_F(VirtualRows, ACopyLargerThanTheClipboardMayTakeIsRefused) {
+    // Texts of 4095 bytes: a quarter of a gigabyte of text after about 11,000 rows of 6.
+    MakeVirtualGrid();
+    const std::string wide(4095, 'w');
+    decorate = [&wide](BRDISPINFO& d) {
+        if ((d.mask & BRDI_TEXT) && d.textMax >= 4096) std::memcpy(d.text, wide.c_str(), wide.size() + 1);
+    };
+    PutOnClipboard(host, "kept");
+    Send(BRM_SETCURSORCELL, Columns + 1);
+    Press('A', WithCtrl);
+    asked.clear();
+    FocusForInput(host, grid);
+    const DWORD error = PressKey(host, grid, 'C', WithCtrl);
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    EXPECT_EQ(ClipboardText(host), "kept");
+    const std::vector<long long> rows = RowsAsked();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.size(), 20000u) << "the copy stops at the limit, far before the last row";
 }
 
 TEST_F(VirtualRows, AnEditCommitReachesTheHostWhichMayRefuseIt) {

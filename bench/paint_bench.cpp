@@ -1,6 +1,8 @@
 // Painting and auto-sizing workloads: one full repaint must cost the same for 100 and 1,000,000 rows.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench.h"
 
@@ -80,4 +82,68 @@ BENCH_WORKLOAD(PaintCostIgnoresRowCount, 51) {
                     visible * 20);
         DestroyWindow(grid);
     }
+}
+
+namespace {
+
+// The median of paints into a memory DC of the grid's size, the two grids taking turns.
+struct TurnTimes {
+    std::vector<double> a, b;
+};
+
+TurnTimes PaintInTurns(HWND a, HWND b, int times) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 1280, 800);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    auto paint = [dc](HWND w) {
+        return SecondsOf([&] { Send(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); });
+    };
+    for (int i = 0; i < 5; ++i) paint(a), paint(b);  // caches, fonts and glyphs first
+    TurnTimes t;
+    for (int i = 0; i < times; ++i) {
+        if (i % 2) {
+            t.a.push_back(paint(a));
+            t.b.push_back(paint(b));
+        } else {
+            t.b.push_back(paint(b));
+            t.a.push_back(paint(a));
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return t;
+}
+
+Timing Summary(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t.back() - t.front()};
+}
+
+}  // namespace
+
+// The same table in the same 1280 x 800 window at 96 dpi and, told its DPI changed, at 144 dpi:
+// fonts, rows and columns one and a half times as large, so each cell covers 2.25 times the area.
+BENCH_WORKLOAD(PaintAtHighDpi, 52) {
+    const int rows = ctx.quick ? 1000 : 100000;
+    HWND at96 = MakeGrid(ctx, 20, rows, rows);
+    HWND at144 = MakeGrid(ctx, 20, rows, rows);
+    Send(at144, WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+    UpdateWindow(at144);
+    const TurnTimes t = PaintInTurns(at144, at96, ctx.quick ? 11 : 101);
+    const Timing high = Summary(t.a), base = Summary(t.b);
+    BenchRow row;
+    row.workload =
+        "Paint 1280 x 800 at 144 dpi, 20 columns of " + std::to_string(rows) + " rows (WM_PRINTCLIENT)";
+    row.gridSeconds = high.median;
+    row.gridSpread = high.spread;
+    row.comparison = "the same grid at 96 dpi";
+    row.comparisonSeconds = base.median;
+    row.note = std::to_string(Send(at144, BRM_GETVISIBLEROWS)) + " visible rows at 144 dpi, " +
+               std::to_string(Send(at96, BRM_GETVISIBLEROWS)) + " at 96 dpi; paints taking turns";
+    ctx.Report(row);
+    DestroyWindow(at96);
+    DestroyWindow(at144);
 }

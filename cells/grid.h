@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/metrics.h"
 #include "cells/text_pool.h"
 #include "include/brintal_version.h"
 
@@ -90,7 +91,6 @@ struct PickerDateRecord {
 };
 
 constexpr int PaletteSize = 128;
-constexpr int DefaultColumnWidth = 60;
 constexpr int SortStackSize = 199;
 constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is the patch number
 
@@ -201,17 +201,36 @@ struct GridSettings {
     int32_t ALTERNATEROWPERIOD = 2;
 
     // --- sizes ---
-    int32_t ROWHEIGHT = 22;
+    // --- sizes, in pixels at the grid's DPI (GridScale) ---
+    int32_t ROWHEIGHT = DefaultRowHeight;
     int32_t GRIDTITLEHEIGHT = 0;
     int32_t COLUMNTITLEHEIGHT = 0;
-    int32_t EDITPANELHEIGHT = 30;
-    int32_t SEARCHPANELHEIGHT = 55;
-    int32_t TOOLBARHEIGHT = 30;
-    int32_t ABOUTPANELHEIGHT = 30;
-    int32_t DROPDOWNHEIGHT = 220;
-    int32_t LEFTINDENT = 5;
-    int32_t RIGHTINDENT = 5;
-    int32_t ROWNUMBERSWIDTH = 40;
+    int32_t EDITPANELHEIGHT = EditPanelHeight;
+    int32_t SEARCHPANELHEIGHT = SearchPanelHeight;
+    int32_t TOOLBARHEIGHT = ToolbarHeight;
+    int32_t ABOUTPANELHEIGHT = AboutPanelHeight;
+    int32_t DROPDOWNHEIGHT = DefaultDropDownHeight;
+    int32_t LEFTINDENT = DefaultIndent;
+    int32_t RIGHTINDENT = DefaultIndent;
+    int32_t ROWNUMBERSWIDTH = DefaultRowNumbersWidth;
+};
+
+// A length the host or the user gave (a column width, the row height, an indent) as it was given:
+// its value and the DPI the grid had then. Its pixels at any DPI come from these two, so a change
+// of DPI and back gives the same pixels again, never one off by the roundings between.
+struct GivenLength {
+    int32_t value = 0;
+    int32_t dpi = 0;  // 0: nothing recorded yet
+    int32_t pixels = 0;  // what the record gave the length last; a length found otherwise was set anew
+};
+
+// The DPI the grid is laid out for, written by render/ when the window's DPI changes, and the
+// lengths as they were given (cells/dpi.h keeps them).
+struct GridScale {
+    int32_t Dpi = BaseDpi;
+    std::vector<GivenLength> Settings;  // by the order of cells/dpi.cpp's list of scaled settings
+    std::vector<GivenLength> ColumnWidths;  // by column number
+    GivenLength FillColumnWidth;
 };
 
 // The view, written by render/ (the scroll origin also by interact/, which scrolls): where the
@@ -417,6 +436,7 @@ public:
     GridSorting Sort;
     GridRegisters Registers;
     GridVirtual Virtual;
+    GridScale Scale;
 
     // --- focus and window system, written by module/ ---
     int32_t HasFocus = 0;

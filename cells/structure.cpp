@@ -23,7 +23,7 @@ int64_t EndOfRows(const CGrid& g) { return (static_cast<int64_t>(g.Table.ROWS) +
 bool RebuildColumns(CGrid& g, int64_t n) {
     const int32_t C = n <= 0 ? 1 : static_cast<int32_t>(n > 65535 ? 65535 : n);
     std::vector<int32_t> order(static_cast<size_t>(C) + 1),
-        widths(static_cast<size_t>(C) + 1, DefaultColumnWidth);
+        widths(static_cast<size_t>(C) + 1, LengthAtDpi(DefaultColumnWidth, g.Scale.Dpi));
     std::vector<ColumnFlagSet> flags(static_cast<size_t>(C) + 1);
     for (int32_t p = 0; p <= C; ++p) order[p] = p;
     widths[0] = 0;

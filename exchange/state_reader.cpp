@@ -6,6 +6,7 @@
 
 #include "brintal_messages.h"
 
+#include "cells/dpi.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "cells/values.h"
@@ -50,6 +51,8 @@ void ApplySetting(StateReader& r, const SettingKey& key, int32_t read) {
     int32_t value = 0;
     if (!SettingValueFromFile(key, read, value)) return;
     CGrid& g = *r.grid;
+    // The file keeps lengths as 96-dpi lengths; the grid's are pixels at its DPI.
+    if (key.field.wide && IsScaledSetting(key.field.wide)) value = Scaled(g, value);
     // The field is set in every case: the message sets the same value, and where the message
     // only arrives with a later part of the control the value is still kept.
     WriteSetting(g, key.field, value);
@@ -184,7 +187,7 @@ void ApplyIndexed(StateReader& r, const StateLine& line) {
         // A negative width would break layout and hit testing; the width message refuses it too.
         if (i >= 1 && i <= g.Table.COLUMNS && i < static_cast<int32_t>(g.Table.COLUMNWIDTH.size()) &&
             value >= 0)
-            g.Table.COLUMNWIDTH[i] = value;
+            g.Table.COLUMNWIDTH[i] = Scaled(g, value);
         break;
     case 310: PlaceColumn(r, i, value); break;
     default: break;

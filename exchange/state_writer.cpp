@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cells/dpi.h"
 #include "exchange/state_keys.h"
 
 namespace {
@@ -34,14 +35,25 @@ struct StateOutput {
     }
 };
 
+// The DPI of the grid that saved the file, written only when it is not 96: the file's lengths are
+// 96-dpi lengths whatever it says, so a reader that does not know the key lays the grid out alike.
+constexpr int SavedDpiKey = 650;
+
+// Lengths (widths, heights, indents) are kept as 96-dpi lengths.
+int32_t SettingToWrite(const CGrid& g, const SettingField& field) {
+    if (field.wide && IsScaledSetting(field.wide)) return SettingAt96(g, field.wide);
+    return ReadSetting(g, field);
+}
+
 void WriteSettings(const CGrid& g, std::string& out) {
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);
     for (size_t i = 0; i < count; ++i) {
-        const int32_t value = ReadSetting(g, keys[i].field);
+        const int32_t value = SettingToWrite(g, keys[i].field);
         if (keys[i].writtenWhenOn && value == 0) continue;
         AppendKeyLine(out, keys[i].key, keys[i].name, value);
     }
+    if (g.Scale.Dpi != BaseDpi) AppendKeyLine(out, SavedDpiKey, "SAVEDDPI", g.Scale.Dpi);
 }
 
 void WriteColumnLayout(const CGrid& g, std::string& out) {
@@ -53,10 +65,7 @@ void WriteColumnLayout(const CGrid& g, std::string& out) {
         AppendIndexedKeyLine(out, 300, "COLOR", i,
                              static_cast<int32_t>(g.View.Palette[i]));  // as "%d" wrote it
     const int32_t C = g.Table.COLUMNS;
-    for (int32_t i = 1; i <= C; ++i)
-        AppendIndexedKeyLine(
-            out, 305, "COLUMNWIDTH", i,
-            i < static_cast<int32_t>(g.Table.COLUMNWIDTH.size()) ? g.Table.COLUMNWIDTH[i] : 0);
+    for (int32_t i = 1; i <= C; ++i) AppendIndexedKeyLine(out, 305, "COLUMNWIDTH", i, ColumnWidthAt96(g, i));
     for (int32_t i = 1; i <= C; ++i)
         AppendIndexedKeyLine(
             out, 310, "COLUMNORDER", i,

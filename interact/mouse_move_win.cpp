@@ -9,27 +9,27 @@
 
 namespace {
 
-// Pixels past an edge that still scroll one row or column per tick.
-constexpr int64_t SlowScrollDistance = 40;
-
 struct AutoScroll {
     int32_t direction = 0;  // 1 right, 2 up, 3 left, 4 down
     int32_t step = 0;
 };
 
-int32_t ScrollStep(int64_t distance, int64_t divisor) {
-    return distance <= SlowScrollDistance ? 1 : static_cast<int32_t>(distance / divisor + 1);
+// The rows or columns a tick scrolls for a pointer that far past an edge, measured in 96-dpi
+// lengths: up to AutoScrollSlowReach one, beyond it more the farther it is.
+int32_t ScrollStep(const CGrid& g, int64_t pixels, int64_t divisor) {
+    const int64_t distance = Unscaled(g, pixels);
+    return distance <= AutoScrollSlowReach ? 1 : static_cast<int32_t>(distance / divisor + 1);
 }
 
 // Where a drag past the edges scrolls; when several edges are passed the last test wins.
 AutoScroll AutoScrollFor(const CGrid& g, ClientPoint p, bool vertical, bool horizontal) {
     AutoScroll s;
     const int64_t x = p.x, y = p.y;
-    if (vertical && y < g.View.DataTop) s = {2, ScrollStep(g.View.DataTop - y, 5)};
-    if (vertical && y > g.View.GridBottom) s = {4, ScrollStep(y - g.View.GridBottom, 5)};
-    if (horizontal && x > g.View.GridRight) s = {1, ScrollStep(x - g.View.GridRight, 40)};
+    if (vertical && y < g.View.DataTop) s = {2, ScrollStep(g, g.View.DataTop - y, 5)};
+    if (vertical && y > g.View.GridBottom) s = {4, ScrollStep(g, y - g.View.GridBottom, 5)};
+    if (horizontal && x > g.View.GridRight) s = {1, ScrollStep(g, x - g.View.GridRight, 40)};
     const int64_t leftEdge = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
-    if (horizontal && x < leftEdge) s = {3, ScrollStep(x < 0 ? -x : x, 40)};
+    if (horizontal && x < leftEdge) s = {3, ScrollStep(g, x < 0 ? -x : x, 40)};
     return s;
 }
 

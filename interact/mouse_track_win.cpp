@@ -9,9 +9,6 @@
 
 namespace {
 
-// A border is "near" within this many pixels on the side of the column it resizes.
-constexpr int32_t BorderReach = 8;
-
 int32_t LeftEdgeOfCells(const CGrid& g) { return g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0; }
 
 // The hidden column just left of the pointer's column (or of the last border, right of the last
@@ -28,7 +25,8 @@ void FindHiddenColumnBorder(CGrid& g, bool rightOfLast) {
     const int64_t fromLeftBorder =
         rightOfLast ? -static_cast<int64_t>(g.Mouse.BorderGap)
                     : static_cast<int64_t>(WidthOfColumn(g, g.Mouse.MouseColumn)) - g.Mouse.BorderGap;
-    const int64_t reach = rightOfLast ? BorderReach : BorderReach - 1;
+    // A border is near within BorderReach pixels (at 96 dpi) on the side of the column it resizes.
+    const int64_t reach = rightOfLast ? Scaled(g, BorderReach) : Scaled(g, BorderReach) - 1;
     if (fromLeftBorder >= 1 && fromLeftBorder <= reach) g.Mouse.MouseZone = ZoneHiddenBorder;
 }
 
@@ -39,7 +37,7 @@ void FindTitleRowZones(CGrid& g) {
         g.Mouse.MouseColumn == -1 && g.Mouse.MouseX > LeftEdgeOfCells(g) && g.Mouse.BorderGap < 0;
     FindHiddenColumnBorder(g, rightOfLast);
     // Only a real column owns a border: the row-number column and "no column" never resize.
-    if (g.Mouse.MouseColumn >= 1 && g.Mouse.BorderGap >= 0 && g.Mouse.BorderGap < BorderReach)
+    if (g.Mouse.MouseColumn >= 1 && g.Mouse.BorderGap >= 0 && g.Mouse.BorderGap < Scaled(g, BorderReach))
         g.Mouse.MouseZone = ZoneColumnBorder;
 }
 

@@ -12,22 +12,6 @@
 
 namespace {
 
-struct FontSpec {
-    int height;
-    int weight;
-    const char* face;
-    DWORD pitchAndFamily;
-};
-
-constexpr DWORD Variable = VARIABLE_PITCH | FF_MODERN;
-constexpr DWORD Fixed = FIXED_PITCH | FF_MODERN;
-const FontSpec GridFonts[12] = {
-    {12, 100, "Tahoma", Variable},   {12, 700, "Tahoma", Variable},   {14, 100, "Tahoma", Variable},
-    {14, 700, "Tahoma", Variable},   {18, 100, "Tahoma", Variable},   {18, 700, "Tahoma", Variable},
-    {14, 100, "Courier New", Fixed}, {14, 700, "Courier New", Fixed}, {16, 100, "Courier New", Fixed},
-    {16, 900, "Courier New", Fixed}, {18, 100, "Courier New", Fixed}, {18, 700, "Courier New", Fixed},
-};
-
 struct ButtonSpec {
     int id;
     DWORD style;
@@ -73,15 +57,6 @@ void CreateScrollBars(CGrid& g) {
     SetScrollRange(ChildWindow(g, SlotHScroll), 3);
 }
 
-void CreateFonts(CGrid& g) {
-    for (int i = 0; i < 12; ++i) {
-        const FontSpec& f = GridFonts[i];
-        WindowsOf(g).FontTable[i] =
-            CreateFontA(f.height, 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, f.pitchAndFamily, f.face);
-    }
-}
-
 void CreateButtons(CGrid& g) {
     for (int i = 0; i < 16; ++i)
         WindowsOf(g).Children[i] =
@@ -103,31 +78,26 @@ void CreateEditorsAndLabels(CGrid& g) {
     WindowsOf(g).Children[SlotSearchBox] = CreateChild(g, WS_EX_CLIENTEDGE, "EDIT", nullptr, 0x50001084, 700);
     WindowsOf(g).Children[SlotMatchLabel] =
         CreateChild(g, WS_EX_CLIENTEDGE, "STATIC", nullptr, 0x50000081, 617);
-    WindowsOf(g).Children[SlotDatePicker] =
-        CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr, 0x40000020, 888, 300);
+    WindowsOf(g).Children[SlotDatePicker] = CreateChild(g, WS_EX_CLIENTEDGE, DATETIMEPICK_CLASSA, nullptr,
+                                                        0x40000020, 888, Scaled(g, DatePickerWidth));
 }
 
-void SetChildFonts(CGrid& g) {
-    const WPARAM font2 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[2]);
-    const WPARAM font0 = reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[0]);
-    for (int slot : {SlotEditPanelBox, SlotInPlaceEdit, SlotSearchBox})
-        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font2, FALSE);
+void SetChildFontsAndLimits(CGrid& g) {
+    GiveChildrenFonts(g);
     SendMessageA(ChildWindow(g, SlotInPlaceEdit), EM_LIMITTEXT, 0, 0);
     SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_LIMITTEXT, 0, 0);
     SendMessageA(ChildWindow(g, SlotSearchBox), EM_LIMITTEXT, 256, 0);
     SendMessageA(ChildWindow(g, SlotEditPanelBox), EM_SETREADONLY, TRUE, 0);
-    for (int slot = SlotSearchButtonFirst; slot < SlotSearchButtonFirst + 4; ++slot)
-        SendMessageA(ChildWindow(g, slot), WM_SETFONT, font0, FALSE);
-    SendMessageA(ChildWindow(g, SlotMatchLabel), WM_SETFONT, font0, FALSE);
-    SendMessageA(ChildWindow(g, SlotDropDown), WM_SETFONT, font0, FALSE);
 }
 
-void GiveToolbarIcons(CGrid& g) {
-    for (int i = 0; i < 12; ++i) {
-        HANDLE icon =
-            LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON, 16, 16, LR_SHARED);
-        SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-        EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
+void EnableToolbarButtons(CGrid& g) {
+    for (int i = 0; i < 12; ++i) EnableWindow(ChildWindow(g, i), GridButtons[i].enabled ? TRUE : FALSE);
+}
+
+void ReleaseIcons(HICON (&icons)[12], bool owned) {
+    for (HICON& icon : icons) {
+        if (owned && icon) DestroyIcon(icon);
+        icon = nullptr;
     }
 }
 
@@ -138,6 +108,30 @@ void CreateMemoryDC(CGrid& g) {
 }
 
 }  // namespace
+
+// At 96 dpi the module's shared icons (16 pixels, as a DPI-unaware grid always had them); at any
+// other DPI icons of their own at the scaled size, from the larger images the resources carry.
+void GiveToolbarIcons(CGrid& g) {
+    GridWindows& w = WindowsOf(g);
+    HICON old[12] = {};
+    const bool oldOwned = w.ToolbarIconsOwned;
+    for (int i = 0; i < 12; ++i) old[i] = w.ToolbarIcons[i];
+    const int size = Scaled(g, ToolbarIconSize);
+    const bool shared = size == ToolbarIconSize;
+    for (int i = 0; i < 12; ++i) {
+        w.ToolbarIcons[i] =
+            static_cast<HICON>(LoadImageA(ModuleInstance, MAKEINTRESOURCEA(GridButtons[i].icon), IMAGE_ICON,
+                                          size, size, shared ? LR_SHARED : 0));
+        SendMessageA(ChildWindow(g, i), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(w.ToolbarIcons[i]));
+    }
+    w.ToolbarIconsOwned = !shared;
+    ReleaseIcons(old, oldOwned);  // the buttons show the new ones now
+}
+
+void ReleaseToolbarIcons(CGrid& g) {
+    ReleaseIcons(WindowsOf(g).ToolbarIcons, WindowsOf(g).ToolbarIconsOwned);
+    WindowsOf(g).ToolbarIconsOwned = false;
+}
 
 LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     CGrid* grid = new (std::nothrow) CGrid;
@@ -163,15 +157,19 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     WindowsOf(g).HostInstance = cs.hInstance;
     WindowsOf(g).Children[SlotGridWindow] = hwnd;
 
+    // A DPI-aware window is laid out for its DPI from the start: every length the grid begins
+    // with is taken there from its 96-dpi value.
+    RescaleToDpi(g, WindowDpi(hwnd));
     CreateScrollBars(g);
-    CreateFonts(g);
+    CreateGridFonts(g);
     CreateButtons(g);
     CreateEditorsAndLabels(g);
-    SetChildFonts(g);
+    SetChildFontsAndLimits(g);
     SubclassEditors(g);
     GiveToolbarIcons(g);
-    g.View.VScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-    g.View.HScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    EnableToolbarButtons(g);
+    g.View.VScrollWidth = SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi);
+    g.View.HScrollHeight = SystemMetricAtDpi(SM_CYHSCROLL, g.Scale.Dpi);
     CreateMemoryDC(g);
     g.Registers.BuildNumber = GridBuildNumber;
     g.Registers.TimerStart = static_cast<int32_t>(GetTickCount());
@@ -197,10 +195,8 @@ LRESULT OnWindowDestroy(CGrid& g) {
     if (WindowsOf(g).BackBuffer) DeleteObject(static_cast<HBITMAP>(WindowsOf(g).BackBuffer));
     WindowsOf(g).MemoryDC = nullptr;
     WindowsOf(g).BackBuffer = nullptr;
-    for (int i = 0; i < 12; ++i) {
-        if (WindowsOf(g).FontTable[i]) DeleteObject(static_cast<HFONT>(WindowsOf(g).FontTable[i]));
-        WindowsOf(g).FontTable[i] = nullptr;
-    }
+    DeleteGridFonts(g);
+    ReleaseToolbarIcons(g);
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;
     return 0;

@@ -29,7 +29,8 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
     ContentRects place;
     place.text = rc;
     place.face = {rc.left - g.Settings.LEFTINDENT, rc.top, rc.right + g.Settings.RIGHTINDENT, rc.bottom};
-    place.checkBox = {rc.left, rc.top + 2, rc.right, rc.bottom};
+    place.checkBox = {rc.left, rc.top + Scaled(g, CheckBoxTopInset), rc.right, rc.bottom};
+    if (pushed) place.text.top += Scaled(g, PressedTextShift);
     DrawCellContent(dc, cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
 }
 
@@ -56,7 +57,8 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t ind
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
     if (cell.CELLICON != 0) {
         const int32_t y = g.Settings.MERGEROWS ? a.top + ((a.bottom - a.top) / 2 - rh / 2) : a.top;
-        DrawIcon(g, dc, cell.CELLICON, a.left + 2, y + 2, rh - 4);
+        const int32_t inset = Scaled(g, CellIconInset);
+        DrawIcon(g, dc, cell.CELLICON, a.left + inset, y + inset, rh - 2 * inset);
         rc.left += rh;
     } else if (iconSpace) {
         rc.left += rh;
@@ -94,7 +96,6 @@ void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT face
         break;
     case 5:
         PanelFace(dc, place.face.left, place.face.top, place.face.right, place.face.bottom, faceState);
-        if (faceState & DFCS_PUSHED) place.text.top += 2;
         DrawCellText(dc, cell, place.text);
         break;
     default: break;  // no content to show

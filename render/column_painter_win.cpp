@@ -39,7 +39,8 @@ void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t 
     HDC dc = pass.fonts.dc;
     const int32_t top = g.View.PanelStackHeight, bottom = g.View.DataTop;
     PanelFace(dc, x, top, x + w, bottom);
-    const int32_t textTop = bottom - TitleTextHeight(g, pass.fonts, c, w, paint) - 3;
+    const int32_t textTop =
+        bottom - TitleTextHeight(g, pass.fonts, c, w, paint) - Scaled(g, ColumnTitleMargin);
     if (textTop < top) return;
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
@@ -111,7 +112,7 @@ bool MeasureColumnTitles(CGrid& g, HDC dc, const std::vector<int32_t>& positions
         const int32_t c = ColumnAtPosition(g, k), w = PaintedWidth(g, c);
         const int32_t h = w >= 1 ? MeasuredTitleHeight(g, fonts, c, w) : 0;
         paint.titles.push_back({c, w >= 1 ? w : 0, h});
-        if (w >= 1) needed = std::max(needed, h + 3);
+        if (w >= 1) needed = std::max(needed, h + Scaled(g, ColumnTitleMargin));
     }
     EndFontRun(fonts);
     if (needed <= room) return false;

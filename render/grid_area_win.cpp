@@ -23,7 +23,8 @@ int32_t RowNumbersWidth(const CGrid& g, HDC dc) {
     const int64_t rows = DataRowCount(g);
     const int digits = rows > 0 ? DecimalDigitsBelowOne(rows) + 2 : 0;
     const int32_t width = static_cast<int32_t>(digits * tm.tmAveCharWidth * 1.2);
-    return width > 30 ? width : 30;
+    const int32_t narrowest = Scaled(g, NarrowestRowNumbers);
+    return width > narrowest ? width : narrowest;
 }
 
 // The right edge of the last column the paint draws.
@@ -61,7 +62,7 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
             PanelFace(dc, 0, i == 1 ? top - 1 : top, width, bottom);
             char number[24];
             std::snprintf(number, sizeof number, "%lld", static_cast<long long>(r));
-            RECT text = {0, top, width - 3, bottom};
+            RECT text = {0, top, width - Scaled(g, RowNumberInset), bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
         PanelFace(dc, 0, bottom, width, g.View.GridBottom, DFCS_FLAT);

@@ -73,8 +73,9 @@ void Layout(CGrid& g) {
     GetClientRect(GridWindow(g), &rc);
     const int32_t W = rc.right, H = rc.bottom;
     const bool hNeeded = HorizontalBarNeeded(g, W - g.View.VScrollWidth);
-    g.View.HScrollHeight =
-        (g.Settings.AUTOHSCROLL && hNeeded) || g.Settings.SHOWHSCROLL ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    g.View.HScrollHeight = (g.Settings.AUTOHSCROLL && hNeeded) || g.Settings.SHOWHSCROLL
+                               ? SystemMetricAtDpi(SM_CYHSCROLL, g.Scale.Dpi)
+                               : 0;
     g.View.PanelStackHeight = PanelStackHeightOf(g);
     g.View.GridBottom = H - g.View.HScrollHeight;
     const int32_t provisionalDataHeight =
@@ -83,7 +84,7 @@ void Layout(CGrid& g) {
     if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
     g.View.VScrollWidth =
         (g.Settings.AUTOVSCROLL && DataRowCount(g) > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
-            ? GetSystemMetrics(SM_CXVSCROLL)
+            ? SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi)
             : 0;
     KeepHomeRowInRows(g);
     g.View.TitleExtraHeight = g.Settings.STRETCHCOLUMNTITLE && g.Settings.SHOWCOLUMNTITLES

@@ -10,7 +10,7 @@ struct PrinterGeometry {
     int32_t dotsPerInchX = 0, dotsPerInchY = 0;
     int32_t physicalWidth = 0, physicalHeight = 0;
     int32_t pointSize = 0;  // PRINTPOINTSIZE
-    int32_t leftIndent = 0, rightIndent = 0;  // LEFTINDENT, RIGHTINDENT in screen pixels
+    int32_t leftIndent = 0, rightIndent = 0;  // LEFTINDENT, RIGHTINDENT as 96-dpi lengths
 };
 
 // The page measures in printer pixels.

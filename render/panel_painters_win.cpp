@@ -8,8 +8,9 @@
 
 namespace {
 
-// A child window placed on a panel: x from the client's left edge, y from the panel's top.
-// A width of 0 or less is taken from the client width (the edit panel's box spans the panel).
+// A child window placed on a panel: x from the client's left edge, y from the panel's top, all in
+// pixels at 96 dpi. A width of 0 or less is taken from the client width (the edit panel's box spans
+// the panel).
 struct PanelChild {
     int slot;
     int x, y, width, height;
@@ -35,9 +36,10 @@ const PanelChild SearchPanelChildren[] = {
 };
 
 void PlaceChild(const CGrid& g, const PanelChild& c, int32_t top) {
-    int width = c.width > 0 ? c.width : g.View.ClientWidth + c.width;
+    int width = c.width > 0 ? Scaled(g, c.width) : g.View.ClientWidth + Scaled(g, c.width);
     if (width < 0) width = 0;  // a window narrower than the panel's margins
-    PlaceChildWindow(g, ChildWindow(g, c.slot), c.x, top + c.y, width, c.height);
+    PlaceChildWindow(g, ChildWindow(g, c.slot), Scaled(g, c.x), top + Scaled(g, c.y), width,
+                     Scaled(g, c.height));
 }
 
 template <size_t N>
@@ -77,7 +79,8 @@ void PaintEditPanel(CGrid& g, HDC dc) {
 void PaintSearchPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelSearch);
     PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT);
-    PanelText(g, dc, 0, " Search for:", {0, top + 10, g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT},
+    PanelText(g, dc, 0, " Search for:",
+              {0, top + Scaled(g, SearchLabelTop), g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT},
               DT_SINGLELINE | DT_LEFT | DT_TOP);
     PlaceChildren(g, SearchPanelChildren, top);
 }
@@ -103,7 +106,7 @@ void MeasureAboutPanel(CGrid& g, HDC dc) {
     RECT rc = {0, 0, g.View.ClientWidth, 0};
     DrawTextA(dc, text, -1, &rc, DT_CENTER | DT_NOPREFIX | DT_CALCRECT);
     SelectObject(dc, previous);
-    g.Settings.ABOUTPANELHEIGHT = rc.bottom - rc.top + 2;
+    g.Settings.ABOUTPANELHEIGHT = rc.bottom - rc.top + Scaled(g, AboutPanelMargin);
 }
 
 void PaintPanelsBelowTitle(CGrid& g, HDC dc) {

@@ -141,8 +141,9 @@ PrinterGeometry GeometryOf(const CGrid& g, HDC dc) {
     p.physicalWidth = GetDeviceCaps(dc, PHYSICALWIDTH);
     p.physicalHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
     p.pointSize = g.Settings.PRINTPOINTSIZE;
-    p.leftIndent = g.Settings.LEFTINDENT;
-    p.rightIndent = g.Settings.RIGHTINDENT;
+    // Paper has the printer's DPI: the indents go there as the 96-dpi lengths they are on screen.
+    p.leftIndent = SettingAt96(g, &GridSettings::LEFTINDENT);
+    p.rightIndent = SettingAt96(g, &GridSettings::RIGHTINDENT);
     return p;
 }
 

@@ -8,14 +8,15 @@ namespace {
 // The title panel only grows while a title is set; without one it keeps room for an icon only.
 void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
     if (!HasText(title)) {
-        g.Settings.GRIDTITLEHEIGHT = title.CELLICON ? 32 : 0;
+        g.Settings.GRIDTITLEHEIGHT = title.CELLICON ? Scaled(g, TitleIconOnlyHeight) : 0;
         return;
     }
     const int32_t blockBottom = TextHeight(dc, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT},
                                            JustifyFlags(title.CELLJUSTIFY));
     const int32_t lineHeight = TextHeight(dc, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
-    if (g.Settings.GRIDTITLEHEIGHT < lineHeight + 5) g.Settings.GRIDTITLEHEIGHT = lineHeight + 5;
-    if (g.Settings.GRIDTITLEHEIGHT < blockBottom) g.Settings.GRIDTITLEHEIGHT = blockBottom + 5;
+    const int32_t margin = Scaled(g, TitleTextMargin);
+    if (g.Settings.GRIDTITLEHEIGHT < lineHeight + margin) g.Settings.GRIDTITLEHEIGHT = lineHeight + margin;
+    if (g.Settings.GRIDTITLEHEIGHT < blockBottom) g.Settings.GRIDTITLEHEIGHT = blockBottom + margin;
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     PanelFace(dc, 0, 0, width, height);
     int32_t textStart = 0;
     if (title.CELLICON) {
-        DrawIcon(g, dc, title.CELLICON, 2, 2, height - 4);
+        const int32_t inset = Scaled(g, TitleIconInset);
+        DrawIcon(g, dc, title.CELLICON, inset, inset, height - 2 * inset);
         textStart = height;
     }
     if (HasText(title)) {

@@ -258,6 +258,13 @@ def scale2(px):
     return out
 
 
+def scale_to(px, size):
+    """Nearest-neighbour copy at size x size: the 150% (24) and 300% (48) images, where the
+    system would otherwise stretch the 16 or 32 pixel one at display time."""
+    n = len(px)
+    return [[px[y * n // size][x * n // size] for x in range(size)] for y in range(size)]
+
+
 # ---------------------------------------------------------------- pointers (32x32)
 
 CURSOR_SIZE = 32
@@ -393,7 +400,8 @@ def main():
         ("icon120_print.ico", parse(PRINT)),
     ]
     for name, px in icons:
-        write_group(os.path.join(outdir, name), [px, scale2(px)], 1)
+        # The 16 pixel image is the one a 96-dpi grid shows; the others serve higher DPIs.
+        write_group(os.path.join(outdir, name), [px, scale_to(px, 24), scale2(px), scale_to(px, 48)], 1)
 
     colresize = colresize_shape()
     cursors = [

@@ -216,6 +216,13 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
         return Signature##handler::Result(); \
     }
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+#ifndef WM_DPICHANGED_AFTERPARENT
+#define WM_DPICHANGED_AFTERPARENT 0x02E3
+#endif
+
 // Standard window messages the grid handles itself, with the name of their handler.
 #define GRID_WINDOW_MESSAGES(X) \
     X(WM_SIZE, Size) \
@@ -244,7 +251,11 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
     X(WM_RBUTTONDOWN, RButtonDown) \
     X(WM_SETCURSOR, SetCursor) \
     X(WM_CAPTURECHANGED, CaptureChanged) \
-    X(WM_CANCELMODE, CancelMode)
+    X(WM_CANCELMODE, CancelMode) \
+    X(WM_SETFONT, SetFont) \
+    X(WM_GETFONT, GetFont) \
+    X(WM_DPICHANGED, DpiChanged) \
+    X(WM_DPICHANGED_AFTERPARENT, DpiChangedAfterParent)
 
 // The standard window messages' handlers take the raw arguments.
 #define DECLARE_WINDOW_HANDLER(message, handler) \

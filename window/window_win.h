@@ -8,6 +8,7 @@
 
 #include "brintal.h"
 #include "cells/cell_source.h"
+#include "cells/dpi.h"
 #include "cells/grid.h"
 
 // The library's own instance: its resources and the class of every child it creates.
@@ -58,6 +59,14 @@ struct GridWindows {
     int32_t BackBufferHeight = 0;
     HICON IconTable[PaletteSize] = {};  // the host's; never deleted
     HFONT FontTable[PaletteSize] = {};  // 0..11 the grid's own, 20..127 the host's
+    // The font the host gave with WM_SETFONT (the host's; null: none), and which of fonts 0..11 the
+    // grid made and deletes (bit i for font i): fonts 0 and 2 are the host's font while it has one.
+    HFONT HostFont = nullptr;
+    uint32_t OwnedFonts = 0;
+    // The toolbar buttons' icons at the grid's DPI; the grid destroys them unless they are the
+    // module's shared 96-dpi ones.
+    HICON ToolbarIcons[12] = {};
+    bool ToolbarIconsOwned = false;
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
 };
 
@@ -87,6 +96,12 @@ inline void TickToolbarButton(const CGrid& g, int id, bool ticked) {
 inline bool StillThisGrid(HWND window, const CGrid& g) {
     return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
 }
+
+// The DPI the window is drawn at: its own for a DPI-aware window, 96 for an unaware one (and where
+// the system cannot say).
+int32_t WindowDpi(HWND window);
+// A system metric (a scroll bar's width, say) at dpi.
+int SystemMetricAtDpi(int index, int32_t dpi);
 
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);

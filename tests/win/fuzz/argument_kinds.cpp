@@ -77,6 +77,10 @@ const std::map<UINT, const char*>& WindowMessageNames() {
         {WM_KILLFOCUS, "WM_KILLFOCUS"},
         {WM_COMMAND, "WM_COMMAND"},
         {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+        {WM_SETFONT, "WM_SETFONT"},
+        {WM_GETFONT, "WM_GETFONT"},
+        {WM_DPICHANGED, "WM_DPICHANGED"},
+        {WM_DPICHANGED_AFTERPARENT, "WM_DPICHANGED_AFTERPARENT"},
     };
     return names;
 }

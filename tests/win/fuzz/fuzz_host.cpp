@@ -352,11 +352,13 @@ WPARAM FuzzHost::RandomNumber(std::mt19937_64& random, bool preferCells) {
 }
 
 Step FuzzHost::RandomStep(std::mt19937_64& random) {
-    static const UINT windowMessages[] = {WM_PAINT,       WM_PRINTCLIENT, WM_SIZE,          WM_SETTEXT,
-                                          WM_GETTEXT,     WM_KEYDOWN,     WM_CHAR,          WM_TIMER,
-                                          WM_HSCROLL,     WM_VSCROLL,     WM_MOUSEWHEEL,    WM_MOUSEMOVE,
-                                          WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
-                                          WM_SETFOCUS,    WM_KILLFOCUS,   WM_COMMAND,       WM_GETTEXTLENGTH};
+    static const UINT windowMessages[] = {
+        WM_PAINT,       WM_PRINTCLIENT, WM_SIZE,          WM_SETTEXT,
+        WM_GETTEXT,     WM_KEYDOWN,     WM_CHAR,          WM_TIMER,
+        WM_HSCROLL,     WM_VSCROLL,     WM_MOUSEWHEEL,    WM_MOUSEMOVE,
+        WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+        WM_SETFOCUS,    WM_KILLFOCUS,   WM_COMMAND,       WM_GETTEXTLENGTH,
+        WM_SETFONT,     WM_GETFONT,     WM_DPICHANGED,    WM_DPICHANGED_AFTERPARENT};
     Step step;
     step.text = static_cast<int>(random() % 1000);
     step.pointer = static_cast<PointerVariant>(random() % static_cast<int>(PointerVariant::Count));
@@ -406,6 +408,18 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
                                   612, 613, 614, 615, 616, 701, 702, 750, 0x501, 0x444};
         step.wParam =
             MAKEWPARAM(ids[random() % (sizeof ids / sizeof ids[0])], random() % 2 ? BN_CLICKED : EN_CHANGE);
+        break;
+    }
+    case WM_SETFONT:
+        // A font of the system's, none, or any handle at all.
+        step.wParam = random() % 3 == 0 ? reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT))
+                                        : (random() % 2 ? 0 : RandomNumber(random, false));
+        step.lParam = random() % 2;
+        break;
+    case WM_DPICHANGED: {
+        static const int dpis[] = {0, 47, 96, 120, 144, 192, 961, 65535};
+        const int dpi = dpis[random() % (sizeof dpis / sizeof dpis[0])];
+        step.wParam = MAKEWPARAM(dpi, dpi);
         break;
     }
     default: break;

@@ -7,13 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "dpi.h"
 #include "host.h"
 #include "input.h"
 
 // 400 x 250 without grid title: a column-title row of 20 pixels and rows of 22 + 1 pixels, so 10
-// rows fit; six columns of 60 pixels beside the vertical bar.
+// rows fit; six columns of 60 pixels beside the vertical bar. The host is per-monitor aware: under a
+// prefix of another DPI every length is that DPI over 96 times as long (the grid line and the left
+// margin of 2 pixels stay), and the same 10 rows fit.
 class VirtualHost : public GridTest {
 protected:
+    // A 96-dpi length at the prefix's DPI, to the nearest pixel.
+    static int At(int length96) { return MulDiv(length96, PrefixDpi(), 96); }
+    // The distance from one row's top to the next: the row height and the grid line.
+    static int Pitch() { return At(22) + 1; }
     static constexpr long long HundredMillion = 100000000;
     static constexpr int Columns = 6;
     static constexpr int VerticalBar = 909;
@@ -51,13 +58,13 @@ protected:
     long long lastHintFirst = 0, lastHintLast = 0;
 
     void MakeVirtualGrid(long long rows = HundredMillion) {
-        ASSERT_TRUE(CreateGrid("", 42, 400, 250));
+        ASSERT_TRUE(CreateGrid("", 42, At(400), At(250)));
         Current() = this;
         previous_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&VirtualHost::HostProc)));
         Send(BRM_SHOWTITLE, 0);
         Send(BRM_SETCOLUMNS, Columns, 0);
-        Send(BRM_SETCOLUMNTITLEHEIGHT, 20);
+        Send(BRM_SETCOLUMNTITLEHEIGHT, At(20));
         ASSERT_EQ(Send(BRM_SETVIRTUALMODE, 1), 0);
         ASSERT_EQ(Send(BRM_SETVIRTUALROWCOUNT, static_cast<WPARAM>(rows)), 1);
         Send(BRM_REFRESH);
@@ -101,7 +108,7 @@ protected:
     }
     // The screen point of a cell's middle on screen row i (1 = the first row shown), display position p.
     POINT CellPoint(int i, int p) const {
-        POINT pt = {2 + (p - 1) * 60 + 30, 20 + (i - 1) * 23 + 12};
+        POINT pt = {2 + (p - 1) * At(60) + At(30), At(20) + (i - 1) * Pitch() + At(12)};
         ClientToScreen(grid, &pt);
         return pt;
     }
@@ -154,4 +161,5 @@ private:
         return 0;
     }
     WNDPROC previous_ = nullptr;
+    const PerMonitorAwareThread aware_;  // before the grid is made
 };

@@ -23,7 +23,7 @@ protected:
         };
     }
     // The top of screen row i (1 = the first shown), as the layout of the fixture places it.
-    static int RowTop(int i) { return 20 + (i - 1) * 23 + 1; }
+    static int RowTop(int i) { return At(20) + (i - 1) * Pitch() + 1; }
 };
 
 TEST_F(VirtualRows, TheHostsCountIsTheRowCountAndTheStoreKeepsOnlyTheTitles) {
@@ -109,8 +109,8 @@ TEST_F(VirtualRows, PaintsTheTopMiddleAndEndFromTheHostsAnswers) {
             const long long row = home + i - 1;
             const COLORREF colour = row % 2 ? Red : Green;
             EXPECT_EQ(shot.At(5, RowTop(i) + 3), colour) << "row " << row;
-            EXPECT_EQ(shot.At(2 + 5 * 60 + 5, RowTop(i) + 3), colour) << "row " << row << ", column 6";
-            const RECT cell = {2, RowTop(i), 60, RowTop(i) + 22};
+            EXPECT_EQ(shot.At(2 + 5 * At(60) + 5, RowTop(i) + 3), colour) << "row " << row << ", column 6";
+            const RECT cell = {2, RowTop(i), At(60), RowTop(i) + At(22)};
             EXPECT_FALSE(FindInk(shot, cell, colour).Empty()) << "the text of row " << row;
         }
     }
@@ -121,17 +121,18 @@ TEST_F(VirtualRows, TheTextsOfTheEndAreTheLastRowsTexts) {
     // The host's text reaches the screen as given: the last row's longest text, measured by its ink,
     // is wider than the first row's shorter one.
     MakeVirtualGrid();
-    Send(BRM_SETCOLUMNWIDTH, 1, 120);
+    Send(BRM_SETCOLUMNWIDTH, 1, At(120));
     const Capture top = CaptureClient(grid);
     Send(BRM_SETHOMEROW, HundredMillion - 9);
     const Capture end = CaptureClient(grid);
-    const RECT first = {2, RowTop(1), 120, RowTop(1) + 22}, last = {2, RowTop(10), 120, RowTop(10) + 22};
+    const RECT first = {2, RowTop(1), At(120), RowTop(1) + At(22)},
+               last = {2, RowTop(10), At(120), RowTop(10) + At(22)};
     const InkBox r1 = FindInk(top, first, RGB(255, 255, 255));
     const InkBox r100m = FindInk(end, last, RGB(255, 255, 255));
     ASSERT_FALSE(r1.Empty());
     ASSERT_FALSE(r100m.Empty());
     // "r1c1" against "r100000000c1": eight more digits.
-    EXPECT_GT(r100m.Width(), r1.Width() + 30);
+    EXPECT_GT(r100m.Width(), r1.Width() + At(30));
 }
 
 TEST_F(VirtualRows, DraggingTheThumbToTheEndShowsTheLastRow) {
@@ -312,7 +313,7 @@ TEST_F(VirtualRows, ASortAsksTheHostAndRepaints) {
     EXPECT_EQ(sorts[0].ascending, 0);
     EXPECT_EQ(sorts[0].secondary, 2);
     // A double click on a title, by the mouse.
-    POINT title = {2 + 2 * 60 + 30, 10};
+    POINT title = {2 + 2 * At(60) + At(30), At(10)};
     ClientToScreen(grid, &title);
     DoubleClickAt(host, title);
     ASSERT_EQ(sorts.size(), 2u);

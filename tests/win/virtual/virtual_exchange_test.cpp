@@ -57,9 +57,10 @@ TEST_F(VirtualExchange, ACutCopiesTheBlockAndGivesEachEditableCellAnEmptyText) {
     Press(VK_DOWN, WithShift);
     DialogWatcher watcher;
     Press('X', WithCtrl);
-    for (const SeenDialog& d : watcher.Seen()) ADD_FAILURE() << "a box: " << d.caption << (d.texts.empty() ? "" : ": " + d.texts[0]);
-    EXPECT_EQ(ClipboardText(host), Text(row, 2) + "\t" + Text(row, 3) + "\r\n" + Text(row + 1, 2) + "\t" +
-                                       Text(row + 1, 3));
+    for (const SeenDialog& d : watcher.Seen())
+        ADD_FAILURE() << "a box: " << d.caption << (d.texts.empty() ? "" : ": " + d.texts[0]);
+    EXPECT_EQ(ClipboardText(host),
+              Text(row, 2) + "\t" + Text(row, 3) + "\r\n" + Text(row + 1, 2) + "\t" + Text(row + 1, 3));
     ASSERT_EQ(given.size(), 2u) << "the two cells of column 2";
     for (size_t i = 0; i < given.size(); ++i) {
         EXPECT_EQ(given[i].row, row + static_cast<long long>(i));
@@ -81,7 +82,8 @@ TEST_F(VirtualExchange, AutoSizeMeasuresTheTitleAndTheRowsOnScreen) {
         EXPECT_GE(a.row, home) << "no row above the screen";
         EXPECT_LE(a.row, HundredMillion);
     }
-    const bool measuredColumnOne = std::any_of(asked.begin(), asked.end(), [](const Asked& a) { return a.column == 1; });
+    const bool measuredColumnOne =
+        std::any_of(asked.begin(), asked.end(), [](const Asked& a) { return a.column == 1; });
     EXPECT_TRUE(measuredColumnOne);
     // "r99999991c1" and longer against "r1c1" to "r10c1".
     EXPECT_GT(Send(BRM_GETCOLUMNWIDTH, 1), atTop);
@@ -90,7 +92,8 @@ TEST_F(VirtualExchange, AutoSizeMeasuresTheTitleAndTheRowsOnScreen) {
 TEST_F(VirtualExchange, AnExportAsksEveryRowOnceInOrder) {
     const long long rows = 2000;
     MakeVirtualGrid(rows);
-    for (int c = 1; c <= Columns; ++c) SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(c), ("t" + std::to_string(c)).c_str());
+    for (int c = 1; c <= Columns; ++c)
+        SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(c), ("t" + std::to_string(c)).c_str());
     const ScratchFolder folder;
     const std::string path = folder.Path("virtual.csv");
     asked.clear();

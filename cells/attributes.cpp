@@ -1,6 +1,7 @@
 // Cell attributes: one table of members drives the per-cell, column, row, default and getter families.
 #include "cells/attributes.h"
 
+#include "cells/column_defaults.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 
@@ -65,6 +66,7 @@ void SetColumnAttribute(CGrid& g, CellAttribute a, int64_t k, int64_t argument) 
     const AttributeMember& m = Members[a];
     const int64_t value = ValueOf(m.column.argument, argument);
     if (!InRange(value, m.column.max)) return;
+    RememberColumnByte(g, k, m.field, static_cast<int>(value));
     StoreInRun(g, m, ColumnDataCells(g, k), m.column.setsModified, static_cast<uint8_t>(value));
 }
 

@@ -82,6 +82,15 @@ struct ColumnFlagSet {
     int32_t Dates = 1;
 };
 
+// What the column setters gave one column while COLUMNDEFAULTS was on: the rows that appear later
+// take these bytes before the defaults of new cells (cells/column_defaults.h). Remembered has a bit
+// for each byte of CELL_DEFAULT_BYTES, in its order, then one for each interpretation switch.
+struct ColumnDefaultSet {
+    uint32_t Remembered = 0;
+    CellDefaults Bytes;
+    ColumnFlagSet Switches;
+};
+
 // The two edit boxes that show a cell's text: the edit panel's and the in-place one.
 enum EditBox { PanelBox = 0, InPlaceBox = 1 };
 
@@ -132,6 +141,8 @@ struct GridTable {
     std::vector<int32_t> COLUMNORDER;
     std::vector<int32_t> COLUMNWIDTH;
     std::vector<ColumnFlagSet> ColumnFlags;
+    // Indexed by column number like ColumnFlags; empty until a column setter is remembered.
+    std::vector<ColumnDefaultSet> ColumnDefaults;
 };
 
 // The host's settings, written by the handlers of the messages that set them and by the state file
@@ -184,12 +195,16 @@ struct GridSettings {
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
     int32_t VIRTUALMODE = 0;  // the data rows are the host's (GridVirtual)
+    int32_t COLUMNDEFAULTS = 0;  // column setters are remembered for the rows that appear later
+    int32_t EDITVALIDATION = 0;  // the answer to notification 4 decides whether an edit is stored
+    int32_t COLUMNDRAG = 0;  // a column title dragged sideways moves its column
 
     // --- numbers ---
     int32_t ROWAUTOINCREASESIZE = 2000;
     int32_t SORTLIMIT = 5;
     int32_t PRINTPOINTSIZE = 10;
     int32_t FILLCOLUMN = -1;
+    int32_t FIXEDROWS = 0;  // data rows that stay below the column titles while the rest scroll
 
     // --- colours and fonts ---
     uint8_t GRIDLINECOLOR = 9;
@@ -251,7 +266,9 @@ struct GridView {
     int32_t GridRight = 0;
     int32_t GridWidth = 0;
     int32_t GridBottom = 0;
-    int32_t VisibleRows = 0;
+    int32_t VisibleRows = 0;  // whole rows shown, the fixed ones included
+    int32_t FixedRowsShown =
+        0;  // FIXEDROWS as the layout shows them: no more than the rows, and a row left to scroll
     int32_t LastVisiblePosition = 0;
     int32_t VScrollWidth = 0;
     int32_t VScrollHeight = 0;
@@ -344,6 +361,13 @@ struct GridMouse {
     int32_t DragColumn = 0;
     int32_t AutoScrollDirection = 0;
     int32_t AutoScrollStep = 0;
+    // A column title dragged to move its column (COLUMNDRAG): the press, the column, and the
+    // display position the drop marker stands before (0: no marker yet).
+    int32_t ColumnMovePending = 0;  // pressed on a title; moving once the pointer leaves it
+    int32_t ColumnMoving = 0;
+    int32_t MovePressX = 0;
+    int32_t MovedColumn = 0;
+    int32_t DropPosition = 0;
 
     // --- the pressed button cell ---
     int64_t PressedButtonCell = -1;
@@ -363,6 +387,12 @@ struct GridEditing {
     int32_t EditRestriction = 0;
     uint32_t EditOpenedAt = 0;  // GridTable::RowsReshaped when the open editor opened
     int32_t CommitInProgress = 0;
+    // With EDITVALIDATION: the host refused the last commit of an edit box or the date picker,
+    // which stays open; and the text a question about a toggle, a choice or a pasted piece names
+    // (BRM_GETEDITTEXT answers it while QuestionOpen).
+    int32_t CommitRefused = 0;
+    int32_t QuestionOpen = 0;
+    std::string QuestionText;
     PickerDateRecord PickerDate = {};
     // The text each edit box (by EditBox) was last given from a cell, and that cell (-1: the box
     // text came from elsewhere). Committing it unchanged stores nothing, so a shown rounding never

@@ -56,6 +56,9 @@ constexpr int32_t PressedTextShift = 2;
 constexpr int32_t CursorPenWidth = 3;
 constexpr int32_t FocusInsetLeftTop = 2, FocusInsetRight = 3, FocusInsetBottom = 2;
 
+// The bar that marks where a column dragged by its title would be dropped.
+constexpr int32_t DropMarkerWidth = 3;
+
 // Mouse: a column border is "near" within this many pixels of it, and the distances past the
 // grid's edges at which a drag scrolls faster.
 constexpr int32_t BorderReach = 8;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "cells/column_defaults.h"
+
 void SetDefaultCell(const CGrid& g, GridCell& c) {
     const CellDefaults& d = g.Table.Defaults;
     c.CELLTEXT = nullptr;
@@ -129,8 +131,11 @@ void ReleaseCellText(CGrid& g, GridCell& cell) {
 void RaiseLastUsedRow(CGrid& g, int32_t index) {
     const int32_t r = index >= 1 ? static_cast<int32_t>(RowOfIndex(g, index)) : 0;
     if (r > g.Table.LastUsedRow) {
+        const int32_t before = g.Table.ROWS;
         g.Table.LastUsedRow = r;
         g.Table.ROWS = r;
+        // The rows grown into take their columns' remembered defaults before the store goes on.
+        if (r > before) ApplyColumnDefaults(g, static_cast<int64_t>(before) + 1, r);
     }
 }
 

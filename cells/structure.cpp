@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cells/cell_source.h"
+#include "cells/column_defaults.h"
 #include "cells/store.h"
 #include "cells/values.h"
 
@@ -29,6 +30,7 @@ bool RebuildColumns(CGrid& g, int64_t n) {
     widths[0] = 0;
     flags[0] = ColumnFlagSet{0, 0, 0, 0};
     if (!ReplaceStore(g, C + 1)) return false;
+    ForgetColumnDefaults(g);  // they belonged to the old columns
     ++g.Table.RowsReshaped;
     g.Table.COLUMNS = g.Table.VISIBLECOLUMNS = C;
     g.Table.ROWS = g.Table.LastUsedRow = 0;
@@ -75,6 +77,8 @@ void ClearDataCells(CGrid& g, bool resetRows) {
         g.Cursor.CURSORCELL = -1;
         g.Cursor.CursorRow = 0;
     }
+    // The rows kept are emptied as new ones are made: their columns' defaults first.
+    ApplyColumnDefaults(g, 1, g.Table.ROWS);
     g.Table.Modified = 1;
 }
 
@@ -84,6 +88,7 @@ bool AppendRow(CGrid& g) {
     SetCellText(g, lastOfNewRow, "");
     g.Table.ROWS += 1;
     g.Table.LastUsedRow = g.Table.ROWS;
+    ApplyColumnDefaults(g, g.Table.ROWS, g.Table.ROWS);
     g.Table.Modified = 1;
     return true;
 }
@@ -98,6 +103,7 @@ bool InsertRow(CGrid& g, int64_t r) {
     const int64_t first = r * C + 1;
     for (int64_t i = oldEnd - 1; i >= first; --i) MoveCellContent(g.Table.Cells[i + C], g.Table.Cells[i]);
     for (int64_t i = first; i < first + C; ++i) SetDefaultKeepingAdvance(g, g.Table.Cells[i]);
+    ApplyColumnDefaults(g, r, r);
     ++g.Table.RowsReshaped;
     g.Table.Modified = 1;
     return true;
@@ -132,6 +138,7 @@ void SwapTables(CGrid& a, CGrid& b) {
     a.Table.COLUMNORDER.swap(b.Table.COLUMNORDER);
     a.Table.COLUMNWIDTH.swap(b.Table.COLUMNWIDTH);
     a.Table.ColumnFlags.swap(b.Table.ColumnFlags);
+    a.Table.ColumnDefaults.swap(b.Table.ColumnDefaults);
 }
 
 bool CopyTable(CGrid& to, const CGrid& from) {
@@ -141,6 +148,7 @@ bool CopyTable(CGrid& to, const CGrid& from) {
         copy.Table.COLUMNORDER = from.Table.COLUMNORDER;
         copy.Table.COLUMNWIDTH = from.Table.COLUMNWIDTH;
         copy.Table.ColumnFlags = from.Table.ColumnFlags;
+        copy.Table.ColumnDefaults = from.Table.ColumnDefaults;
     } catch (...) {
         return false;
     }

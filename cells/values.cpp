@@ -11,6 +11,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "cells/column_defaults.h"
 #include "cells/format.h"
 #include "cells/store.h"
 #include "dates/interpret.h"
@@ -151,7 +152,7 @@ void SetCellType(CGrid& g, int64_t index, int type) {
     if (type == 3) RenderNumber(g, index);
     if (type == 4) {
         StoreCellText(g, index, CheckedDateText(c).c_str());
-        c.CELLJUSTIFY = JustifyRightMiddle;
+        c.CELLJUSTIFY = JustifyOfValue(g, index, JustifyRightMiddle);
     }
     g.Table.Modified = 1;
 }
@@ -197,7 +198,7 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
         c.CELLDNUM = numeric ? number : serial;
         if (numeric) {
             SetCellType(g, index, 3);
-            if (dataCell) c.CELLJUSTIFY = JustifyRightMiddle;
+            if (dataCell) c.CELLJUSTIFY = JustifyOfValue(g, index, JustifyRightMiddle);
         } else {
             SetCellType(g, index, 4);  // right-middle, titles too
         }
@@ -206,7 +207,7 @@ void SetCellText(CGrid& g, int64_t index, const char* text) {
         ReleaseCellText(g, c);
         c.CELLTEXT = copy;
         c.CELLTYPE = boolean == BooleanText::True ? 1 : (boolean == BooleanText::False ? 0 : 2);
-        if (dataCell) c.CELLJUSTIFY = JustifyLeftMiddle;
+        if (dataCell) c.CELLJUSTIFY = JustifyOfValue(g, index, JustifyLeftMiddle);
     }
     g.Table.Modified = 1;
 }
@@ -221,7 +222,7 @@ void SetCellInteger(CGrid& g, int64_t index, int32_t value) {
     const auto r = std::to_chars(text, text + sizeof text - 1, value);
     *r.ptr = '\0';
     SetCellText(g, index, text);
-    g.Table.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+    g.Table.Cells[index].CELLJUSTIFY = JustifyOfValue(g, index, JustifyRightMiddle);
     g.Table.Modified = 1;
 }
 
@@ -230,7 +231,7 @@ void SetCellDouble(CGrid& g, int64_t index, double value) {
     g.Table.Cells[index].CELLDNUM = value;
     g.Table.Modified = 1;
     SetCellType(g, index, 3);
-    g.Table.Cells[index].CELLJUSTIFY = JustifyRightMiddle;
+    g.Table.Cells[index].CELLJUSTIFY = JustifyOfValue(g, index, JustifyRightMiddle);
 }
 
 void SumRange(CGrid& g, int64_t a, int64_t b) {

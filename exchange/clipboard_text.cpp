@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cells/cell_source.h"
+#include "cells/column_defaults.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/structure.h"
@@ -173,8 +174,10 @@ bool ClearEditableSelection(CGrid& g) {
             }
             // Only data cells: the grid title and the column titles are never cut, whatever rows the
             // selection reaches.
-            if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1)
+            if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1) {
                 ResetCell(g, static_cast<int32_t>(cell));
+                ApplyColumnDefaultsToCell(g, cell);
+            }
         },
         [] {});
 }
@@ -195,7 +198,8 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
     return TakeSeparator(reader);
 }
 
-unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context) {
+unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context,
+                   PieceQuestion ask) {
     // From a data cell only: a paste never reaches the grid title or the column titles.
     // In virtual mode the cells are the host's: each piece is handed to it, and no row is added.
     const bool hosts = IsVirtual(g);
@@ -220,7 +224,12 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
         const PieceEnd end = ReadPiece(reader, piece);
         const int64_t cell = PieceCell(g, place, noted);
         if (cell >= 0 && (cell <= lastCell || addRows)) {
-            if (!TextFitsRestriction(RestrictionOf(g, cell), piece.c_str())) {
+            const PieceVerdict verdict = !TextFitsRestriction(RestrictionOf(g, cell), piece.c_str())
+                                             ? PieceVerdict::Refuse
+                                         : ask ? ask(g, cell, piece.c_str(), context)
+                                               : PieceVerdict::Store;
+            if (verdict == PieceVerdict::Stop) break;
+            if (verdict == PieceVerdict::Refuse) {
                 noted |= RestrictionViolation;
             } else if (hosts) {
                 if (GiveHostCell(g, cell, SourceText, piece.c_str(), -1)) {

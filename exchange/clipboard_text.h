@@ -43,7 +43,13 @@ enum PasteCondition : unsigned { ColumnsExceeded = 1, RowsExceeded = 2, Restrict
 // Called for every cell the paste has stored a text into, right after storing it; false stops the
 // paste there (the grid went away or was re-shaped meanwhile).
 using PastedCellHook = bool (*)(CGrid& g, int64_t cell, void* context);
+
+// Asked before a piece that passed its cell's restriction is stored: store it, refuse it (the cell
+// stays, noted like a restriction violation), or stop the paste there.
+enum class PieceVerdict { Store, Refuse, Stop };
+using PieceQuestion = PieceVerdict (*)(CGrid& g, int64_t cell, const char* piece, void* context);
 // Spreads text (length bytes at most, ending at a NUL) over the grid from the cursor cell, each
-// piece checked against its cell's restriction; the conditions noted up to the end of the text or
-// the stop. Nothing without a cursor on a data cell.
-unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context);
+// piece checked against its cell's restriction (and put to ask, when given); the conditions noted
+// up to the end of the text or the stop. Nothing without a cursor on a data cell.
+unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context,
+                   PieceQuestion ask = nullptr);

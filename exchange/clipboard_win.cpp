@@ -54,6 +54,15 @@ bool ReportPastedCell(CGrid& g, int64_t, void* shapeAtStart) {
     return !g.WindowGone && g.Table.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
 }
 
+// With validation on, the parent is asked about every piece before it is stored; a refused one is
+// counted like a restriction violation.
+PieceVerdict AskAboutPiece(CGrid& g, int64_t cell, const char* piece, void* shapeAtStart) {
+    const StoreAnswer answer = AskParentToStore(g, cell, piece);
+    if (answer == StoreAnswer::Gone || g.Table.RowsReshaped != *static_cast<const uint32_t*>(shapeAtStart))
+        return PieceVerdict::Stop;
+    return answer == StoreAnswer::Store ? PieceVerdict::Store : PieceVerdict::Refuse;
+}
+
 // A condition noted by the paste, its box and the error the thread is left with: the block did not
 // fit the grid, or a cell refused its text.
 struct PasteBox {
@@ -125,7 +134,8 @@ void PasteAtCursor(CGrid& g) {
     ShowCursorShape(IDC_WAIT);
     const std::vector<char> text = ClipboardText(window);
     uint32_t shape = g.Table.RowsReshaped;
-    const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape);
+    const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape,
+                                     g.Settings.EDITVALIDATION ? AskAboutPiece : nullptr);
     ShowCursorShape(IDC_ARROW);
     if (g.WindowGone) return;
     if (!ShowPasteBoxes(g, window, noted)) return;

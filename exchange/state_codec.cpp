@@ -277,7 +277,7 @@ bool SplitStateLine(const char* line, size_t length, StateLine& out) {
     if (length <= 5 || !IsDigit(line[0]) || !IsDigit(line[1]) || !IsDigit(line[2]) || line[3] != '_')
         return false;
     out.key = (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
-    out.hasIndex = out.key >= 300 && out.key <= 399;
+    out.hasIndex = IsIndexedKey(out.key);
     if (out.hasIndex) {
         const size_t bracket = FindFrom(line, length, 4, '[');
         if (bracket == length) return false;

@@ -76,7 +76,14 @@ double ParseStateNumber(const char* value, size_t length);
 // Values beyond 32 bits saturate.
 int32_t ParseStateInteger(const char* value, size_t length);
 
-// A read line taken apart: key number, the index of keys 300 to 399, and the value after '='.
+// The keys that carry an index in brackets: 300 to 399, and 651 to 669, the columns' remembered
+// defaults (exchange/state_keys.h).
+constexpr int FirstColumnDefaultKey = 651, LastColumnDefaultKey = 669;
+constexpr bool IsIndexedKey(int key) {
+    return (key >= 300 && key <= 399) || (key >= FirstColumnDefaultKey && key <= LastColumnDefaultKey);
+}
+
+// A read line taken apart: key number, the index of the indexed keys, and the value after '='.
 struct StateLine {
     int key = 0;
     bool hasIndex = false;

@@ -1,9 +1,11 @@
-// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up, and the columns' remembered defaults 651 up:
+// tables that the writer and the reader follow.
 #include "exchange/state_keys.h"
 
 #include "brintal_messages.h"
 
 #include "cells/attributes.h"
+#include "cells/column_defaults.h"
 #include "cells/format.h"
 #include "cells/store.h"
 
@@ -23,6 +25,8 @@ constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr,
     { key, #field, Wide(&GridSettings::field), SettingRule::Whole, 0, 0 }
 #define ADDED_SWITCH(key, field) \
     { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, 0, true }
+#define ADDED_COUNT(key, field) \
+    { key, #field, Wide(&GridSettings::field), SettingRule::AtLeastZero, 0, 0, true }
 
 const SettingKey Keys[] = {
     SWITCH_KEY(1, HIGHLIGHTCURSORROW),
@@ -84,6 +88,10 @@ const SettingKey Keys[] = {
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
     ADDED_SWITCH(605, VIRTUALMODE),
+    ADDED_SWITCH(607, COLUMNDEFAULTS),
+    ADDED_SWITCH(608, EDITVALIDATION),
+    ADDED_SWITCH(609, COLUMNDRAG),
+    ADDED_COUNT(610, FIXEDROWS),
 };
 
 #undef SWITCH_KEY
@@ -91,6 +99,7 @@ const SettingKey Keys[] = {
 #undef DEFAULT_BYTE
 #undef WHOLE_KEY
 #undef ADDED_SWITCH
+#undef ADDED_COUNT
 
 }  // namespace
 
@@ -121,6 +130,7 @@ bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
     case SettingRule::LowByteUpTo: value = read & 0xFF; return value <= key.limit;
     case SettingRule::LowByte: value = read & 0xFF; return true;
     case SettingRule::Whole: value = read; return true;
+    case SettingRule::AtLeastZero: value = read < 0 ? 0 : read; return true;
     }
     return false;
 }
@@ -159,4 +169,30 @@ const CellAttributeKey AttributeKeys[] = {
 const CellAttributeKey* CellAttributeKeys(size_t& count) {
     count = sizeof AttributeKeys / sizeof AttributeKeys[0];
     return AttributeKeys;
+}
+
+namespace {
+
+// One key per remembered byte, named after the default byte it stands in for, then the switches.
+#define COLUMN_DEFAULT_KEY(cell, byte) {FirstColumnDefaultKey + Remembers##cell, #byte, Remembers##cell},
+const ColumnDefaultKey DefaultKeys[] = {
+    CELL_DEFAULT_BYTES(COLUMN_DEFAULT_KEY){FirstColumnDefaultKey + RemembersNumeric, "INTERPRETNUMERIC",
+                                           RemembersNumeric},
+    {FirstColumnDefaultKey + RemembersBoolean, "INTERPRETBOOL", RemembersBoolean},
+    {FirstColumnDefaultKey + RemembersDates, "INTERPRETDATES", RemembersDates},
+};
+#undef COLUMN_DEFAULT_KEY
+static_assert(sizeof DefaultKeys / sizeof DefaultKeys[0] == ColumnDefaultBitCount, "a key for every bit");
+static_assert(FirstColumnDefaultKey + ColumnDefaultBitCount - 1 <= LastColumnDefaultKey, "inside the range");
+
+}  // namespace
+
+const ColumnDefaultKey* ColumnDefaultKeys(size_t& count) {
+    count = sizeof DefaultKeys / sizeof DefaultKeys[0];
+    return DefaultKeys;
+}
+
+const ColumnDefaultKey* ColumnDefaultKeyOf(int key) {
+    if (key < FirstColumnDefaultKey || key >= FirstColumnDefaultKey + ColumnDefaultBitCount) return nullptr;
+    return &DefaultKeys[key - FirstColumnDefaultKey];
 }

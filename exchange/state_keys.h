@@ -1,10 +1,12 @@
-// The state file's setting keys 001 to 121 and 601 up: one table that the writer and the reader follow.
+// The state file's setting keys 001 to 121 and 601 up, and the columns' remembered defaults 651 up:
+// tables that the writer and the reader follow.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "cells/grid.h"
+#include "exchange/state_codec.h"
 
 // How a read value becomes the setting.
 enum class SettingRule : uint8_t {
@@ -13,6 +15,7 @@ enum class SettingRule : uint8_t {
     LowByteUpTo,  // the low byte, stored when it is at most `limit`
     LowByte,  // the low byte, whatever it is
     Whole,  // the 32-bit value as it is
+    AtLeastZero,  // negative values become 0
 };
 
 // Which grid field a key names: exactly one of the three members is set.
@@ -51,3 +54,15 @@ struct CellAttributeKey {
 };
 
 const CellAttributeKey* CellAttributeKeys(size_t& count);
+
+// The remembered column defaults (BRM_SETCOLUMNDEFAULTS), one indexed key per byte or switch a
+// column can remember, "651_DEFAULTTYPE[c]=v" for column c: written while the switch is on, for
+// the columns that remember that byte, after the setting keys and before 201.
+struct ColumnDefaultKey {
+    int key;
+    const char* name;
+    int bit;  // of ColumnDefaultSet::Remembered
+};
+const ColumnDefaultKey* ColumnDefaultKeys(size_t& count);
+// The entry of a key, null for a key no entry has.
+const ColumnDefaultKey* ColumnDefaultKeyOf(int key);

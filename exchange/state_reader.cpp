@@ -6,6 +6,7 @@
 
 #include "brintal_messages.h"
 
+#include "cells/column_defaults.h"
 #include "cells/dpi.h"
 #include "cells/store.h"
 #include "cells/structure.h"
@@ -100,6 +101,8 @@ bool OwnTable(StateReader& r) {
     if (!r.tableSource) return true;
     if (!CopyTable(*r.grid, *r.tableSource)) r.failed = true;
     r.tableSource = nullptr;
+    // Rows the file grows into take nothing from them while the file's own lines describe them.
+    r.grid->Table.ColumnDefaults.swap(r.keptColumnDefaults);
     return !r.failed;
 }
 
@@ -120,6 +123,7 @@ void DefineColumnsFromFile(StateReader& r, int32_t fixed) {
     auto word = [](int32_t v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); };
     const uint32_t columns = word(r.pendingColumns), visible = word(r.pendingVisibleColumns);
     TakeTitle(r);
+    r.keptColumnDefaults.clear();  // the columns they belonged to are gone
     // What BRM_SETCOLUMNS does to the model; the window follows through the message.
     if (!DefineColumns(*r.grid, columns, visible, fixed)) {
         r.failed = true;
@@ -286,6 +290,34 @@ void ApplyCursorAndScroll(CGrid& g, const CGrid& table, int key, int32_t value) 
     }
 }
 
+// A remembered default of a column, kept until the file is read: given earlier, it would reach the
+// rows the file grows into, whose own lines describe them.
+void NoteColumnDefault(StateReader& r, const ColumnDefaultKey& key, const StateLine& line) {
+    constexpr int32_t MostColumns = 65535;
+    if (!line.hasIndex || line.index < 1 || line.index > MostColumns) return;
+    if (r.columnDefaults.size() <= static_cast<size_t>(line.index))
+        r.columnDefaults.resize(static_cast<size_t>(line.index) + 1);
+    RememberInSet(r.columnDefaults[static_cast<size_t>(line.index)], key.bit, IntegerOf(line));
+}
+
+// The remembered defaults go to the table once every line has applied: the kept ones of the
+// grid's own table, then the file's; off, the switch keeps none.
+void GiveColumnDefaults(StateReader& r) {
+    if (r.columnDefaults.empty() && r.keptColumnDefaults.empty()) return;
+    if (!OwnTable(r)) return;
+    CGrid& g = *r.grid;
+    if (!r.keptColumnDefaults.empty()) g.Table.ColumnDefaults.swap(r.keptColumnDefaults);
+    for (size_t c = 1; c < r.columnDefaults.size(); ++c) {
+        const ColumnDefaultSet& read = r.columnDefaults[c];
+        for (int bit = 0; bit < ColumnDefaultBitCount; ++bit)
+            if (read.Remembered & (uint32_t{1} << bit))
+                SetRememberedValue(g, static_cast<int64_t>(c), bit, RememberedValue(read, bit));
+    }
+    r.columnDefaults.clear();
+    if (!g.Settings.COLUMNDEFAULTS) ForgetColumnDefaults(g);
+    RestoreRememberedSwitches(g);
+}
+
 // A store that refused a growth or a text has lost part of the file.
 void NoteRefusals(StateReader& r) {
     if (r.grid->Table.StoreRefusals != r.refusalsBefore) r.failed = true;
@@ -303,6 +335,10 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
     CGrid& g = *r.grid;
     const int key = line.key;
     if (key != 412 && key != 405) r.rendered = false;
+    if (const ColumnDefaultKey* remembered = ColumnDefaultKeyOf(key)) {
+        NoteColumnDefault(r, *remembered, line);
+        return;
+    }
     if (key == RowAutoIncreaseKey) {
         int32_t step = 0;
         if (SettingValueFromFile(*SettingOfKey(key), IntegerOf(line), step)) r.rowStep = step;
@@ -374,6 +410,7 @@ void FinishStateLines(StateReader& r) {
     FinishLines(r.lines, ApplyLineBytes, &r);
     r.lineOpen = false;
     if (!r.failed) DefinePendingColumns(r);
+    if (!r.failed) GiveColumnDefaults(r);
     NoteRefusals(r);
 }
 

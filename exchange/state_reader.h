@@ -51,6 +51,11 @@ struct StateReader {
     // come between (it changes nothing but CELLDNUM, which the comparison sees).
     bool rendered = false;
     GridCell renderedCell = {};
+    // The columns' remembered defaults the file gives (keys 651 up), for the table once the whole
+    // file is read; and those of the grid's own table while a line copied it before the columns
+    // were made anew (they come back at the end).
+    std::vector<ColumnDefaultSet> columnDefaults;  // by column number, as the file gives them
+    std::vector<ColumnDefaultSet> keptColumnDefaults;
 };
 
 // Starts applying lines to record. With tableSource the lines read that grid's table until they

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cells/column_defaults.h"
 #include "cells/dpi.h"
 #include "exchange/state_keys.h"
 
@@ -54,6 +55,20 @@ void WriteSettings(const CGrid& g, std::string& out) {
         AppendKeyLine(out, keys[i].key, keys[i].name, value);
     }
     if (g.Scale.Dpi != BaseDpi) AppendKeyLine(out, SavedDpiKey, "SAVEDDPI", g.Scale.Dpi);
+}
+
+// Each remembered byte or switch of every column, key by key; nothing while column defaults are off.
+void WriteColumnDefaults(const CGrid& g, std::string& out) {
+    if (!g.Settings.COLUMNDEFAULTS || g.Table.ColumnDefaults.empty()) return;
+    size_t count = 0;
+    const ColumnDefaultKey* keys = ColumnDefaultKeys(count);
+    for (size_t k = 0; k < count; ++k) {
+        for (int32_t c = 1; c <= g.Table.COLUMNS; ++c) {
+            const ColumnDefaultSet* set = ColumnDefaultsOf(g, c);
+            if (set && (set->Remembered & (uint32_t{1} << keys[k].bit)))
+                AppendIndexedKeyLine(out, keys[k].key, keys[k].name, c, RememberedValue(*set, keys[k].bit));
+        }
+    }
 }
 
 void WriteColumnLayout(const CGrid& g, std::string& out) {
@@ -115,6 +130,7 @@ bool WriteGridState(const CGrid& g, const ByteSink& sink) {
     StateOutput out{sink, std::vector<char>(OutputBlockSize)};
     std::string head = "[Brintal]\r\n";
     WriteSettings(g, head);
+    WriteColumnDefaults(g, head);
     WriteColumnLayout(g, head);
     out.Put(head);
     const CellHeads heads;

@@ -224,6 +224,17 @@ public:
     bool SetVirtualRowCount(std::int64_t count) const noexcept {
         return Brintal_SetVirtualRowCount(window_, count) != FALSE;
     }
+    // While on, the column setters are also remembered for the rows that appear later; off forgets
+    // them. Answers the previous setting.
+    bool SetColumnDefaults(bool on) const noexcept { return Brintal_SetColumnDefaults(window_, on) != FALSE; }
+    // While on, a nonzero answer to BRN_ENDEDIT refuses the edit (also a toggle, a choice, a pasted
+    // piece). Answers the previous setting.
+    bool SetEditValidation(bool on) const noexcept { return Brintal_SetEditValidation(window_, on) != FALSE; }
+    // While on (with column reordering allowed), dragging a title sideways moves its column.
+    // Answers the previous setting.
+    bool SetColumnDrag(bool on) const noexcept { return Brintal_SetColumnDrag(window_, on) != FALSE; }
+    // The first rows that stay below the titles while the others scroll; answers the previous count.
+    int SetFixedRows(int rows) const noexcept { return Brintal_SetFixedRows(window_, rows); }
     // Every period-th row in the palette slot's colour; period 0 switches it off.
     void SetAlternateRowColors(int period, int slot) const noexcept {
         Brintal_SetAlternateRowColors(window_, period, slot);

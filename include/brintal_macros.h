@@ -1001,6 +1001,22 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SetVirtualRowCount(hwnd, count) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETVIRTUALROWCOUNT, BRINTAL_CAST_(WPARAM, (count)), 0))
 
+/* 1286 BRM_SETCOLUMNDEFAULTS: While on, every column setter is also remembered for its column and given to the rows that appear later (appended, inserted, pasted, grown into), before the defaults of new cells; off forgets them. Answers the previous setting */
+#define Brintal_SetColumnDefaults(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETCOLUMNDEFAULTS, BRINTAL_CAST_(WPARAM, (on)), 0))
+
+/* 1287 BRM_SETEDITVALIDATION: While on, a nonzero answer to BRN_ENDEDIT refuses the edit: the editor stays open, a check-box toggle, drop-down choice or pasted piece is not stored. Answers the previous setting */
+#define Brintal_SetEditValidation(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETEDITVALIDATION, BRINTAL_CAST_(WPARAM, (on)), 0))
+
+/* 1288 BRM_SETCOLUMNDRAG: While on (with column reordering allowed), a column title dragged sideways moves its column where the drop marker shows. Answers the previous setting */
+#define Brintal_SetColumnDrag(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETCOLUMNDRAG, BRINTAL_CAST_(WPARAM, (on)), 0))
+
+/* 1289 BRM_SETFIXEDROWS: Keeps the first data rows below the column titles while the others scroll (0: none); a negative count changes nothing. Answers the previous count */
+#define Brintal_SetFixedRows(hwnd, count) \
+    BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_SETFIXEDROWS, BRINTAL_CAST_(WPARAM, (count)), 0))
+
 /* 2024 BRM_BEEP: Plays the default beep */
 #define Brintal_Beep(hwnd) \
     BRINTAL_CAST_(void, SendMessageA((hwnd), BRM_BEEP, 0, 0))

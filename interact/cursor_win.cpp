@@ -10,6 +10,7 @@
 #include "interact/scrolling.h"
 #include "interact/selection.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "render/selection_rect.h"
 #include "window/handlers_win.h"
 
@@ -68,8 +69,8 @@ void SyncCursor(CGrid& g) {
     const GridCell* cell = sourced ? &SourceCellAt(g, g.Cursor.CURSORCELL, scratch) : nullptr;
     g.Edit.EditRestriction = cell ? cell->CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
     // A commit waiting for the host's answer to notification 4 has yet to read the panel's box;
-    // it shows the cursor cell when the commit is done.
-    if (!g.Edit.CommitInProgress) FillEditPanel(g, cell);
+    // it shows the cursor cell when the commit is done. An edit the host refused keeps its text.
+    if (!g.Edit.CommitInProgress && !EditorStaysOpen(g)) FillEditPanel(g, cell);
     if (g.Cursor.CURSORCELL != g.Cursor.ReportedCursorCell) {
         g.Cursor.ReportedCursorCell = g.Cursor.CURSORCELL;
         NotifyParent(g, BRN_CURSORMOVED);
@@ -119,7 +120,8 @@ void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
     RefreshRows(g);
 }
 
-// The cursor goes to a data cell of a scrolling column and its row is centred.
+// The cursor goes to a data cell of a scrolling column and its row is centred among the scrolling
+// rows; a fixed row is always shown, and the view stays.
 void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
     const int64_t C = g.Table.COLUMNS;
     if (cell <= C) return;
@@ -129,8 +131,10 @@ void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
     PlaceCursor(g, cell);
     DeselectRowAndColumn(g);
     if (scrollColumn) g.View.HOMECOLUMN = p;
-    const int64_t home = row - g.View.VisibleRows / 2;
-    g.View.HOMEROW = home < 1 ? 1 : home;
+    if (!IsFixedRow(g, row)) {
+        const int64_t home = row - ScrollingRowSlots(g) / 2;
+        g.View.HOMEROW = std::max<int64_t>(home, FirstScrollingRow(g));
+    }
     SyncCursor(g);
     RefreshGrid(g);
 }

@@ -14,21 +14,46 @@
 
 namespace {
 
-// Notification 4, while the editor still holds the new value. False when the commit must stop:
-// the grid went away, or its rows changed under the editor (which then closes unstored).
-bool AnnounceCommit(CGrid& g, uint32_t openedAt) {
+// What notification 4 leaves a commit to do.
+enum class Verdict { Store, Refused, Stop };
+
+// Notification 4, while the editor still holds the new value. Stop when the commit must stop: the
+// grid went away, or its rows changed under the editor (which then closes unstored). With
+// EDITVALIDATION a nonzero answer refuses the edit.
+Verdict AnnounceCommit(CGrid& g, uint32_t openedAt) {
+    g.Edit.CommitRefused = 0;
+    LRESULT answer = 0;
     if (g.Table.RowsReshaped == openedAt) {
         g.Edit.CommitInProgress = 1;
-        NotifyParent(g, BRN_ENDEDIT);
+        answer = SendNotification(g, BRN_ENDEDIT);
         g.Edit.CommitInProgress = 0;
-        if (g.WindowGone) return false;
+        if (g.WindowGone) return Verdict::Stop;
     }
     if (g.Table.RowsReshaped != openedAt) {
         AbandonEdit(g);
         RefreshRows(g);
-        return false;
+        return Verdict::Stop;
     }
-    return true;
+    return g.Settings.EDITVALIDATION && answer != 0 ? Verdict::Refused : Verdict::Store;
+}
+
+// The caret and selection of an editor, kept across the question.
+struct Caret {
+    DWORD start = 0, end = 0;
+};
+Caret CaretOf(HWND box) {
+    Caret c;
+    if (box)
+        SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&c.start), reinterpret_cast<LPARAM>(&c.end));
+    return c;
+}
+
+// A refused edit: the editor stays open with the user's text, focused, the caret where it was.
+void KeepEditorOpen(CGrid& g, HWND editor, const Caret* caret) {
+    g.Edit.CommitRefused = 1;
+    if (!editor) return;
+    if (GetFocus() != editor) SetFocus(editor);
+    if (caret) SendMessageA(editor, EM_SETSEL, caret->start, caret->end);
 }
 
 // Stores a box's text into the cell; false when the cell's restriction refuses the text (one
@@ -85,8 +110,15 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     const bool open = InPlaceBoxOpen(g);
     const int64_t cell = open ? g.Edit.EditedCell : g.Cursor.CURSORCELL;
     if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = cell;
-    if (!AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped)) return;
-    const std::string text = WindowText(ChildWindow(g, SlotOfBox(box)));
+    HWND editor = ChildWindow(g, SlotOfBox(box));
+    const Caret caret = CaretOf(editor);
+    const Verdict verdict = AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped);
+    if (verdict == Verdict::Stop) return;
+    if (verdict == Verdict::Refused) {
+        KeepEditorOpen(g, editor, &caret);
+        return;
+    }
+    const std::string text = WindowText(editor);
     const bool stored = StoreEditText(g, box, cell, text);
     g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = 0;
     g.Edit.ShownCell[InPlaceBox] = -1;
@@ -101,7 +133,12 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
 }
 
 void CommitDate(CGrid& g, bool cursorLeaves) {
-    if (!AnnounceCommit(g, g.Edit.EditOpenedAt)) return;
+    const Verdict verdict = AnnounceCommit(g, g.Edit.EditOpenedAt);
+    if (verdict == Verdict::Stop) return;
+    if (verdict == Verdict::Refused) {
+        KeepEditorOpen(g, ChildWindow(g, SlotDatePicker), nullptr);
+        return;
+    }
     SYSTEMTIME st = {};
     const bool valid = SendMessageA(ChildWindow(g, SlotDatePicker), DTM_GETSYSTEMTIME, 0,
                                     reinterpret_cast<LPARAM>(&st)) == GDT_VALID;
@@ -136,11 +173,25 @@ void CommitDropDown(CGrid& g) {
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
         SourcedCell scratch;
-        if (IsVirtual(g))
-            GiveHostCell(g, g.Edit.EditedCell, SourceText, entry.data(), -1);
-        else if (CompareTexts(entry.data(), SourceTextAt(g, g.Edit.EditedCell, scratch)) != 0)
-            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(g.Edit.EditedCell),
-                     reinterpret_cast<LPARAM>(entry.data()));
+        if (IsVirtual(g) || CompareTexts(entry.data(), SourceTextAt(g, g.Edit.EditedCell, scratch)) != 0) {
+            const int64_t cell = g.Edit.EditedCell;
+            const StoreAnswer answer = AskParentToStore(g, cell, entry.data());
+            if (g.WindowGone) return;
+            // A virtual grid's host takes the entry or refuses it, as the parent may with validation.
+            const bool taken = answer == StoreAnswer::Store &&
+                               (!IsVirtual(g) || GiveHostCell(g, cell, SourceText, entry.data(), -1));
+            if (g.WindowGone) return;
+            if (!taken) {
+                // Refused, or the rows changed meanwhile: the list closes and the cell stays.
+                g.Edit.DropDownInUse = 0;
+                SetFocus(GridWindow(g));
+                RefreshRows(g);
+                return;
+            }
+            if (!IsVirtual(g))
+                SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(cell),
+                         reinterpret_cast<LPARAM>(entry.data()));
+        }
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.data());
     }
@@ -155,6 +206,7 @@ void CommitDropDown(CGrid& g) {
 }
 
 void CancelEditBox(CGrid& g, EditBox box) {
+    g.Edit.CommitRefused = 0;
     const std::string text = EditTextOfCell(g, g.Cursor.CURSORCELL, false);
     if (box == InPlaceBox) ShowCellInBox(g, InPlaceBox, g.Cursor.CURSORCELL, text);
     ShowCellInBox(g, PanelBox, g.Cursor.CURSORCELL, text);
@@ -164,6 +216,7 @@ void CancelEditBox(CGrid& g, EditBox box) {
 }
 
 void CancelDatePicker(CGrid& g) {
+    g.Edit.CommitRefused = 0;
     const std::string text = EditTextOfCell(g, g.Cursor.CURSORCELL, false);
     ShowCellInBox(g, InPlaceBox, g.Cursor.CURSORCELL, text);
     ShowCellInBox(g, PanelBox, g.Cursor.CURSORCELL, text);

@@ -7,9 +7,11 @@
 int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.Edit.EditedCell; }
 
 // At most size bytes, the terminating zero included; a size below 1 writes nothing.
+// While the parent is asked about a toggle, a choice or a pasted piece, the text it would store.
 void OnGetEditText(CGrid& g, int64_t size, char* buffer) {
     if (!buffer || size < 1) return;
-    const std::string text = WindowText(ChildWindow(g, SlotInPlaceEdit));
+    const std::string text =
+        g.Edit.QuestionOpen ? g.Edit.QuestionText : WindowText(ChildWindow(g, SlotInPlaceEdit));
     const uint64_t room = static_cast<uint64_t>(size) - 1;
     const size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
     if (IsBadWritePtr(buffer, n + 1)) return;
@@ -46,4 +48,11 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
 
 void OnAddDropDownItem(CGrid& g, Unused, const char* text) {
     SendMessageA(ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+// An editor open when the switch goes off stays as it is; the next commit follows the new setting.
+int64_t OnSetEditValidation(CGrid& g, bool on, Unused) {
+    const int64_t previous = g.Settings.EDITVALIDATION;
+    g.Settings.EDITVALIDATION = on;
+    return previous;
 }

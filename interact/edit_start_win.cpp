@@ -23,6 +23,7 @@ const GridCell& CursorCell(const CGrid& g, SourcedCell& scratch) {
 }
 
 void BeginEdit(CGrid& g) {
+    g.Edit.CommitRefused = 0;
     g.Edit.EditedCell = g.Cursor.CURSORCELL;
     g.Edit.EditOpenedAt = g.Table.RowsReshaped;
 }

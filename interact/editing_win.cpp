@@ -8,6 +8,7 @@
 #include "cells/store.h"
 #include "interact/cursor_win.h"
 #include "interact/navigation.h"
+#include "interact/selection.h"
 #include "render/render_win.h"
 
 std::string WindowText(HWND window) {
@@ -65,10 +66,31 @@ WPARAM EditorFont(const CGrid& g, int64_t cell) {
     return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
 }
 
+namespace {
+
+// The parent refused the edit the cursor was leaving: the cursor goes back onto the edited cell,
+// shown, so that the editor stays over it.
+void ReturnToRefusedEdit(CGrid& g) {
+    const int64_t cell = g.Edit.EditedCell;
+    if (g.Cursor.CURSORCELL == cell || !(IsCellInStore(g, cell) || IsWritableDataCell(g, cell))) return;
+    g.Cursor.CURSORCELL = cell;
+    g.Cursor.CursorRow = RowOfIndex(g, cell);
+    g.Cursor.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
+    SetSelection(g, cell, cell, true);
+    ScrollCellIntoView(g, cell);
+}
+
+}  // namespace
+
 void CommitEditorsOnCursorMove(CGrid& g) {
     if (g.Edit.CommitInProgress) return;  // a cursor moved by the host inside notification 4
     if (g.Edit.DatePickerInUse) CommitDate(g, true);
     if (InPlaceBoxOpen(g)) CommitEditText(g, InPlaceBox, true, 0);
+    if (!g.WindowGone && EditorStaysOpen(g)) ReturnToRefusedEdit(g);
+}
+
+bool EditorStaysOpen(const CGrid& g) {
+    return g.Edit.CommitRefused && (InPlaceBoxOpen(g) || g.Edit.DatePickerInUse);
 }
 
 void AdvanceAfterCommit(CGrid& g, int direction) {

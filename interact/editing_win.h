@@ -44,7 +44,8 @@ void CancelDatePicker(CGrid& g);
 void CancelDropDown(CGrid& g);
 // Moves the cursor by the cursor cell's advance code; direction > 0 overrides it.
 void AdvanceAfterCommit(CGrid& g, int direction);
-// Stores what an open editor holds before the cursor leaves its cell.
+// Stores what an open editor holds before the cursor leaves its cell. When the parent refuses it
+// (EDITVALIDATION), the editor stays open and the cursor goes back onto its cell.
 void CommitEditorsOnCursorMove(CGrid& g);
 // A boolean cell takes the other value, as a double click or the space key gives it.
 void ToggleBoolean(CGrid& g, int64_t cell);

@@ -15,11 +15,16 @@ const CGrid* GridOfChild(HWND child) {
     return reinterpret_cast<const CGrid*>(GetWindowLongPtrA(GetParent(child), GWLP_USERDATA));
 }
 
+// The focus goes back to the grid, unless the parent refused the edit and the editor stays open.
 void SendCode(HWND child, int code) {
     HWND grid = GetParent(child);
     const int id = GetDlgCtrlID(child);
     SendMessageA(grid, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(child));
-    if (IsWindow(grid)) SetFocus(grid);
+    if (!IsWindow(grid)) return;
+    const CGrid* g = GridOfChild(child);
+    if (!(g && g->Edit.CommitRefused &&
+          (code == EditCommitCode || code == EditCommitRightCode || code == EditCommitLeftCode)))
+        SetFocus(grid);
 }
 
 // Escape and Enter for every editor. True when the message was taken.

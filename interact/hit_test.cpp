@@ -6,6 +6,7 @@
 #include "cells/cell_source.h"
 #include "cells/structure.h"
 #include "render/panel_stack.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -74,16 +75,16 @@ int64_t RowAtY(const CGrid& g, int32_t y) {
     if (y < title) return 0;
     const int64_t r = (y - title - 1) / RowPitchOf(g);
     if (r + 1 > g.View.VisibleRows) return -1;
-    const int64_t row = r + g.View.HOMEROW;
+    const int64_t row = RowAtSlot(g, r);
     return row > DataRowCount(g) ? -1 : row;
 }
 
+// Above the rows gives the first row shown (the first fixed one, or HOMEROW), below them the last.
 int64_t ClampedRowAtY(const CGrid& g, int32_t y) {
-    if (y < g.View.DataTop) return g.View.HOMEROW;
+    if (y < g.View.DataTop) return RowAtSlot(g, 0);
     const int64_t r = (static_cast<int64_t>(y) - g.View.DataTop - 1) / RowPitchOf(g);
-    if (r + 1 > g.View.VisibleRows)
-        return std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g));
-    return std::min<int64_t>(DataRowCount(g), g.View.HOMEROW + r);
+    if (r + 1 > g.View.VisibleRows) return std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
+    return std::min<int64_t>(DataRowCount(g), RowAtSlot(g, r));
 }
 
 void LocatePointer(CGrid& g, int32_t x, int32_t y) {

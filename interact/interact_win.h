@@ -8,6 +8,9 @@
 
 // Brings the cursor and the edit panel in line (reports a moved cursor).
 void SyncCursor(CGrid& g);
+// True while an editor stays open because the parent refused what it holds (EDITVALIDATION): the
+// cursor move or click that tried to leave it does nothing more.
+bool EditorStaysOpen(const CGrid& g);
 // Ends any drag or resize of the mouse: stops the automatic scroll and releases the capture.
 void EndMouseDrag(CGrid& g);
 // Gives the editor children the procedures that turn Escape, Enter and Tab into commands.

@@ -9,6 +9,7 @@
 #include "interact/scrolling.h"
 #include "interact/selection.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "render/selection_rect.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
@@ -40,11 +41,15 @@ void CollapseSelectionOnCursor(CGrid& g) {
     SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, g.Selection.SelectionActive != 0);
 }
 
+// The first row the Ctrl keys go to: the first scrolling one, as Home goes to the first scrolling
+// column (row 1 without fixed rows).
+int64_t FirstRowOfJumps(const CGrid& g) { return std::min<int64_t>(FirstScrollingRow(g), DataRowCount(g)); }
+
 // Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
 bool JumpToEndRow(CGrid& g, bool first) {
     if (DataRowCount(g) < 1 || g.Cursor.CursorColumn < 1) return false;
     const int64_t before = g.Cursor.CURSORCELL;
-    JumpTo(g, first ? 1 : DataRowCount(g), g.Cursor.CursorColumn, true);
+    JumpTo(g, first ? FirstRowOfJumps(g) : DataRowCount(g), g.Cursor.CursorColumn, true);
     CollapseSelectionOnCursor(g);
     RefreshGrid(g);
     return g.Cursor.CURSORCELL != before;
@@ -57,7 +62,9 @@ void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
     if (DataRowCount(g) < 1 || column == 0) return;
     // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
     // BRM_SETCURSORCELL would ignore): the cursor state is removed as in line mode.
-    const int64_t row = ctrl ? (home ? 1 : DataRowCount(g)) : InCursorMode(g) ? g.Cursor.CursorRow : -1;
+    const int64_t row = ctrl              ? (home ? FirstRowOfJumps(g) : DataRowCount(g))
+                        : InCursorMode(g) ? g.Cursor.CursorRow
+                                          : -1;
     JumpTo(g, row, column, ctrl);
     g.View.HOMECOLUMN = home ? g.Table.FIXEDCOLUMNS + 1 : HomeColumnForEnd(g, column);
     CollapseSelectionOnCursor(g);
@@ -146,6 +153,11 @@ bool HandleKey(CGrid& g, WORD key, const Modifiers& m) {
 
 LRESULT OnWindowKeyDown(CGrid& g, WPARAM wParam, LPARAM) {
     const WORD key = LOWORD(wParam);
+    // Escape cancels a column being moved by its title; the column stays where it was.
+    if (key == VK_ESCAPE && g.Mouse.ColumnMoving) {
+        EndMouseDrag(g);
+        return 0;
+    }
     const Modifiers m = ReadModifiers();
     if (!HandleKey(g, key, m)) NotifyUnconsumedKey(g, key, m);
     return 0;

@@ -53,7 +53,7 @@ void PressColumnBorder(CGrid& g, ClientPoint p, bool reveal) {
     SetSelection(g, g.Cursor.CURSORCELL, g.Cursor.CURSORCELL, g.Selection.SelectionActive != 0);
 }
 
-void PressColumnTitle(CGrid& g) {
+void PressColumnTitle(CGrid& g, ClientPoint p, bool shift) {
     const int32_t c = g.Mouse.MouseColumn;
     if (g.Selection.SelectedColumn == c) {
         DeselectColumn(g);
@@ -67,6 +67,7 @@ void PressColumnTitle(CGrid& g) {
     else
         SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, DataRowCount(g), c), true);
     StartDrag(g, g.Mouse.ColumnDragging);
+    MayMoveColumn(g, c, p.x, shift);
     SyncCursor(g);
 }
 
@@ -164,12 +165,17 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
     }
     SyncCursor(g);
     if (!StillThisGrid(window, g)) return 0;
+    // The parent refused the edit this press would leave: the press does nothing else.
+    if (EditorStaysOpen(g)) {
+        RefreshRows(g);
+        return 0;
+    }
     RefreshRows(g);
     switch (press) {
     case Press::ResizeColumn:
     case Press::RevealColumn: PressColumnBorder(g, p, press == Press::RevealColumn); break;
     case Press::ResizeRows: StartRowResize(g, p.y); break;
-    case Press::SelectColumn: PressColumnTitle(g); break;
+    case Press::SelectColumn: PressColumnTitle(g, p, ShiftHeld(wParam)); break;
     case Press::SelectRow: PressRowNumber(g); break;
     case Press::Cell:
         if (extend)
@@ -184,7 +190,10 @@ LRESULT OnWindowLButtonDown(CGrid& g, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnWindowLButtonUp(CGrid& g, WPARAM, LPARAM) {
     const bool pressed = g.Mouse.ButtonPressing != 0;
+    const bool dropping = g.Mouse.ColumnMoving != 0;
+    const int32_t moved = g.Mouse.MovedColumn, before = g.Mouse.DropPosition;
     EndMouseDrag(g);
+    if (dropping) DropColumn(g, moved, before);
     if (pressed) {
         RefreshGrid(g);
         NotifyParent(g, BRN_BUTTONUP);

@@ -3,6 +3,7 @@
 #include "cells/store.h"
 #include "interact/editing_win.h"
 #include "interact/hit_test.h"
+#include "interact/interact_win.h"
 #include "interact/mouse_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
@@ -53,6 +54,8 @@ void ActOnCursorCell(CGrid& g) {
 }  // namespace
 
 LRESULT OnWindowLButtonDblClk(CGrid& g, WPARAM wParam, LPARAM lParam) {
+    // The press before it was refused with the edit it would leave: the editor keeps its text.
+    if (EditorStaysOpen(g)) return 0;
     TrackPointer(g, PointOfMessage(lParam));
     if (g.Mouse.MouseColumn < 0) return 0;
     if (g.Mouse.MouseZone == ZoneColumnBorder) {

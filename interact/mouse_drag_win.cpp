@@ -31,6 +31,7 @@ void CaptureMouse(CGrid& g) { SetCapture(GridWindow(g)); }
 void ExtendDrag(CGrid& g, int64_t row, int32_t column) {
     if (g.Mouse.CellDragging && g.Mouse.ContextMenuOpen) return;
     if (!AnyDragInProgress(g)) return;
+    if (FollowColumnMove(g)) return;  // a title dragged to move its column selects nothing more
     g.Mouse.MouseZone = g.Mouse.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
     // A grid without rows drags along the title row; no end may lie outside the store.
     if (row > DataRowCount(g)) row = DataRowCount(g);
@@ -51,13 +52,18 @@ void AbandonButtonPress(CGrid& g) {
 
 void EndMouseDrag(CGrid& g) {
     const bool pressed = g.Mouse.ButtonPressing || g.Mouse.ButtonDrawnPressed;
+    const bool markerShown = g.Mouse.ColumnMoving != 0;
     g.Mouse.CellDragging = g.Mouse.RowDragging = g.Mouse.ColumnDragging = 0;
+    // A column move that has not been dropped is cancelled.
+    g.Mouse.ColumnMovePending = g.Mouse.ColumnMoving = 0;
+    g.Mouse.DropPosition = 0;
     g.Mouse.ColumnResizing = g.Mouse.RowResizing = 0;
     AbandonButtonPress(g);
     HWND window = GridWindow(g);
     KillTimer(window, AutoScrollTimer);
     if (GetCapture() == window) ReleaseCapture();
     if (pressed) RefreshRows(g);
+    if (markerShown) RefreshGrid(g);
 }
 
 // Another window took the capture (a message box, a menu, the window manager): the drag is over.

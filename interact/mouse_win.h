@@ -48,3 +48,13 @@ bool FollowResize(CGrid& g, ClientPoint p);
 
 // A button-cell press ends without a report.
 void AbandonButtonPress(CGrid& g);
+
+// Moving a column by its title (COLUMNDRAG with ALLOWCOLUMNREORDERING): a press on a movable
+// title without Shift may become a move, which begins once the pointer is a few pixels sideways
+// and off that title. While it goes on, the pointer places the drop marker (DropPosition).
+void MayMoveColumn(CGrid& g, int32_t column, int32_t x, bool shift);
+// Follows the pointer (ClientMouseX) with the press or the move; false when neither goes on.
+bool FollowColumnMove(CGrid& g);
+// Moves the column before the display position and reports it with notification 23; nothing
+// when it would stay where it is.
+void DropColumn(CGrid& g, int32_t column, int32_t before);

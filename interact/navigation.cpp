@@ -10,6 +10,7 @@
 #include "interact/hit_test.h"
 #include "interact/scrolling.h"
 #include "interact/selection.h"
+#include "render/row_slots.h"
 #include "render/selection_rect.h"
 #include "sort/exchange.h"
 
@@ -23,17 +24,20 @@ void ScrollToShowPosition(CGrid& g, int32_t position) {
     if (position < g.View.HOMECOLUMN && position > g.Table.FIXEDCOLUMNS) g.View.HOMECOLUMN = position;
 }
 
-// The vertical part of a move: the new row, with HOMEROW following it.
+// The vertical part of a move: the new row, with HOMEROW following it. The fixed rows (F) are
+// always shown: moving among them scrolls nothing, and a page is the slots of the rows below them.
 int64_t RowAfter(CGrid& g, int direction, int64_t r) {
-    const int64_t R = DataRowCount(g), H = g.View.HOMEROW, V = std::max(g.View.VisibleRows, 1);
+    const int64_t R = DataRowCount(g), H = g.View.HOMEROW, V = ScrollingRowSlots(g);
+    const int64_t F = g.View.FixedRowsShown, first = F + 1;
     const int64_t lastShown = H + V - 1, last = std::min(R, lastShown);
     switch (direction) {
     case NavigateDown:
         if (r + 1 > lastShown) g.View.HOMEROW += 1;
+        if (r + 1 == first && H > first) g.View.HOMEROW = static_cast<int32_t>(first);
         return r + 1;
     case NavigateUp:
         if (r <= 1) return r;
-        if (r - 1 < H) g.View.HOMEROW -= 1;
+        if (r - 1 < H && r - 1 >= first) g.View.HOMEROW -= 1;
         return r - 1;
     case NavigatePageDown:
         if (r >= R) return r;
@@ -44,11 +48,13 @@ int64_t RowAfter(CGrid& g, int direction, int64_t r) {
     case NavigatePageUp:
         if (r > H) return H;
         if (r <= 1) return r;
-        if (r - V < 1) {
-            g.View.HOMEROW = 1;
-            return 1;
+        // From a fixed row, or from the first scrolling row scrolled to the top: the first row.
+        if (r <= F || (r == first && H == first)) return 1;
+        if (r - V < first) {
+            g.View.HOMEROW = static_cast<int32_t>(first);
+            return first;
         }
-        g.View.HOMEROW = std::max<int64_t>(H - V, 1);
+        g.View.HOMEROW = std::max(H - V, first);
         return r - V;
     }
     return r;
@@ -74,6 +80,17 @@ int64_t ColumnAfter(CGrid& g, int direction, int64_t column) {
 }
 
 }  // namespace
+
+void ScrollCellIntoView(CGrid& g, int64_t cell) {
+    const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
+    if (row >= FirstScrollingRow(g)) {
+        if (row < g.View.HOMEROW) g.View.HOMEROW = static_cast<int32_t>(row);
+        if (row > LastScrollingRowShown(g))
+            g.View.HOMEROW = static_cast<int32_t>(std::max<int64_t>(row - ScrollingRowSlots(g) + 1, 1));
+    }
+    ScrollToShowPosition(g, ColumnPosition(g, column));
+    g.View.HOMECOLUMN = HomeColumnToShow(g, column);
+}
 
 bool InCursorMode(const CGrid& g) {
     // A column title is a cursor cell too (a click on it while SELECTCOLUMNONCLICK is off).
@@ -104,7 +121,7 @@ namespace {
 
 // The number of rows a page move takes: to the last (first) line shown, or a whole page from it.
 int32_t PageOfRows(const CGrid& g, int direction) {
-    const int64_t H = g.View.HOMEROW, V = std::max(g.View.VisibleRows, 1), row = g.Selection.SelectedRow;
+    const int64_t H = g.View.HOMEROW, V = ScrollingRowSlots(g), row = g.Selection.SelectedRow;
     const int64_t n =
         direction == NavigatePageDown ? (row >= H + V - 1 ? V : H + V - 1 - row) : (row <= H ? V : row - H);
     return static_cast<int32_t>(std::clamp<int64_t>(n, 1, V));
@@ -132,8 +149,7 @@ RowMove MoveSelectedRow(CGrid& g, int direction) {
     g.Selection.SelectedRow = at;
     SelectWholeRow(g, at);
     move.moved = true;
-    if (down && at > static_cast<int64_t>(g.View.HOMEROW) + std::max(g.View.VisibleRows, 1) - 1)
-        move.scrollDown = steps;
-    if (!down && at < g.View.HOMEROW) move.scrollUp = steps;
+    if (down && at > LastScrollingRowShown(g)) move.scrollDown = steps;
+    if (!down && at < g.View.HOMEROW && !IsFixedRow(g, at)) move.scrollUp = steps;
     return move;
 }

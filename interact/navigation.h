@@ -23,6 +23,10 @@ bool InCursorMode(const CGrid& g);
 // selection as they were (Down on the last row, Left or Right while a column is selected).
 bool MoveCursor(CGrid& g, int direction, bool extend);
 
+// Scrolls so that a data cell is shown: its row among the scrolling rows (a fixed row always is),
+// its column among the scrolling positions (a fixed column always is).
+void ScrollCellIntoView(CGrid& g, int64_t cell);
+
 // What a row move asks of the view: scroll down or up by rows, or only repaint.
 struct RowMove {
     bool moved = false;

@@ -7,6 +7,7 @@
 #include "cells/cell_source.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
+#include "render/row_slots.h"
 #include "render/vertical_bar.h"
 
 namespace {
@@ -90,24 +91,25 @@ int32_t LastScrollColumn(const CGrid& g) {
     return ColumnAtPosition(g, ShownPositionDownFrom(g, g.Table.VISIBLECOLUMNS, FirstScrollPosition(g)));
 }
 
+// The fixed rows stay: the steps scroll the rows below them, a page being their slots.
 int64_t HomeRowAfter(const CGrid& g, RowScroll step) {
-    const int64_t home = g.View.HOMEROW, shown = std::max(g.View.VisibleRows, 1);
+    const int64_t home = g.View.HOMEROW, shown = ScrollingRowSlots(g), first = FirstScrollingRow(g);
     const int64_t lastHome = DataRowCount(g) + 1 - shown;
     int64_t next = home;
     switch (step) {
     case RowScroll::LineUp:
-        if (home > 1) next = home - 1;
+        if (home > first) next = home - 1;
         break;
     case RowScroll::LineDown:
         if (home < lastHome) next = home + 1;
         break;
     case RowScroll::PageUp:
-        if (home > 1) next = std::max<int64_t>(home - shown, 1);
+        if (home > first) next = std::max(home - shown, first);
         break;
     case RowScroll::PageDown: next = std::min(home + shown, lastHome); break;
     }
-    // Fewer rows than fit give a last home below 1; the first row is the home then.
-    return std::max<int64_t>(next, 1);
+    // Fewer rows than fit give a last home above the first scrolling row; that row is the home then.
+    return std::max(next, first);
 }
 
 int64_t HomeRowAtThumb(const CGrid& g, int64_t position) { return HomeRowAtBarPosition(g, position); }

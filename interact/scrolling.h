@@ -31,5 +31,6 @@ int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first);
 enum class RowScroll { LineUp, LineDown, PageUp, PageDown };
 // HOMEROW after the step (the layout keeps it inside the rows).
 int64_t HomeRowAfter(const CGrid& g, RowScroll step);
-// HOMEROW for a thumb position (the bar's SIF_TRACKPOS, render/vertical_bar.h), kept inside the rows.
+// HOMEROW for a thumb position (the bar's SIF_TRACKPOS, render/vertical_bar.h), kept inside the
+// scrolling rows (1..the rows without fixed rows).
 int64_t HomeRowAtThumb(const CGrid& g, int64_t position);

@@ -1,5 +1,6 @@
 // The attribute messages: each one names a family and a member of the attribute table.
 #include "cells/attributes.h"
+#include "cells/column_defaults.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
@@ -85,4 +86,12 @@ void OnSetMarkText(CGrid& g, bool on, Unused) {
     g.Settings.MARKTEXT = on;
     TickButton(ChildWindow(g, SlotSearchButtonFirst), g.Settings.MARKTEXT);
     RefreshRows(g);
+}
+
+// Off forgets what the columns remembered: switched on again, they start with nothing.
+int64_t OnSetColumnDefaults(CGrid& g, bool on, Unused) {
+    const int64_t previous = g.Settings.COLUMNDEFAULTS;
+    g.Settings.COLUMNDEFAULTS = on;
+    if (!on) ForgetColumnDefaults(g);
+    return previous;
 }

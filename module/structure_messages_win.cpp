@@ -6,6 +6,7 @@
 #include "cells/structure.h"
 #include "interact/interact_win.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -109,7 +110,7 @@ void OnSetHomeRow(CGrid& g, int64_t row, Unused) {
 }
 
 void OnHomeRowDown(CGrid& g, int64_t steps, Unused) {
-    if (g.View.HOMEROW + g.View.VisibleRows > DataRowCount(g)) return;
+    if (g.View.HOMEROW + ScrollingRowSlots(g) > DataRowCount(g)) return;
     g.View.HOMEROW = std::clamp<int64_t>(g.View.HOMEROW + steps, 1, std::max<int64_t>(DataRowCount(g), 1));
     RefreshRows(g);
 }

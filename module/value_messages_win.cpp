@@ -1,6 +1,7 @@
 // Messages of cell values and display formats: texts, types, numbers, formats and the range sum.
 #include <cstring>
 
+#include "cells/column_defaults.h"
 #include "cells/format.h"
 #include "cells/store.h"
 #include "cells/values.h"
@@ -19,7 +20,11 @@ void ApplyToRun(CGrid& g, const CellRun& run, int64_t value, int64_t limit, Cell
     g.Table.Modified = 1;
 }
 
-void ApplyToColumn(CGrid& g, int64_t column, int64_t value, int64_t limit, CellSetter set) {
+// A value the cells take is also remembered for the column while column defaults are on.
+void ApplyToColumn(CGrid& g, int64_t column, int64_t value, int64_t limit, CellSetter set,
+                   uint8_t GridCell::*field) {
+    if (value >= 0 && value <= limit && value <= MaxCellFieldValue)
+        RememberColumnByte(g, column, field, static_cast<int>(value));
     ApplyToRun(g, ColumnDataCells(g, column), value, limit, set);
 }
 
@@ -35,9 +40,10 @@ void SetDefaultByte(CGrid& g, int value, uint8_t& field) {
 }
 
 void SetInterpretFlag(CGrid& g, int64_t column, bool on, int32_t ColumnFlagSet::*member) {
-    if (column >= 1 && column <= g.Table.COLUMNS &&
-        static_cast<uint64_t>(column) < g.Table.ColumnFlags.size())
-        g.Table.ColumnFlags[column].*member = on ? 1 : 0;
+    if (column < 1 || column > g.Table.COLUMNS || static_cast<uint64_t>(column) >= g.Table.ColumnFlags.size())
+        return;
+    g.Table.ColumnFlags[column].*member = on ? 1 : 0;
+    RememberColumnSwitch(g, column, member, on);
 }
 
 // What the text getters copy out, and so what the length message measures: the cell's text, the
@@ -105,7 +111,7 @@ int64_t OnCompareCellText(CGrid& g, int64_t index, const char* text) {
 void OnSetCellType(CGrid& g, int64_t index, int type) { SetCellType(g, index, type); }
 
 void OnSetColumnType(CGrid& g, int64_t column, int type) {
-    ApplyToColumn(g, column, type, MaxCellFieldValue, SetCellType);
+    ApplyToColumn(g, column, type, MaxCellFieldValue, SetCellType, &GridCell::CELLTYPE);
 }
 
 void OnSetRowType(CGrid& g, int64_t row, int64_t type) {
@@ -157,7 +163,7 @@ void OnSetColumnInterpretDates(CGrid& g, int64_t column, bool on) {
 void OnSetCellFormat(CGrid& g, int64_t index, int format) { SetCellFormat(g, index, format); }
 
 void OnSetColumnFormat(CGrid& g, int64_t column, int format) {
-    ApplyToColumn(g, column, format, 127, SetCellFormat);
+    ApplyToColumn(g, column, format, 127, SetCellFormat, &GridCell::CELLFORMAT);
 }
 
 int64_t OnGetCellFormat(CGrid& g, int64_t index, Unused) {
@@ -167,7 +173,7 @@ int64_t OnGetCellFormat(CGrid& g, int64_t index, Unused) {
 void OnSetCellNumWidth(CGrid& g, int64_t index, int width) { SetCellNumWidth(g, index, width); }
 
 void OnSetColumnNumWidth(CGrid& g, int64_t column, int width) {
-    ApplyToColumn(g, column, width, 127, SetCellNumWidth);
+    ApplyToColumn(g, column, width, 127, SetCellNumWidth, &GridCell::CELLWIDTH);
 }
 
 void OnSetRowNumWidth(CGrid& g, int64_t row, int width) { ApplyToRow(g, row, width, 127, SetCellNumWidth); }
@@ -175,7 +181,7 @@ void OnSetRowNumWidth(CGrid& g, int64_t row, int width) { ApplyToRow(g, row, wid
 void OnSetCellNumPrecision(CGrid& g, int64_t index, int decimals) { SetCellNumPrecision(g, index, decimals); }
 
 void OnSetColumnNumPrecision(CGrid& g, int64_t column, int decimals) {
-    ApplyToColumn(g, column, decimals, 127, SetCellNumPrecision);
+    ApplyToColumn(g, column, decimals, 127, SetCellNumPrecision, &GridCell::CELLPRECISION);
 }
 
 void OnSetRowNumPrecision(CGrid& g, int64_t row, int decimals) {

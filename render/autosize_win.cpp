@@ -7,6 +7,7 @@
 #include "cells/store.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "window/handlers_win.h"
 
 int LineWidth(HDC dc, const char* text, size_t length) {
@@ -41,7 +42,7 @@ struct RowsMeasured {
 
 RowsMeasured MeasuredRows(const CGrid& g) {
     if (!IsVirtual(g)) return {1, g.Table.ROWS};
-    const int64_t last = std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g));
+    const int64_t last = std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
     HintRowsToCome(g, g.View.HOMEROW, last);
     return {g.View.HOMEROW, last};
 }

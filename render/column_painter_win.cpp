@@ -6,6 +6,7 @@
 
 #include "cells/cell_source.h"
 #include "cells/store.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -57,10 +58,12 @@ void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x,
     SourcedCell buffers[2];
     const GridCell* above = nullptr;
     for (int32_t i = 1; i <= g.View.RowsDrawn; ++i) {
-        const int64_t r = g.View.HOMEROW + i - 1;
+        const int64_t r = RowAtSlot(g, i - 1);
         const int64_t index = r * g.Table.COLUMNS + c;
         const int32_t rowTop = g.View.DataTop + (i - 1) * pitch + 1;
         const GridCell& cell = SourceCellAt(g, index, buffers[i & 1]);
+        // A merged block never reaches from the fixed rows into the scrolling ones below them.
+        if (i == g.View.FixedRowsShown + 1) g.View.MergeRunCell = -1;
         const bool continues = g.Settings.MERGEROWS && above && g.View.MergeRunCell >= 0 &&
                                ContinuesMergedBlock(g, r, k, *above, cell);
         if (continues) {

@@ -9,6 +9,7 @@ void AbandonEdit(CGrid& g) {
     for (int slot : editors)
         if (HWND w = ChildWindow(g, slot)) ShowWindow(w, SW_HIDE);
     g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = g.Edit.DropDownInUse = g.Edit.DatePickerInUse = 0;
+    g.Edit.CommitRefused = 0;
     g.Edit.ShownCell[InPlaceBox] = -1;
     // The focus must not stay in a hidden editor.
     HWND focus = GetFocus();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cells/cell_source.h"
+#include "render/row_slots.h"
 
 namespace {
 
@@ -49,19 +50,17 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
     const int32_t width = g.Settings.ROWNUMBERSWIDTH;
     if (width > 0) {
         const int32_t pitch = RowPitch(g);
-        int64_t last = g.View.HOMEROW + g.View.VisibleRows - 1;
-        if (last > DataRowCount(g)) last = DataRowCount(g);
+        const int32_t slots = SlotsWithRows(g);
         PanelFace(dc, 0, g.View.PanelStackHeight, width, g.View.DataTop,
                   g.HasFocus || g.Settings.RAISEDCORNER ? 0 : DFCS_FLAT);
         SetTextColor(dc, PaletteColor(g, g.View.RowNumberTextColor));
         int32_t bottom = g.View.DataTop;
-        int32_t i = 1;
-        for (int64_t r = g.View.HOMEROW; r <= last; ++r, ++i) {
+        for (int32_t i = 1; i <= slots; ++i) {
             const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
             bottom = top + 1 + g.Settings.ROWHEIGHT;
             PanelFace(dc, 0, i == 1 ? top - 1 : top, width, bottom);
             char number[24];
-            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(r));
+            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(RowAtSlot(g, i - 1)));
             RECT text = {0, top, width - Scaled(g, RowNumberInset), bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
@@ -92,9 +91,7 @@ void PaintBackground(CGrid& g, HDC dc) {
 
 void PaintRowLines(CGrid& g, HDC dc) {
     const int32_t pitch = RowPitch(g);
-    int64_t drawn = DataRowCount(g) - g.View.HOMEROW + 1;
-    if (drawn > g.View.VisibleRows) drawn = g.View.VisibleRows;
-    g.View.RowsDrawn = drawn > 0 ? static_cast<int32_t>(drawn) : 0;
+    g.View.RowsDrawn = SlotsWithRows(g);
     g.View.DrawnRowsBottom = g.View.DataTop + g.View.RowsDrawn * pitch;
     if (g.View.DataTop <= g.View.DrawnRowsBottom && g.View.DrawnRowsBottom < g.View.GridBottom &&
         g.Table.Defaults.DEFAULTBCOLOR != 17)

@@ -64,3 +64,13 @@ void OnSetFillColumn(CGrid& g, int64_t column, Unused) {
     g.View.FillColumnOn = valid;
     g.Settings.FILLCOLUMN = valid ? static_cast<int32_t>(column) : -1;
 }
+
+// The first n data rows stay below the column titles; the layout shows as many as there are rows,
+// leaving one slot for the rows that scroll. A negative count changes nothing.
+int64_t OnSetFixedRows(CGrid& g, int64_t count, Unused) {
+    const int64_t previous = g.Settings.FIXEDROWS;
+    if (count < 0 || count > INT32_MAX) return previous;
+    g.Settings.FIXEDROWS = static_cast<int32_t>(count);
+    RefreshGrid(g);
+    return previous;
+}

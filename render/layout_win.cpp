@@ -4,6 +4,7 @@
 #include "cells/cell_source.h"
 #include "render/panel_stack.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "render/vertical_bar.h"
 
 namespace {
@@ -57,11 +58,12 @@ void KeepIndentsInRange(CGrid& g) {
         *indent = *indent < 0 ? 0 : *indent > MaxIndent ? MaxIndent : *indent;
 }
 
-// HOMEROW is a data row, at least 1, and no lower than the last full page needs.
+// HOMEROW is a scrolling data row (the first after the fixed ones at least), and no lower than the
+// last full page of the scrolling slots needs.
 void KeepHomeRowInRows(CGrid& g) {
-    if (g.View.HOMEROW > DataRowCount(g) - g.View.VisibleRows)
-        g.View.HOMEROW = DataRowCount(g) - g.View.VisibleRows + 1;
-    if (g.View.HOMEROW < 1) g.View.HOMEROW = 1;
+    const int64_t slots = ScrollingRowSlots(g);
+    if (g.View.HOMEROW > DataRowCount(g) - slots) g.View.HOMEROW = DataRowCount(g) - slots + 1;
+    if (g.View.HOMEROW < FirstScrollingRow(g)) g.View.HOMEROW = FirstScrollingRow(g);
 }
 
 }  // namespace
@@ -82,6 +84,7 @@ void Layout(CGrid& g) {
         g.View.GridBottom - g.View.PanelStackHeight - g.Settings.COLUMNTITLEHEIGHT;
     g.View.VisibleRows = provisionalDataHeight / RowPitch(g);
     if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
+    g.View.FixedRowsShown = FixedRowsToShow(g, g.View.VisibleRows);
     g.View.VScrollWidth =
         (g.Settings.AUTOVSCROLL && DataRowCount(g) > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
             ? SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi)
@@ -97,6 +100,7 @@ void Layout(CGrid& g) {
     g.View.ClientWidth = W;
     g.View.ClientHeight = H;
     g.View.LastVisiblePosition = LastVisiblePosition(g);
+    // The bar scrolls the rows below the fixed ones, a page of the scrolling slots at a time.
     const VerticalBar bar = VerticalBarOf(g);
     SetBar(g, SlotVScroll, bar.minimum, bar.maximum, bar.page, bar.position);
 }

@@ -37,16 +37,23 @@ int32_t RowsPerPage(const PageMetrics& m, int32_t titleBand, int32_t tallestTitl
     return std::max<int32_t>(Bounded(room / std::max(m.rowHeight, 1) - 1, 1), 1);
 }
 
-int32_t PagesDown(int64_t rows, int32_t rowsPerPage) {
-    if (rows < 1) return 1;
-    const int64_t per = std::max(rowsPerPage, 1);
-    return static_cast<int32_t>(std::min<int64_t>((rows + per - 1) / per, INT32_MAX));
+int32_t RepeatedRows(int64_t fixedRows, int64_t rows, int32_t rowsPerPage) {
+    const int64_t most = std::min<int64_t>(rows, int64_t{rowsPerPage} - 1);
+    return static_cast<int32_t>(std::max<int64_t>(std::min(fixedRows, most), 0));
 }
 
-PageRows RowsOfPage(int32_t page, int32_t rowsPerPage, int64_t rows) {
+int32_t PagesDown(int64_t rows, int32_t rowsPerPage, int32_t repeated) {
+    const int64_t rest = rows - repeated;
+    if (rest < 1) return 1;
+    const int64_t per = std::max<int64_t>(int64_t{rowsPerPage} - repeated, 1);
+    return static_cast<int32_t>(std::min<int64_t>((rest + per - 1) / per, INT32_MAX));
+}
+
+PageRows RowsOfPage(int32_t page, int32_t rowsPerPage, int64_t rows, int32_t repeated) {
+    const int64_t per = std::max<int64_t>(int64_t{rowsPerPage} - repeated, 1);
     PageRows r;
-    r.first = int64_t{page - 1} * rowsPerPage + 1;
-    r.last = std::min(int64_t{page} * rowsPerPage, rows);
+    r.first = int64_t{repeated} + int64_t{page - 1} * per + 1;
+    r.last = std::min(int64_t{repeated} + int64_t{page} * per, rows);
     return r;
 }
 

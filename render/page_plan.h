@@ -30,14 +30,19 @@ PageMetrics MetricsOfPage(const PrinterGeometry& printer);
 
 // Rows that fit below the title band and the tallest column title; at least 1.
 int32_t RowsPerPage(const PageMetrics& m, int32_t titleBand, int32_t tallestTitle);
-// Pages needed down the rows, at least 1 (a grid without rows still prints its titles).
-int32_t PagesDown(int64_t rows, int32_t rowsPerPage);
+// The fixed rows (FIXEDROWS) a page repeats below its column titles: no more than the rows, and a
+// row of each page left for the others.
+int32_t RepeatedRows(int64_t fixedRows, int64_t rows, int32_t rowsPerPage);
+// Pages needed down the rows, at least 1 (a grid without rows still prints its titles). With
+// repeated rows, every page holds them and the rows after them share the rest of each page.
+int32_t PagesDown(int64_t rows, int32_t rowsPerPage, int32_t repeated = 0);
 
-// The rows of page d (from 1): first..last, empty (last < first) when the grid has none.
+// The rows of page d (from 1) after the repeated ones: first..last, empty (last < first) when
+// the grid has none left for it.
 struct PageRows {
     int64_t first = 1, last = 0;
 };
-PageRows RowsOfPage(int32_t page, int32_t rowsPerPage, int64_t rows);
+PageRows RowsOfPage(int32_t page, int32_t rowsPerPage, int64_t rows, int32_t repeated = 0);
 
 // A column as it goes on paper, in display order; hidden columns are not offered.
 struct PaperColumn {

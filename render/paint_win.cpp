@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "cells/cell_source.h"
+#include "cells/dpi.h"
 #include "cells/store.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "render/selection_rect.h"
 #include "window/handlers_win.h"
 
@@ -35,16 +37,29 @@ void MeasureAndLayout(CGrid& g, HDC dc, ColumnsPaint& paint) {
     if (MeasureColumnTitles(g, dc, PaintedPositions(g), paint)) Layout(g);
 }
 
-void PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
+// The columns; while a column is dragged by its title, the x of the border the drop marker
+// stands on: the grid line left of the position it would go before, or the last one painted.
+int32_t PaintColumns(CGrid& g, HDC dc, ColumnsPaint& paint) {
     const std::vector<int32_t> positions = PaintedPositions(g);
     g.View.PaintX = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH + 1 : 2;
+    int32_t marker = -1;
     // Columns that start beyond the grid's right edge show nothing: fixed columns can be far more
     // than fit, and painting them all would cost time by their number, not by the window.
     for (size_t i = 0; i < positions.size() && g.View.PaintX <= g.View.GridRight; ++i) {
         paint.painting = i;
+        if (positions[i] == g.Mouse.DropPosition) marker = g.View.PaintX - 2;
         PaintColumn(g, dc, positions[i], i + 1 < positions.size() ? WidthAtPosition(g, positions[i + 1]) : -1,
                     paint);
     }
+    if (marker < 0) marker = std::min(g.View.PaintX - 2, g.View.GridRight - 1);
+    return marker;
+}
+
+// The drop marker of a column dragged by its title: a bar down the title row, centred on x.
+void PaintDropMarker(const CGrid& g, HDC dc, int32_t x) {
+    if (!g.Mouse.ColumnMoving || !g.Mouse.DropPosition || !g.Settings.SHOWCOLUMNTITLES) return;
+    const int32_t width = Scaled(g, DropMarkerWidth), left = x - (width - 1) / 2;
+    FillSolid(dc, left, g.View.PanelStackHeight, left + width, g.View.DataTop, PaletteColor(g, 10));
 }
 
 void CopyToTarget(const CGrid& g, HDC target) {
@@ -80,14 +95,16 @@ void PaintGrid(CGrid& g, HDC target) {
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     ColumnsPaint paint;
     MeasureAndLayout(g, dc, paint);
-    HintRowsToCome(g, g.View.HOMEROW,
-                   std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g)));
+    // The fixed rows, when some show, are hinted apart from the scrolling ones below them.
+    if (g.View.FixedRowsShown > 0) HintRowsToCome(g, 1, g.View.FixedRowsShown);
+    HintRowsToCome(g, g.View.HOMEROW, std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g)));
     PaintPanels(g, dc);
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);
     PaintRowLines(g, dc);
     if (g.Settings.ROWNUMBERS) PaintRowNumbers(g, dc);
-    PaintColumns(g, dc, paint);
+    const int32_t marker = PaintColumns(g, dc, paint);
+    PaintDropMarker(g, dc, marker);
     if (g.View.CursorDrawn && g.Settings.SHOWCURSOR && (g.HasFocus || g.Settings.SHOWCURSORONLOSTFOCUS))
         PaintCursorFrame(g, dc);
     SelectObject(dc, font);

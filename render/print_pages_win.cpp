@@ -18,6 +18,7 @@ struct PrintJob {
     int32_t titleBand = 0;
     int32_t tallestTitle = 0;
     int32_t rowsPerPage = 1;
+    int32_t repeatedRows = 0;  // the fixed rows, printed again at the top of every page
     int32_t pagesDown = 1;
     std::vector<Band> bands;
     PagePlaces places;
@@ -113,18 +114,25 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
     DrawCellContent(dc, cell, place, 0, false);
 }
 
-void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int32_t page) {
-    const PageRows rows = RowsOfPage(page, job.rowsPerPage, DataRowCount(g));
-    SelectObject(dc, job.gridPen);
+void PrintRow(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int64_t row, int32_t top) {
     SourcedCell scratch;
-    HintRowsToCome(g, rows.first, rows.last);
-    for (int64_t r = rows.first; r <= rows.last; ++r) {
-        const int32_t top = job.places.firstRowTop + static_cast<int32_t>(r - rows.first) * job.m.rowHeight;
-        for (const PlacedColumn& placed : band) {
-            const GridCell& cell = SourceCellAt(g, r * g.Table.COLUMNS + placed.column, scratch);
-            PrintCell(g, dc, job, cell, job.m.left + placed.x, top, placed.width);
-        }
+    for (const PlacedColumn& placed : band) {
+        const GridCell& cell = SourceCellAt(g, row * g.Table.COLUMNS + placed.column, scratch);
+        PrintCell(g, dc, job, cell, job.m.left + placed.x, top, placed.width);
     }
+}
+
+// The repeated fixed rows first, then the page's own rows.
+void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int32_t page) {
+    const PageRows rows = RowsOfPage(page, job.rowsPerPage, DataRowCount(g), job.repeatedRows);
+    SelectObject(dc, job.gridPen);
+    int32_t top = job.places.firstRowTop;
+    HintRowsToCome(g, 1, job.repeatedRows);
+    for (int64_t r = 1; r <= job.repeatedRows; ++r, top += job.m.rowHeight)
+        PrintRow(g, dc, job, band, r, top);
+    HintRowsToCome(g, rows.first, rows.last);
+    for (int64_t r = rows.first; r <= rows.last; ++r, top += job.m.rowHeight)
+        PrintRow(g, dc, job, band, r, top);
 }
 
 void PrintPageLabel(HDC dc, const PrintJob& job, int32_t page, int32_t band) {
@@ -180,7 +188,8 @@ bool PrintPages(CGrid& g, HDC dc) {
     job.titleBand = CellTextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
     job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
     job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
-    job.pagesDown = PagesDown(DataRowCount(g), job.rowsPerPage);
+    job.repeatedRows = RepeatedRows(g.Settings.FIXEDROWS, DataRowCount(g), job.rowsPerPage);
+    job.pagesDown = PagesDown(DataRowCount(g), job.rowsPerPage, job.repeatedRows);
     job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
     job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
     const bool printed = PrintAllPages(g, dc, job);

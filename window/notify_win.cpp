@@ -30,6 +30,22 @@ LRESULT NotifyParent(CGrid& g, int code) {
     return 0;
 }
 
+StoreAnswer AskParentToStore(CGrid& g, int64_t cell, const char* text) {
+    if (!g.Settings.EDITVALIDATION) return StoreAnswer::Store;
+    const uint32_t shape = g.Table.RowsReshaped;
+    g.Edit.EditedCell = cell;
+    g.Edit.QuestionText = text ? text : "";
+    g.Edit.QuestionOpen = 1;
+    g.Edit.CommitInProgress = 1;  // a cursor the host moves meanwhile commits nothing
+    const LRESULT answer = SendNotification(g, BRN_ENDEDIT);
+    g.Edit.CommitInProgress = 0;
+    g.Edit.QuestionOpen = 0;
+    if (g.WindowGone) return StoreAnswer::Gone;
+    if (g.Table.RowsReshaped != shape) return StoreAnswer::Gone;
+    g.Edit.EditedCell = cell;  // the host may have edited elsewhere meanwhile
+    return answer == 0 ? StoreAnswer::Store : StoreAnswer::Refuse;
+}
+
 void NotifyUnconsumedKey(CGrid& g, WPARAM virtualKey, const Modifiers& held) {
     const WORD key = LOWORD(virtualKey);
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;

@@ -118,6 +118,12 @@ LRESULT NotifyParent(CGrid& g, int code);
 // The notification sent whatever its code: the parent has handled it when this returns, and may
 // have destroyed or re-shaped the grid meanwhile.
 LRESULT SendNotification(CGrid& g, int code);
+// While EDITVALIDATION is on, notification 4 asks the parent before a check-box toggle, a
+// drop-down choice or a pasted piece is stored into cell: an answer of 0 stores it. Meanwhile
+// BRM_GETEDITCELL names the cell and BRM_GETEDITTEXT the text. Gone when the parent destroyed the
+// grid or moved, inserted or removed rows meanwhile; without validation the answer is Store at once.
+enum class StoreAnswer { Store, Refuse, Gone };
+StoreAnswer AskParentToStore(CGrid& g, int64_t cell, const char* text);
 // Ctrl, Shift and Alt as they were held when the message being handled was queued.
 struct Modifiers {
     bool ctrl, shift, alt;

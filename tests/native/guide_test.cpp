@@ -12,6 +12,7 @@
 
 #include "brintal_codes.h"
 #include "brintal_messages.h"
+#include "cells/column_defaults.h"
 #include "exchange/state_keys.h"
 #include "exchange/state_writer.h"
 #include "grid_fixture.h"
@@ -64,6 +65,9 @@ std::string EveryKindOfStateFile() {
     NewGrid n(3);
     CGrid& g = n.g;
     g.Settings.SILENT = 1;
+    g.Settings.COLUMNDEFAULTS = g.Settings.EDITVALIDATION = g.Settings.COLUMNDRAG = 1;
+    g.Settings.FIXEDROWS = 1;
+    for (int bit = 0; bit < ColumnDefaultBitCount; ++bit) SetRememberedValue(g, 2, bit, 1);
     StoreCellText(g, n.Index(1, 1), "a lone\rCR");
     GridCell& c = g.Table.Cells[n.Index(1, 1)];
     for (uint8_t GridCell::*field :
@@ -90,6 +94,8 @@ std::set<std::string> StateFileKeys() {
     for (size_t i = 0; i < count; ++i) add(settings[i].key, settings[i].name);
     const CellAttributeKey* attributes = CellAttributeKeys(count);
     for (size_t i = 0; i < count; ++i) add(attributes[i].key, attributes[i].name);
+    const ColumnDefaultKey* remembered = ColumnDefaultKeys(count);
+    for (size_t i = 0; i < count; ++i) add(remembered[i].key, remembered[i].name);
     std::istringstream lines(EveryKindOfStateFile());
     const std::regex keyLine("^([0-9]{3}_[A-Z]+)[\\[=]");
     for (std::string line; std::getline(lines, line);) {
@@ -125,8 +131,9 @@ TEST(Guide, NamesEveryNotification) {
 TEST(Guide, NamesEveryKeyOfTheStateFile) {
     const std::set<std::string> keys = StateFileKeys();
     // The writer's own lines besides the tables are found too.
-    for (const char* expected : {"201_COLUMNS", "300_COLOR", "400_CELLINDEX", "412_CELLDNUM",
-                                 "414_CELLTEXTEXACT", "503_HOMECOLUMN", "601_SILENT"})
+    for (const char* expected :
+         {"201_COLUMNS", "300_COLOR", "400_CELLINDEX", "412_CELLDNUM", "414_CELLTEXTEXACT", "503_HOMECOLUMN",
+          "601_SILENT", "607_COLUMNDEFAULTS", "610_FIXEDROWS", "651_DEFAULTTYPE", "666_INTERPRETDATES"})
         EXPECT_TRUE(keys.count(expected)) << expected << " was not found in the tables or the written file";
     for (const std::string& key : keys)
         EXPECT_TRUE(Names(Guide, key)) << key << " is missing from docs/guide.md (\"The state file\")";

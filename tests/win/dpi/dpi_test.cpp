@@ -378,4 +378,65 @@ TEST_F(AwareGridTest, SetFontWithNoFontIsIgnored) {
     DeleteObject(brush);
 }
 
+// A grid of five columns of the default width at the DPI, titles 24 pixels high at 96 dpi and
+// rows rows.
+class AwareTableTest : public AwareGridTest {
+protected:
+    void MakeTable(int rows) {
+        Send(BRM_SETCOLUMNS, MAKEWPARAM(5, 5), 0);
+        Send(BRM_SETCOLUMNTITLEHEIGHT, At(24, HereDpi()));
+        for (int r = 1; r <= rows; ++r) Send(BRM_APPENDROW);
+        UpdateWindow(grid);
+        ASSERT_EQ(Width(1), ColumnWidth());
+    }
+    int ColumnWidth() const { return At(60, HereDpi()); }
+    int TitleMiddle() const { return At(12, HereDpi()); }
+    POINT OnScreen(int x, int y) const {
+        POINT p = {x, y};
+        ClientToScreen(grid, &p);
+        return p;
+    }
+};
+
+// The drop marker of a column dragged by its title is three pixels wide at 96 dpi, scaled, and
+// stands on the border it drops at.
+TEST_F(AwareTableTest, ColumnDragMarkerIsAsWideAsTheDpiMakesIt) {
+    MakeTable(3);
+    Send(BRM_SETCOLUMNDRAG, 1);
+    const int w = ColumnWidth(), y = TitleMiddle();
+    PressMouseAt(host, OnScreen(w + w / 2, y));  // the title of column 2
+    MoveMouseTo(OnScreen(3 * w + w / 4, y));  // the left half of position 4
+    const Capture c = CaptureClient(grid);
+    const COLORREF marker = static_cast<COLORREF>(Send(BRM_GETCOLOR, BRC_HIGHLIGHT));
+    std::vector<int> xs;
+    for (int x = 0; x < c.width; ++x)
+        if (c.At(x, y) == marker) xs.push_back(x);
+    const int width = At(3, HereDpi()), left = 3 * w - (width - 1) / 2;
+    std::vector<int> expected;
+    for (int x = left; x < left + width; ++x) expected.push_back(x);
+    EXPECT_EQ(xs, expected);
+    ReleaseMouseAt(OnScreen(3 * w + w / 4, y));
+    std::vector<int> order(5);
+    Send(BRM_GETCOLUMNORDER, order.size(), reinterpret_cast<LPARAM>(order.data()));
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 4, 5}));
+}
+
+// Fixed rows are hit at the rows' scaled pitch: with two of them and row 20 at the top of the
+// rest, the third row shown is row 20.
+TEST_F(AwareTableTest, FixedRowsAreHitAtTheScaledPitch) {
+    MakeTable(40);
+    Send(BRM_SETFIXEDROWS, 2);
+    Send(BRM_SETHOMEROW, 20);
+    UpdateWindow(grid);
+    const int pitch = At(22, HereDpi()) + 1, top = At(24, HereDpi());
+    struct Slot {
+        int slot, row;
+    };
+    for (const Slot s : {Slot{1, 1}, Slot{2, 2}, Slot{3, 20}, Slot{5, 22}}) {
+        ClickAt(host, OnScreen(ColumnWidth() + 10, top + (s.slot - 1) * pitch + pitch / 2));
+        EXPECT_EQ(Send(BRM_GETCURSORCELL), s.row * 5 + 2) << s.slot;
+    }
+    EXPECT_EQ(Send(BRM_GETHOMEROW), 20) << "clicks scroll nothing";
+}
+
 }  // namespace

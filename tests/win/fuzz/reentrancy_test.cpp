@@ -281,6 +281,36 @@ const NotificationCase NotificationCases[] = {
          SetFocus(g);
          SendMessageA(g, WM_CHAR, 'a', 1);
      }},
+    // With edit validation, notification 4 asks before a toggle, a choice and a pasted piece.
+    {"a validated check-box toggle", BRN_ENDEDIT,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETEDITVALIDATION, 1, 0);
+         SendMessageA(g, BRM_SETCELLEDIT, 6, 3);
+         SendMessageA(g, BRM_SETCELLTEXT, 6, reinterpret_cast<LPARAM>("true"));
+         SendMessageA(g, BRM_SETCURSORCELL, 6, 0);
+         SetFocus(g);
+         SendMessageA(g, WM_CHAR, ' ', 1);
+     }},
+    {"a validated drop-down choice", BRN_ENDEDIT,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETEDITVALIDATION, 1, 0);
+         SendMessageA(g, BRM_SETCELLEDIT, 6, 2);
+         SendMessageA(g, BRM_ADDDROPDOWNITEM, 0, reinterpret_cast<LPARAM>("chosen"));
+         SendMessageA(g, BRM_SETCURSORCELL, 6, 0);
+         SetFocus(g);
+         SendMessageA(g, WM_CHAR, 'a', 1);
+         HWND list = GetDlgItem(g, 750);
+         SendMessageA(list, CB_SETCURSEL, 0, 0);
+         SendMessageA(g, WM_COMMAND, MAKEWPARAM(750, CBN_SELENDOK), reinterpret_cast<LPARAM>(list));
+     }},
+    {"a validated paste", BRN_ENDEDIT,
+     [](HWND g) {
+         SendMessageA(g, BRM_SETEDITVALIDATION, 1, 0);
+         SendMessageA(g, BRM_ALLOWPASTE, 1, 0);
+         PutOnClipboard(g, "p\tq");
+         SendMessageA(g, BRM_SETCURSORCELL, 6, 0);
+         SendMessageA(g, WM_COMMAND, 763, 0);  // the menu's "Paste"
+     }},
 };
 
 // A paste sends notification 17 for each cell it stores: a parent that destroys, clears or

@@ -130,6 +130,26 @@ void DragWithMouse(HWND host, POINT from, POINT to) {
     DeliverFor(300);
 }
 
+void PressMouseAt(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT events[] = {MouseEvent(at, 0), MouseEvent(at, MOUSEEVENTF_LEFTDOWN)};
+    SendInput(2, events, sizeof(INPUT));
+    DeliverFor(100);
+}
+
+void MoveMouseTo(POINT at) {
+    INPUT event = MouseEvent(at, 0);
+    SendInput(1, &event, sizeof(INPUT));
+    DeliverFor(100);
+}
+
+void ReleaseMouseAt(POINT at) {
+    INPUT event = MouseEvent(at, MOUSEEVENTF_LEFTUP);
+    SendInput(1, &event, sizeof(INPUT));
+    DeliverFor(100);
+}
+
 void DoubleClickAt(HWND host, POINT at) {
     SetForegroundWindow(host);
     PumpMessages();

@@ -24,6 +24,12 @@ void TypeKeyInOneBatch(WORD key, unsigned modifiers);
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
 void DragWithMouse(HWND host, POINT from, POINT to);
+// The same drag in steps, for a test that looks at the grid between them: the left button
+// pressed at a screen point (the window under it brought forward), the pointer moved with the
+// button held, the button released; each delivered before returning.
+void PressMouseAt(HWND host, POINT at);
+void MoveMouseTo(POINT at);
+void ReleaseMouseAt(POINT at);
 // A left double click at a screen point, delivered before returning.
 void DoubleClickAt(HWND host, POINT at);
 

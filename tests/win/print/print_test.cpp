@@ -130,6 +130,30 @@ TEST_F(Printing, TwiceTheRowsOfAPageMakeTwoPagesTheSecondEndingWithTheLastRow) {
     EXPECT_EQ(doc.Words(2).count(CellWord(rows, 2)), 1u);
 }
 
+// With fixed rows (BRM_SETFIXEDROWS) every page repeats them below the column titles; the other
+// rows share the rest of the pages, 58 - 2 to a page.
+TEST_F(Printing, FixedRowsArePrintedAgainAtTheTopOfEveryPage) {
+    MakeTable({"Item", "Count"}, 130);
+    Send(BRM_SETFIXEDROWS, 2);
+    Print();
+    const PrintedDocument doc = Printed();
+    ASSERT_EQ(doc.pages, 3);
+    const int perPage = RowsPerPageAt10Points - 2;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        EXPECT_TRUE(doc.PageShows(page, Label(page, 1, 3, 1)));
+        const std::set<std::string> words = doc.Words(page);
+        for (int r = 1; r <= rows; ++r) {
+            const bool onPage = r <= 2 || (r > 2 + (page - 1) * perPage && r <= 2 + page * perPage);
+            EXPECT_EQ(words.count(CellWord(r, 1)) == 1, onPage) << CellWord(r, 1);
+        }
+    }
+    // Each page lists the fixed rows first, right below the column titles.
+    const std::string& last = doc.pageTexts[2];
+    EXPECT_LT(last.find("Count"), last.find("r1c1"));
+    EXPECT_LT(last.find("r2c1"), last.find("r115c1"));
+}
+
 TEST_F(Printing, AGridWithoutRowsPrintsOnePageWithItsTitles) {
     MakeTable({"Item", "Count"}, 0);
     Print();

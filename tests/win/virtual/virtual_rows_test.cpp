@@ -172,6 +172,35 @@ TEST_F(VirtualRows, TheBarMapsTwoToTheFortyRowsOntoItsRange) {
     EXPECT_EQ(Send(BRM_GETHOMEROW), last - 9);
 }
 
+TEST_F(VirtualRows, FixedRowsStayAboveTheLastOfTwoToTheFortyRows) {
+    MakeVirtualGrid(1ll << 40);
+    Send(BRM_SETFIXEDROWS, 2);
+    PumpMessages();
+    ASSERT_EQ(Send(BRM_GETVISIBLEROWS), 10);
+    EXPECT_EQ(Send(BRM_GETHOMEROW), 3) << "the first row after the fixed ones";
+    RECT bar;
+    GetWindowRect(GetDlgItem(grid, VerticalBar), &bar);
+    const int x = (bar.left + bar.right) / 2;
+    DragWithMouse(host, ThumbCentre(), {x, bar.bottom + 10});
+    // Eight places scroll below the two fixed rows.
+    const long long last = (1ll << 40) - 7;
+    EXPECT_EQ(Send(BRM_GETHOMEROW), last);
+    PumpMessages();
+    asked.clear();
+    hints.clear();
+    CaptureClient(grid);
+    std::vector<long long> shown = {1, 2};
+    for (long long r = last; r <= (1ll << 40); ++r) shown.push_back(r);
+    EXPECT_EQ(RowsAsked(), shown);
+    ASSERT_EQ(hints.size(), 2u) << "the fixed rows, then the rows below them";
+    EXPECT_EQ(hints[0].firstRow, 1);
+    EXPECT_EQ(hints[0].lastRow, 2);
+    EXPECT_EQ(hints[1].firstRow, last);
+    EXPECT_EQ(hints[1].lastRow, 1ll << 40);
+    DragWithMouse(host, ThumbCentre(), {x, bar.top - 10});
+    EXPECT_EQ(Send(BRM_GETHOMEROW), 3);
+}
+
 TEST_F(VirtualRows, CtrlEndGoesToTheLastRowAndCtrlHomeBack) {
     MakeVirtualGrid();
     Send(BRM_SETCURSORCELL, Columns + 1);

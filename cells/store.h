@@ -23,8 +23,12 @@ inline int64_t RowOfIndex(const CGrid& g, int64_t index) {
 inline int64_t ColumnOfIndex(const CGrid& g, int64_t index) {
     return index <= 0 ? -1 : (index - 1) % g.Table.COLUMNS + 1;
 }
+// The child id that names a cell to an accessibility client: minus its index, so one number
+// names any cell beside the rows, which count from 1.
+inline int64_t AccessibleIdOfCell(int64_t index) { return -index; }
 // The cell (row, column) of the rows 0..ROWS when the store holds it, and in virtual mode of the
-// host's rows 1..VirtualRows too; -1 otherwise.
+// host's rows 1..VirtualRows too (an index the store does not hold: read it through the cell
+// source); -1 otherwise.
 inline int64_t StoredCellAt(const CGrid& g, int64_t row, int64_t column) {
     if (g.Settings.VIRTUALMODE && row >= 1)
         return row > g.Virtual.VirtualRows ? -1 : CellIndexAt(g, row, column);

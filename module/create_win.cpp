@@ -1,6 +1,7 @@
 // Creation of a grid window: the CGrid, its fonts, child windows, memory DC and timer.
 #include <new>
 
+#include "access/access_win.h"
 #include "cells/values.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
@@ -189,6 +190,7 @@ LRESULT OnWindowDestroy(CGrid& g) {
     // reaches the record being taken apart.
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     EndMouseDrag(g);
+    ReleaseAccess(g);  // a client holding the table gets errors from here on
     KillTimer(hwnd, 100);
     // The back buffer is selected into the memory DC: the DC goes first so the bitmap is free.
     if (WindowsOf(g).MemoryDC) DeleteDC(static_cast<HDC>(WindowsOf(g).MemoryDC));

@@ -86,6 +86,7 @@ void WriteHostValue(T* target, T value) {
 
 void OnSetCellText(CGrid& g, int64_t index, const char* text) {
     SetCellText(g, index, text);
+    AnnounceCell(g, EVENT_OBJECT_VALUECHANGE, index);
     // A taller title moves everything below it.
     if (index == 0 && g.Settings.SHOWTITLE && MeasureGridTitle(g))
         InvalidateRect(GridWindow(g), nullptr, TRUE);
@@ -124,13 +125,18 @@ int64_t OnGetCellType(CGrid& g, int64_t index, Unused) {
 
 void OnSetCellDouble(CGrid& g, int64_t index, const double* source) {
     double number;
-    if (ReadHostValue(g, index, source, "<Error lParam not double*>", number))
+    if (ReadHostValue(g, index, source, "<Error lParam not double*>", number)) {
         SetCellDouble(g, index, number);
+        AnnounceCell(g, EVENT_OBJECT_VALUECHANGE, index);
+    }
 }
 
 void OnSetCellInt(CGrid& g, int64_t index, const int32_t* source) {
     int32_t number;
-    if (ReadHostValue(g, index, source, "<Error lParam not int*>", number)) SetCellInteger(g, index, number);
+    if (ReadHostValue(g, index, source, "<Error lParam not int*>", number)) {
+        SetCellInteger(g, index, number);
+        AnnounceCell(g, EVENT_OBJECT_VALUECHANGE, index);
+    }
 }
 
 void OnGetCellDouble(CGrid& g, int64_t index, double* target) {

@@ -2,6 +2,7 @@
 #include <new>
 #include <type_traits>
 
+#include "access/access_win.h"
 #include "module/module_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
@@ -77,7 +78,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     // Held across the message: a host that destroys the grid while this message waits (for a
     // sent notification, a box or a dialog) must not pull the record from under it.
     CGrid* held = message == WM_CREATE ? nullptr : GridOfWindow(hwnd);
-    if (held) ++held->MessageDepth;
+    if (held) HoldGrid(*held);
     LRESULT result = 0;
     try {
         result = RouteMessage(hwnd, message, wParam, lParam, held);
@@ -86,9 +87,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     } catch (...) {
         // No exception may cross into the window manager.
     }
-    if (held && --held->MessageDepth == 0 && held->WindowGone) {
-        delete held->Windows;
-        delete held;
-    }
+    if (held && held->MessageDepth == 1 && !held->WindowGone) AnnounceChanges(*held);
+    if (held) ReleaseGrid(*held);
     return result;
 }

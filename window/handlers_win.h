@@ -255,7 +255,8 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
     X(WM_SETFONT, SetFont) \
     X(WM_GETFONT, GetFont) \
     X(WM_DPICHANGED, DpiChanged) \
-    X(WM_DPICHANGED_AFTERPARENT, DpiChangedAfterParent)
+    X(WM_DPICHANGED_AFTERPARENT, DpiChangedAfterParent) \
+    X(WM_GETOBJECT, GetObject)
 
 // The standard window messages' handlers take the raw arguments.
 #define DECLARE_WINDOW_HANDLER(message, handler) \

@@ -12,9 +12,15 @@ WPARAM NotificationWParam(const CGrid& g, int code) {
 
 HWND NotificationTarget(const CGrid& g) { return static_cast<HWND>(WindowsOf(g).Parent); }
 
+// A cell the user changed has a new value for an accessibility client too.
+void AnnounceNotification(const CGrid& g, int code) {
+    if (code == BRN_CELLCHANGED) AnnounceCell(g, EVENT_OBJECT_VALUECHANGE, g.Edit.EditedCell);
+}
+
 }  // namespace
 
 LRESULT SendNotification(CGrid& g, int code) {
+    AnnounceNotification(g, code);
     return SendMessageA(NotificationTarget(g), WM_COMMAND, NotificationWParam(g, code),
                         reinterpret_cast<LPARAM>(GridWindow(g)));
 }
@@ -25,6 +31,7 @@ LRESULT NotifyParent(CGrid& g, int code) {
         SendNotification(g, code);
         return 0;
     }
+    AnnounceNotification(g, code);
     PostMessageA(NotificationTarget(g), WM_COMMAND, NotificationWParam(g, code),
                  reinterpret_cast<LPARAM>(GridWindow(g)));
     return 0;

@@ -68,6 +68,12 @@ struct GridWindows {
     HICON ToolbarIcons[12] = {};
     bool ToolbarIconsOwned = false;
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
+    // What the accessible table keeps for the grid (access/): made when a client first asks or an
+    // event is first announced, released with the window.
+    struct GridAccess* Access = nullptr;
+    // Set once a client was handed an object of this grid: until then only the focus is announced,
+    // which is how a client finds the grid; everything else it reads when it gets there.
+    bool AccessClients = false;
 };
 
 // Identifiers of the children that send commands: the editors and the search box (the buttons are
@@ -97,11 +103,27 @@ inline bool StillThisGrid(HWND window, const CGrid& g) {
     return IsWindow(window) && GetWindowLongPtrA(window, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(&g);
 }
 
+// Holding the record across work that may destroy the window (a notification the grid waits for,
+// a box): the record outlives its window until the last hold is released. ReleaseGrid deletes it
+// then, and answers whether it did.
+inline void HoldGrid(CGrid& g) { ++g.MessageDepth; }
+inline bool ReleaseGrid(CGrid& g) {
+    if (--g.MessageDepth != 0 || !g.WindowGone) return false;
+    delete g.Windows;
+    delete &g;
+    return true;
+}
+
 // The DPI the window is drawn at: its own for a DPI-aware window, 96 for an unaware one (and where
 // the system cannot say).
 int32_t WindowDpi(HWND window);
 // A system metric (a scroll bar's width, say) at dpi.
 int SystemMetricAtDpi(int index, int32_t dpi);
+
+// Accessibility events: NotifyWinEvent for a cell of the table (by its cell index) or for the
+// table itself. Nothing but the focus is announced before a client has asked for the table.
+void AnnounceCell(const CGrid& g, DWORD event, int64_t index);
+void AnnounceTable(const CGrid& g, DWORD event);
 
 // Sends a message to the grid itself; the nested message is handled completely first.
 LRESULT SendSelf(CGrid& g, UINT message, WPARAM wParam, LPARAM lParam);

@@ -81,6 +81,7 @@ const std::map<UINT, const char*>& WindowMessageNames() {
         {WM_GETFONT, "WM_GETFONT"},
         {WM_DPICHANGED, "WM_DPICHANGED"},
         {WM_DPICHANGED_AFTERPARENT, "WM_DPICHANGED_AFTERPARENT"},
+        {WM_GETOBJECT, "WM_GETOBJECT"},
     };
     return names;
 }

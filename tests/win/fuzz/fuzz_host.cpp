@@ -1,6 +1,9 @@
 // The hostile host: grid set-up, pointer arguments, random steps and the sanity check.
 #include "fuzz_host.h"
 
+#include <ole2.h>
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -277,6 +280,17 @@ LRESULT FuzzHost::SendWindowMessage(const Step& step) {
         char* block = region_.BlockAtEnd(static_cast<size_t>(step.wParam));
         return SendMessageA(grid_, WM_GETTEXT, step.wParam, reinterpret_cast<LPARAM>(block));
     }
+    case WM_GETOBJECT: {
+        // As a client takes it: the object the answer holds is unmarshalled and released.
+        const LRESULT answer = SendMessageA(grid_, WM_GETOBJECT, step.wParam, step.lParam);
+        IAccessible* object = nullptr;
+        if (answer > 0 && static_cast<LONG>(step.lParam) == OBJID_CLIENT &&
+            SUCCEEDED(
+                ObjectFromLresult(answer, IID_IAccessible, step.wParam, reinterpret_cast<void**>(&object))) &&
+            object)
+            object->Release();
+        return answer;
+    }
     case WM_SETFOCUS: SetFocus(grid_); return 0;
     case WM_KILLFOCUS: SetFocus(host_); return 0;
     default: return SendMessageA(grid_, step.message, step.wParam, step.lParam);
@@ -358,7 +372,8 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
         WM_HSCROLL,     WM_VSCROLL,     WM_MOUSEWHEEL,    WM_MOUSEMOVE,
         WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
         WM_SETFOCUS,    WM_KILLFOCUS,   WM_COMMAND,       WM_GETTEXTLENGTH,
-        WM_SETFONT,     WM_GETFONT,     WM_DPICHANGED,    WM_DPICHANGED_AFTERPARENT};
+        WM_SETFONT,     WM_GETFONT,     WM_DPICHANGED,    WM_DPICHANGED_AFTERPARENT,
+        WM_GETOBJECT};
     Step step;
     step.text = static_cast<int>(random() % 1000);
     step.pointer = static_cast<PointerVariant>(random() % static_cast<int>(PointerVariant::Count));
@@ -416,6 +431,14 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
                                         : (random() % 2 ? 0 : RandomNumber(random, false));
         step.lParam = random() % 2;
         break;
+    case WM_GETOBJECT: {
+        // The client object, the window's, UI Automation's root, or any id at all.
+        static const LONG ids[] = {OBJID_CLIENT, OBJID_CLIENT, OBJID_WINDOW, -25, 0, 1, -1};
+        step.wParam = random() % 2 ? 0 : RandomNumber(random, false);
+        step.lParam = random() % 4 ? static_cast<LPARAM>(ids[random() % (sizeof ids / sizeof ids[0])])
+                                   : static_cast<LPARAM>(RandomNumber(random, false));
+        break;
+    }
     case WM_DPICHANGED: {
         static const int dpis[] = {0, 47, 96, 120, 144, 192, 961, 65535};
         const int dpi = dpis[random() % (sizeof dpis / sizeof dpis[0])];

@@ -39,8 +39,9 @@ protected:
 
 TEST_F(VirtualAccess, TheTableHasTheHostsRowsAndItsTexts) {
     MakeVirtualGrid();
-    ASSERT_EQ(AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table)),
-              S_OK);
+    ASSERT_EQ(
+        AccessibleObjectFromWindow(grid, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table)),
+        S_OK);
     long children = 0;
     ASSERT_EQ(table->get_accChildCount(&children), S_OK);
     EXPECT_EQ(children, HundredMillion + 1) << "the title row and the host's rows";
@@ -67,7 +68,8 @@ TEST_F(VirtualAccess, TheTableHasTheHostsRowsAndItsTexts) {
     }
     // A row beyond the host's is none.
     BSTR name = nullptr;
-    EXPECT_EQ(table->get_accName(Id(-static_cast<long>((HundredMillion + 1) * Columns + 1)), &name), E_INVALIDARG);
+    EXPECT_EQ(table->get_accName(Id(-static_cast<long>((HundredMillion + 1) * Columns + 1)), &name),
+              E_INVALIDARG);
     SysFreeString(name);
     EXPECT_EQ(Send(BRM_GETCAPACITY), Columns + 1);
 }

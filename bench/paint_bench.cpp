@@ -1,10 +1,13 @@
-// Painting and auto-sizing workloads: one full repaint must cost the same for 100 and 1,000,000 rows.
+// Painting and auto-sizing workloads: one full repaint must cost the same for 100 and 1,000,000 rows;
+// the modern style next to the classic look and to the system list view.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -146,4 +149,87 @@ BENCH_WORKLOAD(PaintAtHighDpi, 52) {
     ctx.Report(row);
     DestroyWindow(at96);
     DestroyWindow(at144);
+}
+
+namespace {
+
+// The system list view in report mode with the grid's table texts and column widths, as the
+// modern style is meant to look like it.
+HWND MakeListView(BenchContext& ctx, int columns, int rows) {
+    HWND lv = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 1280, 800,
+                              ctx.host, reinterpret_cast<HMENU>(3), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(lv, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    char text[32];
+    for (int c = 0; c < columns; ++c) {
+        snprintf(text, sizeof text, "%d", c + 1);
+        LVCOLUMNA col = {};
+        col.mask = LVCF_TEXT | LVCF_WIDTH;
+        col.cx = 1280 / columns;
+        col.pszText = text;
+        SendMessageA(lv, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&col));
+    }
+    SendMessageA(lv, WM_SETREDRAW, FALSE, 0);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c % 3 == 0)
+                snprintf(text, sizeof text, "Item %d-%d", r, c);
+            else
+                snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 101) % 100000, (r + c) % 100);
+            LVITEMA item = {};
+            item.mask = LVIF_TEXT;
+            item.iItem = r - 1;
+            item.iSubItem = c;
+            item.pszText = text;
+            if (c == 0)
+                SendMessageA(lv, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            else
+                SendMessageA(lv, LVM_SETITEMTEXTA, r - 1, reinterpret_cast<LPARAM>(&item));
+        }
+    }
+    SendMessageA(lv, WM_SETREDRAW, TRUE, 0);
+    UpdateWindow(lv);
+    return lv;
+}
+
+}  // namespace
+
+// The same table in the modern style and in the classic look, paints taking turns; then the modern
+// grid next to the system list view showing the same texts (the view's paint depends only on the
+// rows it shows: it holds fewer rows, as a list view host would fill it).
+BENCH_WORKLOAD(PaintInModernStyle, 53) {
+    const int rows = ctx.quick ? 1000 : 100000;
+    HWND classic = MakeGrid(ctx, 20, rows, rows);
+    HWND modern = MakeGrid(ctx, 20, rows, rows);
+    Send(modern, BRM_SETVISUALSTYLE, BRVS_MODERN);
+    Send(modern, BRM_SORTASCENDING, 1);
+    UpdateWindow(modern);
+    const int times = ctx.quick ? 11 : 101;
+    const TurnTimes t = PaintInTurns(modern, classic, times);
+    const Timing styled = Summary(t.a), base = Summary(t.b);
+    BenchRow row;
+    row.workload = "Paint 1280 x 800 in the modern style, 20 columns of " + std::to_string(rows) +
+                   " rows (WM_PRINTCLIENT)";
+    row.gridSeconds = styled.median;
+    row.gridSpread = styled.spread;
+    row.comparison = "the same grid in the classic look";
+    row.comparisonSeconds = base.median;
+    row.note = std::to_string(Send(modern, BRM_GETVISIBLEROWS)) + " visible rows modern, " +
+               std::to_string(Send(classic, BRM_GETVISIBLEROWS)) + " classic; sorted, the arrow shown";
+    ctx.Report(row);
+    DestroyWindow(classic);
+
+    HWND lv = MakeListView(ctx, 20, ctx.quick ? 200 : 1000);
+    const TurnTimes v = PaintInTurns(modern, lv, times);
+    const Timing grid = Summary(v.a), list = Summary(v.b);
+    BenchRow versus;
+    versus.workload = "Paint 1280 x 800 in the modern style next to the list view (report mode, 20 columns)";
+    versus.gridSeconds = grid.median;
+    versus.gridSpread = grid.spread;
+    versus.comparison = "SysListView32, LVS_REPORT, grid lines, full-row select";
+    versus.comparisonSeconds = list.median;
+    versus.note =
+        std::to_string(SendMessageA(lv, LVM_GETCOUNTPERPAGE, 0, 0)) + " rows per page in the list view";
+    ctx.Report(versus);
+    DestroyWindow(lv);
+    DestroyWindow(modern);
 }

@@ -195,6 +195,7 @@ struct GridSettings {
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
     int32_t VIRTUALMODE = 0;  // the data rows are the host's (GridVirtual)
+    int32_t HOVERTINT = 0;  // the data cell under the pointer is tinted
     int32_t COLUMNDEFAULTS = 0;  // column setters are remembered for the rows that appear later
     int32_t EDITVALIDATION = 0;  // the answer to notification 4 decides whether an edit is stored
     int32_t COLUMNDRAG = 0;  // a column title dragged sideways moves its column
@@ -204,6 +205,7 @@ struct GridSettings {
     int32_t SORTLIMIT = 5;
     int32_t PRINTPOINTSIZE = 10;
     int32_t FILLCOLUMN = -1;
+    int32_t VISUALSTYLE = 0;  // 0 classic, 1 modern, 2 modern dark
     int32_t FIXEDROWS = 0;  // data rows that stay below the column titles while the rest scroll
 
     // --- colours and fonts ---
@@ -296,6 +298,8 @@ struct GridView {
     int32_t CursorDrawn = 0;
     int32_t CursorCellIsButton = 0;
     int32_t BlinkPhase = 0;  // the marks' blink, turned by the blink timer
+    int32_t PaintedSortColumn = 0;  // the column whose title the last paint gave a sort arrow, 0 none
+    int32_t PaintedSortDescending = 0;
 
     // --- colours ---
     uint8_t RowNumberTextColor = 0;
@@ -373,6 +377,11 @@ struct GridMouse {
     int64_t PressedButtonCell = -1;
     int32_t ButtonPressing = 0;
     int32_t ButtonDrawnPressed = 0;
+
+    // --- what the pointer hovers over: the visual styles draw it hot, BRM_SETHOVERTINT tints it ---
+    int64_t HoverRow = -1;  // 0 the column-title row, a data row, -1 none
+    int32_t HoverColumn = -1;  // 0 the row numbers, a column number, -1 none
+    int32_t HoverTracked = 0;  // the window system reports when the pointer leaves
 };
 
 // The editors, written by interact/ (render/ closes an open one whose rows changed): which is
@@ -417,6 +426,11 @@ struct GridSearch {
 struct GridSorting {
     int32_t SecondarySortColumn = 1;
     int32_t PendingSecondaryColumn = 0;
+    // The column the rows were last sorted by (0: none), its direction, and the table's shape count
+    // (GridTable::RowsReshaped) the sort left: the order holds while nothing else reorders the rows.
+    int32_t SortedColumn = 0;
+    int32_t SortedDescending = 0;
+    uint32_t SortedShape = 0;
     int32_t SortStackCount = 0;
     int32_t SortStack[SortStackSize] = {};
 };

@@ -56,6 +56,24 @@ constexpr int32_t PressedTextShift = 2;
 constexpr int32_t CursorPenWidth = 3;
 constexpr int32_t FocusInsetLeftTop = 2, FocusInsetRight = 3, FocusInsetBottom = 2;
 
+// The visual styles, beyond the layout's rectangles: separators and borders, the cursor frame,
+// the hand-drawn sort arrow and its gap to a title's edge and text, a hand-drawn check box and its
+// tick's stroke, a button cell's face inside its cell, the drop-down sign's width at the right of
+// its cell and its hand-drawn chevron, a toolbar button's icon, and the gap between a check box
+// and its text or a text and its field's edge.
+namespace StyleMetric {
+constexpr int32_t Line = 1;
+constexpr int32_t CursorFrame = 2;
+constexpr int32_t SortArrowWidth = 8, SortArrowHeight = 4;
+constexpr int32_t ArrowGap = 4;
+constexpr int32_t CheckBox = 13;
+constexpr int32_t CheckMarkPen = 2;
+constexpr int32_t ButtonInset = 2;
+constexpr int32_t DropDownButton = 16;
+constexpr int32_t ChevronWidth = 7, ChevronHeight = 4;
+constexpr int32_t ToolbarIcon = ToolbarIconSize;
+constexpr int32_t TextGap = 4;
+}  // namespace StyleMetric
 // The bar that marks where a column dragged by its title would be dropped.
 constexpr int32_t DropMarkerWidth = 3;
 

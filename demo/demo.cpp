@@ -6,17 +6,23 @@
 #include <string>
 
 #include "brintal.h"
+#include "listview_picture.h"
+#include "orders.h"
 #include "png_writer.h"
 
 namespace {
 
 HWND Grid = nullptr;
+// The window the demo shows: the grid, or the list view it is compared with.
+HWND Shown = nullptr;
 
-// What the command line asks for: "--dpi-aware", "--style classic|modern|dark", and last
-// "--screenshot <path>" (the path is the rest of the line).
+// What the command line asks for: "--dpi-aware", "--style classic|modern|dark", "--listview" (the
+// system's list view with the same table instead of the grid), and last "--screenshot <path>"
+// (the path is the rest of the line).
 struct Options {
     bool dpiAware = false;
     int visualStyle = 0;  // 0 classic, 1 modern, 2 modern dark, as the grid numbers its styles
+    bool listView = false;
     const char* screenshot = nullptr;
 };
 
@@ -26,6 +32,7 @@ Options ParseOptions(const char* cmdLine) {
     if (shot) o.screenshot = shot + std::strlen("--screenshot ");
     const std::string flags(cmdLine, shot ? shot : cmdLine + std::strlen(cmdLine));
     o.dpiAware = flags.find("--dpi-aware") != std::string::npos;
+    o.listView = flags.find("--listview") != std::string::npos;
     const std::string styleFlag = "--style ";
     const size_t style = flags.find(styleFlag);
     if (style != std::string::npos) {
@@ -56,34 +63,22 @@ void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinter
 // Every column but the region and the button can be edited in place: text and numbers in the edit
 // box (numbers only take digits), the carrier from a drop-down list the demo fills when it opens,
 // the shipping date with the date picker, and the stock check box with Space or a double click.
-void FillGrid() {
+void FillGrid(int visualStyle) {
     enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    Send(BRM_SETVISUALSTYLE, visualStyle);
+    const bool dark = visualStyle == BRVS_MODERNDARK;
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
-    const char* titles[] = {"Region", "Product", "Carrier",  "Units", "Unit price",
-                            "Share",  "Shipped", "In stock", "Order"};
-    for (int c = 1; c <= Columns; ++c) SetText(c, titles[c - 1]);
-    Send(BRM_SETCOLOR, 20, RGB(232, 240, 252));  // alternate rows
-    Send(BRM_SETCOLOR, 21, RGB(180, 30, 30));  // low stock
-    Send(BRM_SETCOLOR, 22, RGB(255, 244, 214));  // region column
-    Send(BRM_SETCOLOR, 23, RGB(20, 90, 40));  // large orders
+    for (int c = 1; c <= Columns; ++c) SetText(c, OrderTitles[c - 1]);
+    // The host's colours, dark ones in the dark style.
+    Send(BRM_SETCOLOR, 20, dark ? RGB(40, 44, 52) : RGB(232, 240, 252));  // alternate rows
+    Send(BRM_SETCOLOR, 21, dark ? RGB(255, 130, 120) : RGB(180, 30, 30));  // low stock
+    Send(BRM_SETCOLOR, 22, dark ? RGB(56, 50, 36) : RGB(255, 244, 214));  // region column
+    Send(BRM_SETCOLOR, 23, dark ? RGB(120, 220, 140) : RGB(20, 90, 40));  // large orders
     Send(BRM_SETICON, 1, reinterpret_cast<LPARAM>(LoadIcon(nullptr, IDI_WARNING)));
-    struct Order {
-        const char *region, *product, *carrier, *units, *price, *share, *shipped, *inStock;
-    };
-    const Order orders[] = {
-        {"North", "Anchor bolts", "Road", "1200", "0.35", "0.18", "2026/03/14", "TRUE"},
-        {"North", "Brass hinges", "Post", "340", "2.90", "0.05", "2026/04/02", "FALSE"},
-        {"North", "Copper wire", "Road", "75", "18.25", "0.01", "2026/04/19", "TRUE"},
-        {"South", "Deck screws", "Rail", "5000", "0.08", "0.41", "2026/05/07", "TRUE"},
-        {"South", "Epoxy resin", "Air", "42", "24.99", "0.01", "2026/06/21", "FALSE"},
-        {"South", "Fence posts", "Rail", "260", "11.40", "0.06", "2026/06/30", "TRUE"},
-        {"West", "Gate latches", "Post", "96", "6.75", "0.02", "2026/07/11", "TRUE"},
-        {"West", "Hex nuts", "Sea", "8800", "0.03", "0.26", "2026/08/01", "FALSE"},
-    };
-    for (const Order& o : orders) {
+    for (const Order& o : Orders) {
         const int first = static_cast<int>(Send(BRM_APPENDROW));
         char order[16];
-        wsprintfA(order, "Order #%d", 1040 + static_cast<int>(&o - orders));
+        wsprintfA(order, "Order #%d", FirstOrderNumber + static_cast<int>(&o - Orders));
         const char* values[] = {o.region, o.product, o.carrier, o.units, o.price,
                                 o.share,  o.shipped, o.inStock, order};
         for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
@@ -115,7 +110,7 @@ void FillGrid() {
     Send(BRM_SETCOLUMNRESTRICTION, Units, BRR_DIGITS);
     Send(BRM_SETCOLUMNRESTRICTION, Price, BRR_DECIMAL);
     Send(BRM_SETCOLUMNADVANCE, Product, BRA_RIGHT);
-    Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
+    if (visualStyle == BRVS_CLASSIC) Send(BRM_SETROWFCOLOR, 0, 4);  // column titles in dark red
     Send(BRM_SETALTERNATEROWCOLORS, 2, 20);
     Send(BRM_SETMERGEROWS, 1);
     Send(BRM_SHOWROWNUMBERS, 1);
@@ -125,6 +120,9 @@ void FillGrid() {
     Send(BRM_SHOWSEARCH, 1);
     Send(BRM_AUTOSIZEALLCOLUMNS);
     Send(BRM_SETCOLUMNWIDTH, Region, 70);
+    // The orders are listed by region and product: sorted so, they stay in place, and the styles show
+    // the sort arrow on the region's title.
+    Send(BRM_SORTASCENDING, Region, Product);
     // A selected row and the cursor two rows below it, as a user might leave them; the arrow
     // keys, Page Up and Down, Home and End move on from there (Shift extends the selection).
     Send(BRM_SELECTROW, 0, 3);
@@ -158,8 +156,8 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SIZE:
-        if (Grid)
-            MoveWindow(Grid, Scaled(8), Scaled(8), LOWORD(lParam) - Scaled(16), HIWORD(lParam) - Scaled(16),
+        if (Shown)
+            MoveWindow(Shown, Scaled(8), Scaled(8), LOWORD(lParam) - Scaled(16), HIWORD(lParam) - Scaled(16),
                        TRUE);
         return 0;
     case WM_DPICHANGED: {
@@ -171,21 +169,21 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_SETFOCUS:
-        if (Grid) SetFocus(Grid);  // keys go to the grid whenever the demo window is active
+        if (Shown) SetFocus(Shown);  // keys go to the grid whenever the demo window is active
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-// Each shown child of the grid (toolbar buttons, the edit panel's box) over the grid's picture,
-// copied from the window as the screen shows it.
+// Each shown child of the grid (toolbar buttons, the edit panel's box) or of the list view (its
+// header) over the picture, copied from the window as the screen shows it.
 void CopyChildren(HDC dc, POINT gridOrigin) {
-    for (HWND child = GetWindow(Grid, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(Shown, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT rc;
         GetWindowRect(child, &rc);
         if (!IsWindowVisible(child) || rc.right <= rc.left || rc.bottom <= rc.top) continue;
-        MapWindowPoints(nullptr, Grid, reinterpret_cast<POINT*>(&rc), 2);
+        MapWindowPoints(nullptr, Shown, reinterpret_cast<POINT*>(&rc), 2);
         RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ERASE);
         HDC from = GetWindowDC(child);
         BitBlt(dc, gridOrigin.x + rc.left, gridOrigin.y + rc.top, rc.right - rc.left, rc.bottom - rc.top,
@@ -205,12 +203,12 @@ bool SaveScreenshot(HWND host, const char* path) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(dc, bmp);
-    FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &rc, reinterpret_cast<HBRUSH>(GetClassLongPtrA(host, GCLP_HBRBACKGROUND)));
     RECT gr;
-    GetWindowRect(Grid, &gr);
+    GetWindowRect(Shown, &gr);
     MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&gr), 2);
     SetViewportOrgEx(dc, gr.left, gr.top, nullptr);
-    SendMessageA(Grid, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SendMessageA(Shown, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
     SetViewportOrgEx(dc, 0, 0, nullptr);
     CopyChildren(dc, {gr.left, gr.top});
     GdiFlush();
@@ -235,21 +233,30 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     wc.lpfnWndProc = HostProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    // The host's own surface follows the style it asks the grid for.
+    wc.hbrBackground = options.visualStyle == BRVS_MODERNDARK ? CreateSolidBrush(RGB(32, 32, 32))
+                       : options.visualStyle == BRVS_MODERN   ? GetSysColorBrush(COLOR_WINDOW)
+                                                              : GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = "BrintalDemo";
     RegisterClassA(&wc);
     const char* const titles[] = {"Brintal demo", "Brintal demo (modern)", "Brintal demo (modern dark)"};
-    HWND host = CreateWindowExA(0, "BrintalDemo", titles[options.visualStyle], WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 800, 480, nullptr, nullptr, instance, nullptr);
+    HWND host = CreateWindowExA(
+        0, "BrintalDemo", options.listView ? "List view" : titles[options.visualStyle], WS_OVERLAPPEDWINDOW,
+        CW_USEDEFAULT, CW_USEDEFAULT, 800, 480, nullptr, nullptr, instance, nullptr);
     if (options.dpiAware) {
         // An aware host sizes itself for its DPI: the window of 800 x 480 at 96 dpi, scaled.
         LayoutDpi = static_cast<int>(GetDpiForWindow(host));
         SetWindowPos(host, nullptr, 0, 0, Scaled(800), Scaled(480),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8, 8,
-                           10, 10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
-    FillGrid();
+    if (options.listView) {
+        Shown = CreateOrdersListView(host, instance);
+    } else {
+        Grid = CreateWindowExA(0, BRINTAL_CLASSNAME, "Hardware orders, spring 2026", WS_CHILD | WS_VISIBLE, 8,
+                               8, 10, 10, host, reinterpret_cast<HMENU>(100), instance, nullptr);
+        Shown = Grid;
+        FillGrid(options.visualStyle);
+    }
     ShowWindow(host, options.screenshot ? SW_SHOWNOACTIVATE : show);
     RECT rc;
     GetClientRect(host, &rc);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/clipboard_text.h"
+#include "sort/sort_order.h"
 
 namespace {
 
@@ -134,10 +135,12 @@ void PasteAtCursor(CGrid& g) {
     ShowCursorShape(IDC_WAIT);
     const std::vector<char> text = ClipboardText(window);
     uint32_t shape = g.Table.RowsReshaped;
+    const int32_t rowsBefore = g.Table.ROWS;
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape,
                                      g.Settings.EDITVALIDATION ? AskAboutPiece : nullptr);
     ShowCursorShape(IDC_ARROW);
     if (g.WindowGone) return;
+    if (g.Table.ROWS != rowsBefore) ForgetSortOrder(g);  // the added rows stand outside the order
     if (!ShowPasteBoxes(g, window, noted)) return;
     NotifyParent(g, BRN_PASTED);
     RefreshRows(g);

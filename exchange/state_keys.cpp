@@ -87,11 +87,13 @@ const SettingKey Keys[] = {
     // written after the settings above, before the structure, and only while on; readers that know
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
+    {604, "VISUALSTYLE", Wide(&GridSettings::VISUALSTYLE), SettingRule::UpTo, 2, BRM_SETVISUALSTYLE, true},
     ADDED_SWITCH(605, VIRTUALMODE),
     ADDED_SWITCH(607, COLUMNDEFAULTS),
     ADDED_SWITCH(608, EDITVALIDATION),
     ADDED_SWITCH(609, COLUMNDRAG),
     ADDED_COUNT(610, FIXEDROWS),
+    ADDED_SWITCH(611, HOVERTINT),
 };
 
 #undef SWITCH_KEY
@@ -130,6 +132,7 @@ bool SettingValueFromFile(const SettingKey& key, int32_t read, int32_t& value) {
     case SettingRule::LowByteUpTo: value = read & 0xFF; return value <= key.limit;
     case SettingRule::LowByte: value = read & 0xFF; return true;
     case SettingRule::Whole: value = read; return true;
+    case SettingRule::UpTo: value = read; return read >= 0 && read <= key.limit;
     case SettingRule::AtLeastZero: value = read < 0 ? 0 : read; return true;
     }
     return false;

@@ -15,6 +15,7 @@ enum class SettingRule : uint8_t {
     LowByteUpTo,  // the low byte, stored when it is at most `limit`
     LowByte,  // the low byte, whatever it is
     Whole,  // the 32-bit value as it is
+    UpTo,  // the 32-bit value, stored when it is 0 to `limit`
     AtLeastZero,  // negative values become 0
 };
 
@@ -30,7 +31,7 @@ struct SettingKey {
     const char* name;
     SettingField field;
     SettingRule rule;
-    int limit;  // for LowByteUpTo
+    int limit;  // for LowByteUpTo and UpTo
     uint32_t message;  // the grid message that also applies the value, 0 = stored only
     // Settings added after the first file format are written only while they are on: a grid that
     // never uses them saves the same bytes as before.

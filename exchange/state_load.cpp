@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cells/structure.h"
+#include "sort/sort_order.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void GiveToGrid(StateLoad& load) {
             // A record still reading the grid's table has left it as it was.
             if (!load.reader.tableSource) SwapTables(g, record);
             CopyPlaces(g, record);
+            ForgetSortOrder(g);  // the rows are the file's now
             break;
         }
     }

@@ -224,6 +224,13 @@ public:
     bool SetVirtualRowCount(std::int64_t count) const noexcept {
         return Brintal_SetVirtualRowCount(window_, count) != FALSE;
     }
+    // Draws the grid classic (BRVS_CLASSIC, as a new grid), modern (BRVS_MODERN) or modern dark
+    // (BRVS_MODERNDARK); other values change nothing. Answers the previous style.
+    int SetVisualStyle(int style) const noexcept {
+        return static_cast<int>(Brintal_SetVisualStyle(window_, style));
+    }
+    // While on, the data cell under the pointer is tinted. Answers the previous setting.
+    bool SetHoverTint(bool on) const noexcept { return Brintal_SetHoverTint(window_, on) != FALSE; }
     // While on, the column setters are also remembered for the rows that appear later; off forgets
     // them. Answers the previous setting.
     bool SetColumnDefaults(bool on) const noexcept { return Brintal_SetColumnDefaults(window_, on) != FALSE; }

@@ -199,6 +199,12 @@ enum { BRN_KEYCODE = 258 };
     X(BRDI_NUMBER, 4, "number: the value of a number cell, the day serial of a date cell") \
     X(BRDI_ATTRIBUTES, 8, "justify, fcolor, bcolor, font, icon, mark, edit and restriction, preset from the default bytes")
 
+/* The visual styles a grid is drawn in. */
+#define BRINTAL_VISUAL_STYLES(X) \
+    X(BRVS_CLASSIC, 0, "Raised faces of the system, Tahoma: the look of a new grid") \
+    X(BRVS_MODERN, 1, "The system's visual style: flat headers, hot and sorted titles, the message font") \
+    X(BRVS_MODERNDARK, 2, "The modern style in dark colours")
+
 /* Every code table: X(table, title, the messages that take its codes). */
 #define BRINTAL_CODE_TABLES(X) \
     X(BRINTAL_CELL_TYPES, "Cell types", "BRM_SETCELLTYPE, BRM_SETCOLUMNTYPE, BRM_SETROWTYPE, BRM_SETDEFAULTTYPE, BRM_GETCELLTYPE") \
@@ -212,7 +218,8 @@ enum { BRN_KEYCODE = 258 };
     X(BRINTAL_PALETTE_SLOTS, "Palette slots", "BRM_SETCELLFCOLOR, BRM_SETCELLBCOLOR and their column, row and default forms, BRM_SETGRIDLINECOLOR, BRM_SETCOLOR, BRM_GETCOLOR") \
     X(BRINTAL_FONT_SLOTS, "Font slots", "BRM_SETCELLFONT and its column, row and default forms, BRM_SETROWNUMBERFONT, BRM_SETFONT, BRM_GETFONT") \
     X(BRINTAL_VIRTUAL_NOTIFICATIONS, "Virtual-grid notifications", "BRM_SETVIRTUALMODE, BRM_SETVIRTUALROWCOUNT") \
-    X(BRINTAL_DISPINFO_MASKS, "Display-information masks", "BRM_SETVIRTUALMODE (the BRDISPINFO record)")
+    X(BRINTAL_DISPINFO_MASKS, "Display-information masks", "BRM_SETVIRTUALMODE (the BRDISPINFO record)") \
+    X(BRINTAL_VISUAL_STYLES, "Visual styles", "BRM_SETVISUALSTYLE")
 
 /* The constants, one enumeration per table. */
 #define BRINTAL_DEFINE_CODE(name, value, text) name = value,

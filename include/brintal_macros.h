@@ -993,6 +993,10 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SetSilent(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETSILENT, BRINTAL_CAST_(WPARAM, (on)), 0))
 
+/* 1283 BRM_SETVISUALSTYLE: Draws the grid classic (0, as a new grid), modern (1: the system's visual style, hot titles, sort arrows, flat panels) or modern dark (2); other values change nothing; answers the previous style */
+#define Brintal_SetVisualStyle(hwnd, value) \
+    BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SETVISUALSTYLE, BRINTAL_CAST_(WPARAM, (value)), 0))
+
 /* 1284 BRM_SETVIRTUALMODE: While on, the data rows are the host's: the grid asks the parent for each cell it shows (BRN_GETDISPINFO) and keeps nothing per row; switching empties the data rows; answers the previous setting */
 #define Brintal_SetVirtualMode(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETVIRTUALMODE, BRINTAL_CAST_(WPARAM, (on)), 0))
@@ -1016,6 +1020,10 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 /* 1289 BRM_SETFIXEDROWS: Keeps the first data rows below the column titles while the others scroll (0: none); a negative count changes nothing. Answers the previous count */
 #define Brintal_SetFixedRows(hwnd, count) \
     BrintalAnswer_COUNT_(SendMessageA((hwnd), BRM_SETFIXEDROWS, BRINTAL_CAST_(WPARAM, (count)), 0))
+
+/* 1290 BRM_SETHOVERTINT: While on, the data cell under the pointer is tinted; answers the previous setting */
+#define Brintal_SetHoverTint(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETHOVERTINT, BRINTAL_CAST_(WPARAM, (on)), 0))
 
 /* 2024 BRM_BEEP: Plays the default beep */
 #define Brintal_Beep(hwnd) \

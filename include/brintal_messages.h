@@ -303,12 +303,14 @@
     X( 1267, GETSELECTIONRIGHT, GetSelectionRight, interact, IGNORED, IGNORED, INDEX, "The rightmost display position of the selection") \
     X( 1268, GETSELECTIONACTIVE, GetSelectionActive, interact, IGNORED, IGNORED, STATUS, "Whether a range is selected") \
     X( 1280, SETSILENT, SetSilent, module, SWITCH, IGNORED, STATUS, "While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting") \
+    X( 1283, SETVISUALSTYLE, SetVisualStyle, module, NUMBER, IGNORED, NUMBER, "Draws the grid classic (0, as a new grid), modern (1: the system's visual style, hot titles, sort arrows, flat panels) or modern dark (2); other values change nothing; answers the previous style") \
     X( 1284, SETVIRTUALMODE, SetVirtualMode, module, SWITCH, IGNORED, STATUS, "While on, the data rows are the host's: the grid asks the parent for each cell it shows (BRN_GETDISPINFO) and keeps nothing per row; switching empties the data rows; answers the previous setting") \
     X( 1285, SETVIRTUALROWCOUNT, SetVirtualRowCount, module, COUNT, IGNORED, STATUS, "Sets the number of data rows of a virtual grid, 0 to 2^40; answers 1, or 0 (nothing changes) outside virtual mode or the range") \
     X( 1286, SETCOLUMNDEFAULTS, SetColumnDefaults, module, SWITCH, IGNORED, STATUS, "While on, every column setter is also remembered for its column and given to the rows that appear later (appended, inserted, pasted, grown into), before the defaults of new cells; off forgets them. Answers the previous setting") \
     X( 1287, SETEDITVALIDATION, SetEditValidation, interact, SWITCH, IGNORED, STATUS, "While on, a nonzero answer to BRN_ENDEDIT refuses the edit: the editor stays open, a check-box toggle, drop-down choice or pasted piece is not stored. Answers the previous setting") \
     X( 1288, SETCOLUMNDRAG, SetColumnDrag, interact, SWITCH, IGNORED, STATUS, "While on (with column reordering allowed), a column title dragged sideways moves its column where the drop marker shows. Answers the previous setting") \
     X( 1289, SETFIXEDROWS, SetFixedRows, render, COUNT, IGNORED, COUNT, "Keeps the first data rows below the column titles while the others scroll (0: none); a negative count changes nothing. Answers the previous count") \
+    X( 1290, SETHOVERTINT, SetHoverTint, render, SWITCH, IGNORED, STATUS, "While on, the data cell under the pointer is tinted; answers the previous setting") \
     X( 2024, BEEP, Beep, module, IGNORED, IGNORED, NONE, "Plays the default beep") \
     X(11125, COPYCELLTEXT, CopyCellText, module, CELL, BUFFER, NONE, "Copies a cell's text into the caller's buffer, as GETCELLTEXT")
 

@@ -92,3 +92,12 @@ void LocatePointer(CGrid& g, int32_t x, int32_t y) {
     g.Mouse.MouseGridY = y < panels ? -1 : y - panels;
     g.Mouse.MouseX = x;
 }
+
+PointerPlace PlaceAt(CGrid& g, int32_t x, int32_t y) {
+    const int32_t panels = PanelStackHeightOf(g);
+    if (y < panels) return {-1, -1};
+    const int32_t gap = g.Mouse.BorderGap;  // the column walk notes the border it passes
+    const PointerPlace place = {RowAtY(g, y - panels), ColumnAtX(g, x)};
+    g.Mouse.BorderGap = gap;
+    return place.row == -1 || place.column == -1 ? PointerPlace{-1, -1} : place;
+}

@@ -26,3 +26,12 @@ int64_t ClampedRowAtY(const CGrid& g, int32_t y);
 
 // Records a pointer position: MouseX, and MouseGridY (-1 over the panels).
 void LocatePointer(CGrid& g, int32_t x, int32_t y);
+
+// The row and the column under a client point, in the codes of RowAtY and ColumnAtX (row 0 the
+// column-title row, column 0 the row numbers, -1 none); -1 and -1 over the panels. Nothing of the
+// record changes.
+struct PointerPlace {
+    int64_t row;
+    int32_t column;
+};
+PointerPlace PlaceAt(CGrid& g, int32_t x, int32_t y);

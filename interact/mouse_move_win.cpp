@@ -85,6 +85,7 @@ LRESULT OnWindowMouseMove(CGrid& g, WPARAM, LPARAM lParam) {
     KillTimer(GridWindow(g), AutoScrollTimer);
     g.Mouse.ClientMouseX = p.x;
     g.Mouse.ClientMouseY = p.y;
+    TrackHover(g, p);
     ScheduleAutoScroll(g, p);
     if (!g.HasFocus && g.Settings.CURSORFOLLOWMOUSE) return 0;
     if (FollowResize(g, p)) return 0;

@@ -46,6 +46,9 @@ void StartRowResize(CGrid& g, int32_t y);
 // Applies a move to the resize in progress; false when none is.
 bool FollowResize(CGrid& g, ClientPoint p);
 
+// Follows the pointer's place for the hot look of the visual styles and the hover tint.
+void TrackHover(CGrid& g, ClientPoint p);
+
 // A button-cell press ends without a report.
 void AbandonButtonPress(CGrid& g);
 

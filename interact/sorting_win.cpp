@@ -4,6 +4,7 @@
 #include "interact/interact_win.h"
 #include "render/render_win.h"
 #include "sort/quicksort.h"
+#include "sort/sort_order.h"
 #include "sort/sort_stack.h"
 #include "window/window_win.h"
 
@@ -36,6 +37,7 @@ void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascendin
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
     QuickSortRows(g, column, ascending);
+    NoteSortOrder(g, column, ascending);
     NotifyParent(g, BRN_SORTED);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     RefreshRows(g);

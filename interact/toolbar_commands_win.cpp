@@ -4,6 +4,7 @@
 #include "interact/interact_win.h"
 #include "render/render_win.h"
 #include "sort/selection_sort.h"
+#include "sort/sort_order.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -41,6 +42,7 @@ void ToolbarSort(CGrid& g, bool ascending) {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
     SelectionSortRows(g, column, ascending);
+    NoteSortOrder(g, column, ascending);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     RefreshRows(g);
 }

@@ -5,6 +5,7 @@
 #include "cells/values.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
+#include "render/render_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -198,6 +199,7 @@ LRESULT OnWindowDestroy(CGrid& g) {
     WindowsOf(g).MemoryDC = nullptr;
     WindowsOf(g).BackBuffer = nullptr;
     DeleteGridFonts(g);
+    ReleaseVisualStyle(g);
     ReleaseToolbarIcons(g);
     // The window procedure deletes the record once no message of this grid is being handled.
     g.WindowGone = true;

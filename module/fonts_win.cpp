@@ -1,9 +1,13 @@
-// The grid's fonts 0 to 11: its own at its DPI, or the host's font (WM_SETFONT) as fonts 0 and 2
-// with the others made from it; the fonts its children show; WM_SETFONT and WM_GETFONT.
+// The grid's fonts 0 to 11: its own at its DPI (Tahoma and Courier New in the classic look, the
+// system's message font with ClearType in the visual styles), or the host's font (WM_SETFONT) as
+// fonts 0 and 2 with the others made from it; the fonts its children show; WM_SETFONT and WM_GETFONT.
 #include <vector>
 
 #include "module/module_win.h"
 #include "render/render_win.h"
+#include "render/style_colours.h"
+
+#include <commctrl.h>
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -31,6 +35,48 @@ constexpr int PanelFont = 0, CellFont = 2;
 HFONT CreateOwnFont(const FontSpec& f, int32_t dpi) {
     return CreateFontA(LengthAtDpi(f.height, dpi), 0, 0, 0, f.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, f.pitchAndFamily, f.face);
+}
+
+// The message font of the system (Segoe UI on current Windows) at the grid's DPI; Tahoma of the
+// classic panel size where the system gives none.
+LOGFONTA MessageFont(int32_t dpi) {
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) &&
+        metrics.lfMessageFont.lfFaceName[0]) {
+        // The system gives it at the system's DPI.
+        HDC screen = GetDC(nullptr);
+        const int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : BaseDpi;
+        if (screen) ReleaseDC(nullptr, screen);
+        metrics.lfMessageFont.lfHeight =
+            MulDiv(metrics.lfMessageFont.lfHeight, dpi, systemDpi > 0 ? systemDpi : BaseDpi);
+        return metrics.lfMessageFont;
+    }
+    LOGFONTA font = {};
+    font.lfHeight = LengthAtDpi(GridFonts[PanelFont].height, dpi);
+    lstrcpynA(font.lfFaceName, "Tahoma", LF_FACESIZE);
+    return font;
+}
+
+// In a visual style the Tahoma fonts become the message font: 0 to 3 at its size (regular and
+// bold, for the panels and the cells alike), 4 and 5 at the larger classic height; the Courier New
+// fonts keep their sizes. All are smoothed with ClearType.
+HFONT CreateStyledFont(const FontSpec& f, int index, const LOGFONTA& message, int32_t dpi) {
+    LOGFONTA font = message;
+    const bool proportional = index < 6;
+    if (!proportional) {
+        font = {};
+        font.lfHeight = LengthAtDpi(f.height, dpi);
+        font.lfPitchAndFamily = static_cast<BYTE>(f.pitchAndFamily);
+        lstrcpynA(font.lfFaceName, f.face, LF_FACESIZE);
+    } else if (index >= 4) {
+        font.lfHeight = LengthAtDpi(f.height, dpi);
+    }
+    font.lfWidth = 0;
+    font.lfWeight = f.weight >= 700 ? f.weight : FW_NORMAL;
+    font.lfItalic = font.lfUnderline = font.lfStrikeOut = FALSE;
+    font.lfQuality = CLEARTYPE_QUALITY;
+    return CreateFontIndirectA(&font);
 }
 
 // Font i made from the host's font as the grid's own font i is made from font 0 (the panel fonts
@@ -71,13 +117,19 @@ void CreateGridFonts(CGrid& g) {
     DeleteFonts(TakeOwnFonts(w));
     LOGFONTA host = {};
     const bool fromHost = w.HostFont && GetObjectA(w.HostFont, sizeof host, &host) == sizeof host;
+    const bool styled = g.Settings.VISUALSTYLE != StyleClassic;
+    const LOGFONTA message = styled && !fromHost ? MessageFont(g.Scale.Dpi) : LOGFONTA{};
     for (int i = 0; i < GridFontCount; ++i) {
         if (fromHost && (i == PanelFont || i == CellFont)) {
             w.FontTable[i] = w.HostFont;
             continue;
         }
-        w.FontTable[i] =
-            fromHost ? CreateFontFromHost(GridFonts[i], i, host) : CreateOwnFont(GridFonts[i], g.Scale.Dpi);
+        if (fromHost)
+            w.FontTable[i] = CreateFontFromHost(GridFonts[i], i, host);
+        else if (styled)
+            w.FontTable[i] = CreateStyledFont(GridFonts[i], i, message, g.Scale.Dpi);
+        else
+            w.FontTable[i] = CreateOwnFont(GridFonts[i], g.Scale.Dpi);
         if (w.FontTable[i]) w.OwnedFonts |= 1u << i;
     }
 }
@@ -96,10 +148,16 @@ void GiveChildrenFonts(CGrid& g) {
 }
 
 void RenewGridFonts(CGrid& g) {
-    // The children let go of the old fonts before they are deleted.
+    // The children let go of the old fonts before they are deleted, the date picker's calendar too.
     const std::vector<HFONT> old = TakeOwnFonts(WindowsOf(g));
     CreateGridFonts(g);
     GiveChildrenFonts(g);
+    HWND picker = ChildWindow(g, SlotDatePicker);
+    const HFONT calendar = reinterpret_cast<HFONT>(SendMessageA(picker, DTM_GETMCFONT, 0, 0));
+    for (HFONT font : old)
+        if (calendar && calendar == font)
+            SendMessageA(picker, DTM_SETMCFONT, reinterpret_cast<WPARAM>(WindowsOf(g).FontTable[CellFont]),
+                         FALSE);
     DeleteFonts(old);
 }
 

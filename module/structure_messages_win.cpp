@@ -7,6 +7,7 @@
 #include "interact/interact_win.h"
 #include "render/render_win.h"
 #include "render/row_slots.h"
+#include "sort/sort_order.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
 
@@ -37,6 +38,7 @@ int64_t OnGetRows(CGrid& g, Unused, Unused) { return DataRowCount(g); }
 
 int64_t OnAppendRow(CGrid& g, Unused, Unused) {
     if (!AppendRow(g)) return -1;
+    ForgetSortOrder(g);  // the new row stands outside the order, as the rows a paste adds
     RefreshGridOrBelowTitle(g);
     return static_cast<int64_t>(g.Table.ROWS) * g.Table.COLUMNS + 1;
 }

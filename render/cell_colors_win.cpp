@@ -1,6 +1,9 @@
 // The colour rules of a data cell, applied in order so that later rules override earlier ones.
 #include "render/cell_painting_win.h"
 
+#include "cells/structure.h"
+#include "render/painter_win.h"
+
 namespace {
 
 bool RangeSelected(const CGrid& g) {
@@ -17,15 +20,22 @@ bool InSelection(const CGrid& g, int64_t row, int32_t position) {
            position >= g.Selection.SelectionLeft && position <= g.Selection.SelectionRight;
 }
 
-void Highlight(const CGrid& g, const GridCell& cell, CellColours& colours, bool keepButtonText) {
+// The data cell under the pointer, while the host asked for its tint.
+bool HoverTinted(const CGrid& g, int64_t row, int32_t position) {
+    return g.Settings.HOVERTINT && g.Mouse.HoverRow >= 1 && row == g.Mouse.HoverRow &&
+           g.Mouse.HoverColumn >= 1 && ColumnAtPosition(g, position) == g.Mouse.HoverColumn;
+}
+
+void Highlight(const CGrid& g, const GridPainter& painter, const GridCell& cell, CellColours& colours,
+               bool keepButtonText) {
     colours.transparentAllowed = false;
     if (g.Settings.TINTSELECTION) {
-        colours.back = Blend(g, PaletteColor(g, cell.CELLBCOLOR), true);
-        colours.text = Blend(g, PaletteColor(g, cell.CELLFCOLOR), true);
+        colours.back = Blend(g, painter.Colour(g, cell.CELLBCOLOR), true);
+        colours.text = Blend(g, painter.Colour(g, cell.CELLFCOLOR), true);
         return;
     }
-    colours.back = PaletteColor(g, g.View.HighlightColor);
-    if (!(keepButtonText && cell.CELLTYPE == 5)) colours.text = PaletteColor(g, g.View.HighlightTextColor);
+    colours.back = painter.Colour(g, g.View.HighlightColor);
+    if (!(keepButtonText && cell.CELLTYPE == 5)) colours.text = painter.HighlightText(g, colours.back);
 }
 
 COLORREF Inverted(COLORREF c) { return c ^ 0xFFFFFF; }
@@ -33,18 +43,24 @@ COLORREF Inverted(COLORREF c) { return c ^ 0xFFFFFF; }
 }  // namespace
 
 CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int64_t row, int32_t position) {
-    CellColours colours = {PaletteColor(g, cell.CELLFCOLOR), PaletteColor(g, cell.CELLBCOLOR), true};
+    const GridPainter& painter = PainterOf(g);
+    CellColours colours = {painter.Colour(g, cell.CELLFCOLOR), painter.Colour(g, cell.CELLBCOLOR), true};
     if (g.Settings.ALTERNATEROWCOLORS && g.Settings.ALTERNATEROWPERIOD > 0 &&
         row % g.Settings.ALTERNATEROWPERIOD == 0 && cell.CELLBCOLOR == g.Table.Defaults.DEFAULTBCOLOR)
-        colours.back = PaletteColor(g, g.Settings.ALTERNATEROWCOLOR);
+        colours.back = painter.Colour(g, g.Settings.ALTERNATEROWCOLOR);
     if (!g.HasFocus && g.Settings.GRAYBGONLOSTFOCUS) colours.back = Blend(g, colours.back, false);
-    if (OnCursorRow(g, row)) Highlight(g, cell, colours, true);
-    if (InSelection(g, row, position)) Highlight(g, cell, colours, false);
+    const bool cursorRow = OnCursorRow(g, row), selected = InSelection(g, row, position);
+    if (cursorRow) Highlight(g, painter, cell, colours, true);
+    if (selected) Highlight(g, painter, cell, colours, false);
+    if (!cursorRow && !selected && HoverTinted(g, row, position)) {
+        colours.back = painter.HoverTint(g, colours.back);
+        colours.transparentAllowed = false;
+    }
     if (g.Settings.MARKTEXT && (cell.CELLMARK == 1 || cell.CELLMARK == 2)) {
         colours.transparentAllowed = false;
         if (cell.CELLMARK == 2) {
-            colours.text = g.View.Palette[16];
-            colours.back = g.View.Palette[15];
+            colours.text = painter.Colour(g, 16);
+            colours.back = painter.Colour(g, 15);
         } else if (g.View.BlinkPhase == 0) {
             colours.text = Inverted(colours.text);
             colours.back = Inverted(colours.back);

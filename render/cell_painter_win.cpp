@@ -2,6 +2,8 @@
 // shared with printing.
 #include "render/cell_painting_win.h"
 
+#include "cells/structure.h"
+#include "render/painter_win.h"
 #include "render/render_win.h"
 
 namespace {
@@ -20,18 +22,32 @@ void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
     g.View.CursorCellIsButton = cell.CELLTYPE == 5;
 }
 
-void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span) {
+// The data cell under the pointer.
+bool UnderPointer(const CGrid& g, int64_t row, int32_t position) {
+    return g.Mouse.HoverRow >= 1 && row == g.Mouse.HoverRow && g.Mouse.HoverColumn >= 1 &&
+           ColumnAtPosition(g, position) == g.Mouse.HoverColumn;
+}
+
+void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span, bool hot) {
     if (g.Settings.MERGEROWS && span > 1) {
         DrawCellText(dc, cell, rc);
         return;
     }
-    const bool pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
     ContentRects place;
     place.text = rc;
     place.face = {rc.left - g.Settings.LEFTINDENT, rc.top, rc.right + g.Settings.RIGHTINDENT, rc.bottom};
     place.checkBox = {rc.left, rc.top + Scaled(g, CheckBoxTopInset), rc.right, rc.bottom};
-    if (pushed) place.text.top += Scaled(g, PressedTextShift);
-    DrawCellContent(dc, cell, place, pushed ? DFCS_PUSHED : 0, EditorCovers(g, index));
+    CellFace face;
+    face.pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
+    face.hot = hot;
+    if (face.pushed) place.text.top += Scaled(g, PressedTextShift);
+    DrawCellContent(PainterOf(g), dc, cell, place, face, EditorCovers(g, index));
+}
+
+// The cursor cell that opens a drop-down list shows it (where the style draws a sign of it) while
+// the list is closed.
+bool ShowsDropDownHint(const CGrid& g, const GridCell& cell, int64_t index) {
+    return index == g.Cursor.CURSORCELL && cell.CELLEDIT == BRE_DROPDOWN && !g.Edit.DropDownInUse;
 }
 
 }  // namespace
@@ -53,6 +69,7 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t ind
     else
         FillUnder(g, pass, a.rowTop);
     RECT rc = {a.left, a.top, a.right, a.bottom};
+    if (ShowsDropDownHint(g, cell, index)) rc.right = PainterOf(g).DropDownHint(dc, rc).right;
     const int32_t rh = g.Settings.ROWHEIGHT;
     const bool iconSpace = HasIconSpace(g, ColumnAtPosition(g, position));
     if (cell.CELLICON != 0) {
@@ -65,7 +82,7 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t ind
     }
     rc.left += g.Settings.LEFTINDENT;
     rc.right -= g.Settings.RIGHTINDENT;
-    DrawContent(g, dc, cell, index, rc, a.span);
+    DrawContent(g, dc, cell, index, rc, a.span, UnderPointer(g, row, position));
 }
 
 void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
@@ -73,29 +90,20 @@ void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
     DrawFittedText(dc, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
-// The frame control costs by the size of its square, and a row may be 32767 pixels high: a box
-// larger than the surface drawn on is drawn on the part of its cell that the surface shows.
-void DrawCheckBox(HDC dc, RECT box, bool checked) {
-    if (IsRectEmpty(&box)) return;
-    RECT visible = {};
-    if (GetClipBox(dc, &visible) != NULLREGION && (box.right - box.left > visible.right - visible.left ||
-                                                   box.bottom - box.top > visible.bottom - visible.top)) {
-        if (!IntersectRect(&box, &box, &visible)) return;
-    }
-    DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0));
-}
-
-void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered) {
+void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, ContentRects place,
+                     CellFace face, bool textCovered) {
     switch (cell.CELLTYPE) {
     case 0:
-    case 1: DrawCheckBox(dc, place.checkBox, cell.CELLTYPE == 1); break;
+    case 1:
+        painter.CheckBox(dc, place.checkBox, cell.CELLTYPE == 1, face.hot, JustifyFlags(cell.CELLJUSTIFY));
+        break;
     case 2:
     case 3:
     case 4:
         if (!textCovered) DrawCellText(dc, cell, place.text);
         break;
     case 5:
-        PanelFace(dc, place.face.left, place.face.top, place.face.right, place.face.bottom, faceState);
+        painter.ButtonFace(dc, place.face, face.pushed, face.hot);
         DrawCellText(dc, cell, place.text);
         break;
     default: break;  // no content to show

@@ -45,7 +45,15 @@ void DrawCellText(HDC dc, const GridCell& cell, RECT rc);
 struct ContentRects {
     RECT text, face, checkBox;
 };
-// What the cell's type shows, on screen and on paper alike: types 0 and 1 an unticked and a ticked
-// check box, 2 to 4 the text (unless an editor covers it), 5 a button face with the text on it
-// (lower by 2 pixels when pushed); any other type nothing.
-void DrawCellContent(HDC dc, const GridCell& cell, ContentRects place, UINT faceState, bool textCovered);
+// How a button or check box cell is drawn: pushed (the pressed button cell) and under the pointer.
+struct CellFace {
+    bool pushed = false;
+    bool hot = false;
+};
+class GridPainter;
+// What the cell's type shows, on screen and on paper alike (printing draws with the classic
+// painter): types 0 and 1 an unticked and a ticked check box, 2 to 4 the text (unless an editor
+// covers it), 5 a button face with the text on it (lower by 2 pixels when pushed); any other type
+// nothing.
+void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, ContentRects place,
+                     CellFace face, bool textCovered);

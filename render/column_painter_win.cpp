@@ -6,7 +6,9 @@
 
 #include "cells/cell_source.h"
 #include "cells/store.h"
+#include "render/painter_win.h"
 #include "render/row_slots.h"
+#include "sort/sort_order.h"
 
 namespace {
 
@@ -34,20 +36,34 @@ int32_t TitleTextHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w, co
     return MeasuredTitleHeight(g, fonts, c, w);
 }
 
+// A column title under the pointer is hot, and pressed while the press on it selects the column.
+HeaderState TitleState(const CGrid& g, int32_t c) {
+    if (g.Mouse.HoverRow != 0 || g.Mouse.HoverColumn != c) return HeaderState::Normal;
+    return g.Mouse.ColumnDragging && g.Selection.SelectedColumn == c ? HeaderState::Pressed
+                                                                     : HeaderState::Hot;
+}
+
+SortArrow SortArrowOf(const CGrid& g, int32_t c) {
+    bool descending = false;
+    if (SortedColumn(g, descending) != c) return SortArrow::None;
+    return descending ? SortArrow::Descending : SortArrow::Ascending;
+}
+
 // A title whose text does not fit is left out (it only happens with a single visible row).
 void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t w,
                       const ColumnsPaint& paint) {
     HDC dc = pass.fonts.dc;
+    const GridPainter& painter = PainterOf(g);
     const int32_t top = g.View.PanelStackHeight, bottom = g.View.DataTop;
-    PanelFace(dc, x, top, x + w, bottom);
+    const RECT room = painter.ColumnTitle(dc, {x, top, x + w, bottom}, TitleState(g, c), SortArrowOf(g, c));
     const int32_t textTop =
         bottom - TitleTextHeight(g, pass.fonts, c, w, paint) - Scaled(g, ColumnTitleMargin);
     if (textTop < top) return;
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
-    SetTextColor(dc, PaletteColor(g, cell.CELLFCOLOR));
-    RECT rc = {x + g.Settings.LEFTINDENT, textTop, x + w - g.Settings.RIGHTINDENT, bottom};
+    SetTextColor(dc, painter.Colour(g, cell.CELLFCOLOR));
+    RECT rc = {room.left + g.Settings.LEFTINDENT, textTop, room.right - g.Settings.RIGHTINDENT, bottom};
     DrawFittedText(dc, TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
@@ -88,9 +104,9 @@ void PaintRightFiller(CGrid& g, HDC dc, int32_t x, int32_t nextWidth, ColumnFill
     if (x >= g.View.GridRight || g.Table.Defaults.DEFAULTBCOLOR == 17) return;
     int32_t right = g.View.GridRight;
     if (nextWidth >= 0 && x + nextWidth - 1 < right) right = x + nextWidth - 1;
-    const COLORREF colour = !g.HasFocus && g.Settings.GRAYBGONLOSTFOCUS
-                                ? Blend(g, g.Settings.BACKGROUNDCOLOR, false)
-                                : g.Settings.BACKGROUNDCOLOR;
+    const COLORREF background = PainterOf(g).Background(g);
+    const COLORREF colour =
+        !g.HasFocus && g.Settings.GRAYBGONLOSTFOCUS ? Blend(g, background, false) : background;
     if (nextWidth >= 1) {
         next = {true, x - 1, right, colour};
         return;
@@ -139,6 +155,6 @@ void PaintColumn(CGrid& g, HDC dc, int32_t k, int32_t nextWidth, ColumnsPaint& p
     g.View.PaintX = x + (w > 0 ? w : 0);
     if (g.Settings.SHOWGRIDLINES)
         FillSolid(dc, g.View.PaintX - 2, g.View.DataTop, g.View.PaintX - 1, g.View.DrawnRowsBottom,
-                  PaletteColor(g, g.Settings.GRIDLINECOLOR));
+                  PainterOf(g).Colour(g, g.Settings.GRIDLINECOLOR));
     PaintRightFiller(g, dc, g.View.PaintX, nextWidth, paint.filler);
 }

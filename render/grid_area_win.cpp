@@ -1,4 +1,5 @@
 // The row-number column, the grid background, the bottom filler and the horizontal grid lines.
+#include "render/painter_win.h"
 #include "render/painting_win.h"
 
 #include <cstdio>
@@ -37,6 +38,12 @@ int32_t DrawnColumnsRight(const CGrid& g) {
                                   : g.View.ClientWidth;  // nothing is drawn beyond the client
 }
 
+// A row number under the pointer is hot, and pressed while the press on it selects rows.
+HeaderState RowNumberState(const CGrid& g, int64_t row) {
+    if (g.Mouse.HoverColumn != 0 || g.Mouse.HoverRow != row) return HeaderState::Normal;
+    return g.Mouse.RowDragging && g.Selection.SelectedRow == row ? HeaderState::Pressed : HeaderState::Hot;
+}
+
 }  // namespace
 
 void MeasureRowNumbers(CGrid& g, HDC dc) {
@@ -49,22 +56,24 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
     HGDIOBJ previous = SelectObject(dc, GridFont(g, g.Settings.ROWNUMBERFONT));
     const int32_t width = g.Settings.ROWNUMBERSWIDTH;
     if (width > 0) {
+        const GridPainter& painter = PainterOf(g);
         const int32_t pitch = RowPitch(g);
         const int32_t slots = SlotsWithRows(g);
-        PanelFace(dc, 0, g.View.PanelStackHeight, width, g.View.DataTop,
-                  g.HasFocus || g.Settings.RAISEDCORNER ? 0 : DFCS_FLAT);
-        SetTextColor(dc, PaletteColor(g, g.View.RowNumberTextColor));
+        painter.Corner(dc, {0, g.View.PanelStackHeight, width, g.View.DataTop},
+                       g.HasFocus || g.Settings.RAISEDCORNER);
+        SetTextColor(dc, painter.Colour(g, g.View.RowNumberTextColor));
         int32_t bottom = g.View.DataTop;
         for (int32_t i = 1; i <= slots; ++i) {
             const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
             bottom = top + 1 + g.Settings.ROWHEIGHT;
-            PanelFace(dc, 0, i == 1 ? top - 1 : top, width, bottom);
+            const int64_t row = RowAtSlot(g, i - 1);
+            painter.RowNumber(dc, {0, i == 1 ? top - 1 : top, width, bottom}, RowNumberState(g, row));
             char number[24];
-            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(RowAtSlot(g, i - 1)));
+            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(row));
             RECT text = {0, top, width - Scaled(g, RowNumberInset), bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }
-        PanelFace(dc, 0, bottom, width, g.View.GridBottom, DFCS_FLAT);
+        painter.BelowRowNumbers(dc, {0, bottom, width, g.View.GridBottom});
     }
     SelectObject(dc, previous);
 }
@@ -73,7 +82,7 @@ void PaintBackground(CGrid& g, HDC dc) {
     const int32_t x0 = g.Settings.ROWNUMBERS ? g.Settings.ROWNUMBERSWIDTH : 0;
     if (g.Table.Defaults.DEFAULTBCOLOR != 17) {
         FillSolid(dc, x0, g.View.PanelStackHeight, g.View.ClientWidth, g.View.ClientHeight,
-                  g.Settings.BACKGROUNDCOLOR);
+                  PainterOf(g).Background(g));
         return;
     }
     HBITMAP bitmap = static_cast<HBITMAP>(WindowsOf(g).BACKGROUNDBITMAP);
@@ -96,9 +105,9 @@ void PaintRowLines(CGrid& g, HDC dc) {
     if (g.View.DataTop <= g.View.DrawnRowsBottom && g.View.DrawnRowsBottom < g.View.GridBottom &&
         g.Table.Defaults.DEFAULTBCOLOR != 17)
         FillSolid(dc, 0, g.View.DrawnRowsBottom, g.View.GridRight, g.View.GridBottom,
-                  g.Settings.BACKGROUNDCOLOR);
+                  PainterOf(g).Background(g));
     if (!g.Settings.SHOWGRIDLINES) return;
-    const COLORREF line = PaletteColor(g, g.Settings.GRIDLINECOLOR);
+    const COLORREF line = PainterOf(g).Colour(g, g.Settings.GRIDLINECOLOR);
     const int32_t right = DrawnColumnsRight(g);
     for (int32_t j = 0; j <= g.View.RowsDrawn; ++j) {
         const int32_t y = g.View.DataTop + j * pitch;

@@ -145,3 +145,28 @@ void StretchFillColumn(CGrid& g) {
     const int32_t total = TotalColumnWidth(g);
     if (total < g.View.GridRight) g.Table.COLUMNWIDTH[c] += g.View.GridRight - total;
 }
+
+// A paint re-opens an open drop-down list (WM_SIZE forgets where it was placed): a strip that only
+// changed its look waits while one is open.
+void RefreshColumnTitles(CGrid& g) {
+    if (g.Edit.DropDownInUse) return;
+    if (g.View.DataTop > g.View.PanelStackHeight)
+        InvalidateArea(g, 0, g.View.PanelStackHeight, g.View.GridRight, g.View.DataTop, FALSE);
+}
+
+void RefreshRowNumbers(CGrid& g) {
+    if (g.Edit.DropDownInUse) return;
+    if (g.Settings.ROWNUMBERS && g.Settings.ROWNUMBERSWIDTH > 0)
+        InvalidateArea(g, 0, g.View.DataTop, g.Settings.ROWNUMBERSWIDTH + 1, g.View.GridBottom, FALSE);
+}
+
+void RefreshRow(CGrid& g, int64_t row) {
+    if (g.Edit.DropDownInUse || row < 1) return;
+    // The row's slot: a fixed row's own, a scrolling row's below the fixed ones (none while it is
+    // scrolled out above them).
+    const bool fixed = IsFixedRow(g, row);
+    const int64_t shown = fixed ? row - 1 : row - g.View.HOMEROW + g.View.FixedRowsShown;
+    if (shown < (fixed ? 0 : g.View.FixedRowsShown) || shown >= g.View.VisibleRows) return;
+    const int32_t top = g.View.DataTop + static_cast<int32_t>(shown) * RowPitch(g);
+    InvalidateArea(g, 0, top, g.View.GridRight, top + RowPitch(g) + 1, FALSE);
+}

@@ -10,6 +10,7 @@
 #include "render/render_win.h"
 #include "render/row_slots.h"
 #include "render/selection_rect.h"
+#include "sort/sort_order.h"
 #include "window/handlers_win.h"
 
 namespace {
@@ -81,6 +82,19 @@ void ClearVisitedMark(CGrid& g) {
     g.Table.Modified = 1;
 }
 
+// A style shows the sort arrow on a column title: when the rows were sorted or reordered since the
+// last paint, the titles are repainted with the rows that changed.
+void RefreshTitlesForSortArrow(CGrid& g) {
+    bool descending = false;
+    const int32_t column = g.Settings.VISUALSTYLE ? SortedColumn(g, descending) : 0;
+    if (column == g.View.PaintedSortColumn &&
+        (column == 0 || descending == (g.View.PaintedSortDescending != 0)))
+        return;
+    g.View.PaintedSortColumn = column;
+    g.View.PaintedSortDescending = descending;
+    RefreshColumnTitles(g);
+}
+
 // The whole paint onto target: the window's paint DC or a DC a host gave to WM_PRINTCLIENT.
 void PaintGrid(CGrid& g, HDC target) {
     SendSelf(g, WM_SIZE, 0, 0);
@@ -118,6 +132,7 @@ void PaintGrid(CGrid& g, HDC target) {
 }  // namespace
 
 LRESULT OnWindowPaint(CGrid& g, WPARAM, LPARAM) {
+    RefreshTitlesForSortArrow(g);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(GridWindow(g), &ps);
     g.View.PaintPending = 0;

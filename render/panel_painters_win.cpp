@@ -1,4 +1,5 @@
 // The toolbar, edit, search and about panels: their faces, texts and the child windows they place.
+#include "render/painter_win.h"
 #include "render/painting_win.h"
 
 #include <cstdio>
@@ -49,7 +50,7 @@ void PlaceChildren(const CGrid& g, const PanelChild (&children)[N], int32_t top)
 
 void PanelText(const CGrid& g, HDC dc, int font, const char* text, RECT rc, UINT flags) {
     HGDIOBJ previous = SelectObject(dc, GridFont(g, font));
-    SetTextColor(dc, PaletteColor(g, 0));
+    SetTextColor(dc, PainterOf(g).Colour(g, 0));
     DrawTextA(dc, text, -1, &rc, flags | DT_NOPREFIX);
     SelectObject(dc, previous);
 }
@@ -60,9 +61,13 @@ void AboutText(char (&text)[128]) {
                   "A spreadsheet-like grid control for Windows programs.");
 }
 
+void PanelSurface(const CGrid& g, HDC dc, int32_t top, int32_t bottom) {
+    PainterOf(g).Panel(dc, {0, top, g.View.ClientWidth, bottom});
+}
+
 void PaintToolbar(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelToolbar);
-    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.TOOLBARHEIGHT);
+    PanelSurface(g, dc, top, top + g.Settings.TOOLBARHEIGHT);
     PlaceChildren(g, ToolbarChildren, top);
     // The about button is placed with the others but reached only by keyboard or command.
     if (HWND about = ToolbarButton(g, 612)) ShowWindow(about, SW_HIDE);
@@ -70,7 +75,7 @@ void PaintToolbar(CGrid& g, HDC dc) {
 
 void PaintEditPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelEdit);
-    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.EDITPANELHEIGHT);
+    PanelSurface(g, dc, top, top + g.Settings.EDITPANELHEIGHT);
     PanelText(g, dc, 1, " =", {0, top, g.View.ClientWidth, top + g.Settings.EDITPANELHEIGHT},
               DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     PlaceChildren(g, EditPanelChildren, top);
@@ -78,7 +83,7 @@ void PaintEditPanel(CGrid& g, HDC dc) {
 
 void PaintSearchPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelSearch);
-    PanelFace(dc, 0, top, g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT);
+    PanelSurface(g, dc, top, top + g.Settings.SEARCHPANELHEIGHT);
     PanelText(g, dc, 0, " Search for:",
               {0, top + Scaled(g, SearchLabelTop), g.View.ClientWidth, top + g.Settings.SEARCHPANELHEIGHT},
               DT_SINGLELINE | DT_LEFT | DT_TOP);
@@ -88,7 +93,7 @@ void PaintSearchPanel(CGrid& g, HDC dc) {
 void PaintAboutPanel(CGrid& g, HDC dc) {
     const int32_t top = PanelTop(g, PanelAbout);
     const int32_t bottom = top + g.Settings.ABOUTPANELHEIGHT;
-    PanelFace(dc, 0, top, g.View.ClientWidth, bottom);
+    PanelSurface(g, dc, top, bottom);
     char text[128];
     AboutText(text);
     PanelText(g, dc, 0, text, {0, top, g.View.ClientWidth, bottom}, DT_CENTER | DT_TOP);

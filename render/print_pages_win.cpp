@@ -7,6 +7,7 @@
 #include "cells/store.h"
 #include "render/cell_painting_win.h"
 #include "render/page_plan.h"
+#include "render/painter_win.h"
 #include "render/print_win.h"
 
 namespace {
@@ -111,7 +112,7 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
     place.text = {x + job.m.leftIndent, top, x + width - job.m.rightIndent, bottom};
     place.face = {x, top, x + width, bottom};
     place.checkBox = place.text;
-    DrawCellContent(dc, cell, place, 0, false);
+    DrawCellContent(ClassicPainter(), dc, cell, place, CellFace{}, false);
 }
 
 void PrintRow(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int64_t row, int32_t top) {

@@ -13,6 +13,10 @@ void RefreshRows(CGrid& g);
 // The repaint after a change of the table's shape or of the selection: everything below the title
 // while the about panel shows, else the grid.
 void RefreshGridOrBelowTitle(CGrid& g);
+// Repaints of one strip, without a layout: the column titles, the row numbers, a data row.
+void RefreshColumnTitles(CGrid& g);
+void RefreshRowNumbers(CGrid& g);
+void RefreshRow(CGrid& g, int64_t row);
 // Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
 int SyncHorizontalScrollBar(CGrid& g);
 
@@ -22,6 +26,14 @@ void AutoSizeColumn(CGrid& g, int32_t column);
 void WidenColumnToFit(CGrid& g, int32_t column);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
+
+// The visual style the grid is drawn in (BRVS_*); drawing it in another: its painter (a style whose
+// painter cannot be made leaves the grid classic), its children, a full repaint. The fonts are the
+// caller's to renew.
+int32_t ShownVisualStyle(const CGrid& g);
+void UseVisualStyle(CGrid& g, int32_t style);
+// The visual style's painter and what it styled go with the window.
+void ReleaseVisualStyle(CGrid& g);
 
 // The editor windows stand over the cursor cell while they are open (every paint places them).
 // The in-place box is open for an edit started on the grid or by typing in the edit panel's box.

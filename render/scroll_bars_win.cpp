@@ -1,4 +1,5 @@
 // The scroll bars: horizontal range from the scrolling columns, placement, and the corner between them.
+#include "render/painter_win.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
 
@@ -59,5 +60,5 @@ void PaintScrollCorner(CGrid& g, HDC dc) {
               top = g.View.ClientHeight - g.View.HScrollHeight;
     if (g.View.VScrollWidth <= 0 || g.View.HScrollHeight <= 0)
         return;  // the square exists only between two bars
-    FillSolid(dc, left, top, g.View.ClientWidth, g.View.ClientHeight, g.View.Palette[8]);
+    FillSolid(dc, left, top, g.View.ClientWidth, g.View.ClientHeight, PainterOf(g).ScrollCorner(g));
 }

@@ -1,4 +1,5 @@
 // The grid title panel: cell 0 drawn on a button face that grows to fit the title text.
+#include "render/painter_win.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
@@ -41,10 +42,11 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     RECT client = {};
     GetClientRect(GridWindow(g), &client);
     const int32_t width = client.right;
+    const GridPainter& painter = PainterOf(g);
     HGDIOBJ previous = SelectObject(dc, GridFont(g, title.CELLFONT));
-    SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
+    SetTextColor(dc, painter.Colour(g, title.CELLFCOLOR));
     const int32_t height = g.Settings.GRIDTITLEHEIGHT;
-    PanelFace(dc, 0, 0, width, height);
+    painter.Panel(dc, {0, 0, width, height});
     int32_t textStart = 0;
     if (title.CELLICON) {
         const int32_t inset = Scaled(g, TitleIconInset);

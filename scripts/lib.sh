@@ -115,7 +115,7 @@ clang_fuzzer_works() {
 only_system_dlls() {
     local binary=$1
     if x86_64-w64-mingw32-objdump -p "$binary" | grep -i 'DLL Name' |
-        grep -viE 'kernel32|user32|gdi32|comctl32|comdlg32|msimg32|msvcrt|advapi32|shell32|ole32|oleaut32|oleacc|uiautomationcore|api-ms-win'; then
+        grep -viE 'kernel32|user32|gdi32|comctl32|comdlg32|msimg32|uxtheme|msvcrt|advapi32|shell32|ole32|oleaut32|oleacc|uiautomationcore|api-ms-win'; then
         echo "$binary depends on a DLL that is not part of the system" >&2
         return 1
     fi

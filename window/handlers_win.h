@@ -252,6 +252,12 @@ BRINTAL_MESSAGES(DECLARE_GRID_HANDLER)
     X(WM_SETCURSOR, SetCursor) \
     X(WM_CAPTURECHANGED, CaptureChanged) \
     X(WM_CANCELMODE, CancelMode) \
+    X(WM_MOUSELEAVE, MouseLeave) \
+    X(WM_THEMECHANGED, ThemeChanged) \
+    X(WM_CTLCOLOREDIT, CtlColorEdit) \
+    X(WM_CTLCOLORLISTBOX, CtlColorListBox) \
+    X(WM_CTLCOLORSTATIC, CtlColorStatic) \
+    X(WM_CTLCOLORBTN, CtlColorButton) \
     X(WM_SETFONT, SetFont) \
     X(WM_GETFONT, GetFont) \
     X(WM_DPICHANGED, DpiChanged) \

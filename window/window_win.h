@@ -46,6 +46,8 @@ public:
 // Half the physical memory the system has available now: the share a new grid's store may take
 // (GridTable::StoreCeiling).
 uint64_t ShareOfAvailableMemory();
+// How the grid draws its surfaces in a visual style (render/styled_painter_win.h); none: classic.
+class StyledPainter;
 
 // Made with the grid window and deleted with it; CGrid::Windows points to it.
 struct GridWindows {
@@ -68,6 +70,7 @@ struct GridWindows {
     HICON ToolbarIcons[12] = {};
     bool ToolbarIconsOwned = false;
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
+    StyledPainter* Painter = nullptr;  // the visual style's, with its theme handles; null for classic
     // What the accessible table keeps for the grid (access/): made when a client first asks or an
     // event is first announced, released with the window.
     struct GridAccess* Access = nullptr;

@@ -24,8 +24,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 TEST(MessageCatalogue, CountIsTheNumberOfEntries) {
-    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 246u);
-    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 246);
+    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 248u);
+    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 248);
 }
 
 TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {
@@ -73,6 +73,8 @@ TEST(MessageCatalogue, KindsOfSampleMessages) {
         {1184, BRARG_TABLEINDEX, BRARG_IGNORED, BRANS_HANDLE},
         {1190, BRARG_IGNORED, BRARG_HANDLE, BRANS_STATUS},
         {1280, BRARG_SWITCH, BRARG_IGNORED, BRANS_STATUS},
+        {1283, BRARG_NUMBER, BRARG_IGNORED, BRANS_NUMBER},
+        {1290, BRARG_SWITCH, BRARG_IGNORED, BRANS_STATUS},
     };
     for (const Sample& s : samples) {
         const Entry* found = nullptr;

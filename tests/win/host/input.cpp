@@ -168,3 +168,21 @@ void ClickAt(HWND host, POINT at) {
     SendInput(3, events, sizeof(INPUT));
     DeliverFor(100);
 }
+
+void MoveMouseTo(HWND host, POINT at) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    MoveMouseTo(at);
+}
+
+void MoveMouseAway(HWND host) {
+    SetForegroundWindow(host);
+    PumpMessages();
+    INPUT event = MouseEvent({GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2}, 0);
+    SendInput(1, &event, sizeof(INPUT));
+    // The system may tell a tracked window that the pointer left it only at its next check, a
+    // hover time later.
+    UINT hoverTime = 400;
+    SystemParametersInfoA(SPI_GETMOUSEHOVERTIME, 0, &hoverTime, 0);
+    DeliverFor(hoverTime + 300);
+}

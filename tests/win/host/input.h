@@ -35,3 +35,8 @@ void DoubleClickAt(HWND host, POINT at);
 
 // A left click at a screen point, delivered before returning.
 void ClickAt(HWND host, POINT at);
+// Moves the pointer to a screen point with host in the foreground, delivered before returning.
+void MoveMouseTo(HWND host, POINT at);
+// Moves the pointer to the screen's far corner, and delivers until the window it left has heard so
+// (WM_MOUSELEAVE for a window tracking the pointer).
+void MoveMouseAway(HWND host);

@@ -1,4 +1,5 @@
 // The message catalogue: numbers, gaps and what the window procedure does with each.
+#include <algorithm>
 #include <set>
 
 #include "host.h"
@@ -15,13 +16,15 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 const int Gaps[] = {1128, 1129, 1130, 1136, 1180, 1188, 1194};
-// The messages added to the first ones, numbered from 1280 up (each extension has its numbers).
-const int AddedMessages[] = {1280, 1284, 1285, 1286, 1287, 1288, 1289};
+// The messages added to the first ones, numbered from 1280 up; the numbers between them are kept for
+// others, and so is every number up to LastKeptNumber.
+const int AddedMessages[] = {1280, 1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290};
+constexpr int FirstAddedNumber = 1280, LastKeptNumber = 1299;
 
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
     for (const Entry& e : Catalogue) EXPECT_TRUE(numbers.insert(e.number).second) << e.name;
-    EXPECT_EQ(numbers.size(), 246u);
+    EXPECT_EQ(numbers.size(), 248u);
     EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), static_cast<size_t>(BRINTAL_MESSAGE_COUNT));
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);
@@ -48,12 +51,14 @@ TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
         {BRM_GETMODIFIED, 1200},
         {BRM_GETSELECTIONACTIVE, 1268},
         {BRM_SETSILENT, 1280},
+        {BRM_SETVISUALSTYLE, 1283},
         {BRM_SETVIRTUALMODE, 1284},
         {BRM_SETVIRTUALROWCOUNT, 1285},
         {BRM_SETCOLUMNDEFAULTS, 1286},
         {BRM_SETEDITVALIDATION, 1287},
         {BRM_SETCOLUMNDRAG, 1288},
         {BRM_SETFIXEDROWS, 1289},
+        {BRM_SETHOVERTINT, 1290},
         {BRM_BEEP, 2024},
         {BRN_GETDISPINFO, 1000},
         {BRN_SETDISPINFO, 1001},
@@ -77,8 +82,10 @@ class Routing : public GridTest {};
 TEST_F(Routing, GapNumbersAndUnknownNumbersGoToTheDefaultProcedure) {
     ASSERT_TRUE(CreateGrid("Title"));
     std::vector<int> unrouted(std::begin(Gaps), std::end(Gaps));
-    unrouted.insert(unrouted.end(), {1024, 1269, AddedMessages[0] - 1, std::end(AddedMessages)[-1] + 1, 2023,
-                                     2025, 11124, 11126, 0x7FFF});
+    unrouted.insert(unrouted.end(), {1024, 1269, FirstAddedNumber - 1, 2023, 2025, 11124, 11126, 0x7FFF});
+    for (int n = FirstAddedNumber; n <= LastKeptNumber + 1; ++n)
+        if (std::find(std::begin(AddedMessages), std::end(AddedMessages), n) == std::end(AddedMessages))
+            unrouted.push_back(n);
     for (int number : unrouted) {
         EXPECT_EQ(Send(number, 7, 9), DefWindowProcA(grid, number, 7, 9)) << number;
     }

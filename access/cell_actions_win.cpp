@@ -2,6 +2,7 @@
 #include "access/cell_actions_win.h"
 
 #include "cells/store.h"
+#include "exchange/exchange_win.h"
 #include "interact/editing_win.h"
 #include "interact/selection.h"
 #include "render/render_win.h"
@@ -40,7 +41,10 @@ HRESULT RunCellAction(CGrid& g, const TableNode& n, CellAction action) {
     if (TakeFocus(g, index)) {
         switch (action) {
         case CellAction::Press: NotifyParent(g, BRN_BUTTONUP); break;
-        case CellAction::Toggle: ToggleBoolean(g, static_cast<int32_t>(index)); break;
+        case CellAction::Toggle:
+            ForgetLastHits(g);
+            ToggleBoolean(g, static_cast<int32_t>(index));
+            break;
         case CellAction::Edit: StartEditAtCursor(g); break;
         default: break;
         }

@@ -2,6 +2,7 @@
 // GridCell and the default attribute bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -298,6 +299,10 @@ struct GridView {
     int32_t CursorDrawn = 0;
     int32_t CursorCellIsButton = 0;
     int32_t BlinkPhase = 0;  // the marks' blink, turned by the blink timer
+    // Left, top, right, bottom of what the last blink tick repainted, and of a visited mark the
+    // paint cleared after showing it: the next tick repaints them once more, so a cell that no
+    // longer blinks is seen as it is now.
+    std::vector<std::array<int32_t, 4>> BlinkAreas;
     int32_t PaintedSortColumn = 0;  // the column whose title the last paint gave a sort arrow, 0 none
     int32_t PaintedSortDescending = 0;
 
@@ -415,10 +420,26 @@ struct GridEditing {
     std::string PanelBoxText;
 };
 
+// The hits of the search box's last search: a text that holds that one can only match among them.
+struct SearchHits {
+    int32_t Valid = 0;  // the data cells' marks and texts are as that search left them
+    std::string Lower;  // its text, lower-cased
+    int32_t Column = 0;  // the column searched, 0 for every column
+    int32_t Rows = 0, Columns = 0;
+    uint64_t AtChange = 0;  // ChangesSeen when the search ended
+    std::vector<int32_t> Cells;  // every data cell whose text held it, in order, marked or not
+};
+
 // The search panel's results, written by exchange/.
 struct GridSearch {
     int32_t MatchCount = 0;
     int64_t FirstMatch = 0;
+    // The messages that may have changed a cell's text or mark, or moved cells, counted by the
+    // window procedure: the last hits hold while it stays as their search left it.
+    uint64_t ChangesSeen = 0;
+    uint64_t BoxMarkAt = 0;  // ChangesSeen just before the search box's BRM_MARKMATCHES
+    int32_t BoxMarkPending = 0;
+    SearchHits Last;
 };
 
 // Sorting, written by sort/ (the pending secondary column by interact/ and the host): the secondary

@@ -28,3 +28,9 @@ void ShowExportComplete(CGrid& g);
 
 // The search panel's buttons, its label and its search box (613 to 617, 700).
 void OnSearchPanelCommand(CGrid& g, int id, int code);
+// Counts a message that reaches the window procedure and may change a cell's text or mark, or move
+// cells; the messages that cannot leave the search box's last hits standing.
+void CountPossibleChange(CGrid& g, unsigned message, uint64_t wParam);
+// For a cell written outside any message (an accessibility client's action): the search box's last
+// hits no longer stand.
+inline void ForgetLastHits(CGrid& g) { ++g.Search.ChangesSeen; }

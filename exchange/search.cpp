@@ -1,6 +1,7 @@
 // Text search over the data cells and the marks it sets.
 #include "exchange/search.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,6 +62,46 @@ int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern
         if (Contains(CellText(g, index), needle)) return static_cast<int32_t>(index);
     return 0;
 }
+
+int32_t SearchedColumn(const CGrid& g) {
+    return g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
+}
+
+// Marks hits in order, each as MarkMatches says; the number marked.
+// Marks hits as MarkMatches says, one after another, and counts them.
+class HitMarker {
+public:
+    explicit HitMarker(const CGrid& g) {
+        // Each column's mark: 0 for one not on screen (beyond the shown positions, or moved there
+        // by a reordering) or hidden, 2 at a fixed position, else 1; worked out once for all hits.
+        const std::vector<int32_t> positions = ShownPositions(g);
+        markOf.assign(positions.size(), 0);
+        for (size_t c = 1; c < positions.size(); ++c)
+            if (positions[c] != 0 && WidthOfColumn(g, static_cast<int64_t>(c)) > 0)
+                markOf[c] = positions[c] <= g.Table.FIXEDCOLUMNS ? 2 : 1;
+    }
+    void Mark(CGrid& g, int32_t hit) {
+        const uint8_t mark = markOf[static_cast<size_t>(ColumnOfIndex(g, hit))];
+        if (mark == 0 || !IsCellInStore(g, hit)) return;
+        g.Table.Cells[hit].CELLMARK = mark;
+        g.Table.Modified = 1;
+        ++count;
+    }
+    int32_t count = 0;
+
+private:
+    std::vector<uint8_t> markOf;
+};
+
+// The search the last hits are of: its text, column and the table's shape.
+void StartHits(CGrid& g, const Pattern& needle) {
+    SearchHits& last = g.Search.Last;
+    last.Valid = 0;
+    last.Lower = needle.lower;
+    last.Column = SearchedColumn(g);
+    last.Rows = g.Table.ROWS;
+    last.Columns = g.Table.COLUMNS;
+}
 }  // namespace
 
 bool ContainsIgnoringCase(const char* text, const char* needle) { return Contains(text, Pattern(needle)); }
@@ -113,23 +154,48 @@ int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* 
 
 int32_t MarkMatches(CGrid& g, const char* text) {
     const Pattern needle(text);
-    const int32_t column = g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
+    StartHits(g, needle);
+    std::vector<int32_t>& hits = g.Search.Last.Cells;
+    hits.clear();
+    const int32_t column = g.Search.Last.Column;
     int32_t hit = FindLowered(g, 0, column, needle);
     if (hit == 0) return 0;
     g.Search.FirstMatch = hit;
-    // Each column's shown position, 0 for one not on screen (beyond the shown positions, or moved
-    // there by a reordering).
-    const std::vector<int32_t> positions = ShownPositions(g);
-    int32_t count = 0;
+    HitMarker marker(g);
     for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
-        const int64_t c = ColumnOfIndex(g, hit);
-        const int32_t position = positions[static_cast<size_t>(c)];
-        if (position == 0 || WidthOfColumn(g, c) <= 0 || !IsCellInStore(g, hit)) continue;
-        g.Table.Cells[hit].CELLMARK = position <= g.Table.FIXEDCOLUMNS ? 2 : 1;
-        g.Table.Modified = 1;
-        ++count;
+        hits.push_back(hit);
+        marker.Mark(g, hit);
     }
-    return count;
+    return marker.count;
+}
+
+bool LastHitsCover(const CGrid& g, const char* text) {
+    const SearchHits& last = g.Search.Last;
+    return text && *text && !last.Lower.empty() && last.Column == SearchedColumn(g) &&
+           last.Rows == g.Table.ROWS && last.Columns == g.Table.COLUMNS &&
+           Contains(text, Pattern(last.Lower.c_str()));
+}
+
+int32_t MarkAmongLastHits(CGrid& g, const char* text) {
+    const Pattern needle(text);
+    std::vector<int32_t> hits = std::move(g.Search.Last.Cells);
+    StartHits(g, needle);
+    HitMarker marker(g);
+    size_t kept = 0;
+    for (const int32_t hit : hits) {
+        if (!Contains(CellText(g, hit), needle)) continue;
+        hits[kept++] = hit;
+        marker.Mark(g, hit);
+    }
+    hits.resize(kept);
+    g.Search.Last.Cells = std::move(hits);
+    if (kept > 0) g.Search.FirstMatch = g.Search.Last.Cells.front();
+    return marker.count;
+}
+
+void ClearLastHits(CGrid& g) {
+    for (const int32_t hit : g.Search.Last.Cells)
+        if (IsCellInStore(g, hit) && g.Table.Cells) g.Table.Cells[hit].CELLMARK = 0;
 }
 
 void ClearAllMarks(CGrid& g) {
@@ -149,4 +215,31 @@ int32_t NearestMark(const CGrid& g, int64_t from, int direction) {
             if (g.Table.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
     }
     return 0;
+}
+
+namespace {
+// The first cell with mark 1 from first to last, stepping by step (either way), or 0.
+int32_t ScanForMark(const CGrid& g, int64_t first, int64_t last, int step) {
+    for (int64_t i = first; step > 0 ? i <= last : i >= last; i += step)
+        if (g.Table.Cells[i].CELLMARK == 1) return static_cast<int32_t>(i);
+    return 0;
+}
+}  // namespace
+
+int32_t NearestMarkAmongLastHits(const CGrid& g, int64_t from, int direction) {
+    if (!g.Table.Cells || direction == 0) return 0;
+    const std::vector<int32_t>& hits = g.Search.Last.Cells;
+    const int64_t top = int64_t{g.Table.Capacity} - 1, C = g.Table.COLUMNS;
+    // The data cells end here; beyond, up to the top of the store, no search cleared the marks.
+    const int64_t dataEnd = std::min(LastDataCell(g), top);
+    if (direction > 0) {
+        int32_t found = ScanForMark(g, std::max<int64_t>(from + 1, 0), std::min(C, top), 1);
+        for (auto h = std::upper_bound(hits.begin(), hits.end(), from); !found && h != hits.end(); ++h)
+            if (g.Table.Cells[*h].CELLMARK == 1) found = *h;
+        return found ? found : ScanForMark(g, std::max(from + 1, dataEnd + 1), top, 1);
+    }
+    int32_t found = ScanForMark(g, std::min(from - 1, top), dataEnd + 1, -1);
+    for (auto h = std::lower_bound(hits.begin(), hits.end(), from); !found && h != hits.begin();)
+        if (g.Table.Cells[*--h].CELLMARK == 1) found = *h;
+    return found ? found : ScanForMark(g, std::min({from - 1, C, top}), 0, -1);
 }

@@ -18,6 +18,15 @@ int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* 
 // Stores the first hit in FirstMatch; returns the number of cells marked.
 int32_t MarkMatches(CGrid& g, const char* text);
 
+// MarkMatches also keeps every hit, marked or not, in Search.Last (its Valid left 0 for the
+// caller to set). When the last hits cover a text (it holds their text, case aside, over the same
+// column and the same shape of table) and the cells are as their search left them, the text's hits
+// are among them: MarkAmongLastHits marks as MarkMatches would and keeps the new hits, and
+// ClearLastHits is then ClearAllMarks, as no other data cell holds a mark.
+bool LastHitsCover(const CGrid& g, const char* text);
+int32_t MarkAmongLastHits(CGrid& g, const char* text);
+void ClearLastHits(CGrid& g);
+
 // Sets the mark of every data cell to 0 (the Modified flag is left alone).
 void ClearAllMarks(CGrid& g);
 
@@ -30,3 +39,6 @@ int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction);
 // The nearest cell with mark 1 before (direction < 0) or after (direction > 0) the cell from,
 // within the cells the store holds; 0 when there is none.
 int32_t NearestMark(const CGrid& g, int64_t from, int direction);
+// NearestMark for a grid whose data cells hold marks only on the last hits (see above): the
+// hits in place of the data cells, and the cells around them as NearestMark reads them.
+int32_t NearestMarkAmongLastHits(const CGrid& g, int64_t from, int direction);

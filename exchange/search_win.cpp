@@ -7,6 +7,7 @@
 #include "cells/structure.h"
 #include "exchange/exchange_win.h"
 #include "exchange/search.h"
+#include "interact/mouse_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
@@ -40,20 +41,34 @@ void StepToHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
         MessageBeep(0);
 }
 
-// Clears every mark, marks the hits of the box's text and shows their number.
+// Clears every mark, marks the hits of the box's text and shows their number. A text that holds
+// the last one is searched among the last hits when no message since could have changed a cell.
 void SearchFromBox(CGrid& g, bool byEnter) {
-    ClearAllMarks(g);
     char text[SearchTextBytes] = {};
     GetWindowTextA(SearchBox(g), text, SearchTextBytes);
     text[SearchTextBytes - 1] = '\0';
+    SearchHits& last = g.Search.Last;
+    const bool narrow = last.Valid && last.AtChange == g.Search.ChangesSeen && LastHitsCover(g, text);
+    last.Valid = 0;
+    if (narrow)
+        ClearLastHits(g);
+    else
+        ClearAllMarks(g);
     g.Search.MatchCount = 0;
     if (IsVirtual(g)) {
         StepToHostMatch(g, text, g.Cursor.CURSORCELL - 1, 1);
         return;
     }
-    if (text[0])
+    if (text[0]) {
+        g.Search.BoxMarkPending = narrow ? 2 : 1;
+        g.Search.BoxMarkAt = g.Search.ChangesSeen;
         g.Search.MatchCount =
             static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+        g.Search.BoxMarkPending = 0;
+        // Only the box's own message may have come in (a host's subclass may send more around it).
+        if (g.Search.ChangesSeen != g.Search.BoxMarkAt + 1) last.Valid = 0;
+        last.AtChange = g.Search.ChangesSeen;
+    }
     if (g.WindowGone) return;
     ShowMatchCount(g, g.Search.MatchCount);
     RefreshRows(g);
@@ -61,14 +76,24 @@ void SearchFromBox(CGrid& g, bool byEnter) {
         SendSelf(g, BRM_GOTOCELL, g.Search.FirstMatch, 0);
 }
 
+// True while the data cells hold marks only where the search box's last search left them.
+bool LastHitsStand(const CGrid& g) {
+    return g.Search.Last.Valid && g.Search.Last.AtChange == g.Search.ChangesSeen &&
+           g.Search.Last.Rows == g.Table.ROWS && g.Search.Last.Columns == g.Table.COLUMNS;
+}
+
 // The nearest mark 1 before or after the cursor that BRM_GOTOCELL moves to; 0 for none. Marks it
 // refuses (a fixed column, a column not shown, a cell beyond the rows) are passed over, so that
 // they never hold the cursor up before the marks behind them.
 int32_t NearestReachableMark(const CGrid& g, int direction) {
     const std::vector<int32_t> positions = ShownPositions(g);
-    int32_t cell = NearestMark(g, g.Cursor.CURSORCELL, direction);
+    const bool amongHits = LastHitsStand(g);
+    auto nearest = [&](int64_t from) {
+        return amongHits ? NearestMarkAmongLastHits(g, from, direction) : NearestMark(g, from, direction);
+    };
+    int32_t cell = nearest(g.Cursor.CURSORCELL);
     while (cell > 0 && !IsGotoTarget(g, cell, positions[static_cast<size_t>(ColumnOfIndex(g, cell))]))
-        cell = NearestMark(g, cell, direction);
+        cell = nearest(cell);
     return cell;
 }
 
@@ -99,8 +124,14 @@ void CopyTick(CGrid& g, int id, int32_t& setting) {
 }  // namespace
 
 int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
+    const int32_t pending = g.Search.BoxMarkPending;
+    g.Search.BoxMarkPending = 0;
     if (!text || IsVirtual(g)) return 0;  // a virtual grid's marks are the host's
-    const int32_t count = MarkMatches(g, text);
+    // The search box's own message, with nothing between the box's clearing and it.
+    const bool fromBox = pending != 0 && g.Search.ChangesSeen == g.Search.BoxMarkAt + 1;
+    const int32_t count =
+        fromBox && pending == 2 && LastHitsCover(g, text) ? MarkAmongLastHits(g, text) : MarkMatches(g, text);
+    g.Search.Last.Valid = fromBox ? 1 : 0;
     if (count > 0) RefreshRows(g);
     return count;
 }
@@ -127,4 +158,56 @@ void OnSearchPanelCommand(CGrid& g, int id, int code) {
     case 616: CopyTick(g, 616, g.Settings.CHANGEMARKONCURSOR); break;
     default: break;
     }
+}
+
+namespace {
+// The catalogue's getters (their names start with GET) read the grid and write no cell.
+constexpr bool IsGetter(unsigned message) {
+    switch (message) {
+#define GETTER_CASE(number, name, handler, folder, wkind, lkind, answer, text) \
+    case BRM_##name: return sizeof(#name) > 3 && #name[0] == 'G' && #name[1] == 'E' && #name[2] == 'T';
+        BRINTAL_MESSAGES(GETTER_CASE)
+#undef GETTER_CASE
+    default: return false;
+    }
+}
+}  // namespace
+
+void CountPossibleChange(CGrid& g, unsigned message, uint64_t wParam) {
+    if (IsGetter(message)) return;
+    switch (message) {
+    // Painting, sizing and the controls' colours change no cell (a paint may clear the mark of the
+    // cursor cell, which the last hits allow: a cell outside them keeps mark 0).
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_NCPAINT:
+    case WM_SIZE:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_SETCURSOR:
+    case WM_NCHITTEST:
+    case WM_GETDLGCODE: return;
+    case BRM_SETCURSORCELL:
+    case BRM_GOTOCELL:
+    case BRM_SELECTROW:
+    case BRM_SELECTCOLUMN:
+        // A cursor move or a selection writes a cell only by committing an open editor (what a host
+        // hears of it and answers with is counted as it comes in; the searched column is compared
+        // by the search itself).
+        if (!g.Edit.EditBoxInUse && !g.Edit.PanelBoxInUse && !g.Edit.DatePickerInUse && !g.Edit.DropDownInUse)
+            return;
+        break;
+    case WM_TIMER:
+        if (wParam == BlinkTimer) return;
+        break;
+    case WM_COMMAND:
+        // The search box's codes: the search they start judges the last hits itself.
+        if (LOWORD(wParam) == 700) return;
+        // Previous and Next read the marks; the cursor's move they send is counted by itself.
+        if ((LOWORD(wParam) == 614 || LOWORD(wParam) == 615) && HIWORD(wParam) == BN_CLICKED) return;
+        break;
+    default: break;
+    }
+    ++g.Search.ChangesSeen;
 }

@@ -94,7 +94,7 @@ void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int 
     // After an edit the column only ever widens: a shorter text leaves the width the user saw.
     const int64_t column = ColumnOfIndex(g, cell);  // 0 for no cell: nothing to widen
     if (autoSize && g.Settings.AUTOSIZECOLUMNONEDIT)
-        WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0);
+        WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0, cell);
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     CatchUpWithCursor(g, cell, cursorLeaves);

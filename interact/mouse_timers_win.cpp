@@ -33,7 +33,7 @@ void AutoScrollTick(CGrid& g) {
 LRESULT OnWindowTimer(CGrid& g, WPARAM wParam, LPARAM) {
     if (wParam == BlinkTimer) {
         g.View.BlinkPhase = !g.View.BlinkPhase;
-        RefreshGrid(g);
+        RefreshBlinkingCells(g);
     } else if (AnyDragInProgress(g)) {
         AutoScrollTick(g);
     } else if (wParam == AutoScrollTimer) {

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "access/access_win.h"
+#include "exchange/exchange_win.h"
 #include "module/module_win.h"
 #include "window/handlers_win.h"
 #include "window/window_win.h"
@@ -60,6 +61,7 @@ static LRESULT RouteMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     if (!found) return DefWindowProcA(hwnd, message, wParam, lParam);
     CGrid& g = *found;
+    CountPossibleChange(g, message, wParam);
     switch (message) {
     case WM_DESTROY: ForgetLastWindow(); return OnWindowDestroy(g);
 #define ROUTE_WINDOW_MESSAGE(msg, handler) \

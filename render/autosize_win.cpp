@@ -23,41 +23,28 @@ struct Fit {
     int32_t titleFit;  // what the title alone needs
 };
 
-// The rows a column's width is measured over: the title row and every data row, or in virtual mode
-// the title row and the rows on screen, which are all a host's table can be asked for in time.
-struct RowsMeasured {
-    int64_t first, last;
-    struct Step {
-        int64_t r, first;
-        int64_t operator*() const { return r; }
-        Step& operator++() {
-            r = r == 0 ? first : r + 1;
-            return *this;
-        }
-        bool operator!=(const Step& o) const { return r != o.r; }
-    };
-    Step begin() const { return {0, first}; }
-    Step end() const { return {last < first ? first : last + 1, first}; }
-};
+// Measures cells of one column, row by row, in one display context of the grid window.
+class ColumnMeasure {
+public:
+    ColumnMeasure(CGrid& grid, int32_t column)
+        : g(grid),
+          c(column),
+          window(GridWindow(grid)),
+          dc(GetDC(window)),
+          original(GetCurrentObject(dc, OBJ_FONT)),
+          iconSpace(HasIconSpace(grid, column)) {}
+    ~ColumnMeasure() {
+        SelectObject(dc, original);
+        ReleaseDC(window, dc);
+    }
+    ColumnMeasure(const ColumnMeasure&) = delete;
+    ColumnMeasure& operator=(const ColumnMeasure&) = delete;
 
-RowsMeasured MeasuredRows(const CGrid& g) {
-    if (!IsVirtual(g)) return {1, g.Table.ROWS};
-    const int64_t last = std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
-    HintRowsToCome(g, g.View.HOMEROW, last);
-    return {g.View.HOMEROW, last};
-}
-
-Fit MeasureColumn(CGrid& g, int32_t c) {
-    Fit fit = {0, 0};
-    HWND window = GridWindow(g);
-    HDC dc = GetDC(window);
-    HGDIOBJ original = GetCurrentObject(dc, OBJ_FONT);
-    HGDIOBJ selected = nullptr;
-    const bool iconSpace = HasIconSpace(g, c);
-    SourcedCell scratch;
-    for (const int64_t r : MeasuredRows(g)) {
+    // Row r's cell (the title for r = 0) from its source, skipped outside the cell store of a
+    // normal grid.
+    void Add(int64_t r) {
         const int64_t index = r * g.Table.COLUMNS + c;
-        if (!IsVirtual(g) && !IsCellInStore(g, index)) continue;
+        if (!IsVirtual(g) && !IsCellInStore(g, index)) return;
         const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceAttributes);
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
@@ -67,18 +54,45 @@ Fit MeasureColumn(CGrid& g, int32_t c) {
         if (cell.CELLICON && !iconSpace) w += g.Settings.ROWHEIGHT;
         if (w > fit.content) fit.content = w;
     }
-    SelectObject(dc, original);
-    ReleaseDC(window, dc);
-    return fit;
-}
+
+    // The width that fits what was measured.
+    int32_t FittingWidth() const {
+        int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
+                        (iconSpace ? g.Settings.ROWHEIGHT : 0);
+        // Wider than the whole grid helps nobody: the column then fits its title only.
+        if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
+        return width;
+    }
+
+private:
+    struct Fit {
+        int32_t content = 0;  // widest measure so far
+        int32_t titleFit = 0;  // what the title alone needs
+    };
+
+    CGrid& g;
+    const int32_t c;
+    HWND window;
+    HDC dc;
+    HGDIOBJ original;
+    HGDIOBJ selected = nullptr;
+    const bool iconSpace;
+    Fit fit;
+    SourcedCell scratch;
+};
 
 int32_t FittingWidth(CGrid& g, int32_t c) {
-    const Fit fit = MeasureColumn(g, c);
-    int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
-                    (HasIconSpace(g, c) ? g.Settings.ROWHEIGHT : 0);
-    // Wider than the whole grid helps nobody: the column then fits its title only.
-    if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
-    return width;
+    ColumnMeasure measure(g, c);
+    measure.Add(0);
+    if (!IsVirtual(g)) {
+        for (int32_t r = 1; r <= g.Table.ROWS; ++r) measure.Add(r);
+        return measure.FittingWidth();
+    }
+    // A host's table is measured over the rows on screen: all it can be asked for in time.
+    const int64_t last = std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
+    HintRowsToCome(g, g.View.HOMEROW, last);
+    for (int64_t r = g.View.HOMEROW; r <= last; ++r) measure.Add(r);
+    return measure.FittingWidth();
 }
 
 }  // namespace
@@ -103,8 +117,18 @@ void AutoSizeColumn(CGrid& g, int32_t c) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
-void WidenColumnToFit(CGrid& g, int32_t c) {
-    const int32_t width = FittingWidth(g, c);
+void WidenColumnToFit(CGrid& g, int32_t c, int64_t cell) {
+    // The column only ever widens after an edit, so the cells it already holds need no measure:
+    // the title and the new text decide.
+    int32_t width = 0;
+    {
+        ColumnMeasure measure(g, c);
+        measure.Add(0);
+        const int64_t row = RowOfIndex(g, cell);
+        if (g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c)
+            measure.Add(row);
+        width = measure.FittingWidth();
+    }
     if (width > WidthOfColumn(g, c)) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
     SendSelf(g, BRM_REFRESH, 0, 0);
 }

@@ -70,18 +70,6 @@ void CopyToTarget(const CGrid& g, HDC target) {
            g.View.ClientHeight - g.View.HScrollHeight, memory, 0, g.View.PanelStackHeight, SRCCOPY);
 }
 
-// A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
-// state file keeps, so the grid counts as changed.
-void ClearVisitedMark(CGrid& g) {
-    if (!g.Settings.CHANGEMARKONCURSOR || IsVirtual(g) || !IsCellInStore(g, g.Cursor.CURSORCELL) ||
-        !g.Table.Cells)
-        return;
-    GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
-    if (cell.CELLMARK != 1) return;
-    cell.CELLMARK = 0;
-    g.Table.Modified = 1;
-}
-
 // A style shows the sort arrow on a column title: when the rows were sorted or reordered since the
 // last paint, the titles are repainted with the rows that changed.
 void RefreshTitlesForSortArrow(CGrid& g) {
@@ -130,6 +118,21 @@ void PaintGrid(CGrid& g, HDC target) {
 }
 
 }  // namespace
+
+// A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
+// state file keeps, so the grid counts as changed. The next blink tick shows the cell unmarked.
+void ClearVisitedMark(CGrid& g) {
+    // A virtual grid's marks are the host's.
+    if (!g.Settings.CHANGEMARKONCURSOR || IsVirtual(g) || !IsCellInStore(g, g.Cursor.CURSORCELL) ||
+        !g.Table.Cells)
+        return;
+    GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
+    if (cell.CELLMARK != 1) return;
+    cell.CELLMARK = 0;
+    g.Table.Modified = 1;
+    const int32_t* drawn = g.View.CursorRect;  // left, top, bottom, right
+    if (g.View.CursorDrawn) g.View.BlinkAreas.push_back({drawn[0], drawn[1] - 1, drawn[3], drawn[2]});
+}
 
 LRESULT OnWindowPaint(CGrid& g, WPARAM, LPARAM) {
     RefreshTitlesForSortArrow(g);

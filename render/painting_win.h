@@ -115,3 +115,5 @@ void PaintCursorFrame(CGrid& g, HDC dc);
 void PlaceScrollBars(CGrid& g);
 void PlaceEditors(CGrid& g);
 void PaintScrollCorner(CGrid& g, HDC dc);
+// After a paint: the cursor cell's mark 1 goes once the paint has shown it (when the host asks so).
+void ClearVisitedMark(CGrid& g);

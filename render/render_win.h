@@ -13,6 +13,9 @@ void RefreshRows(CGrid& g);
 // The repaint after a change of the table's shape or of the selection: everything below the title
 // while the about panel shows, else the grid.
 void RefreshGridOrBelowTitle(CGrid& g);
+// The blink timer's repaint: the cells whose colours the blink phase turns, and those that blinked
+// at the last tick; nothing while no cell blinks.
+void RefreshBlinkingCells(CGrid& g);
 // Repaints of one strip, without a layout: the column titles, the row numbers, a data row.
 void RefreshColumnTitles(CGrid& g);
 void RefreshRowNumbers(CGrid& g);
@@ -22,8 +25,9 @@ int SyncHorizontalScrollBar(CGrid& g);
 
 // Gives the column the width its title lines and cell texts need, and repaints.
 void AutoSizeColumn(CGrid& g, int32_t column);
-// The same for a column that may only grow: narrower than its content it widens, else it stays.
-void WidenColumnToFit(CGrid& g, int32_t column);
+// After an edit of cell in column, which may only grow: narrower than its title or the cell's new
+// text it widens to fit them, else it stays; and repaints.
+void WidenColumnToFit(CGrid& g, int32_t column, int64_t cell);
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 

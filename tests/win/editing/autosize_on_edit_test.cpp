@@ -1,4 +1,4 @@
-// Auto-size on edit: a commit through any editor widens the column to its texts, never narrows it.
+// Auto-size on edit: a commit through any editor widens the column to its new text, never narrows it.
 #include <functional>
 
 #include "edit_fixture.h"
@@ -63,15 +63,37 @@ TEST_F(AutoSizeOnEdit, EveryEditorsCommitWidensTheColumnAndNeverNarrowsIt) {
         Send(BRM_SETCOLUMNWIDTH, Column, 200);
         editor.commit();
         EXPECT_EQ(Width(), 200) << editor.name;
-        // Narrower than the other rows' texts: the commit widens the column to them.
-        Send(BRM_SETCOLUMNWIDTH, Column, 10);
+        // Narrower than the new text: the commit widens the column to fit it, and only it (the
+        // other rows' texts, wider than the digits, were there before the edit and count not).
+        Send(BRM_SETCOLUMNWIDTH, Column, 2);
         editor.commit();
-        EXPECT_GT(Width(), 20) << editor.name;
-        EXPECT_LT(Width(), 200) << editor.name;
+        const int widened = Width();
+        EXPECT_GT(widened, 2) << editor.name;
+        for (int row = 1; row <= 3; ++row)
+            if (row != Row) SetText(Cell(row, Column), "");
+        Send(BRM_AUTOSIZECOLUMN, Column);
+        EXPECT_EQ(widened, Width()) << editor.name << ": the width that fits the column's one text";
         record.onNotification = nullptr;
         DestroyWindow(grid);
         grid = nullptr;
     }
+}
+
+// The title is measured with the new text: a column narrower than its title widens to it.
+TEST_F(AutoSizeOnEdit, CommitWidensANarrowColumnToItsTitle) {
+    MakeTable(3);
+    Send(BRM_SETCOLUMNADVANCE, 0, BRA_STAY);
+    SetText(Cell(0, Column), "A title far wider than one digit");
+    Send(BRM_SETCOLUMNWIDTH, Column, 2);
+    Focus(Cell(Row, Column));
+    Keys("1");
+    TypeKey(VK_RETURN);
+    const int widened = Width();
+    EXPECT_GT(widened, 100);
+    for (int row = 1; row <= 3; ++row)
+        if (row != Row) SetText(Cell(row, Column), "");
+    Send(BRM_AUTOSIZECOLUMN, Column);
+    EXPECT_EQ(widened, Width());
 }
 
 }  // namespace

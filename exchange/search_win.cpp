@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "exchange/exchange_win.h"
@@ -27,6 +28,19 @@ void ShowMatchCount(CGrid& g, int32_t count) {
 
 void ReturnFocus(CGrid& g) { SetFocus(GridWindow(g)); }
 
+// A virtual grid marks nothing: the search moves the cursor to the next match the host finds, or that
+// the grid finds in the rows the host names, from the cell after from; the label counts it.
+void StepToHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
+    const int64_t cell = FindHostMatch(g, text, from < 0 ? 0 : from, direction);
+    if (g.WindowGone) return;
+    g.Search.MatchCount = cell > 0 ? 1 : 0;
+    ShowMatchCount(g, g.Search.MatchCount);
+    if (cell > 0)
+        SendSelf(g, BRM_GOTOCELL, static_cast<WPARAM>(cell), 0);
+    else if (text[0])
+        MessageBeep(0);
+}
+
 // Clears every mark, marks the hits of the box's text and shows their number. A text that holds
 // the last one is searched among the last hits when no message since could have changed a cell.
 void SearchFromBox(CGrid& g, bool byEnter) {
@@ -41,6 +55,10 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     else
         ClearAllMarks(g);
     g.Search.MatchCount = 0;
+    if (IsVirtual(g)) {
+        StepToHostMatch(g, text, g.Cursor.CURSORCELL - 1, 1);
+        return;
+    }
     if (text[0]) {
         g.Search.BoxMarkPending = narrow ? 2 : 1;
         g.Search.BoxMarkAt = g.Search.ChangesSeen;
@@ -79,8 +97,17 @@ int32_t NearestReachableMark(const CGrid& g, int direction) {
     return cell;
 }
 
-// Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none.
+// Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none; in a
+// virtual grid to the nearest match of the search box's text.
 void StepToMark(CGrid& g, int direction) {
+    if (IsVirtual(g)) {
+        char text[SearchTextBytes] = {};
+        GetWindowTextA(SearchBox(g), text, SearchTextBytes);
+        text[SearchTextBytes - 1] = '\0';
+        StepToHostMatch(g, text, g.Cursor.CURSORCELL, direction);
+        if (!g.WindowGone) ReturnFocus(g);
+        return;
+    }
     const int32_t cell = NearestReachableMark(g, direction);
     if (cell > 0)
         SendSelf(g, BRM_GOTOCELL, cell, 0);
@@ -99,7 +126,7 @@ void CopyTick(CGrid& g, int id, int32_t& setting) {
 int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     const int32_t pending = g.Search.BoxMarkPending;
     g.Search.BoxMarkPending = 0;
-    if (!text) return 0;
+    if (!text || IsVirtual(g)) return 0;  // a virtual grid's marks are the host's
     // The search box's own message, with nothing between the box's clearing and it.
     const bool fromBox = pending != 0 && g.Search.ChangesSeen == g.Search.BoxMarkAt + 1;
     const int32_t count =

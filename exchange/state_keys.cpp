@@ -88,6 +88,7 @@ const SettingKey Keys[] = {
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
     {604, "VISUALSTYLE", Wide(&GridSettings::VISUALSTYLE), SettingRule::UpTo, 2, BRM_SETVISUALSTYLE, true},
+    ADDED_SWITCH(605, VIRTUALMODE),
     ADDED_SWITCH(607, COLUMNDEFAULTS),
     ADDED_SWITCH(608, EDITVALIDATION),
     ADDED_SWITCH(609, COLUMNDRAG),

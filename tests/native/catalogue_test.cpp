@@ -24,8 +24,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 TEST(MessageCatalogue, CountIsTheNumberOfEntries) {
-    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 246u);
-    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 246);
+    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 248u);
+    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 248);
 }
 
 TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {

@@ -25,7 +25,7 @@ AnnouncedState StateNow(CGrid& g, bool withColumns) {
     s.left = static_cast<int32_t>(block.left);
     s.right = static_cast<int32_t>(block.right);
     s.reshaped = g.Table.RowsReshaped;
-    s.rows = g.Table.ROWS;
+    s.rows = AccessibleRowCount(g);
     s.columns = g.Table.COLUMNS;
     // The column order costs a walk over the columns: only once a client has the table.
     if (withColumns)

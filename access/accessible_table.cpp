@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "render/row_slots.h"
@@ -16,7 +17,7 @@ bool RowNumbersShown(const CGrid& g) { return g.Settings.ROWNUMBERS != 0; }
 int64_t FirstRowChild(const CGrid& g) { return TitlesShown(g) ? 0 : 1; }
 
 bool RowExists(const CGrid& g, int64_t row) {
-    return row == 0 ? TitlesShown(g) : row >= 1 && row <= g.Table.ROWS;
+    return row == 0 ? TitlesShown(g) : row >= 1 && row <= AccessibleRowCount(g);
 }
 
 bool PositionShown(const CGrid& g, int64_t p) {
@@ -41,9 +42,12 @@ std::string TextOf(const CGrid& g, int64_t index) {
     return t ? t : "";
 }
 
-const GridCell* StoredCell(const CGrid& g, int64_t row, int64_t column) {
-    const int32_t index = StoredCellAt(g, row, column);
-    return index >= 0 && g.Table.Cells ? &g.Table.Cells[index] : nullptr;
+// A data cell as its source gives it (the store, or a virtual grid's host), filled into scratch
+// when it is not the store's; null for none.
+const GridCell* SourcedCellOf(const CGrid& g, int64_t row, int64_t column, SourcedCell& scratch) {
+    const int64_t index = StoredCellAt(g, row, column);
+    if (index < 0 || (!IsVirtual(g) && !g.Table.Cells)) return nullptr;
+    return &SourceCellAt(g, index, scratch, SourceText | SourceType | SourceAttributes);
 }
 
 bool InFixedColumn(const CGrid& g, int64_t column) {
@@ -93,6 +97,10 @@ RowBox BoxOfRow(const CGrid& g, int64_t row) {
 
 }  // namespace
 
+int32_t AccessibleRowCount(const CGrid& g) {
+    return static_cast<int32_t>(std::min<int64_t>(DataRowCount(g), INT32_MAX));
+}
+
 bool ColumnShown(const CGrid& g, int64_t column) {
     return column >= 1 && column <= g.Table.COLUMNS && PositionShown(g, PositionOfColumn(g, column));
 }
@@ -110,7 +118,7 @@ bool NodeExists(const CGrid& g, const TableNode& node) {
 
 int64_t ChildCount(const CGrid& g, const TableNode& node) {
     switch (node.kind) {
-    case NodeKind::Table: return g.Table.ROWS + (TitlesShown(g) ? 1 : 0);
+    case NodeKind::Table: return AccessibleRowCount(g) + (TitlesShown(g) ? 1 : 0);
     case NodeKind::Row: return ShownPositionsUpTo(g, g.Table.VISIBLECOLUMNS) + (RowNumbersShown(g) ? 1 : 0);
     case NodeKind::Cell: return 0;
     }
@@ -159,7 +167,7 @@ TableNode CellOfIndex(const CGrid& g, int64_t index) {
 bool CellOfChildId(const CGrid& g, int64_t id, TableNode& cell) {
     if (id >= 0 || id == INT64_MIN) return false;
     const int64_t index = AccessibleIdOfCell(id);
-    if (index > (static_cast<int64_t>(g.Table.ROWS) + 1) * g.Table.COLUMNS) return false;
+    if (index > (static_cast<int64_t>(AccessibleRowCount(g)) + 1) * g.Table.COLUMNS) return false;
     cell = CellOfIndex(g, index);
     return NodeExists(g, cell);
 }
@@ -196,7 +204,8 @@ std::string NodeName(const CGrid& g, const TableNode& node) {
     }
     if (node.row == 0) return node.column == 0 ? "" : TextOf(g, node.column);
     if (node.column == 0) return std::to_string(node.row);
-    const GridCell* cell = StoredCell(g, node.row, node.column);
+    SourcedCell scratch;
+    const GridCell* cell = SourcedCellOf(g, node.row, node.column, scratch);
     if (!cell) return "";
     switch (cell->CELLTYPE) {
     case 0: return "FALSE";
@@ -211,7 +220,8 @@ std::string NodeName(const CGrid& g, const TableNode& node) {
 
 std::string NodeValue(const CGrid& g, const TableNode& node) {
     if (node.kind != NodeKind::Cell || node.row < 1 || node.column < 1 || !NodeExists(g, node)) return "";
-    const GridCell* cell = StoredCell(g, node.row, node.column);
+    SourcedCell scratch;
+    const GridCell* cell = SourcedCellOf(g, node.row, node.column, scratch);
     if (!cell) return "";
     if (cell->CELLTYPE == 0 || cell->CELLTYPE == 1) return cell->CELLTYPE ? "TRUE" : "FALSE";
     return cell->CELLTEXT ? cell->CELLTEXT : "";
@@ -259,7 +269,8 @@ NodeStates StatesOf(CGrid& g, const TableNode& node) {
     }
     s.readOnly = true;
     if (node.row < 1 || node.column < 1) return s;
-    const GridCell* cell = StoredCell(g, node.row, node.column);
+    SourcedCell scratch;
+    const GridCell* cell = SourcedCellOf(g, node.row, node.column, scratch);
     const uint8_t edit = cell ? cell->CELLEDIT : g.Table.Defaults.DEFAULTEDIT;
     s.focusable = s.selectable = true;
     s.focused = g.HasFocus && CellIndexAt(g, node.row, node.column) == g.Cursor.CURSORCELL;
@@ -272,7 +283,8 @@ NodeStates StatesOf(CGrid& g, const TableNode& node) {
 CellAction DefaultActionOf(const CGrid& g, const TableNode& node) {
     if (node.kind != NodeKind::Cell || node.row < 1 || node.column < 1 || !NodeExists(g, node))
         return CellAction::None;
-    const GridCell* cell = StoredCell(g, node.row, node.column);
+    SourcedCell scratch;
+    const GridCell* cell = SourcedCellOf(g, node.row, node.column, scratch);
     if (cell && cell->CELLTYPE == 5) return CellAction::Press;
     if (InFixedColumn(g, node.column)) return CellAction::None;
     const uint8_t edit = cell ? cell->CELLEDIT : g.Table.Defaults.DEFAULTEDIT;
@@ -340,7 +352,7 @@ std::vector<int32_t> SelectedColumns(const CGrid& g, const SelectedBlock& b) {
 
 int64_t SelectedRows(const CGrid& g, const SelectedBlock& b) {
     const int64_t top = std::max<int64_t>(b.top, 1);
-    const int64_t bottom = std::min<int64_t>(b.bottom, g.Table.ROWS);
+    const int64_t bottom = std::min<int64_t>(b.bottom, AccessibleRowCount(g));
     return bottom >= top ? bottom - top + 1 : 0;
 }
 

@@ -24,6 +24,9 @@ inline TableNode TableItself() { return {}; }
 inline TableNode RowNode(int32_t row) { return {NodeKind::Row, row, 0}; }
 inline TableNode CellNode(int32_t row, int32_t column) { return {NodeKind::Cell, row, column}; }
 
+// The data rows the table has: the grid's, or a virtual grid's host's, of which a node's 32-bit
+// row reaches the first 2^31 - 1.
+int32_t AccessibleRowCount(const CGrid& g);
 // True while the node is part of the table: its row among the rows (the title row while titles
 // show), its column shown (a column of width 0 or beyond the visible ones is left out).
 bool NodeExists(const CGrid& g, const TableNode& node);

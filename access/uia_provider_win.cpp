@@ -225,7 +225,7 @@ public:
         });
     }
     HRESULT STDMETHODCALLTYPE get_RowCount(int* count) override {
-        return Number(count, [](CGrid& g) { return g.Table.ROWS; });
+        return Number(count, [](CGrid& g) { return AccessibleRowCount(g); });
     }
     HRESULT STDMETHODCALLTYPE get_ColumnCount(int* count) override {
         return Number(count, [](CGrid& g) {
@@ -238,9 +238,10 @@ public:
         return Elements(headers, [](CGrid& g, std::vector<TableNode>& nodes) {
             if (!g.Settings.ROWNUMBERS) return;
             // The rows shown: a header per row of a million would be made for nobody.
-            for (int32_t r = g.View.HOMEROW; r <= g.Table.ROWS && r < g.View.HOMEROW + g.View.VisibleRows;
-                 ++r)
-                nodes.push_back(CellNode(r, 0));
+            const int64_t last =
+                std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, AccessibleRowCount(g));
+            for (int64_t r = g.View.HOMEROW; r <= last; ++r)
+                nodes.push_back(CellNode(static_cast<int32_t>(r), 0));
         });
     }
     HRESULT STDMETHODCALLTYPE GetColumnHeaders(SAFEARRAY** headers) override {

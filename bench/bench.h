@@ -23,6 +23,7 @@ struct BenchRow {
 struct BenchContext {
     HWND host = nullptr;
     bool quick = false;  // smaller sizes, for a fast check of the program itself
+    bool large = false;  // the workloads named Large... alone: 10,000,000 rows in memory
     double floorSeconds = 0;  // a bare SendMessage to a window that does nothing
     void Report(const BenchRow& row);
     std::vector<BenchRow> rows;

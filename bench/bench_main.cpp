@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--quick"))
             ctx.quick = true;
+        else if (!strcmp(argv[i], "--large"))
+            ctx.large = true;
         else if (!strcmp(argv[i], "--json") && i + 1 < argc)
             json = argv[++i];
         else if (!strcmp(argv[i], "--only") && i + 1 < argc)
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
                      [](const Registered& a, const Registered& b) { return a.order < b.order; });
     for (const Registered& w : Workloads()) {
         if (only && !strstr(w.name, only)) continue;
+        // The large workloads take minutes and gigabytes: they run with --large, and alone.
+        if (ctx.large != (strncmp(w.name, "Large", 5) == 0)) continue;
         fprintf(stderr, "%s\n", w.name);
         w.workload(ctx);
     }

@@ -135,6 +135,9 @@ struct GridTable {
     // operation that finds the count raised has lost some of what it stored.
     uint64_t StoreRefusals = 0;
     int64_t CellsReserved = 5;  // records allocated; Capacity of them are in use
+    // The most cells the store may hold: a fixed 2^25 in a record of its own, the share of the
+    // system's memory the Win32 layer gives a grid window (cells/store.h).
+    int64_t StoreCeiling = int64_t{1} << 25;
     TextPool Texts;  // every cell text of the store
     CellDefaults Defaults;
     // Indexed by column number (index 0 unused), COLUMNORDER by display position.
@@ -195,6 +198,7 @@ struct GridSettings {
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
     int32_t UTF8 = 0;  // every text the grid takes and gives is UTF-8 (off: the ANSI code page)
+    int32_t VIRTUALMODE = 0;  // the data rows are the host's (GridVirtual)
     int32_t HOVERTINT = 0;  // the data cell under the pointer is tinted
     int32_t COLUMNDEFAULTS = 0;  // column setters are remembered for the rows that appear later
     int32_t EDITVALIDATION = 0;  // the answer to notification 4 decides whether an edit is stored
@@ -255,7 +259,7 @@ struct GridScale {
 // drew and what waits to be painted.
 struct GridView {
     // --- scroll origin ---
-    int32_t HOMEROW = 1;
+    int64_t HOMEROW = 1;
     int32_t HOMECOLUMN = 1;
 
     // --- layout ---
@@ -291,7 +295,7 @@ struct GridView {
 
     // --- what the paint drew ---
     int32_t PaintX = 0;
-    int32_t MergeRunCell = 0;
+    int64_t MergeRunCell = 0;
     int32_t RowsDrawn = 0;
     int32_t DrawnRowsBottom = 0;
     int32_t CursorRect[4] = {};  // left, top, bottom, right
@@ -314,26 +318,26 @@ struct GridView {
 
 // The cursor, written by interact/ (cells/ removes it with the rows it stood on).
 struct GridCursor {
-    int32_t CURSORCELL = -1;
-    int32_t CursorRow = -1;
+    int64_t CURSORCELL = -1;
+    int64_t CursorRow = -1;
     int32_t CursorColumn = 0;
-    int32_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
+    int64_t ReportedCursorCell = -1;  // a new grid has reported its lack of a cursor
 };
 
 // The selection, written by interact/; render/ derives its rectangle (render/selection_rect.h).
 struct GridSelection {
     int32_t SelectionActive = 0;
-    int32_t SelectionAnchor = 0;
-    int32_t SelectionEnd = 0;
+    int64_t SelectionAnchor = 0;
+    int64_t SelectionEnd = 0;
     // The cursor cell the selection was last set with, -1 once the host placed the cursor apart
     // from it: a Shift move keeps the anchor only while the cursor is still there.
-    int32_t SelectionCursor = -1;
-    int32_t SelectionTop = 0;
-    int32_t SelectionBottom = 0;
+    int64_t SelectionCursor = -1;
+    int64_t SelectionTop = 0;
+    int64_t SelectionBottom = 0;
     int32_t SelectionLeft = 0;
     int32_t SelectionRight = 0;
     int32_t MultiCellSelection = 0;
-    int32_t SelectedRow = -1;
+    int64_t SelectedRow = -1;
     int32_t SelectedColumn = 0;
     int32_t SelectedColumnPosition = 0;
     int32_t LeftNeighbourPosition = 0;
@@ -348,7 +352,7 @@ struct GridMouse {
     // --- the pointer ---
     int32_t MouseX = 0;
     int32_t MouseGridY = 0;
-    int32_t MouseRow = 0;
+    int64_t MouseRow = 0;
     int32_t MouseColumn = 0;
     int32_t MouseZone = 0;
     int32_t BorderGap = 0;
@@ -364,8 +368,8 @@ struct GridMouse {
     int32_t ColumnResizing = 0;
     int32_t RowResizing = 0;
     int32_t ContextMenuOpen = 0;  // a cell drag pauses while the context menu is open (exchange/)
-    int32_t LastDragCell = 0;
-    int32_t DragRow = 0;
+    int64_t LastDragCell = 0;
+    int64_t DragRow = 0;
     int32_t DragColumn = 0;
     int32_t AutoScrollDirection = 0;
     int32_t AutoScrollStep = 0;
@@ -378,12 +382,12 @@ struct GridMouse {
     int32_t DropPosition = 0;
 
     // --- the pressed button cell ---
-    int32_t PressedButtonCell = -1;
+    int64_t PressedButtonCell = -1;
     int32_t ButtonPressing = 0;
     int32_t ButtonDrawnPressed = 0;
 
     // --- what the pointer hovers over: the visual styles draw it hot, BRM_SETHOVERTINT tints it ---
-    int32_t HoverRow = -1;  // 0 the column-title row, a data row, -1 none
+    int64_t HoverRow = -1;  // 0 the column-title row, a data row, -1 none
     int32_t HoverColumn = -1;  // 0 the row numbers, a column number, -1 none
     int32_t HoverTracked = 0;  // the window system reports when the pointer leaves
 };
@@ -396,7 +400,7 @@ struct GridEditing {
     int32_t DatePickerInUse = 0;
     int32_t DropDownInUse = 0;
     int32_t DropDownPlaced = 0;
-    int32_t EditedCell = 0;
+    int64_t EditedCell = 0;
     int32_t EditRestriction = 0;
     uint32_t EditOpenedAt = 0;  // GridTable::RowsReshaped when the open editor opened
     int32_t CommitInProgress = 0;
@@ -410,7 +414,7 @@ struct GridEditing {
     // The text each edit box (by EditBox) was last given from a cell, and that cell (-1: the box
     // text came from elsewhere). Committing it unchanged stores nothing, so a shown rounding never
     // reaches the value.
-    int32_t ShownCell[2] = {-1, -1};
+    int64_t ShownCell[2] = {-1, -1};
     std::string ShownText[2];
     // While the edit panel's box is hidden, the text it is to show waits here until anything next
     // reaches the box (showing it, reading it, typing): giving a window a text costs a trip to the
@@ -433,7 +437,7 @@ struct SearchHits {
 // The search panel's results, written by exchange/.
 struct GridSearch {
     int32_t MatchCount = 0;
-    int32_t FirstMatch = 0;
+    int64_t FirstMatch = 0;
     // The messages that may have changed a cell's text or mark, or moved cells, counted by the
     // window procedure: the last hits hold while it stays as their search left it.
     uint64_t ChangesSeen = 0;
@@ -469,6 +473,16 @@ struct GridRegisters {
     int32_t DateRegister[7] = {};  // serial, year, month, day, weekday, week, day of year
 };
 
+// The host's side of a virtual grid (cells/cell_source.h), given by the Win32 layer.
+class HostRows;
+
+// Virtual mode, written by cells/ (the handlers of its messages): while VIRTUALMODE is on the data
+// rows are the host's, VirtualRows of them, asked for through Host; nothing per row is kept.
+struct GridVirtual {
+    int64_t VirtualRows = 0;
+    HostRows* Host = nullptr;  // owned by the Win32 layer; null without a window
+};
+
 class CGrid {
 public:
     CGrid();
@@ -493,6 +507,7 @@ public:
     GridSearch Search;
     GridSorting Sort;
     GridRegisters Registers;
+    GridVirtual Virtual;
     GridScale Scale;
 
     // --- focus and window system, written by module/ ---

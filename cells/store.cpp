@@ -57,7 +57,7 @@ static bool ReserveCells(CGrid& g, int64_t needed) {
         g.Table.CellsReserved / 2 < MaxReserveStep ? g.Table.CellsReserved / 2 : MaxReserveStep;
     int64_t reserve = g.Table.CellsReserved + step;
     if (reserve < needed) reserve = needed;
-    if (reserve > MaxStoreCells) reserve = MaxStoreCells;
+    if (reserve > g.Table.StoreCeiling) reserve = g.Table.StoreCeiling;
     GridCell* cells = AllocateCells(reserve);
     if (!cells && reserve != needed) cells = AllocateCells(reserve = needed);
     if (!cells) return false;
@@ -76,12 +76,21 @@ static int64_t GrowthStepRows(const CGrid& g) {
     return g.Settings.ROWAUTOINCREASESIZE < most ? g.Settings.ROWAUTOINCREASESIZE : most > 1 ? most : 1;
 }
 
+int64_t StoreCeilingFor(uint64_t bytes) {
+    const uint64_t cells = bytes / ReckonedCellBytes;
+    return cells < static_cast<uint64_t>(LeastStoreCeiling) ? LeastStoreCeiling
+           : cells > static_cast<uint64_t>(MaxStoreCells)   ? MaxStoreCells
+                                                            : static_cast<int64_t>(cells);
+}
+
 bool StoreCanHold(const CGrid& g, int64_t index) {
     if (index < g.Table.Capacity) return index >= 0;
+    if (g.Settings.VIRTUALMODE && index > g.Table.COLUMNS) return false;
     // The ceiling is tested before the row's end is computed, so the product cannot wrap.
-    if (index >= MaxStoreCells) return false;
+    const int64_t ceiling = g.Table.StoreCeiling < MaxStoreCells ? g.Table.StoreCeiling : MaxStoreCells;
+    if (index >= ceiling) return false;
     const int64_t C = g.Table.COLUMNS;
-    return C * (index / C + 1) + 1 <= MaxStoreCells;
+    return C * (index / C + 1) + 1 <= ceiling;
 }
 
 static bool Refused(CGrid& g) {
@@ -97,7 +106,7 @@ bool EnsureCell(CGrid& g, int64_t a) {
     const int64_t smallest = C * (a / C + 1) + 1;
     // When a whole growth step does not fit (or cannot be allocated) the store grows just enough.
     int64_t grown = n + C * GrowthStepRows(g);
-    if (grown <= a || grown > MaxStoreCells) grown = smallest;
+    if (grown <= a || grown > g.Table.StoreCeiling) grown = smallest;
     if (!ReserveCells(g, grown)) {
         if (grown == smallest || !ReserveCells(g, smallest)) return Refused(g);
         grown = smallest;

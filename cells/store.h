@@ -26,21 +26,33 @@ inline int64_t ColumnOfIndex(const CGrid& g, int64_t index) {
 // The child id that names a cell to an accessibility client: minus its index, so one number
 // names any cell beside the rows, which count from 1.
 inline int64_t AccessibleIdOfCell(int64_t index) { return -index; }
-// The cell (row, column) of the rows 0..ROWS when the store holds it; -1 otherwise. A cell of the
-// store always has a 32-bit index.
-inline int32_t StoredCellAt(const CGrid& g, int64_t row, int64_t column) {
+// The cell (row, column) of the rows 0..ROWS when the store holds it, and in virtual mode of the
+// host's rows 1..VirtualRows too (an index the store does not hold: read it through the cell
+// source); -1 otherwise.
+inline int64_t StoredCellAt(const CGrid& g, int64_t row, int64_t column) {
+    if (g.Settings.VIRTUALMODE && row >= 1)
+        return row > g.Virtual.VirtualRows ? -1 : CellIndexAt(g, row, column);
     const int64_t index = row > g.Table.ROWS ? -1 : CellIndexAt(g, row, column);
-    return IsCellInStore(g, index) ? static_cast<int32_t>(index) : -1;
+    return IsCellInStore(g, index) ? index : -1;
 }
 
 // Puts a record into its default state without releasing anything it held.
 void SetDefaultCell(const CGrid& g, GridCell& cell);
-// The most cells a store holds (1.5 GiB of records). An index or a row count beyond it is refused,
-// so that no argument can make a grid claim memory far beyond its data.
-constexpr int64_t MaxStoreCells = int64_t{1} << 25;
+// The most cells any store holds: a cell index of the store is 32-bit. Below it the grid's
+// StoreCeiling decides; an index or a row count beyond that is refused, so that no argument can make
+// a grid claim memory far beyond its data.
+constexpr int64_t MaxStoreCells = INT32_MAX;
+// The ceiling no share of memory lowers: the 1.5 GiB of records a store has always been allowed.
+constexpr int64_t LeastStoreCeiling = int64_t{1} << 25;
+// The bytes one cell is reckoned to cost when a share of memory becomes a ceiling: its record and a
+// short text with the store's slack.
+constexpr int64_t ReckonedCellBytes = 64;
+// The ceiling for a share of memory in bytes: that many cells, at least LeastStoreCeiling.
+int64_t StoreCeilingFor(uint64_t bytes);
 // A growth step adds ROWAUTOINCREASESIZE rows, but never more cells than this at once.
 constexpr int64_t MaxGrowthStepCells = int64_t{1} << 20;
-// True when the store may hold the cell: the whole row of the index fits under MaxStoreCells.
+// True when the store may hold the cell: the whole row of the index fits under StoreCeiling. In
+// virtual mode the store holds the titles alone.
 bool StoreCanHold(const CGrid& g, int64_t index);
 // Makes the index valid; false when the store cannot hold it (the store keeps its old size).
 bool EnsureCell(CGrid& g, int64_t index);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/column_defaults.h"
 #include "cells/store.h"
 #include "cells/values.h"
@@ -225,7 +226,7 @@ std::vector<int32_t> ShownPositions(const CGrid& g) {
 
 bool IsGotoTarget(const CGrid& g, int64_t cell, int32_t position) {
     if (g.Table.COLUMNS < 1 || cell <= g.Table.COLUMNS) return false;
-    return RowOfIndex(g, cell) <= g.Table.ROWS && position > g.Table.FIXEDCOLUMNS &&
+    return RowOfIndex(g, cell) <= DataRowCount(g) && position > g.Table.FIXEDCOLUMNS &&
            position <= g.Table.VISIBLECOLUMNS;
 }
 

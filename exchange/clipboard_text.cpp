@@ -1,8 +1,10 @@
 // The clipboard's tab-separated text: building the copied block, clearing a cut and reading a paste.
 #include "exchange/clipboard_text.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "cells/cell_source.h"
 #include "cells/column_defaults.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
@@ -18,9 +20,10 @@ bool EndsPiece(char c) { return c == '\t' || c == '\r' || c == '\0'; }
 // Calls visit(cell) for each cell of the selection whose column is shown, row by row in display
 // order, and between rows rowEnd(); false without a selection.
 template <typename Visit, typename RowEnd>
-bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd) {
+bool WalkSelection(const CGrid& g, Visit visit, RowEnd rowEnd, const bool* stop = nullptr) {
     if (!g.Selection.SelectionActive) return false;
     for (int64_t r = g.Selection.SelectionTop; r <= g.Selection.SelectionBottom; ++r) {
+        if (stop && *stop) break;
         if (r > g.Selection.SelectionTop) rowEnd();
         for (int64_t p = g.Selection.SelectionLeft; p <= g.Selection.SelectionRight; ++p) {
             const int32_t column = ColumnAtPosition(g, p);
@@ -94,17 +97,20 @@ int64_t PieceCell(const CGrid& g, PastePlace& place, unsigned& noted) {
 }
 
 int RestrictionOf(const CGrid& g, int64_t cell) {
+    SourcedCell scratch;
+    if (IsVirtual(g)) return SourceCellAt(g, cell, scratch, SourceAttributes).CELLRESTRICTION;
     return IsCellInStore(g, cell) ? g.Table.Cells[cell].CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
 }
 
 }  // namespace
 
-const char* CopiedCellText(const CGrid& g, int64_t index) {
-    if (!IsCellInStore(g, index)) return "";
-    const int type = g.Table.Cells[index].CELLTYPE;
+const char* CopiedCellText(const CGrid& g, int64_t index, SourcedCell& scratch) {
+    if (!IsVirtual(g) && !IsCellInStore(g, index)) return "";
+    const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceType);
+    const int type = cell.CELLTYPE;
     if (const char* word = BooleanWord(type)) return word;
     if (type < 2 || type > 5) return "";
-    return CellText(g, index);
+    return cell.CELLTEXT ? cell.CELLTEXT : "";
 }
 
 void AppendPiece(std::string& out, const char* text) {
@@ -120,31 +126,52 @@ void AppendPiece(std::string& out, const char* text) {
     out += '"';
 }
 
-std::string SelectionCopyText(const CGrid& g) {
-    std::string text;
+bool SelectionCopyTextWithin(const CGrid& g, size_t mostBytes, std::string& text) {
+    text.clear();
     size_t rowStart = 0;
     int rowCells = 0;
+    bool over = false;
+    SourcedCell scratch;
     WalkSelection(
         g,
         [&](int64_t cell) {
             if (rowCells++) text += '\t';
-            AppendPiece(text, CopiedCellText(g, cell));
+            AppendPiece(text, CopiedCellText(g, cell, scratch));
         },
         [&] {
             text += "\r\n";
             rowStart = text.size();
             rowCells = 0;
-        });
+            over = text.size() > mostBytes;
+        },
+        &over);
+    if (over || text.size() > mostBytes) {
+        text.clear();
+        return false;
+    }
     // A last row of one empty cell would leave a final CR LF, which paste reads as the end of the
     // rows before it: the empty cell goes in quotes.
     if (rowStart > 0 && rowCells == 1 && text.size() == rowStart) text += "\"\"";
+    return true;
+}
+
+std::string SelectionCopyText(const CGrid& g) {
+    std::string text;
+    SelectionCopyTextWithin(g, SIZE_MAX, text);
     return text;
 }
 
 bool ClearEditableSelection(CGrid& g) {
+    SourcedCell scratch;
     return WalkSelection(
         g,
         [&](int64_t cell) {
+            // A virtual grid's host is given an empty text for each editable cell.
+            if (IsVirtual(g)) {
+                if (cell > g.Table.COLUMNS && SourceCellAt(g, cell, scratch, SourceAttributes).CELLEDIT == 1)
+                    GiveHostCell(g, cell, SourceText, "", -1);
+                return;
+            }
             // Only data cells: the grid title and the column titles are never cut, whatever rows the
             // selection reaches.
             if (cell > g.Table.COLUMNS && IsCellInStore(g, cell) && g.Table.Cells[cell].CELLEDIT == 1) {
@@ -174,17 +201,20 @@ PieceEnd ReadPiece(PieceReader& reader, std::string& piece) {
 unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hook, void* context,
                    PieceQuestion ask) {
     // From a data cell only: a paste never reaches the grid title or the column titles.
-    if (!text || g.Cursor.CURSORCELL <= g.Table.COLUMNS || g.Cursor.CURSORCELL >= g.Table.Capacity) return 0;
+    // In virtual mode the cells are the host's: each piece is handed to it, and no row is added.
+    const bool hosts = IsVirtual(g);
+    const int64_t end = hosts ? (DataRowCount(g) + 1) * g.Table.COLUMNS + 1 : g.Table.Capacity;
+    if (!text || g.Cursor.CURSORCELL <= g.Table.COLUMNS || g.Cursor.CURSORCELL >= end) return 0;
     const int64_t columns = g.Table.COLUMNS;
-    const int64_t lastCell = static_cast<int64_t>(g.Table.ROWS) * columns + columns;
+    const int64_t lastCell = DataRowCount(g) * columns + columns;
     const int64_t p0 = PositionOfColumn(g, ColumnOfIndex(g, g.Cursor.CURSORCELL));
     if (p0 < 1) return 0;
     PastePlace place{RowOfIndex(g, g.Cursor.CURSORCELL), p0, p0};
-    const bool addRows = g.Settings.ALLOWPASTEADDROWS != 0;
+    const bool addRows = g.Settings.ALLOWPASTEADDROWS != 0 && !hosts;
     // The rows a paste adds are made in one step, not one growth step after another.
     if (addRows) {
         const int64_t lastRow = place.row + CountRows(text, length) - 1;
-        if (lastRow * columns + columns < MaxStoreCells) EnsureCell(g, lastRow * columns + columns);
+        if (lastRow * columns + columns < g.Table.StoreCeiling) EnsureCell(g, lastRow * columns + columns);
     }
 
     unsigned noted = 0;
@@ -194,17 +224,22 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
         const PieceEnd end = ReadPiece(reader, piece);
         const int64_t cell = PieceCell(g, place, noted);
         if (cell >= 0 && (cell <= lastCell || addRows)) {
-            const PieceVerdict verdict =
-                !TextFitsRestriction(RestrictionOf(g, cell), piece.c_str()) ? PieceVerdict::Refuse
-                : ask && cell < MaxStoreCells ? ask(g, static_cast<int32_t>(cell), piece.c_str(), context)
-                                              : PieceVerdict::Store;
+            const PieceVerdict verdict = !TextFitsRestriction(RestrictionOf(g, cell), piece.c_str())
+                                             ? PieceVerdict::Refuse
+                                         : ask ? ask(g, cell, piece.c_str(), context)
+                                               : PieceVerdict::Store;
             if (verdict == PieceVerdict::Stop) break;
             if (verdict == PieceVerdict::Refuse) {
                 noted |= RestrictionViolation;
-            } else if (cell < MaxStoreCells) {
+            } else if (hosts) {
+                if (GiveHostCell(g, cell, SourceText, piece.c_str(), -1)) {
+                    g.Edit.EditedCell = cell;
+                    if (hook && !hook(g, g.Edit.EditedCell, context)) break;
+                }
+            } else if (cell < g.Table.StoreCeiling) {
                 SetCellText(g, cell, piece.c_str());
                 if (IsCellInStore(g, cell)) {
-                    g.Edit.EditedCell = static_cast<int32_t>(cell);
+                    g.Edit.EditedCell = cell;
                     if (hook && !hook(g, g.Edit.EditedCell, context)) break;
                 }
             }
@@ -214,7 +249,7 @@ unsigned PasteText(CGrid& g, const char* text, size_t length, PastedCellHook hoo
             ++place.p;
         } else {
             place.p = place.p0;
-            if (++place.row > g.Table.ROWS && !addRows) noted |= RowsExceeded;
+            if (++place.row > DataRowCount(g) && !addRows) noted |= RowsExceeded;
         }
     }
     return noted;

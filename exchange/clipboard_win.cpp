@@ -1,5 +1,6 @@
 // Copy, cut and paste through the system clipboard (CF_TEXT; in UTF-8 mode CF_UNICODETEXT first), the
 // permission messages and the paste's message boxes.
+#include "cells/cell_source.h"
 #include "exchange/exchange_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
@@ -7,6 +8,7 @@
 #include "window/window_win.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,14 +88,14 @@ std::vector<char> ClipboardText(HWND owner, TextMode mode) {
 // Sent, not posted: the parent hears of each cell while BRM_GETEDITCELL still names it, and a
 // large paste does not flood the thread's message queue. The paste stops once the parent has
 // destroyed or re-shaped the grid.
-bool ReportPastedCell(CGrid& g, int32_t, void* shapeAtStart) {
+bool ReportPastedCell(CGrid& g, int64_t, void* shapeAtStart) {
     SendNotification(g, BRN_CELLCHANGED);
     return !g.WindowGone && g.Table.RowsReshaped == *static_cast<const uint32_t*>(shapeAtStart);
 }
 
 // With validation on, the parent is asked about every piece before it is stored; a refused one is
 // counted like a restriction violation.
-PieceVerdict AskAboutPiece(CGrid& g, int32_t cell, const char* piece, void* shapeAtStart) {
+PieceVerdict AskAboutPiece(CGrid& g, int64_t cell, const char* piece, void* shapeAtStart) {
     const StoreAnswer answer = AskParentToStore(g, cell, piece);
     if (answer == StoreAnswer::Gone || g.Table.RowsReshaped != *static_cast<const uint32_t*>(shapeAtStart))
         return PieceVerdict::Stop;
@@ -139,11 +141,23 @@ void OnAllowCut(CGrid& g, bool on, Unused) { g.Settings.ALLOWCUT = on; }
 void OnAllowPaste(CGrid& g, bool on, Unused) { g.Settings.ALLOWPASTE = on; }
 void OnAllowPasteAddRows(CGrid& g, bool on, Unused) { g.Settings.ALLOWPASTEADDROWS = on; }
 
+// A virtual grid's block may be far larger than memory (select all of 100,000,000 rows): its text
+// may take MostVirtualCopyBytes, no more. A larger one leaves the clipboard alone, with a beep and
+// ERROR_NOT_ENOUGH_MEMORY.
+constexpr size_t MostVirtualCopyBytes = size_t{256} << 20;
+
 void CopySelection(CGrid& g) {
     if (!g.Selection.SelectionActive) return;
     ShowCursorShape(IDC_WAIT);
-    PlaceOnClipboard(GridWindow(g), TextModeOf(g), SelectionCopyText(g));
+    const size_t most = IsVirtual(g) ? MostVirtualCopyBytes : SIZE_MAX;
+    std::string text;
+    const bool whole = SelectionCopyTextWithin(g, most, text);
+    if (whole) PlaceOnClipboard(GridWindow(g), TextModeOf(g), text);
     ShowCursorShape(IDC_ARROW);
+    if (!whole) {
+        MessageBeep(0);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    }
 }
 
 void CutSelection(CGrid& g) {

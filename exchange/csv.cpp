@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "cells/values.h"
@@ -15,13 +16,19 @@ bool IsExported(const CGrid& g, int32_t position) { return WidthAtPosition(g, po
 
 // A boolean cell without text (a check box) is written as the word it stands for; every other
 // cell as its text.
-const char* ExportedText(const CGrid& g, int64_t index) {
-    const char* text = CellText(g, index);
-    if (text && !*text) {
-        const char* word = BooleanWord(g.Table.Cells[index].CELLTYPE);
-        if (word) return word;
+const char* ExportedText(const CGrid& g, int64_t index, SourcedCell& scratch) {
+    if (!IsVirtual(g)) {
+        const char* text = CellText(g, index);
+        if (text && !*text) {
+            const char* word = BooleanWord(g.Table.Cells[index].CELLTYPE);
+            if (word) return word;
+        }
+        return text;
     }
-    return text;
+    const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceType);
+    if (cell.CELLTEXT) return cell.CELLTEXT;
+    const char* word = BooleanWord(cell.CELLTYPE);
+    return word ? word : "";
 }
 
 constexpr uint64_t EachByte = 0x0101010101010101ull;
@@ -141,9 +148,13 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
         std::memcpy(block.data(), Utf8ByteOrderMark, sizeof Utf8ByteOrderMark - 1);
         used = sizeof Utf8ByteOrderMark - 1;
     }
-    for (int32_t row = firstRow; row <= g.Table.ROWS; ++row) {
+    // A virtual grid's rows are asked for one by one: what a row takes is its own texts alone.
+    SourcedCell scratch;
+    const int64_t rows = DataRowCount(g);
+    for (int64_t row = firstRow; row <= rows; ++row) {
+        HintRowsToCome(g, row, row);
         for (const Field& f : fields) {
-            const char* text = ExportedText(g, CellIndexAt(g, row, f.column));
+            const char* text = ExportedText(g, CellIndexAt(g, row, f.column), scratch);
             const size_t length = text ? std::strlen(text) : 0;
             if (!room(2 * length + 3)) return false;
             char* at = PutCsvField(block.data() + used, text, length);

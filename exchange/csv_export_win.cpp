@@ -1,4 +1,5 @@
 // CSV export to a file: the save dialog, the warning boxes and BRM_EXPORTCSV.
+#include "cells/cell_source.h"
 #include "window/handlers_win.h"
 #include "window/text_win.h"
 #include "window/window_win.h"
@@ -80,7 +81,7 @@ bool ChooseExportFile(CGrid& g, std::string& name) {
 }  // namespace
 
 int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
-    if (g.Table.VISIBLECOLUMNS < 1 || g.Table.ROWS < 1 || LastExportedPosition(g) == 0) {
+    if (g.Table.VISIBLECOLUMNS < 1 || DataRowCount(g) < 1 || LastExportedPosition(g) == 0) {
         SetLastError(ERROR_NO_DATA);
         WarnExport(g, "Nothing to export", ERROR_NO_DATA);
         return 0;

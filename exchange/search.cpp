@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "cells/utf8.h"
@@ -165,6 +166,48 @@ void StartHits(CGrid& g, const char* text, CaseFold fold) {
 
 bool ContainsIgnoringCase(const char* text, const char* needle, CaseFold fold) {
     return Contains(text, Needle(needle, fold));
+}
+
+namespace {
+
+// The cells after (before) from in rows first..last, read from the host one by one.
+int64_t ScanHostRows(const CGrid& g, const Needle& needle, int64_t from, int direction, int64_t first,
+                     int64_t last, int32_t column) {
+    const int64_t C = g.Table.COLUMNS;
+    const std::vector<int32_t> positions = ShownPositions(g);
+    first = first < 1 ? 1 : first;
+    last = last > DataRowCount(g) ? DataRowCount(g) : last;
+    if (first > last) return 0;
+    const int64_t low = first * C + 1, high = last * C + C;
+    int64_t index = direction > 0 ? (from + 1 > low ? from + 1 : low) : (from - 1 < high ? from - 1 : high);
+    SourcedCell scratch;
+    for (; index >= low && index <= high; index += direction > 0 ? 1 : -1) {
+        const int64_t c = ColumnOfIndex(g, index);
+        if ((column > 0 && c != column) || positions[static_cast<size_t>(c)] == 0 || WidthOfColumn(g, c) <= 0)
+            continue;
+        if (Contains(SourceTextAt(g, index, scratch), needle)) return index;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction, CaseFold fold) {
+    if (!IsVirtual(g) || !g.Virtual.Host || !text || !*text || direction == 0) return 0;
+    const int32_t column = g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
+    HostFind find;
+    find.text = text;
+    find.row = from < 1 ? 0 : RowOfIndex(g, from);
+    find.column = from < 1 ? 0 : static_cast<int32_t>(ColumnOfIndex(g, from));
+    find.direction = direction > 0 ? 1 : -1;
+    find.firstRow = 1;
+    find.lastRow = 0;
+    if (g.Virtual.Host->Find(find)) {
+        const int64_t cell =
+            find.row >= 1 && find.row <= DataRowCount(g) ? CellIndexAt(g, find.row, find.column) : -1;
+        return cell > g.Table.COLUMNS ? cell : 0;
+    }
+    return ScanHostRows(g, Needle(text, fold), from, direction, find.firstRow, find.lastRow, column);
 }
 
 int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text, CaseFold fold) {

@@ -38,6 +38,12 @@ void ClearLastHits(CGrid& g);
 // Sets the mark of every data cell to 0 (the Modified flag is left alone).
 void ClearAllMarks(CGrid& g);
 
+// A virtual grid's search: the nearest data cell after (direction > 0) or before (direction < 0) the
+// cell from whose text holds text, in the selected column (every shown column when none is
+// selected). The host is asked first (HostRows::Find); when it declines, the grid reads the rows it
+// named, none unless it named some. 0 when there is none.
+int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction, CaseFold fold = nullptr);
+
 // The nearest cell with mark 1 before (direction < 0) or after (direction > 0) the cell from,
 // within the cells the store holds; 0 when there is none.
 int32_t NearestMark(const CGrid& g, int64_t from, int direction);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "exchange/exchange_win.h"
@@ -33,18 +34,32 @@ void ReturnFocus(CGrid& g) { SetFocus(GridWindow(g)); }
 // In UTF-8 mode every letter folds by the system's case mapping; in ANSI mode A to Z.
 CaseFold CaseFoldOf(const CGrid& g) { return TextModeOf(g) == TextMode::Utf8 ? SystemCaseFold : nullptr; }
 
+// A virtual grid marks nothing: the search moves the cursor to the next match the host finds, or that
+// the grid finds in the rows the host names, from the cell after from; the label counts it.
+void StepToHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
+    const int64_t cell = FindHostMatch(g, text, from < 0 ? 0 : from, direction, CaseFoldOf(g));
+    if (g.WindowGone) return;
+    g.Search.MatchCount = cell > 0 ? 1 : 0;
+    ShowMatchCount(g, g.Search.MatchCount);
+    if (cell > 0)
+        SendSelf(g, BRM_GOTOCELL, static_cast<WPARAM>(cell), 0);
+    else if (text[0])
+        MessageBeep(0);
+}
+
+// The search box's text in the grid's text mode.
+std::string SearchBoxText(CGrid& g) {
+    if (TextModeOf(g) == TextMode::Utf8) return WindowTextIn(TextMode::Utf8, SearchBox(g));
+    char bytes[SearchTextBytes] = {};
+    GetWindowTextA(SearchBox(g), bytes, SearchTextBytes);
+    bytes[SearchTextBytes - 1] = '\0';
+    return bytes;
+}
+
 // Clears every mark, marks the hits of the box's text and shows their number. A text that holds
 // the last one is searched among the last hits when no message since could have changed a cell.
 void SearchFromBox(CGrid& g, bool byEnter) {
-    std::string text;
-    if (TextModeOf(g) == TextMode::Utf8) {
-        text = WindowTextIn(TextMode::Utf8, SearchBox(g));
-    } else {
-        char bytes[SearchTextBytes] = {};
-        GetWindowTextA(SearchBox(g), bytes, SearchTextBytes);
-        bytes[SearchTextBytes - 1] = '\0';
-        text = bytes;
-    }
+    const std::string text = SearchBoxText(g);
     SearchHits& last = g.Search.Last;
     const bool narrow =
         last.Valid && last.AtChange == g.Search.ChangesSeen && LastHitsCover(g, text.c_str(), CaseFoldOf(g));
@@ -54,6 +69,10 @@ void SearchFromBox(CGrid& g, bool byEnter) {
     else
         ClearAllMarks(g);
     g.Search.MatchCount = 0;
+    if (IsVirtual(g)) {
+        StepToHostMatch(g, text.c_str(), g.Cursor.CURSORCELL - 1, 1);
+        return;
+    }
     if (!text.empty()) {
         g.Search.BoxMarkPending = narrow ? 2 : 1;
         g.Search.BoxMarkAt = g.Search.ChangesSeen;
@@ -92,8 +111,14 @@ int32_t NearestReachableMark(const CGrid& g, int direction) {
     return cell;
 }
 
-// Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none.
+// Moves the cursor to the nearest mark 1 before or after it, or beeps where there is none; in a
+// virtual grid to the nearest match of the search box's text.
 void StepToMark(CGrid& g, int direction) {
+    if (IsVirtual(g)) {
+        StepToHostMatch(g, SearchBoxText(g).c_str(), g.Cursor.CURSORCELL, direction);
+        if (!g.WindowGone) ReturnFocus(g);
+        return;
+    }
     const int32_t cell = NearestReachableMark(g, direction);
     if (cell > 0)
         SendSelf(g, BRM_GOTOCELL, cell, 0);
@@ -112,7 +137,7 @@ void CopyTick(CGrid& g, int id, int32_t& setting) {
 int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     const int32_t pending = g.Search.BoxMarkPending;
     g.Search.BoxMarkPending = 0;
-    if (!text) return 0;
+    if (!text || IsVirtual(g)) return 0;  // a virtual grid's marks are the host's
     // The search box's own message, with nothing between the box's clearing and it.
     const bool fromBox = pending != 0 && g.Search.ChangesSeen == g.Search.BoxMarkAt + 1;
     const CaseFold fold = CaseFoldOf(g);

@@ -92,6 +92,7 @@ const SettingKey Keys[] = {
     // The text mode: the message turns the window's editors to it as well.
     ADDED_SWITCH_BY_MESSAGE(602, UTF8, BRM_SETUTF8),
     {604, "VISUALSTYLE", Wide(&GridSettings::VISUALSTYLE), SettingRule::UpTo, 2, BRM_SETVISUALSTYLE, true},
+    ADDED_SWITCH(605, VIRTUALMODE),
     ADDED_SWITCH(607, COLUMNDEFAULTS),
     ADDED_SWITCH(608, EDITVALIDATION),
     ADDED_SWITCH(609, COLUMNDRAG),

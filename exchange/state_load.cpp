@@ -32,6 +32,7 @@ void CopyPlaces(CGrid& to, const CGrid& from) {
 // The record starts as the grid: every setting, the default bytes, the palette and the places.
 void CopyGridIntoRecord(CGrid& record, const CGrid& g, std::vector<int32_t>& given) {
     record.Table.Defaults = g.Table.Defaults;
+    record.Table.StoreCeiling = g.Table.StoreCeiling;  // the file may hold what the grid may
     record.Scale.Dpi = g.Scale.Dpi;  // the file's 96-dpi lengths become pixels at the grid's DPI
     size_t count = 0;
     const SettingKey* keys = SettingKeys(count);

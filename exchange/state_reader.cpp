@@ -148,7 +148,7 @@ void DefinePendingColumns(StateReader& r) {
 // cannot hold, and the refusal fails the load.
 void ReserveRows(StateReader& r, int32_t rows) {
     CGrid& g = *r.grid;
-    if (rows < 0) return;
+    if (rows < 0 || g.Settings.VIRTUALMODE) return;  // a virtual grid keeps no rows
     const int64_t last = (static_cast<int64_t>(rows) + 1) * g.Table.COLUMNS;
     const int64_t index = StoreCanHold(g, last + 1) ? last + 1 : last;
     if (index > g.Table.Capacity) EnsureCell(g, index);
@@ -373,6 +373,8 @@ void ApplyStateLine(StateReader& r, const StateLine& line) {
         // index the store cannot hold would lose them, and fails the load instead.
         const int32_t index = IntegerOf(line);
         r.currentCell = index >= 0 && OwnTable(r) ? index : -1;
+        // A virtual grid takes the layout alone: the lines of a data cell are passed over.
+        if (g.Settings.VIRTUALMODE && index > g.Table.COLUMNS) r.currentCell = -1;
         if (r.currentCell >= g.Table.Capacity && !StoreCanHold(g, index)) r.failed = true;
         r.cellJustify = -1;
     } else if (key >= 401 && key <= 414) {

@@ -265,6 +265,13 @@ public:
     // While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra),
     // and the answer and GetLastError tell what went wrong. Answers the previous setting.
     bool SetSilent(bool on) const noexcept { return Brintal_SetSilent(window_, on) != FALSE; }
+    // While on, the data rows are the host's (the parent answers BRN_GETDISPINFO and the other records
+    // of brintal.h); switching empties the data rows. Answers the previous setting.
+    bool SetVirtualMode(bool on) const noexcept { return Brintal_SetVirtualMode(window_, on) != FALSE; }
+    // The number of rows of a virtual grid, 0 to 2^40; false outside virtual mode or the range.
+    bool SetVirtualRowCount(std::int64_t count) const noexcept {
+        return Brintal_SetVirtualRowCount(window_, count) != FALSE;
+    }
     // Draws the grid classic (BRVS_CLASSIC, as a new grid), modern (BRVS_MODERN) or modern dark
     // (BRVS_MODERNDARK); other values change nothing. Answers the previous style.
     int SetVisualStyle(int style) const noexcept {

@@ -181,6 +181,25 @@ enum { BRN_KEYCODE = 258 };
     X(BRFONT_FIRSTHOST, 20, "The first slot BRM_SETFONT sets") \
     X(BRFONT_LAST, 127, "The last slot")
 
+/*
+ * The WM_NOTIFY codes of a virtual grid (BRM_SETVIRTUALMODE), sent to the parent with
+ * wParam = the control id and lParam = the address of the record named (brintal.h); the grid waits
+ * for the answer of each. Their first member is an NMHDR whose code is the value below.
+ */
+#define BRINTAL_VIRTUAL_NOTIFICATIONS(X) \
+    X(BRN_GETDISPINFO, 1000, "BRDISPINFO: the grid asks for what mask names of a data cell; the host fills those members") \
+    X(BRN_SETDISPINFO, 1001, "BRDISPINFO: an edit, a check box, a paste or a cut gives a data cell what mask names; answer nonzero to refuse it") \
+    X(BRN_CACHEHINT, 1002, "BRCACHEHINT: before a paint, the rows it is about to ask for") \
+    X(BRN_SORTREQUEST, 1003, "BRSORTREQUEST: sort the rows by the column and direction; the grid repaints after the answer") \
+    X(BRN_FINDREQUEST, 1004, "BRFINDREQUEST: find the next data cell whose text holds the search text; answer 1 with its row and column, or 0 to let the grid scan the rows the record names")
+
+/* What a BRDISPINFO record asks for or gives (its mask). */
+#define BRINTAL_DISPINFO_MASKS(X) \
+    X(BRDI_TEXT, 1, "text: GET writes a NUL-terminated text into the grid's buffer of textMax bytes; SET points to the new text") \
+    X(BRDI_TYPE, 2, "type: a cell type (BRCT_*); left at -1 on GET, the cell is text when it has one and empty otherwise") \
+    X(BRDI_NUMBER, 4, "number: the value of a number cell, the day serial of a date cell") \
+    X(BRDI_ATTRIBUTES, 8, "justify, fcolor, bcolor, font, icon, mark, edit and restriction, preset from the default bytes")
+
 /* The visual styles a grid is drawn in. */
 #define BRINTAL_VISUAL_STYLES(X) \
     X(BRVS_CLASSIC, 0, "Raised faces of the system, Tahoma: the look of a new grid") \
@@ -199,6 +218,8 @@ enum { BRN_KEYCODE = 258 };
     X(BRINTAL_EXPORT_FLAGS, "Export flags", "BRM_EXPORTCSV") \
     X(BRINTAL_PALETTE_SLOTS, "Palette slots", "BRM_SETCELLFCOLOR, BRM_SETCELLBCOLOR and their column, row and default forms, BRM_SETGRIDLINECOLOR, BRM_SETCOLOR, BRM_GETCOLOR") \
     X(BRINTAL_FONT_SLOTS, "Font slots", "BRM_SETCELLFONT and its column, row and default forms, BRM_SETROWNUMBERFONT, BRM_SETFONT, BRM_GETFONT") \
+    X(BRINTAL_VIRTUAL_NOTIFICATIONS, "Virtual-grid notifications", "BRM_SETVIRTUALMODE, BRM_SETVIRTUALROWCOUNT") \
+    X(BRINTAL_DISPINFO_MASKS, "Display-information masks", "BRM_SETVIRTUALMODE (the BRDISPINFO record)") \
     X(BRINTAL_VISUAL_STYLES, "Visual styles", "BRM_SETVISUALSTYLE")
 
 /* The constants, one enumeration per table. */

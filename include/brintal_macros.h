@@ -1001,6 +1001,14 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SetVisualStyle(hwnd, value) \
     BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SETVISUALSTYLE, BRINTAL_CAST_(WPARAM, (value)), 0))
 
+/* 1284 BRM_SETVIRTUALMODE: While on, the data rows are the host's: the grid asks the parent for each cell it shows (BRN_GETDISPINFO) and keeps nothing per row; switching empties the data rows; answers the previous setting */
+#define Brintal_SetVirtualMode(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETVIRTUALMODE, BRINTAL_CAST_(WPARAM, (on)), 0))
+
+/* 1285 BRM_SETVIRTUALROWCOUNT: Sets the number of data rows of a virtual grid, 0 to 2^40; answers 1, or 0 (nothing changes) outside virtual mode or the range */
+#define Brintal_SetVirtualRowCount(hwnd, count) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETVIRTUALROWCOUNT, BRINTAL_CAST_(WPARAM, (count)), 0))
+
 /* 1286 BRM_SETCOLUMNDEFAULTS: While on, every column setter is also remembered for its column and given to the rows that appear later (appended, inserted, pasted, grown into), before the defaults of new cells; off forgets them. Answers the previous setting */
 #define Brintal_SetColumnDefaults(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETCOLUMNDEFAULTS, BRINTAL_CAST_(WPARAM, (on)), 0))

@@ -1,6 +1,7 @@
 // The cursor: NavigateKey, SyncCursor, and the cursor messages (set, go to, queries).
 
 #include "interact/cursor_win.h"
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/editing_win.h"
@@ -22,8 +23,8 @@ void DeselectRowAndColumn(CGrid& g) {
 
 // The selection stays as it was, but the next Shift move starts at the placed cursor.
 void PlaceCursor(CGrid& g, int64_t cell) {
-    g.Cursor.CURSORCELL = static_cast<int32_t>(cell);
-    g.Cursor.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
+    g.Cursor.CURSORCELL = cell;
+    g.Cursor.CursorRow = RowOfIndex(g, cell);
     g.Cursor.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
     DetachSelectionFromCursor(g);
 }
@@ -61,9 +62,11 @@ void SyncCursor(CGrid& g) {
     EnableWindow(ToolbarButton(g, 614), onCell);  // Previous
     EnableWindow(ToolbarButton(g, 615), onCell);  // Next
     CommitEditorsOnCursorMove(g);
-    const GridCell* cell = IsCellInStore(g, g.Cursor.CURSORCELL) && g.Table.Cells
-                               ? &g.Table.Cells[g.Cursor.CURSORCELL]
-                               : nullptr;
+    SourcedCell scratch;
+    const bool sourced =
+        IsVirtual(g) ? IsWritableDataCell(g, g.Cursor.CURSORCELL) || IsCellInStore(g, g.Cursor.CURSORCELL)
+                     : IsCellInStore(g, g.Cursor.CURSORCELL) && g.Table.Cells;
+    const GridCell* cell = sourced ? &SourceCellAt(g, g.Cursor.CURSORCELL, scratch) : nullptr;
     g.Edit.EditRestriction = cell ? cell->CELLRESTRICTION : g.Table.Defaults.DEFAULTRESTRICTION;
     // A commit waiting for the host's answer to notification 4 has yet to read the panel's box;
     // it shows the cursor cell when the commit is done. An edit the host refused keeps its text.
@@ -105,7 +108,7 @@ void NavigateKey(CGrid& g, int direction, bool extend) {
 // The cursor goes to the cell: a data cell only. -1 removes the cursor (line mode).
 void OnSetCursorCell(CGrid& g, int64_t cell, Unused) {
     const int64_t row = RowOfIndex(g, cell), column = ColumnOfIndex(g, cell);
-    if (column >= 1 && row >= 1 && row <= g.Table.ROWS) {
+    if (column >= 1 && row >= 1 && row <= DataRowCount(g)) {
         PlaceCursor(g, cell);
         DeselectRowAndColumn(g);
     } else if (cell == -1) {
@@ -130,7 +133,7 @@ void OnGotoCell(CGrid& g, int64_t cell, bool scrollColumn) {
     if (scrollColumn) g.View.HOMECOLUMN = p;
     if (!IsFixedRow(g, row)) {
         const int64_t home = row - ScrollingRowSlots(g) / 2;
-        g.View.HOMEROW = static_cast<int32_t>(std::max<int64_t>(home, FirstScrollingRow(g)));
+        g.View.HOMEROW = std::max<int64_t>(home, FirstScrollingRow(g));
     }
     SyncCursor(g);
     RefreshGrid(g);

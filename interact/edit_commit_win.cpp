@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/values.h"
@@ -13,12 +14,6 @@
 #include <commctrl.h>
 
 namespace {
-
-// A cell the commit may write: a data cell of a row that still exists.
-bool IsWritableDataCell(const CGrid& g, int64_t cell) {
-    return g.Table.Cells && cell > g.Table.COLUMNS && IsCellInStore(g, cell) &&
-           (cell - 1) / g.Table.COLUMNS <= g.Table.ROWS;
-}
 
 // What notification 4 leaves a commit to do.
 enum class Verdict { Store, Refused, Stop };
@@ -68,6 +63,12 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
     if (!IsWritableDataCell(g, cell)) return true;
     // The text the box was given from this cell, committed unchanged, leaves value and type alone.
     if (g.Edit.ShownCell[box] == cell && g.Edit.ShownText[box] == text) return true;
+    // A virtual grid's host takes the text or refuses it, which then stays out as a refused one.
+    SourcedCell scratch;
+    if (IsVirtual(g))
+        return TextFitsRestriction(SourceCellAt(g, cell, scratch, SourceAttributes).CELLRESTRICTION,
+                                   text.c_str()) &&
+               GiveHostCell(g, cell, SourceText, text.c_str(), -1);
     GridCell& c = g.Table.Cells[cell];
     if (!TextFitsRestriction(c.CELLRESTRICTION, text.c_str())) return false;
     if (text.empty() && c.CELLTYPE == 3) {
@@ -80,6 +81,7 @@ bool StoreEditText(CGrid& g, EditBox box, int64_t cell, const std::string& text)
         return true;
     }
     SetCellText(g, cell, text.c_str());
+    fflush(stderr);
     return true;
 }
 
@@ -108,7 +110,7 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
     // moves the cursor while it answers notification 4.
     const bool open = InPlaceBoxOpen(g);
     const int64_t cell = open ? g.Edit.EditedCell : g.Cursor.CURSORCELL;
-    if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = static_cast<int32_t>(cell);
+    if (IsWritableDataCell(g, cell)) g.Edit.EditedCell = cell;
     HWND editor = ChildWindow(g, SlotOfBox(box));
     const Caret caret = CaretOf(editor);
     const Verdict verdict = AnnounceCommit(g, open ? g.Edit.EditOpenedAt : g.Table.RowsReshaped);
@@ -145,7 +147,9 @@ void CommitDate(CGrid& g, bool cursorLeaves) {
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", st.wYear, st.wMonth, st.wDay);
     const int32_t serial = valid ? SerialFromCanonicalDate(text) : 0;
     const int64_t cell = g.Edit.EditedCell;  // wherever the host moved the cursor inside notification 4
-    if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
+    if (IsValidSerial(serial) && IsVirtual(g)) {
+        GiveHostCell(g, cell, SourceType | SourceNumber, nullptr, 4, serial);
+    } else if (IsValidSerial(serial) && IsWritableDataCell(g, cell)) {
         const GridCell& c = g.Table.Cells[cell];
         if (!(c.CELLTYPE == 4 && c.CELLDNUM == serial)) {  // the same date stores nothing
             SetCellInteger(g, cell, serial);
@@ -165,18 +169,25 @@ void CommitDropDown(CGrid& g) {
         const std::string entry = ComboEntryIn(TextModeOf(g), list, static_cast<WPARAM>(selected));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
-        if (CompareTexts(entry.data(), CellText(g, g.Edit.EditedCell)) != 0) {
-            const int32_t cell = g.Edit.EditedCell;
+        SourcedCell scratch;
+        if (IsVirtual(g) || CompareTexts(entry.data(), SourceTextAt(g, g.Edit.EditedCell, scratch)) != 0) {
+            const int64_t cell = g.Edit.EditedCell;
             const StoreAnswer answer = AskParentToStore(g, cell, entry.data());
             if (g.WindowGone) return;
-            if (answer != StoreAnswer::Store) {
+            // A virtual grid's host takes the entry or refuses it, as the parent may with validation.
+            const bool taken = answer == StoreAnswer::Store &&
+                               (!IsVirtual(g) || GiveHostCell(g, cell, SourceText, entry.data(), -1));
+            if (g.WindowGone) return;
+            if (!taken) {
                 // Refused, or the rows changed meanwhile: the list closes and the cell stays.
                 g.Edit.DropDownInUse = 0;
                 SetFocus(GridWindow(g));
                 RefreshRows(g);
                 return;
             }
-            SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(cell), reinterpret_cast<LPARAM>(entry.data()));
+            if (!IsVirtual(g))
+                SendSelf(g, BRM_SETCELLTEXT, static_cast<WPARAM>(cell),
+                         reinterpret_cast<LPARAM>(entry.data()));
         }
         if (g.WindowGone) return;
         SetBoxText(g, PanelBox, entry.c_str());

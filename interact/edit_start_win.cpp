@@ -1,4 +1,5 @@
 // Opening the editors over the cursor cell: by typing (WM_CHAR), by double click, by Space.
+#include "cells/cell_source.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
 #include "cells/utf8.h"
@@ -13,8 +14,14 @@
 namespace {
 
 bool CursorOnDataCell(const CGrid& g) {
+    if (IsVirtual(g)) return IsWritableDataCell(g, g.Cursor.CURSORCELL);
     return g.Table.Cells && g.Cursor.CURSORCELL > g.Table.COLUMNS && IsCellInStore(g, g.Cursor.CURSORCELL) &&
            g.Cursor.CursorRow >= 1 && g.Cursor.CursorRow <= g.Table.ROWS;
+}
+
+// The cursor cell from its source; the caller's scratch holds what a virtual grid's host gave.
+const GridCell& CursorCell(const CGrid& g, SourcedCell& scratch) {
+    return SourceCellAt(g, g.Cursor.CURSORCELL, scratch);
 }
 
 void BeginEdit(CGrid& g) {
@@ -49,7 +56,8 @@ void LoadPickerDate(CGrid& g, const GridCell& cell) {
 void StartEditBox(CGrid& g, int ch) {
     if (!CursorOnDataCell(g)) return;
     HWND box = ChildWindow(g, SlotInPlaceEdit);
-    const GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
+    SourcedCell scratch;
+    const GridCell& cell = CursorCell(g, scratch);
     SendMessageA(box, WM_SETFONT, EditorFont(g, g.Cursor.CURSORCELL), FALSE);
     g.Edit.EditRestriction = cell.CELLRESTRICTION;
     if (ch >= 0) {
@@ -107,7 +115,8 @@ void StartDatePicker(CGrid& g) {
     SendMessageA(picker, WM_SETFONT, font, FALSE);
     g.Edit.DatePickerInUse = 1;
     BeginEdit(g);
-    const GridCell cell = g.Table.Cells[g.Cursor.CURSORCELL];
+    SourcedCell scratch;
+    const GridCell cell = CursorCell(g, scratch);
     LoadPickerDate(g, cell);
     SYSTEMTIME st = {};
     st.wYear = g.Edit.PickerDate.Year;
@@ -121,7 +130,8 @@ void StartDatePicker(CGrid& g) {
 
 void StartEditAtCursor(CGrid& g) {
     if (!CursorOnDataCell(g)) return;
-    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
+    SourcedCell scratch;
+    switch (CursorCell(g, scratch).CELLEDIT) {
     case BRE_TEXT: StartEditBox(g, -1); break;
     case BRE_DROPDOWN: StartDropDown(g, true); break;
     case BRE_DATEPICKER: StartDatePicker(g); break;
@@ -151,7 +161,8 @@ int CodePointTyped(CGrid& g, WPARAM unit) {
 // a byte in ANSI mode, a code point in UTF-8 mode.
 void TypeOnGrid(CGrid& g, int ch) {
     if (ch <= 27 || !CursorOnDataCell(g)) return;
-    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
+    SourcedCell scratch;
+    switch (CursorCell(g, scratch).CELLEDIT) {
     case BRE_TEXT: StartEditBox(g, ch); break;
     case BRE_DROPDOWN:
         StartDropDown(g, false);  // the character itself is dropped

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "interact/cursor_win.h"
 #include "interact/navigation.h"
@@ -14,8 +15,10 @@
 std::string EditorText(const CGrid& g, HWND window) { return WindowTextIn(TextModeOf(g), window); }
 
 std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
-    if (!g.Table.Cells || !IsCellInStore(g, cell)) return std::string();
-    const GridCell& c = g.Table.Cells[cell];
+    if (!IsVirtual(g) && (!g.Table.Cells || !IsCellInStore(g, cell))) return std::string();
+    if (IsVirtual(g) && !IsWritableDataCell(g, cell) && !IsCellInStore(g, cell)) return std::string();
+    SourcedCell scratch;
+    const GridCell& c = SourceCellAt(g, cell, scratch);
     if (c.CELLTYPE != 3) return c.CELLTEXT ? c.CELLTEXT : "";
     const int precision = c.CELLPRECISION + (percentDecimals && c.CELLFORMAT == 1 ? 2 : 0);
     char small[64];
@@ -37,7 +40,7 @@ void ShowCellInBox(CGrid& g, EditBox box, int64_t cell, const std::string& text)
     } else {
         SetWindowTextIn(TextModeOf(g), window, text.c_str());
     }
-    g.Edit.ShownCell[box] = static_cast<int32_t>(cell);
+    g.Edit.ShownCell[box] = cell;
     g.Edit.ShownText[box] = text;
 }
 
@@ -48,8 +51,10 @@ void SetBoxText(CGrid& g, EditBox box, const char* text) {
 }
 
 WPARAM EditorFont(const CGrid& g, int64_t cell) {
-    const int index =
-        g.Table.Cells && IsCellInStore(g, cell) ? g.Table.Cells[cell].CELLFONT : g.Table.Defaults.DEFAULTFONT;
+    SourcedCell scratch;
+    const int index = IsVirtual(g) || (g.Table.Cells && IsCellInStore(g, cell))
+                          ? SourceCellAt(g, cell, scratch, SourceAttributes).CELLFONT
+                          : g.Table.Defaults.DEFAULTFONT;
     const HFONT* fonts = WindowsOf(g).FontTable;
     HFONT font = index < PaletteSize ? fonts[index] : nullptr;
     return reinterpret_cast<WPARAM>(font ? font : fonts[2]);
@@ -60,10 +65,10 @@ namespace {
 // The parent refused the edit the cursor was leaving: the cursor goes back onto the edited cell,
 // shown, so that the editor stays over it.
 void ReturnToRefusedEdit(CGrid& g) {
-    const int32_t cell = g.Edit.EditedCell;
-    if (g.Cursor.CURSORCELL == cell || !IsCellInStore(g, cell)) return;
+    const int64_t cell = g.Edit.EditedCell;
+    if (g.Cursor.CURSORCELL == cell || !(IsCellInStore(g, cell) || IsWritableDataCell(g, cell))) return;
     g.Cursor.CURSORCELL = cell;
-    g.Cursor.CursorRow = static_cast<int32_t>(RowOfIndex(g, cell));
+    g.Cursor.CursorRow = RowOfIndex(g, cell);
     g.Cursor.CursorColumn = static_cast<int32_t>(ColumnOfIndex(g, cell));
     SetSelection(g, cell, cell, true);
     ScrollCellIntoView(g, cell);
@@ -83,9 +88,11 @@ bool EditorStaysOpen(const CGrid& g) {
 }
 
 void AdvanceAfterCommit(CGrid& g, int direction) {
-    if (direction <= 0 && g.Table.Cells && IsCellInStore(g, g.Cursor.CURSORCELL)) {
+    // A virtual grid's cells advance by the default byte: the host's record carries no advance.
+    if (direction <= 0 && (IsVirtual(g) || (g.Table.Cells && IsCellInStore(g, g.Cursor.CURSORCELL)))) {
         static const int byAdvance[] = {0, NavigateRight, NavigateDown, NavigateLeft, NavigateUp};
-        const int advance = g.Table.Cells[g.Cursor.CURSORCELL].CELLADVANCE;
+        const int advance =
+            IsVirtual(g) ? g.Table.Defaults.DEFAULTADVANCE : g.Table.Cells[g.Cursor.CURSORCELL].CELLADVANCE;
         direction = advance >= 1 && advance <= 4 ? byAdvance[advance] : 0;
     }
     // The advance is a step of its own: Shift held for Shift+Tab or Shift+Enter never extends.

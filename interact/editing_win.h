@@ -48,4 +48,4 @@ void AdvanceAfterCommit(CGrid& g, int direction);
 // (EDITVALIDATION), the editor stays open and the cursor goes back onto its cell.
 void CommitEditorsOnCursorMove(CGrid& g);
 // A boolean cell takes the other value, as a double click or the space key gives it.
-void ToggleBoolean(CGrid& g, int32_t cell);
+void ToggleBoolean(CGrid& g, int64_t cell);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cells/cell_source.h"
 #include "cells/structure.h"
 #include "render/panel_stack.h"
 #include "render/row_slots.h"
@@ -68,22 +69,22 @@ int32_t ClampedColumnAtX(CGrid& g, int32_t x) {
     return walk.found ? walk.column : ColumnAtPosition(g, g.View.LastVisiblePosition);
 }
 
-int32_t RowAtY(const CGrid& g, int32_t y) {
+int64_t RowAtY(const CGrid& g, int32_t y) {
     if (y < 0) return -1;
     const int64_t title = static_cast<int64_t>(g.Settings.COLUMNTITLEHEIGHT) + g.View.TitleExtraHeight;
     if (y < title) return 0;
     const int64_t r = (y - title - 1) / RowPitchOf(g);
     if (r + 1 > g.View.VisibleRows) return -1;
     const int64_t row = RowAtSlot(g, r);
-    return row > g.Table.ROWS ? -1 : ToInt32(row);
+    return row > DataRowCount(g) ? -1 : row;
 }
 
 // Above the rows gives the first row shown (the first fixed one, or HOMEROW), below them the last.
-int32_t ClampedRowAtY(const CGrid& g, int32_t y) {
-    if (y < g.View.DataTop) return ToInt32(RowAtSlot(g, 0));
+int64_t ClampedRowAtY(const CGrid& g, int32_t y) {
+    if (y < g.View.DataTop) return RowAtSlot(g, 0);
     const int64_t r = (static_cast<int64_t>(y) - g.View.DataTop - 1) / RowPitchOf(g);
-    if (r + 1 > g.View.VisibleRows) return ToInt32(std::min<int64_t>(LastScrollingRowShown(g), g.Table.ROWS));
-    return ToInt32(std::min<int64_t>(g.Table.ROWS, RowAtSlot(g, r)));
+    if (r + 1 > g.View.VisibleRows) return std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
+    return std::min<int64_t>(DataRowCount(g), RowAtSlot(g, r));
 }
 
 void LocatePointer(CGrid& g, int32_t x, int32_t y) {

@@ -20,9 +20,9 @@ int32_t ClampedColumnAtX(CGrid& g, int32_t x);
 
 // The row under y measured from the top of the column-title row (MouseGridY): 0 for the
 // column-title row, a data row, or -1 for none.
-int32_t RowAtY(const CGrid& g, int32_t y);
+int64_t RowAtY(const CGrid& g, int32_t y);
 // The data row under client y, clamped to the rows shown.
-int32_t ClampedRowAtY(const CGrid& g, int32_t y);
+int64_t ClampedRowAtY(const CGrid& g, int32_t y);
 
 // Records a pointer position: MouseX, and MouseGridY (-1 over the panels).
 void LocatePointer(CGrid& g, int32_t x, int32_t y);
@@ -31,6 +31,7 @@ void LocatePointer(CGrid& g, int32_t x, int32_t y);
 // column-title row, column 0 the row numbers, -1 none); -1 and -1 over the panels. Nothing of the
 // record changes.
 struct PointerPlace {
-    int32_t row, column;
+    int64_t row;
+    int32_t column;
 };
 PointerPlace PlaceAt(CGrid& g, int32_t x, int32_t y);

@@ -1,5 +1,6 @@
 // The key handler: navigation, shortcuts, function keys, and the key record for every key the
 // grid does not consume.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "exchange/exchange_win.h"
 #include "interact/cursor_win.h"
@@ -42,13 +43,13 @@ void CollapseSelectionOnCursor(CGrid& g) {
 
 // The first row the Ctrl keys go to: the first scrolling one, as Home goes to the first scrolling
 // column (row 1 without fixed rows).
-int64_t FirstRowOfJumps(const CGrid& g) { return std::min<int64_t>(FirstScrollingRow(g), g.Table.ROWS); }
+int64_t FirstRowOfJumps(const CGrid& g) { return std::min<int64_t>(FirstScrollingRow(g), DataRowCount(g)); }
 
 // Ctrl+Up and Ctrl+Down: the first or last row in the cursor's column; consumed when it moved.
 bool JumpToEndRow(CGrid& g, bool first) {
-    if (g.Table.ROWS < 1 || g.Cursor.CursorColumn < 1) return false;
-    const int32_t before = g.Cursor.CURSORCELL;
-    JumpTo(g, first ? FirstRowOfJumps(g) : g.Table.ROWS, g.Cursor.CursorColumn, true);
+    if (DataRowCount(g) < 1 || g.Cursor.CursorColumn < 1) return false;
+    const int64_t before = g.Cursor.CURSORCELL;
+    JumpTo(g, first ? FirstRowOfJumps(g) : DataRowCount(g), g.Cursor.CursorColumn, true);
     CollapseSelectionOnCursor(g);
     RefreshGrid(g);
     return g.Cursor.CURSORCELL != before;
@@ -58,10 +59,10 @@ bool JumpToEndRow(CGrid& g, bool first) {
 // or last row. In line mode the cursor row is -1: the cell is invalid and the cursor state goes.
 void JumpToEndColumn(CGrid& g, bool home, bool ctrl) {
     const int32_t column = home ? FirstScrollColumn(g) : LastScrollColumn(g);
-    if (g.Table.ROWS < 1 || column == 0) return;
+    if (DataRowCount(g) < 1 || column == 0) return;
     // Without a cursor the row is -1 (a cleared grid leaves CursorRow 0, a title-row cell that
     // BRM_SETCURSORCELL would ignore): the cursor state is removed as in line mode.
-    const int64_t row = ctrl              ? (home ? FirstRowOfJumps(g) : g.Table.ROWS)
+    const int64_t row = ctrl              ? (home ? FirstRowOfJumps(g) : DataRowCount(g))
                         : InCursorMode(g) ? g.Cursor.CursorRow
                                           : -1;
     JumpTo(g, row, column, ctrl);

@@ -1,4 +1,5 @@
 // Button presses: resizing, whole-column and whole-row selection, cell clicks, button cells.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
@@ -61,17 +62,17 @@ void PressColumnTitle(CGrid& g, ClientPoint p, bool shift) {
     DeselectRow(g);
     SendSelf(g, BRM_SELECTCOLUMN, 0, c);
     EnterLineMode(g);
-    if (g.Table.ROWS == 0)
+    if (DataRowCount(g) == 0)
         SetSelection(g, c, c, true);
     else
-        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, g.Table.ROWS, c), true);
+        SetSelection(g, StoredCellAt(g, 1, c), StoredCellAt(g, DataRowCount(g), c), true);
     StartDrag(g, g.Mouse.ColumnDragging);
     MayMoveColumn(g, c, p.x, shift);
     SyncCursor(g);
 }
 
 void PressRowNumber(CGrid& g) {
-    const int32_t r = g.Mouse.MouseRow;
+    const int64_t r = g.Mouse.MouseRow;
     NotifyParent(g, BRN_ROWNUMBERCLICK);
     if (g.Selection.SelectedRow == r) {
         DeselectRow(g);
@@ -89,7 +90,10 @@ void PressRowNumber(CGrid& g) {
 }
 
 void PressButtonCellAtCursor(CGrid& g) {
-    if (!IsCellInStore(g, g.Cursor.CURSORCELL) || g.Table.Cells[g.Cursor.CURSORCELL].CELLTYPE != 5) return;
+    SourcedCell scratch;
+    if (!(IsCellInStore(g, g.Cursor.CURSORCELL) || IsWritableDataCell(g, g.Cursor.CURSORCELL)) ||
+        SourceCellAt(g, g.Cursor.CURSORCELL, scratch, SourceType).CELLTYPE != 5)
+        return;
     g.Mouse.ButtonDrawnPressed = 1;
     g.Mouse.PressedButtonCell = g.Cursor.CURSORCELL;
     g.Mouse.ButtonPressing = 1;
@@ -107,7 +111,7 @@ void StartCellDrag(CGrid& g, int32_t clicked) {
 // The clicked cell becomes the cursor, the selection and the start of a drag.
 void PressCell(CGrid& g) {
     g.Edit.DropDownInUse = 0;
-    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int64_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     const int32_t p = ColumnPosition(g, g.Mouse.MouseColumn);
     if (g.Mouse.MouseColumn >= 1 && p >= 1 && clicked >= 0) {
         g.Cursor.CURSORCELL = clicked;
@@ -118,7 +122,7 @@ void PressCell(CGrid& g) {
     } else if (g.Mouse.MouseColumn >= 1 && clicked >= 0) {
         // A column beyond VISIBLECOLUMNS: the cursor keeps its column and takes the row.
         if (g.Cursor.CURSORCELL >= 0) {
-            const int32_t moved = StoredCellAt(g, g.Mouse.MouseRow, g.Cursor.CursorColumn);
+            const int64_t moved = StoredCellAt(g, g.Mouse.MouseRow, g.Cursor.CursorColumn);
             if (moved >= 0) g.Cursor.CURSORCELL = moved;
         }
         g.Cursor.CursorRow = g.Mouse.MouseRow;
@@ -133,7 +137,7 @@ void PressCell(CGrid& g) {
 // Shift+click extends the selection from its anchor (or from the cursor) to the clicked cell.
 void ExtendSelectionTo(CGrid& g) {
     const int32_t anchor = ExtensionAnchor(g);
-    const int32_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int64_t clicked = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     if (ColumnPosition(g, g.Mouse.MouseColumn) >= 1 && g.Mouse.MouseColumn >= 1 && anchor >= 1 &&
         clicked >= 0)
         SetSelection(g, anchor, clicked, true);

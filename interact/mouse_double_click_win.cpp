@@ -1,4 +1,5 @@
 // WM_LBUTTONDBLCLK: auto-size at a border, sort by a title, start an edit or toggle a boolean.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "interact/editing_win.h"
 #include "interact/hit_test.h"
@@ -35,8 +36,11 @@ void SortFromTitle(CGrid& g, bool shift) {
 }
 
 void ActOnCursorCell(CGrid& g) {
-    if (!IsCellInStore(g, g.Cursor.CURSORCELL) || g.Cursor.CURSORCELL < 1) return;
-    switch (g.Table.Cells[g.Cursor.CURSORCELL].CELLEDIT) {
+    if (!(IsCellInStore(g, g.Cursor.CURSORCELL) || IsWritableDataCell(g, g.Cursor.CURSORCELL)) ||
+        g.Cursor.CURSORCELL < 1)
+        return;
+    SourcedCell scratch;
+    switch (SourceCellAt(g, g.Cursor.CURSORCELL, scratch, SourceAttributes).CELLEDIT) {
     case BRE_TEXT:
     case BRE_DROPDOWN:
     case BRE_DATEPICKER: StartEditAtCursor(g); break;

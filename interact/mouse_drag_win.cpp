@@ -1,4 +1,5 @@
 // Drag selection: extending its end, the capture, and ending every drag when the capture goes.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/interact_win.h"
@@ -12,10 +13,10 @@ namespace {
 
 // The end a drag reaches at (row, column): cells for a cell drag, whole rows for a row-number
 // drag, whole columns for a title drag. -1 when there is none.
-int32_t DragEnd(const CGrid& g, int32_t row, int32_t column) {
+int64_t DragEnd(const CGrid& g, int64_t row, int32_t column) {
     if (g.Mouse.CellDragging && !g.Mouse.ContextMenuOpen) return StoredCellAt(g, row, column);
     if (g.Mouse.RowDragging) return StoredCellAt(g, row, ColumnAtPosition(g, g.Table.VISIBLECOLUMNS));
-    if (g.Mouse.ColumnDragging) return StoredCellAt(g, g.Table.ROWS, column);
+    if (g.Mouse.ColumnDragging) return StoredCellAt(g, DataRowCount(g), column);
     return -1;
 }
 
@@ -27,14 +28,14 @@ bool AnyDragInProgress(const CGrid& g) {
 
 void CaptureMouse(CGrid& g) { SetCapture(GridWindow(g)); }
 
-void ExtendDrag(CGrid& g, int32_t row, int32_t column) {
+void ExtendDrag(CGrid& g, int64_t row, int32_t column) {
     if (g.Mouse.CellDragging && g.Mouse.ContextMenuOpen) return;
     if (!AnyDragInProgress(g)) return;
     if (FollowColumnMove(g)) return;  // a title dragged to move its column selects nothing more
     g.Mouse.MouseZone = g.Mouse.ColumnDragging ? ZoneColumnDrag : ZoneDragSelect;
     // A grid without rows drags along the title row; no end may lie outside the store.
-    if (row > g.Table.ROWS) row = g.Table.ROWS;
-    const int32_t end = DragEnd(g, row, column);
+    if (row > DataRowCount(g)) row = DataRowCount(g);
+    const int64_t end = DragEnd(g, row, column);
     if (end < 0) return;
     g.Selection.SelectionEnd = end;
     if (end == g.Mouse.LastDragCell) return;

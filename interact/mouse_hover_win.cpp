@@ -1,5 +1,6 @@
 // Hovering: the column title, the row number or the data cell under the pointer, which the visual
 // styles draw hot and BRM_SETHOVERTINT tints; only the strip whose look changes is repainted.
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "interact/hit_test.h"
 #include "interact/mouse_win.h"
@@ -9,26 +10,28 @@
 
 namespace {
 
-bool OnColumnTitle(int32_t row, int32_t column) { return row == 0 && column >= 1; }
-bool OnRowNumber(int32_t row, int32_t column) { return column == 0 && row >= 1; }
-bool OnDataCell(int32_t row, int32_t column) { return row >= 1 && column >= 1; }
+bool OnColumnTitle(int64_t row, int32_t column) { return row == 0 && column >= 1; }
+bool OnRowNumber(int64_t row, int32_t column) { return column == 0 && row >= 1; }
+bool OnDataCell(int64_t row, int32_t column) { return row >= 1 && column >= 1; }
 
 // Whether a data cell looks different under the pointer: tinted, or a check box or button a style
 // draws hot.
-bool HoverChangesCell(const CGrid& g, int32_t row, int32_t column) {
+bool HoverChangesCell(const CGrid& g, int64_t row, int32_t column) {
     if (!OnDataCell(row, column)) return false;
     if (g.Settings.HOVERTINT) return true;
-    const int32_t cell = StoredCellAt(g, row, column);
-    if (g.Settings.VISUALSTYLE == 0 || cell < 0 || !g.Table.Cells) return false;
-    const int type = g.Table.Cells[cell].CELLTYPE;
+    const int64_t cell = StoredCellAt(g, row, column);
+    if (g.Settings.VISUALSTYLE == 0 || cell < 0 || (!IsVirtual(g) && !g.Table.Cells)) return false;
+    SourcedCell scratch;
+    const int type = SourceCellAt(g, cell, scratch, SourceType).CELLTYPE;
     return type == 0 || type == 1 || type == 5;
 }
 
 // The classic look draws nothing hot: only a style or the tint make the pointer's place show.
 bool HoverShows(const CGrid& g) { return g.Settings.VISUALSTYLE != 0 || g.Settings.HOVERTINT; }
 
-void SetHover(CGrid& g, int32_t row, int32_t column) {
-    const int32_t oldRow = g.Mouse.HoverRow, oldColumn = g.Mouse.HoverColumn;
+void SetHover(CGrid& g, int64_t row, int32_t column) {
+    const int64_t oldRow = g.Mouse.HoverRow;
+    const int32_t oldColumn = g.Mouse.HoverColumn;
     if (oldRow == row && oldColumn == column) return;
     g.Mouse.HoverRow = row;
     g.Mouse.HoverColumn = column;

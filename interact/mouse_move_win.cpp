@@ -59,7 +59,7 @@ void FollowWithCursor(CGrid& g) {
     // Only data cells: an index computed from "no row" or "no column" could read as -1, which
     // would remove the cursor instead.
     if (g.Mouse.MouseRow < 1 || g.Mouse.MouseColumn < 1) return;
-    const int32_t cell = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
+    const int64_t cell = StoredCellAt(g, g.Mouse.MouseRow, g.Mouse.MouseColumn);
     if (cell <= 0) return;
     // A cursor led by the pointer is no placement of the host's: the selection it belonged to stays
     // its own, so that Shift+click and the Shift keys still extend it.

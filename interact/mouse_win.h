@@ -38,7 +38,7 @@ bool ShiftHeld(WPARAM keys);
 bool AnyDragInProgress(const CGrid& g);
 void CaptureMouse(CGrid& g);
 // Moves the end of the drag in progress to the row and column under the pointer.
-void ExtendDrag(CGrid& g, int32_t row, int32_t column);
+void ExtendDrag(CGrid& g, int64_t row, int32_t column);
 
 // Column-width and row-height drags: start at a button press, follow the pointer.
 void StartColumnResize(CGrid& g, int32_t x, int32_t startWidth);

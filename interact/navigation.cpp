@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
@@ -26,7 +27,7 @@ void ScrollToShowPosition(CGrid& g, int32_t position) {
 // The vertical part of a move: the new row, with HOMEROW following it. The fixed rows (F) are
 // always shown: moving among them scrolls nothing, and a page is the slots of the rows below them.
 int64_t RowAfter(CGrid& g, int direction, int64_t r) {
-    const int64_t R = g.Table.ROWS, H = g.View.HOMEROW, V = ScrollingRowSlots(g);
+    const int64_t R = DataRowCount(g), H = g.View.HOMEROW, V = ScrollingRowSlots(g);
     const int64_t F = g.View.FixedRowsShown, first = F + 1;
     const int64_t lastShown = H + V - 1, last = std::min(R, lastShown);
     switch (direction) {
@@ -42,7 +43,7 @@ int64_t RowAfter(CGrid& g, int direction, int64_t r) {
         if (r >= R) return r;
         if (r != last) return last;
         if (last >= R) return r;
-        g.View.HOMEROW = static_cast<int32_t>(std::min<int64_t>(H + V, INT32_MAX));
+        g.View.HOMEROW = H + V;
         return std::min(last + V, R);
     case NavigatePageUp:
         if (r > H) return H;
@@ -53,7 +54,7 @@ int64_t RowAfter(CGrid& g, int direction, int64_t r) {
             g.View.HOMEROW = static_cast<int32_t>(first);
             return first;
         }
-        g.View.HOMEROW = static_cast<int32_t>(std::max(H - V, first));
+        g.View.HOMEROW = std::max(H - V, first);
         return r - V;
     }
     return r;
@@ -97,20 +98,20 @@ bool InCursorMode(const CGrid& g) {
 }
 
 bool MoveCursor(CGrid& g, int direction, bool extend) {
-    if (!InCursorMode(g) || g.Table.ROWS < 1) return false;
+    if (!InCursorMode(g) || DataRowCount(g) < 1) return false;
     // A cursor left below the rows (rows deleted under it) moves from the last row.
-    int64_t r = std::min<int64_t>(RowOfIndex(g, g.Cursor.CURSORCELL), g.Table.ROWS);
+    int64_t r = std::min<int64_t>(RowOfIndex(g, g.Cursor.CURSORCELL), DataRowCount(g));
     int64_t column = ColumnOfIndex(g, g.Cursor.CURSORCELL);
     const bool sideways = direction == NavigateLeft || direction == NavigateRight;
-    if (direction == NavigateDown && r >= g.Table.ROWS) return false;
+    if (direction == NavigateDown && r >= DataRowCount(g)) return false;
     if (sideways && g.Selection.SelectedColumn >= 1) return false;
-    const int32_t anchor = ExtensionAnchor(g);  // the cursor before the move when it starts anew
+    const int64_t anchor = ExtensionAnchor(g);  // the cursor before the move when it starts anew
     if (sideways)
         column = ColumnAfter(g, direction, column);
     else
         r = RowAfter(g, direction, r);
-    g.Cursor.CURSORCELL = static_cast<int32_t>(CellIndexAt(g, r, column));
-    g.Cursor.CursorRow = static_cast<int32_t>(r);
+    g.Cursor.CURSORCELL = CellIndexAt(g, r, column);
+    g.Cursor.CursorRow = r;
     g.Cursor.CursorColumn = static_cast<int32_t>(column);
     SelectCells(g, extend ? anchor : g.Cursor.CURSORCELL, g.Cursor.CURSORCELL);
     return true;

@@ -15,7 +15,7 @@ int TrackPosition(const CGrid& g, int slot) {
     return si.nTrackPos;
 }
 
-void ScrollRowsTo(CGrid& g, int32_t home) {
+void ScrollRowsTo(CGrid& g, int64_t home) {
     if (home == g.View.HOMEROW) return;
     g.View.HOMEROW = home;
     RefreshRows(g);

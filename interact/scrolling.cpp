@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "cells/cell_source.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
 #include "render/row_slots.h"
+#include "render/vertical_bar.h"
 
 namespace {
 
@@ -90,9 +92,9 @@ int32_t LastScrollColumn(const CGrid& g) {
 }
 
 // The fixed rows stay: the steps scroll the rows below them, a page being their slots.
-int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
+int64_t HomeRowAfter(const CGrid& g, RowScroll step) {
     const int64_t home = g.View.HOMEROW, shown = ScrollingRowSlots(g), first = FirstScrollingRow(g);
-    const int64_t lastHome = static_cast<int64_t>(g.Table.ROWS) + 1 - shown;
+    const int64_t lastHome = DataRowCount(g) + 1 - shown;
     int64_t next = home;
     switch (step) {
     case RowScroll::LineUp:
@@ -107,10 +109,7 @@ int32_t HomeRowAfter(const CGrid& g, RowScroll step) {
     case RowScroll::PageDown: next = std::min(home + shown, lastHome); break;
     }
     // Fewer rows than fit give a last home above the first scrolling row; that row is the home then.
-    return static_cast<int32_t>(std::max(next, first));
+    return std::max(next, first);
 }
 
-int32_t HomeRowAtThumb(const CGrid& g, int64_t position) {
-    const int64_t first = FirstScrollingRow(g);
-    return static_cast<int32_t>(std::clamp<int64_t>(position, first, std::max<int64_t>(g.Table.ROWS, first)));
-}
+int64_t HomeRowAtThumb(const CGrid& g, int64_t position) { return HomeRowAtBarPosition(g, position); }

@@ -30,6 +30,7 @@ int32_t ShownPositionDownFrom(const CGrid& g, int64_t from, int64_t first);
 // A step of the vertical scroll bar or the wheel.
 enum class RowScroll { LineUp, LineDown, PageUp, PageDown };
 // HOMEROW after the step (the layout keeps it inside the rows).
-int32_t HomeRowAfter(const CGrid& g, RowScroll step);
-// HOMEROW for a thumb position, kept inside the scrolling rows (1..ROWS without fixed rows).
-int32_t HomeRowAtThumb(const CGrid& g, int64_t position);
+int64_t HomeRowAfter(const CGrid& g, RowScroll step);
+// HOMEROW for a thumb position (the bar's SIF_TRACKPOS, render/vertical_bar.h), kept inside the
+// scrolling rows (1..the rows without fixed rows).
+int64_t HomeRowAtThumb(const CGrid& g, int64_t position);

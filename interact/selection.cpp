@@ -5,20 +5,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/hit_test.h"
 #include "render/selection_rect.h"
 
-namespace {
-
-int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-}  // namespace
-
 void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active) {
-    g.Selection.SelectionAnchor = ToInt32(anchor);
-    g.Selection.SelectionEnd = ToInt32(end);
+    g.Selection.SelectionAnchor = anchor;
+    g.Selection.SelectionEnd = end;
     g.Selection.SelectionActive = active;
     AttachSelectionToCursor(g);
     UpdateSelectionRect(g);
@@ -26,10 +21,10 @@ void SetSelection(CGrid& g, int64_t anchor, int64_t end, bool active) {
 
 void SelectCells(CGrid& g, int64_t anchor, int64_t end) { SetSelection(g, anchor, end, true); }
 
-int32_t ExtensionAnchor(const CGrid& g) {
+int64_t ExtensionAnchor(const CGrid& g) {
     // An anchor of 0 (the grid title) or -1 is no cell of the table; nor is one below the rows.
     const bool anchored = g.Selection.SelectionActive && g.Selection.SelectionAnchor >= 1 &&
-                          RowOfIndex(g, g.Selection.SelectionAnchor) <= g.Table.ROWS;
+                          RowOfIndex(g, g.Selection.SelectionAnchor) <= DataRowCount(g);
     return anchored && SelectionBelongsToCursor(g) ? g.Selection.SelectionAnchor : g.Cursor.CURSORCELL;
 }
 
@@ -39,17 +34,17 @@ void SelectWholeRow(CGrid& g, int64_t row) {
 }
 
 void SelectColumnCells(CGrid& g, int64_t column) {
-    if (g.Table.ROWS < 1) return;
-    SelectCells(g, CellIndexAt(g, 1, column), CellIndexAt(g, g.Table.ROWS, column));
+    if (DataRowCount(g) < 1) return;
+    SelectCells(g, CellIndexAt(g, 1, column), CellIndexAt(g, DataRowCount(g), column));
 }
 
 bool SelectAllCells(CGrid& g) {
     const int32_t shown = g.Table.VISIBLECOLUMNS;
     bool anyShown = false;
     for (int32_t k = 1; k <= shown && !anyShown; ++k) anyShown = WidthAtPosition(g, k) > 0;
-    if (g.Table.ROWS < 1 || !anyShown) return false;
+    if (DataRowCount(g) < 1 || !anyShown) return false;
     SelectCells(g, CellIndexAt(g, 1, ColumnAtPosition(g, 1)),
-                CellIndexAt(g, g.Table.ROWS, ColumnAtPosition(g, shown)));
+                CellIndexAt(g, DataRowCount(g), ColumnAtPosition(g, shown)));
     return true;
 }
 

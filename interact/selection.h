@@ -14,7 +14,7 @@ void SelectCells(CGrid& g, int64_t anchor, int64_t end);
 // Where a Shift move (key or click) extends from: the anchor of the selection the cursor belongs
 // to, or the cursor itself when it was placed apart from the selection (by the host, a search
 // step, a state file) or the selection has no anchor in the grid.
-int32_t ExtensionAnchor(const CGrid& g);
+int64_t ExtensionAnchor(const CGrid& g);
 // Whether the selection was set with the cursor where it is now.
 inline bool SelectionBelongsToCursor(const CGrid& g) {
     return g.Selection.SelectionCursor == g.Cursor.CURSORCELL;

@@ -1,6 +1,8 @@
 // Whole-column and whole-row selection, the keyboard moves of a selected column, and the
 // selection messages.
 #include "interact/cursor_win.h"
+
+#include "cells/cell_source.h"
 #include "interact/interact_win.h"
 #include "interact/selection.h"
 #include "render/render_win.h"
@@ -44,10 +46,10 @@ void OnSelectColumn(CGrid& g, Unused, int64_t column) {
 
 // A whole row covers display positions 1..VISIBLECOLUMNS, as a click on its number does.
 void OnSelectRow(CGrid& g, Unused, int64_t row) {
-    if (row < 1 || row > g.Table.ROWS) {
+    if (row < 1 || row > DataRowCount(g)) {
         g.Selection.SelectedRow = -1;
     } else {
-        g.Selection.SelectedRow = static_cast<int32_t>(row);
+        g.Selection.SelectedRow = row;
         SelectWholeRow(g, row);
     }
     EnableColumnButtons(g, false, false, false);

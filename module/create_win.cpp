@@ -145,6 +145,9 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTW& cs) {
         return -1;
     }
     CGrid& g = *grid;
+    g.Windows->Rows.grid = grid;
+    g.Virtual.Host = &g.Windows->Rows;
+    g.Table.StoreCeiling = StoreCeilingFor(ShareOfAvailableMemory());
     if (!g.Table.Cells) ReportHeapExhausted(&g, nullptr);
     PresetPalette(g, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_HIGHLIGHT),
                   GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));

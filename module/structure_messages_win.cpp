@@ -1,4 +1,7 @@
 // Messages that shape the table: columns, rows, widths, order and the home row and column.
+#include <algorithm>
+
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
 #include "interact/interact_win.h"
@@ -31,7 +34,7 @@ int64_t OnGetColumns(CGrid& g, Unused, Unused) { return g.Table.COLUMNS; }
 
 int64_t OnGetFixedColumns(CGrid& g, Unused, Unused) { return g.Table.FIXEDCOLUMNS; }
 
-int64_t OnGetRows(CGrid& g, Unused, Unused) { return g.Table.ROWS; }
+int64_t OnGetRows(CGrid& g, Unused, Unused) { return DataRowCount(g); }
 
 int64_t OnAppendRow(CGrid& g, Unused, Unused) {
     if (!AppendRow(g)) return -1;
@@ -47,6 +50,7 @@ int64_t OnInsertRow(CGrid& g, int64_t r, Unused) {
 }
 
 void OnDeleteRow(CGrid& g, int64_t r, Unused) {
+    if (IsVirtual(g)) return;  // the host's rows are deleted by the host
     if (r == g.Cursor.CursorRow) {
         g.Cursor.CursorColumn = 0;
         g.Cursor.CursorRow = -1;
@@ -102,14 +106,14 @@ void OnSetSecondarySortColumn(CGrid& g, int64_t column, Unused) {
 }
 
 void OnSetHomeRow(CGrid& g, int64_t row, Unused) {
-    if (row < 1 || row > g.Table.ROWS) return;
-    g.View.HOMEROW = static_cast<int32_t>(row);
+    if (row < 1 || row > DataRowCount(g)) return;
+    g.View.HOMEROW = row;
     RefreshRows(g);
 }
 
 void OnHomeRowDown(CGrid& g, int64_t steps, Unused) {
-    if (static_cast<int64_t>(g.View.HOMEROW) + ScrollingRowSlots(g) > g.Table.ROWS) return;
-    g.View.HOMEROW = ClampPosition(g.View.HOMEROW + steps, 1, INT32_MAX);
+    if (g.View.HOMEROW + ScrollingRowSlots(g) > DataRowCount(g)) return;
+    g.View.HOMEROW = std::clamp<int64_t>(g.View.HOMEROW + steps, 1, std::max<int64_t>(DataRowCount(g), 1));
     RefreshRows(g);
 }
 

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "window/handlers_win.h"
 
 int LineWidth(HDC dc, TextMode mode, const char* text, size_t length) {
@@ -37,11 +39,12 @@ public:
     ColumnMeasure(const ColumnMeasure&) = delete;
     ColumnMeasure& operator=(const ColumnMeasure&) = delete;
 
-    // Row r's cell (the title for r = 0), skipped outside the cell store.
-    void Add(int32_t r) {
-        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
-        if (!IsCellInStore(g, index)) return;
-        const GridCell& cell = g.Table.Cells[index];
+    // Row r's cell (the title for r = 0) from its source, skipped outside the cell store of a
+    // normal grid.
+    void Add(int64_t r) {
+        const int64_t index = r * g.Table.COLUMNS + c;
+        if (!IsVirtual(g) && !IsCellInStore(g, index)) return;
+        const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceAttributes);
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
         const char* text = HasText(cell) ? cell.CELLTEXT : "";
@@ -75,11 +78,20 @@ private:
     const bool iconSpace;
     const TextMode mode;
     Fit fit;
+    SourcedCell scratch;
 };
 
 int32_t FittingWidth(CGrid& g, int32_t c) {
     ColumnMeasure measure(g, c);
-    for (int32_t r = 0; r <= g.Table.ROWS; ++r) measure.Add(r);
+    measure.Add(0);
+    if (!IsVirtual(g)) {
+        for (int32_t r = 1; r <= g.Table.ROWS; ++r) measure.Add(r);
+        return measure.FittingWidth();
+    }
+    // A host's table is measured over the rows on screen: all it can be asked for in time.
+    const int64_t last = std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g));
+    HintRowsToCome(g, g.View.HOMEROW, last);
+    for (int64_t r = g.View.HOMEROW; r <= last; ++r) measure.Add(r);
     return measure.FittingWidth();
 }
 
@@ -113,8 +125,8 @@ void WidenColumnToFit(CGrid& g, int32_t c, int64_t cell) {
         ColumnMeasure measure(g, c);
         measure.Add(0);
         const int64_t row = RowOfIndex(g, cell);
-        if (g.Table.COLUMNS > 0 && row >= 1 && row <= g.Table.ROWS && ColumnOfIndex(g, cell) == c)
-            measure.Add(static_cast<int32_t>(row));
+        if (g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c)
+            measure.Add(row);
         width = measure.FittingWidth();
     }
     if (width > WidthOfColumn(g, c)) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);

@@ -10,18 +10,18 @@ bool RangeSelected(const CGrid& g) {
     return g.Selection.SelectionAnchor > 0 && g.Selection.SelectionAnchor != g.Selection.SelectionEnd;
 }
 
-bool OnCursorRow(const CGrid& g, int32_t row) {
+bool OnCursorRow(const CGrid& g, int64_t row) {
     return g.Settings.HIGHLIGHTCURSORROW && row == g.Cursor.CursorRow && g.Selection.SelectionAnchor > 0 &&
            g.Selection.SelectionAnchor == g.Selection.SelectionEnd;
 }
 
-bool InSelection(const CGrid& g, int32_t row, int32_t position) {
+bool InSelection(const CGrid& g, int64_t row, int32_t position) {
     return RangeSelected(g) && row >= g.Selection.SelectionTop && row <= g.Selection.SelectionBottom &&
            position >= g.Selection.SelectionLeft && position <= g.Selection.SelectionRight;
 }
 
 // The data cell under the pointer, while the host asked for its tint.
-bool HoverTinted(const CGrid& g, int32_t row, int32_t position) {
+bool HoverTinted(const CGrid& g, int64_t row, int32_t position) {
     return g.Settings.HOVERTINT && g.Mouse.HoverRow >= 1 && row == g.Mouse.HoverRow &&
            g.Mouse.HoverColumn >= 1 && ColumnAtPosition(g, position) == g.Mouse.HoverColumn;
 }
@@ -42,7 +42,7 @@ COLORREF Inverted(COLORREF c) { return c ^ 0xFFFFFF; }
 
 }  // namespace
 
-CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int32_t row, int32_t position) {
+CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int64_t row, int32_t position) {
     const GridPainter& painter = PainterOf(g);
     CellColours colours = {painter.Colour(g, cell.CELLFCOLOR), painter.Colour(g, cell.CELLBCOLOR), true};
     if (g.Settings.ALTERNATEROWCOLORS && g.Settings.ALTERNATEROWPERIOD > 0 &&

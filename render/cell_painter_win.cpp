@@ -23,7 +23,7 @@ void NoteCursorCell(CGrid& g, const GridCell& cell, const CellArea& a) {
 }
 
 // The data cell under the pointer.
-bool UnderPointer(const CGrid& g, int32_t row, int32_t position) {
+bool UnderPointer(const CGrid& g, int64_t row, int32_t position) {
     return g.Mouse.HoverRow >= 1 && row == g.Mouse.HoverRow && g.Mouse.HoverColumn >= 1 &&
            ColumnAtPosition(g, position) == g.Mouse.HoverColumn;
 }
@@ -57,11 +57,9 @@ void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop) {
     if (f.pending) FillSolid(pass.fonts.dc, f.left, rowTop, f.right, rowTop + g.Settings.ROWHEIGHT, f.colour);
 }
 
-void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
-                   const CellArea& a) {
+void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t index, int64_t row,
+                   int32_t position, const CellArea& a) {
     HDC dc = pass.fonts.dc;
-    GridCell scratch;
-    const GridCell& cell = CellOrDefault(g, index, scratch);
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     const CellColours colours = ColoursOfCell(g, cell, row, position);
     if (index == g.Cursor.CURSORCELL) NoteCursorCell(g, cell, a);

@@ -10,12 +10,12 @@ struct CellColours {
 };
 
 // The colour rules in their order: own colours, alternate rows, greying, cursor row, selection, marks.
-CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int32_t row, int32_t position);
+CellColours ColoursOfCell(const CGrid& g, const GridCell& cell, int64_t row, int32_t position);
 
 // Whether two vertically neighbouring cells may be drawn as one.
 bool CellsMerge(const GridCell& upper, const GridCell& lower);
 // Whether row continues the merged block of the row above at display position.
-bool ContinuesMergedBlock(const CGrid& g, int32_t row, int32_t position, const GridCell& above,
+bool ContinuesMergedBlock(const CGrid& g, int64_t row, int32_t position, const GridCell& above,
                           const GridCell& cell);
 
 // The area a data cell occupies (a merged block spans several rows); rowTop is the top of its own row.
@@ -35,8 +35,9 @@ struct ColumnPass {
 };
 void FillUnder(const CGrid& g, const ColumnPass& pass, int32_t rowTop);
 
-void PaintDataCell(CGrid& g, ColumnPass& pass, int64_t index, int32_t row, int32_t position,
-                   const CellArea& area);
+// The cell, read from its source (cells/cell_source.h), at index.
+void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t index, int64_t row,
+                   int32_t position, const CellArea& area);
 
 // A cell's text with its justify flags; nothing for a cell without text.
 void DrawCellText(HDC dc, TextMode mode, const GridCell& cell, RECT rc);

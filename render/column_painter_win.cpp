@@ -4,6 +4,7 @@
 
 #include "render/cell_painting_win.h"
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "render/painter_win.h"
 #include "render/row_slots.h"
@@ -67,29 +68,31 @@ void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t 
     DrawFittedText(dc, TextModeOf(g), TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
+// Each cell is read from its source once; the one above stays in the other buffer for the merge.
 void PaintDataCells(CGrid& g, ColumnPass& pass, int32_t k, int32_t c, int32_t x, int32_t w) {
     const int32_t pitch = RowPitch(g);
     int32_t blockTop = 0, span = 0;
-    GridCell aboveScratch, cellScratch;
+    SourcedCell buffers[2];
+    const GridCell* above = nullptr;
     for (int32_t i = 1; i <= g.View.RowsDrawn; ++i) {
-        const int32_t r = static_cast<int32_t>(RowAtSlot(g, i - 1));
-        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
+        const int64_t r = RowAtSlot(g, i - 1);
+        const int64_t index = r * g.Table.COLUMNS + c;
         const int32_t rowTop = g.View.DataTop + (i - 1) * pitch + 1;
+        const GridCell& cell = SourceCellAt(g, index, buffers[i & 1]);
         // A merged block never reaches from the fixed rows into the scrolling ones below them.
         if (i == g.View.FixedRowsShown + 1) g.View.MergeRunCell = -1;
-        bool continues = false;
-        if (g.Settings.MERGEROWS && g.View.MergeRunCell >= 0)
-            continues = ContinuesMergedBlock(g, r, k, CellOrDefault(g, g.View.MergeRunCell, aboveScratch),
-                                             CellOrDefault(g, index, cellScratch));
+        const bool continues = g.Settings.MERGEROWS && above && g.View.MergeRunCell >= 0 &&
+                               ContinuesMergedBlock(g, r, k, *above, cell);
         if (continues) {
             ++span;
         } else {
             blockTop = rowTop;
             span = 1;
         }
-        g.View.MergeRunCell = static_cast<int32_t>(index);
+        g.View.MergeRunCell = index;
+        above = &cell;
         const CellArea area = {x - 1, blockTop, x + w - 1, blockTop + span * pitch - 1, span, rowTop};
-        PaintDataCell(g, pass, index, r, k, area);
+        PaintDataCell(g, pass, cell, index, r, k, area);
     }
 }
 

@@ -2,11 +2,14 @@
 #include "render/painter_win.h"
 #include "render/painting_win.h"
 
+#include <cstdio>
+
+#include "cells/cell_source.h"
 #include "render/row_slots.h"
 
 namespace {
 
-int DecimalDigitsBelowOne(int32_t n) {  // integer part of log10(n) for n >= 1
+int DecimalDigitsBelowOne(int64_t n) {  // integer part of log10(n) for n >= 1
     int digits = 0;
     while (n >= 10) {
         n /= 10;
@@ -19,7 +22,8 @@ int32_t RowNumbersWidth(const CGrid& g, HDC dc) {
     if (!g.Settings.ROWNUMBERS) return 0;
     TEXTMETRICA tm = {};
     GetTextMetricsA(dc, &tm);
-    const int digits = g.Table.ROWS > 0 ? DecimalDigitsBelowOne(g.Table.ROWS) + 2 : 0;
+    const int64_t rows = DataRowCount(g);
+    const int digits = rows > 0 ? DecimalDigitsBelowOne(rows) + 2 : 0;
     const int32_t width = static_cast<int32_t>(digits * tm.tmAveCharWidth * 1.2);
     const int32_t narrowest = Scaled(g, NarrowestRowNumbers);
     return width > narrowest ? width : narrowest;
@@ -35,7 +39,7 @@ int32_t DrawnColumnsRight(const CGrid& g) {
 }
 
 // A row number under the pointer is hot, and pressed while the press on it selects rows.
-HeaderState RowNumberState(const CGrid& g, int32_t row) {
+HeaderState RowNumberState(const CGrid& g, int64_t row) {
     if (g.Mouse.HoverColumn != 0 || g.Mouse.HoverRow != row) return HeaderState::Normal;
     return g.Mouse.RowDragging && g.Selection.SelectedRow == row ? HeaderState::Pressed : HeaderState::Hot;
 }
@@ -62,10 +66,10 @@ void PaintRowNumbers(CGrid& g, HDC dc) {
         for (int32_t i = 1; i <= slots; ++i) {
             const int32_t top = g.View.DataTop + 1 + (i - 1) * pitch;
             bottom = top + 1 + g.Settings.ROWHEIGHT;
-            const int32_t row = static_cast<int32_t>(RowAtSlot(g, i - 1));
+            const int64_t row = RowAtSlot(g, i - 1);
             painter.RowNumber(dc, {0, i == 1 ? top - 1 : top, width, bottom}, RowNumberState(g, row));
-            char number[16];
-            wsprintfA(number, "%d", row);
+            char number[24];
+            std::snprintf(number, sizeof number, "%lld", static_cast<long long>(row));
             RECT text = {0, top, width - Scaled(g, RowNumberInset), bottom};
             DrawTextA(dc, number, -1, &text, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
         }

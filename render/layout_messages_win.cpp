@@ -50,7 +50,7 @@ void OnSetStretchColumnTitle(CGrid& g, bool on, Unused) {
 
 // A negative count moves the other way; Layout keeps the result inside the rows and positions.
 void OnHomeRowUp(CGrid& g, int64_t steps, Unused) {
-    g.View.HOMEROW = ClampPosition(g.View.HOMEROW - steps, 1, INT32_MAX);
+    g.View.HOMEROW = g.View.HOMEROW - steps < 1 ? 1 : g.View.HOMEROW - steps;
     RefreshRows(g);
 }
 

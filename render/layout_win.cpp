@@ -1,9 +1,11 @@
 // Layout of panels, titles, rows and scroll bars, and the three repaint requests built on it.
 #include "render/painting_win.h"
 
+#include "cells/cell_source.h"
 #include "render/panel_stack.h"
 #include "render/render_win.h"
 #include "render/row_slots.h"
+#include "render/vertical_bar.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ void KeepIndentsInRange(CGrid& g) {
 // HOMEROW is a scrolling data row (the first after the fixed ones at least), and no lower than the
 // last full page of the scrolling slots needs.
 void KeepHomeRowInRows(CGrid& g) {
-    const int32_t slots = ScrollingRowSlots(g);
-    if (g.View.HOMEROW > g.Table.ROWS - slots) g.View.HOMEROW = g.Table.ROWS - slots + 1;
+    const int64_t slots = ScrollingRowSlots(g);
+    if (g.View.HOMEROW > DataRowCount(g) - slots) g.View.HOMEROW = DataRowCount(g) - slots + 1;
     if (g.View.HOMEROW < FirstScrollingRow(g)) g.View.HOMEROW = FirstScrollingRow(g);
 }
 
@@ -84,7 +86,7 @@ void Layout(CGrid& g) {
     if (g.View.VisibleRows < 1) g.View.VisibleRows = 1;
     g.View.FixedRowsShown = FixedRowsToShow(g, g.View.VisibleRows);
     g.View.VScrollWidth =
-        (g.Settings.AUTOVSCROLL && g.Table.ROWS > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
+        (g.Settings.AUTOVSCROLL && DataRowCount(g) > g.View.VisibleRows) || g.Settings.SHOWVSCROLL
             ? SystemMetricAtDpi(SM_CXVSCROLL, g.Scale.Dpi)
             : 0;
     KeepHomeRowInRows(g);
@@ -99,8 +101,8 @@ void Layout(CGrid& g) {
     g.View.ClientHeight = H;
     g.View.LastVisiblePosition = LastVisiblePosition(g);
     // The bar scrolls the rows below the fixed ones, a page of the scrolling slots at a time.
-    const int32_t firstScrolling = g.Table.ROWS > 0 ? std::min(FirstScrollingRow(g), g.Table.ROWS) : 0;
-    SetBar(g, SlotVScroll, firstScrolling, g.Table.ROWS, ScrollingRowSlots(g), g.View.HOMEROW);
+    const VerticalBar bar = VerticalBarOf(g);
+    SetBar(g, SlotVScroll, bar.minimum, bar.maximum, bar.page, bar.position);
 }
 
 void InvalidateBelowTitle(CGrid& g) {
@@ -158,13 +160,12 @@ void RefreshRowNumbers(CGrid& g) {
         InvalidateArea(g, 0, g.View.DataTop, g.Settings.ROWNUMBERSWIDTH + 1, g.View.GridBottom, FALSE);
 }
 
-void RefreshRow(CGrid& g, int32_t row) {
+void RefreshRow(CGrid& g, int64_t row) {
     if (g.Edit.DropDownInUse || row < 1) return;
     // The row's slot: a fixed row's own, a scrolling row's below the fixed ones (none while it is
     // scrolled out above them).
     const bool fixed = IsFixedRow(g, row);
-    const int64_t shown =
-        fixed ? row - 1 : static_cast<int64_t>(row) - g.View.HOMEROW + g.View.FixedRowsShown;
+    const int64_t shown = fixed ? row - 1 : row - g.View.HOMEROW + g.View.FixedRowsShown;
     if (shown < (fixed ? 0 : g.View.FixedRowsShown) || shown >= g.View.VisibleRows) return;
     const int32_t top = g.View.DataTop + static_cast<int32_t>(shown) * RowPitch(g);
     InvalidateArea(g, 0, top, g.View.GridRight, top + RowPitch(g) + 1, FALSE);

@@ -10,7 +10,7 @@ bool CellsMerge(const GridCell& a, const GridCell& b) {
            a.CELLFONT == b.CELLFONT && a.CELLJUSTIFY == b.CELLJUSTIFY;
 }
 
-bool ContinuesMergedBlock(const CGrid& g, int32_t r, int32_t k, const GridCell& above, const GridCell& cell) {
+bool ContinuesMergedBlock(const CGrid& g, int64_t r, int32_t k, const GridCell& above, const GridCell& cell) {
     if (!CellsMerge(above, cell)) return false;
     const bool rangeSelected =
         g.Selection.SelectionAnchor > 0 && g.Selection.SelectionAnchor != g.Selection.SelectionEnd;

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/dpi.h"
 #include "cells/store.h"
 #include "render/render_win.h"
+#include "render/row_slots.h"
 #include "render/selection_rect.h"
 #include "sort/sort_order.h"
 #include "window/handlers_win.h"
@@ -95,6 +97,9 @@ void PaintGrid(CGrid& g, HDC target) {
     HGDIOBJ font = SelectObject(dc, GetStockObject(SYSTEM_FONT));
     ColumnsPaint paint;
     MeasureAndLayout(g, dc, paint);
+    // The fixed rows, when some show, are hinted apart from the scrolling ones below them.
+    if (g.View.FixedRowsShown > 0) HintRowsToCome(g, 1, g.View.FixedRowsShown);
+    HintRowsToCome(g, g.View.HOMEROW, std::min<int64_t>(LastScrollingRowShown(g), DataRowCount(g)));
     PaintPanels(g, dc);
     PaintRowNumbers(g, dc);
     PaintBackground(g, dc);
@@ -117,7 +122,10 @@ void PaintGrid(CGrid& g, HDC target) {
 // A visited mark-1 cell loses its mark once the cursor has shown it; the mark is content that a
 // state file keeps, so the grid counts as changed. The next blink tick shows the cell unmarked.
 void ClearVisitedMark(CGrid& g) {
-    if (!g.Settings.CHANGEMARKONCURSOR || !IsCellInStore(g, g.Cursor.CURSORCELL) || !g.Table.Cells) return;
+    // A virtual grid's marks are the host's.
+    if (!g.Settings.CHANGEMARKONCURSOR || IsVirtual(g) || !IsCellInStore(g, g.Cursor.CURSORCELL) ||
+        !g.Table.Cells)
+        return;
     GridCell& cell = g.Table.Cells[g.Cursor.CURSORCELL];
     if (cell.CELLMARK != 1) return;
     cell.CELLMARK = 0;

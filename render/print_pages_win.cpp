@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "render/cell_painting_win.h"
 #include "render/page_plan.h"
@@ -39,10 +40,16 @@ int32_t CellTextHeight(HDC dc, const PrintJob& job, const GridCell& cell, int32_
 int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PrintJob& job, int32_t c) {
     const PageMetrics& m = job.m;
     int64_t widest = 0;
-    for (int32_t r = 0; g.Table.Cells && r <= g.Table.ROWS; ++r) {
-        const int64_t index = static_cast<int64_t>(r) * g.Table.COLUMNS + c;
-        if (!IsCellInStore(g, index)) continue;
-        const GridCell& cell = g.Table.Cells[index];
+    // A virtual grid's column is measured over its title and the rows on screen, as auto-size does.
+    const bool hosts = IsVirtual(g);
+    const int64_t first = hosts ? g.View.HOMEROW : 1;
+    const int64_t last =
+        hosts ? std::min<int64_t>(g.View.HOMEROW + g.View.VisibleRows - 1, DataRowCount(g)) : g.Table.ROWS;
+    SourcedCell scratch;
+    for (int64_t r = 0; g.Table.Cells && r <= last; r = r == 0 ? first : r + 1) {
+        const int64_t index = r * g.Table.COLUMNS + c;
+        if (!hosts && !IsCellInStore(g, index)) continue;
+        const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceAttributes);
         const char* text = TextOf(cell);
         job.fonts->SelectFor(text);
         int64_t w =
@@ -118,20 +125,22 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
 }
 
 void PrintRow(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int64_t row, int32_t top) {
-    GridCell scratch;
+    SourcedCell scratch;
     for (const PlacedColumn& placed : band) {
-        const GridCell& cell = CellOrDefault(g, row * g.Table.COLUMNS + placed.column, scratch);
+        const GridCell& cell = SourceCellAt(g, row * g.Table.COLUMNS + placed.column, scratch);
         PrintCell(g, dc, job, cell, job.m.left + placed.x, top, placed.width);
     }
 }
 
 // The repeated fixed rows first, then the page's own rows.
 void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int32_t page) {
-    const PageRows rows = RowsOfPage(page, job.rowsPerPage, g.Table.ROWS, job.repeatedRows);
+    const PageRows rows = RowsOfPage(page, job.rowsPerPage, DataRowCount(g), job.repeatedRows);
     SelectObject(dc, job.gridPen);
     int32_t top = job.places.firstRowTop;
+    HintRowsToCome(g, 1, job.repeatedRows);
     for (int64_t r = 1; r <= job.repeatedRows; ++r, top += job.m.rowHeight)
         PrintRow(g, dc, job, band, r, top);
+    HintRowsToCome(g, rows.first, rows.last);
     for (int64_t r = rows.first; r <= rows.last; ++r, top += job.m.rowHeight)
         PrintRow(g, dc, job, band, r, top);
 }
@@ -196,8 +205,8 @@ bool PrintPages(CGrid& g, HDC dc) {
         job.titleBand = CellTextHeight(dc, job, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
         job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
         job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
-        job.repeatedRows = RepeatedRows(g.Settings.FIXEDROWS, g.Table.ROWS, job.rowsPerPage);
-        job.pagesDown = PagesDown(g.Table.ROWS, job.rowsPerPage, job.repeatedRows);
+        job.repeatedRows = RepeatedRows(g.Settings.FIXEDROWS, DataRowCount(g), job.rowsPerPage);
+        job.pagesDown = PagesDown(DataRowCount(g), job.rowsPerPage, job.repeatedRows);
         job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
         job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
         printed = PrintAllPages(g, dc, job);

@@ -19,7 +19,7 @@ void RefreshBlinkingCells(CGrid& g);
 // Repaints of one strip, without a layout: the column titles, the row numbers, a data row.
 void RefreshColumnTitles(CGrid& g);
 void RefreshRowNumbers(CGrid& g);
-void RefreshRow(CGrid& g, int32_t row);
+void RefreshRow(CGrid& g, int64_t row);
 // Sets the horizontal scroll bar from HOMECOLUMN; the number of scrolling positions with a width.
 int SyncHorizontalScrollBar(CGrid& g);
 

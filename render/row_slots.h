@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cells/cell_source.h"
 #include "cells/grid.h"
 
 // The fixed rows the layout shows: fewer than the rows, so that HOMEROW always names a row that
 // scrolls, and one slot left for it.
 inline int32_t FixedRowsToShow(const CGrid& g, int32_t visibleRows) {
-    const int64_t most =
-        std::min<int64_t>(static_cast<int64_t>(g.Table.ROWS) - 1, static_cast<int64_t>(visibleRows) - 1);
+    const int64_t most = std::min<int64_t>(DataRowCount(g) - 1, static_cast<int64_t>(visibleRows) - 1);
     return static_cast<int32_t>(std::clamp<int64_t>(g.Settings.FIXEDROWS, 0, std::max<int64_t>(most, 0)));
 }
 // The slots of the scrolling rows, at least 1.
@@ -28,7 +28,7 @@ inline int64_t RowAtSlot(const CGrid& g, int64_t slot) {
 // The slots holding rows (the scrolling ones stop at the last row).
 inline int32_t SlotsWithRows(const CGrid& g) {
     const int64_t scrolling =
-        std::clamp<int64_t>(static_cast<int64_t>(g.Table.ROWS) - g.View.HOMEROW + 1, 0, ScrollingRowSlots(g));
+        std::clamp<int64_t>(DataRowCount(g) - g.View.HOMEROW + 1, 0, ScrollingRowSlots(g));
     return static_cast<int32_t>(g.View.FixedRowsShown + scrolling);
 }
 // The last scrolling row a full page of slots shows from HOMEROW (it may lie beyond the rows).

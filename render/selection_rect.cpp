@@ -23,8 +23,8 @@ int32_t ToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 
 void UpdateSelectionRect(CGrid& g) {
     const CellPlace a = PlaceOf(g, g.Selection.SelectionAnchor), e = PlaceOf(g, g.Selection.SelectionEnd);
-    g.Selection.SelectionTop = ToInt32(std::min(a.row, e.row));
-    g.Selection.SelectionBottom = ToInt32(std::max(a.row, e.row));
+    g.Selection.SelectionTop = std::min(a.row, e.row);
+    g.Selection.SelectionBottom = std::max(a.row, e.row);
     g.Selection.SelectionLeft = ToInt32(std::min(a.position, e.position));
     g.Selection.SelectionRight = ToInt32(std::max(a.position, e.position));
     g.Selection.MultiCellSelection =

@@ -40,7 +40,7 @@ LRESULT NotifyParent(CGrid& g, int code) {
 StoreAnswer AskParentToStore(CGrid& g, int64_t cell, const char* text) {
     if (!g.Settings.EDITVALIDATION) return StoreAnswer::Store;
     const uint32_t shape = g.Table.RowsReshaped;
-    g.Edit.EditedCell = static_cast<int32_t>(cell);
+    g.Edit.EditedCell = cell;
     g.Edit.QuestionText = text ? text : "";
     g.Edit.QuestionOpen = 1;
     g.Edit.CommitInProgress = 1;  // a cursor the host moves meanwhile commits nothing
@@ -49,7 +49,7 @@ StoreAnswer AskParentToStore(CGrid& g, int64_t cell, const char* text) {
     g.Edit.QuestionOpen = 0;
     if (g.WindowGone) return StoreAnswer::Gone;
     if (g.Table.RowsReshaped != shape) return StoreAnswer::Gone;
-    g.Edit.EditedCell = static_cast<int32_t>(cell);  // the host may have edited elsewhere meanwhile
+    g.Edit.EditedCell = cell;  // the host may have edited elsewhere meanwhile
     return answer == 0 ? StoreAnswer::Store : StoreAnswer::Refuse;
 }
 

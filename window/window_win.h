@@ -8,6 +8,7 @@
 #include <string>
 
 #include "brintal.h"
+#include "cells/cell_source.h"
 #include "cells/dpi.h"
 #include "cells/grid.h"
 
@@ -31,11 +32,27 @@ enum ChildSlot {
     ChildSlotCount = 26
 };
 
+// A virtual grid's host: the parent, asked with the WM_NOTIFY records of brintal.h, each sent (the
+// grid waits for the answer). CGrid::Virtual.Host points to the one in GridWindows.
+class ParentRows final : public HostRows {
+public:
+    CGrid* grid = nullptr;
+    void Get(HostCellValue& value) override;
+    bool Set(const HostCellValue& value) override;
+    void CacheHint(int64_t firstRow, int64_t lastRow) override;
+    bool Sort(int32_t column, bool ascending, int32_t secondary) override;
+    bool Find(HostFind& find) override;
+};
+
+// Half the physical memory the system has available now: the share a new grid's store may take
+// (GridTable::StoreCeiling).
+uint64_t ShareOfAvailableMemory();
 // How the grid draws its surfaces in a visual style (render/styled_painter_win.h); none: classic.
 class StyledPainter;
 
 // Made with the grid window and deleted with it; CGrid::Windows points to it.
 struct GridWindows {
+    ParentRows Rows;
     HWND Parent = nullptr;  // receives the notifications
     HINSTANCE HostInstance = nullptr;
     HWND Children[ChildSlotCount] = {};

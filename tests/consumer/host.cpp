@@ -83,6 +83,11 @@ int main() {
     Check(!grid.ExportCsv("consumer_cpp.none\\out.csv") && GetLastError() == ERROR_PATH_NOT_FOUND,
           "a silent export to a missing folder");
     Check(grid.SetSilent(false), "silent was on");
+    // A virtual grid: the rows are the host's, however many.
+    Check(!grid.SetVirtualMode(true), "virtual mode is off in a new grid");
+    Check(grid.SetVirtualRowCount(100000000) && grid.Rows() == 100000000, "a hundred million rows");
+    Check(!grid.SetVirtualRowCount((std::int64_t{1} << 40) + 1), "more than 2^40 rows are refused");
+    Check(grid.SetVirtualMode(false) && grid.Rows() == 0, "off again, without rows");
     DeleteFileA("consumer_cpp.missing");
     Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
           "a missing file is not loaded");

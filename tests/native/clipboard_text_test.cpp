@@ -31,9 +31,9 @@ struct ClipGrid : NewGrid {
         return PasteText(g, text.c_str(), text.size() + 1, Record, this);
     }
     // Lists each stored cell; the paste stops after stopAfter of them (0: never).
-    static bool Record(CGrid&, int32_t cell, void* self) {
+    static bool Record(CGrid&, int64_t cell, void* self) {
         auto& t = *static_cast<ClipGrid*>(self);
-        t.stored.push_back(cell);
+        t.stored.push_back(static_cast<int32_t>(cell));
         return t.stopAfter == 0 || t.stored.size() < t.stopAfter;
     }
     std::vector<int32_t> stored;

@@ -199,7 +199,7 @@ TEST(Navigation, ShiftStartsAtACursorPlacedApartFromTheSelection) {
         EXPECT_EQ(n.g.Selection.SelectionAnchor, n.Index(c.anchorRow, c.anchorColumn)) << c.what;
         EXPECT_EQ(n.g.Selection.SelectionEnd, from + n.g.Table.COLUMNS) << c.what;
         EXPECT_EQ(n.g.Selection.SelectionActive, 1) << c.what;
-        EXPECT_EQ(n.g.Selection.SelectionTop, std::min(c.anchorRow, n.g.Cursor.CursorRow)) << c.what;
+        EXPECT_EQ(n.g.Selection.SelectionTop, std::min<int64_t>(c.anchorRow, n.g.Cursor.CursorRow)) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/values.h"
 #include "exchange/state_keys.h"
@@ -160,6 +161,48 @@ TEST(StateReader, TheSilentSettingRoundTripsAndAFileWithoutItKeepsIt) {
         Load(g, c.file);
         EXPECT_EQ(g.Settings.SILENT, c.after) << c.what;
     }
+}
+
+// Virtual mode travels as key 605 and the file keeps the layout alone: a virtual grid has no data
+// cells to save, and takes none from a file.
+TEST(StateReader, AVirtualGridSavesAndLoadsTheLayoutAlone) {
+    CGrid table;
+    DefineColumns(table, 3);
+    SetCellText(table, 2, "Amount");
+    SetCellText(table, 3 + 1, "bolts");
+    SetCellText(table, 2 * 3 + 3, "12");
+    table.Table.COLUMNWIDTH[3] = 140;
+    const std::string normal = GridStateText(table);
+    EXPECT_EQ(normal.find("605_"), std::string::npos) << "off, the key is not written";
+
+    CGrid hosted;
+    DefineColumns(hosted, 3);
+    SetVirtualMode(hosted, true);
+    SetVirtualRowCount(hosted, 1000000);
+    SetCellText(hosted, 2, "Amount");
+    const std::string layout = GridStateText(hosted);
+    const size_t line = layout.find("\r\n605_VIRTUALMODE=1\r\n201_COLUMNS=");
+    EXPECT_NE(line, std::string::npos) << "after the last setting, before the structure";
+    EXPECT_NE(layout.find("204_ROWS=0\r\n"), std::string::npos) << "no row is the grid's";
+    EXPECT_EQ(layout.find("400_CELLINDEX=4\r\n"), std::string::npos) << "no data cell";
+
+    // A file with data rows loaded into a virtual grid: its columns and titles are taken, its cells not.
+    CGrid g;
+    DefineColumns(g, 3);
+    SetVirtualMode(g, true);
+    SetVirtualRowCount(g, 50);
+    EXPECT_EQ(LoadGridStateBytes(g, normal.data(), normal.size()), StateLoadResult::Loaded);
+    EXPECT_EQ(g.Settings.VIRTUALMODE, 1) << "a file without key 605 leaves the mode";
+    EXPECT_EQ(g.Table.Capacity, 4);
+    EXPECT_STREQ(CellText(g, 2), "Amount");
+    EXPECT_EQ(g.Table.COLUMNWIDTH[3], 140);
+    EXPECT_EQ(DataRowCount(g), 50) << "the host's count stays";
+    // The layout file loaded into a normal grid turns the mode on.
+    CGrid other;
+    DefineColumns(other, 3);
+    EXPECT_EQ(LoadGridStateBytes(other, layout.data(), layout.size()), StateLoadResult::Loaded);
+    EXPECT_EQ(other.Settings.VIRTUALMODE, 1);
+    EXPECT_EQ(other.Table.ROWS, 0);
 }
 
 TEST(StateReader, SettingRulesRefuseOutOfRangeValues) {

@@ -594,11 +594,12 @@ TEST_F(StateFile, FilesThatCannotBeAppliedWholeLeaveTheGridAsItWas) {
         {"a save cut at two thirds", save.substr(0, save.size() * 2 / 3), ERROR_HANDLE_EOF},
         {"a save cut before its last CR LF", save.substr(0, save.size() - 2), ERROR_HANDLE_EOF},
         {"a save without its closing lines", save.substr(0, closing), ERROR_HANDLE_EOF},
+        // The store's ceiling follows the memory the system can give, but never passes a 32-bit index.
         {"a cell beyond the store",
-         InsertedBefore(save, "501_", "400_CELLINDEX=33554432\r\n413_CELLTEXT=x\r\n"),
+         InsertedBefore(save, "501_", "400_CELLINDEX=2147483647\r\n413_CELLTEXT=x\r\n"),
          ERROR_NOT_ENOUGH_MEMORY},
         {"the store refusing to grow half-way through the cells",
-         InsertedBefore(save, "400_CELLINDEX=90\r\n", "204_ROWS=20000000\r\n"), ERROR_NOT_ENOUGH_MEMORY},
+         InsertedBefore(save, "400_CELLINDEX=90\r\n", "204_ROWS=2000000000\r\n"), ERROR_NOT_ENOUGH_MEMORY},
     };
     const std::string keptText = "kept 7";
     for (const Case& c : cases) {

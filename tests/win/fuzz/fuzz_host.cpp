@@ -315,9 +315,14 @@ std::string FuzzHost::Run(const Step& original) {
 std::string FuzzHost::CheckSanity() {
     if (!IsWindow(grid_)) return "the grid window is gone";
     const int64_t C = Columns(), rows = Rows(), capacity = SendMessageA(grid_, BRM_GETCAPACITY, 0, 0);
+    // A virtual grid takes its own count again and answers 1 (nothing changes); its store holds the
+    // titles alone, whatever the rows.
+    const bool hosted = SendMessageA(grid_, BRM_SETVIRTUALROWCOUNT, static_cast<WPARAM>(rows), 0) == 1;
+    const int64_t storedRows = hosted ? 0 : rows;
     char text[300];
     if (C < 1 || C > 65535 || rows < 0 || capacity < C + 1 || (capacity - 1) % C != 0 ||
-        (rows + 1) * C + 1 > capacity || SendMessageA(grid_, BRM_GETALLOCATEDROWS, 0, 0) != capacity / C) {
+        (storedRows + 1) * C + 1 > capacity || (hosted && capacity != C + 1) ||
+        SendMessageA(grid_, BRM_GETALLOCATEDROWS, 0, 0) != capacity / C) {
         std::snprintf(text, sizeof text,
                       "store out of shape: COLUMNS %lld, ROWS %lld, capacity %lld, allocated rows %lld",
                       static_cast<long long>(C), static_cast<long long>(rows),
@@ -379,6 +384,9 @@ Step FuzzHost::RandomStep(std::mt19937_64& random) {
         step.lParam = static_cast<LPARAM>(RandomNumber(random, false));
         if ((step.message == BRM_SETCOLUMNORDER || step.message == BRM_GETCOLUMNORDER) && random() % 100 < 60)
             step.wParam = static_cast<WPARAM>(Columns());
+        // A virtual grid's export, copy and printing ask its parent for every row, in time by their
+        // number (the sweep gives every count): random steps keep the count where a step ends soon.
+        if (step.message == BRM_SETVIRTUALROWCOUNT) step.wParam %= 100001;
         return step;
     }
     step.message = windowMessages[random() % (sizeof windowMessages / sizeof windowMessages[0])];

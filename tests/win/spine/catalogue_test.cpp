@@ -18,13 +18,13 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 const int Gaps[] = {1128, 1129, 1130, 1136, 1180, 1188, 1194};
 // The messages added to the first ones, numbered from 1280 up; the numbers between them are kept for
 // others, and so is every number up to LastKeptNumber.
-const int AddedMessages[] = {1280, 1281, 1283, 1286, 1287, 1288, 1289, 1290, 1291};
+const int AddedMessages[] = {1280, 1281, 1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291};
 constexpr int FirstAddedNumber = 1280, LastKeptNumber = 1299;
 
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
     for (const Entry& e : Catalogue) EXPECT_TRUE(numbers.insert(e.number).second) << e.name;
-    EXPECT_EQ(numbers.size(), 248u);
+    EXPECT_EQ(numbers.size(), 250u);
     EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), static_cast<size_t>(BRINTAL_MESSAGE_COUNT));
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);
@@ -40,18 +40,41 @@ TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
 
 TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
     const std::pair<int, int> samples[] = {
-        {BRM_SETICON, 1025},           {BRM_SETCELLTEXT, 1055},
-        {BRM_GETCELLTEXT, 1102},       {BRM_STARTTIMER, 1131},
-        {BRM_GETCELLTYPE, 1137},       {BRM_SETCOLOR, 1181},
-        {BRM_GETINSTANCESIZE, 1189},   {BRM_GETBUILD, 1195},
-        {BRM_GETMODIFIED, 1200},       {BRM_GETSELECTIONACTIVE, 1268},
-        {BRM_SETSILENT, 1280},         {BRM_SETVISUALSTYLE, 1283},
-        {BRM_SETCOLUMNDEFAULTS, 1286}, {BRM_SETEDITVALIDATION, 1287},
-        {BRM_SETCOLUMNDRAG, 1288},     {BRM_SETFIXEDROWS, 1289},
-        {BRM_SETHOVERTINT, 1290},      {BRM_SETUTF8, 1281},
-        {BRM_GETUTF8, 1291},           {BRM_BEEP, 2024},
-        {BRM_COPYCELLTEXT, 11125},     {BRN_MOUSEMOVE, 1},
-        {BRN_CELLCHANGED, 17},         {BRN_ROWNUMBERCLICK, 27},
+        {BRM_SETICON, 1025},
+        {BRM_SETCELLTEXT, 1055},
+        {BRM_GETCELLTEXT, 1102},
+        {BRM_STARTTIMER, 1131},
+        {BRM_GETCELLTYPE, 1137},
+        {BRM_SETCOLOR, 1181},
+        {BRM_GETINSTANCESIZE, 1189},
+        {BRM_GETBUILD, 1195},
+        {BRM_GETMODIFIED, 1200},
+        {BRM_GETSELECTIONACTIVE, 1268},
+        {BRM_SETSILENT, 1280},
+        {BRM_SETUTF8, 1281},
+        {BRM_SETVISUALSTYLE, 1283},
+        {BRM_SETVIRTUALMODE, 1284},
+        {BRM_SETVIRTUALROWCOUNT, 1285},
+        {BRM_SETCOLUMNDEFAULTS, 1286},
+        {BRM_SETEDITVALIDATION, 1287},
+        {BRM_SETCOLUMNDRAG, 1288},
+        {BRM_SETFIXEDROWS, 1289},
+        {BRM_SETHOVERTINT, 1290},
+        {BRM_GETUTF8, 1291},
+        {BRM_BEEP, 2024},
+        {BRN_GETDISPINFO, 1000},
+        {BRN_SETDISPINFO, 1001},
+        {BRN_CACHEHINT, 1002},
+        {BRN_SORTREQUEST, 1003},
+        {BRN_FINDREQUEST, 1004},
+        {BRDI_TEXT, 1},
+        {BRDI_TYPE, 2},
+        {BRDI_NUMBER, 4},
+        {BRDI_ATTRIBUTES, 8},
+        {BRM_COPYCELLTEXT, 11125},
+        {BRN_MOUSEMOVE, 1},
+        {BRN_CELLCHANGED, 17},
+        {BRN_ROWNUMBERCLICK, 27},
     };
     for (const auto& s : samples) EXPECT_EQ(s.first, s.second);
 }

@@ -8,12 +8,12 @@
 
 #include <commctrl.h>
 
-namespace {
-
 bool CursorOnDataCell(const CGrid& g) {
     return g.Table.Cells && g.Cursor.CURSORCELL > g.Table.COLUMNS && IsCellInStore(g, g.Cursor.CURSORCELL) &&
            g.Cursor.CursorRow >= 1 && g.Cursor.CursorRow <= g.Table.ROWS;
 }
+
+namespace {
 
 void BeginEdit(CGrid& g) {
     g.Edit.CommitRefused = 0;

@@ -282,6 +282,16 @@ struct GridView {
     int32_t FillColumnOn = 0;
     int32_t FillColumnWidth = 0;
 
+    // --- the commit's widening ---
+    // FitColumn's width was FitWidth and at least what its title and every cell need (before the
+    // grid-width rule) when FitInputChanges stood at FitAt. The window procedure counts in
+    // FitInputChanges each message that may change a cell, a font, a width or a length the measure
+    // uses; while it stands and the width is the same, a commit need measure only its own cell.
+    int32_t FitColumn = 0;
+    int32_t FitWidth = 0;
+    uint64_t FitAt = 0;
+    uint64_t FitInputChanges = 1;
+
     // --- repaint requests ---
     // What has been invalidated since the last paint: asking again for the same area is skipped.
     int32_t PendingInvalid[4] = {};

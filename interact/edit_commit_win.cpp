@@ -96,6 +96,8 @@ void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int 
     const int64_t column = ColumnOfIndex(g, cell);  // 0 for no cell: nothing to widen
     if (autoSize && g.Settings.AUTOSIZECOLUMNONEDIT)
         WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0, cell);
+    else
+        ForgetColumnFits(g);  // a new text the width was not checked against
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     CatchUpWithCursor(g, cell, cursorLeaves);

@@ -11,13 +11,13 @@
 
 #include <commctrl.h>
 
-namespace {
-
 bool CursorOnDataCell(const CGrid& g) {
     if (IsVirtual(g)) return IsWritableDataCell(g, g.Cursor.CURSORCELL);
     return g.Table.Cells && g.Cursor.CURSORCELL > g.Table.COLUMNS && IsCellInStore(g, g.Cursor.CURSORCELL) &&
            g.Cursor.CursorRow >= 1 && g.Cursor.CursorRow <= g.Table.ROWS;
 }
+
+namespace {
 
 // The cursor cell from its source; the caller's scratch holds what a virtual grid's host gave.
 const GridCell& CursorCell(const CGrid& g, SourcedCell& scratch) {

@@ -27,6 +27,8 @@ void SetBoxText(CGrid& g, EditBox box, const char* text);
 // The font of a cell for an editor (font 2 when the cell's slot is empty).
 WPARAM EditorFont(const CGrid& g, int64_t cell);
 
+// True when the cursor stands on a data cell of a row that exists.
+bool CursorOnDataCell(const CGrid& g);
 void StartEditBox(CGrid& g, int firstCharacter);  // -1: no character (double click)
 void StartDropDown(CGrid& g, bool byDoubleClick);
 void StartDatePicker(CGrid& g);

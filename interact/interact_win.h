@@ -15,6 +15,11 @@ void SyncCursor(CGrid& g);
 bool EditorStaysOpen(const CGrid& g);
 // Ends any drag or resize of the mouse: stops the automatic scroll and releases the capture.
 void EndMouseDrag(CGrid& g);
+// True for a message of a text cell's editing that changes no cell, font, width or length a
+// column's widening measures: the keys and the typing that open the in-place box, the arrows that
+// move the cursor, the grid's focus coming and going, the boxes' changes, and their commits (which
+// widen the column or forget the fits).
+bool LeavesColumnFits(const CGrid& g, unsigned message, uint64_t wParam, int64_t lParam);
 // Gives the editor children the procedures that turn Escape, Enter and Tab into commands.
 void SubclassEditors(CGrid& g);
 // Subclasses them again for the grid's text mode: as ANSI windows, or in UTF-8 mode as Unicode ones.

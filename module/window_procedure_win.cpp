@@ -10,6 +10,7 @@
 #include "exchange/exchange_win.h"
 #include "interact/interact_win.h"
 #include "module/module_win.h"
+#include "render/render_win.h"
 #include "window/handlers_win.h"
 #include "window/text_win.h"
 #include "window/window_win.h"
@@ -87,6 +88,23 @@ LRESULT CreateNonClient(HWND hwnd, WPARAM wParam, const CREATESTRUCTW& cs) {
     return DefWindowProcW(hwnd, WM_NCCREATE, wParam, reinterpret_cast<LPARAM>(&ansi));
 }
 
+// The messages the router gives a handler; any other goes to the default procedure, which changes
+// nothing of the grid itself (what it sends on comes through here again).
+constexpr bool HasHandler(unsigned message) {
+    switch (message) {
+    case WM_DESTROY: return true;
+#define HANDLED_WINDOW_MESSAGE(msg, handler) \
+    case msg: return true;
+        GRID_WINDOW_MESSAGES(HANDLED_WINDOW_MESSAGE)
+#undef HANDLED_WINDOW_MESSAGE
+#define HANDLED_GRID_MESSAGE(number, name, handler, folder, wkind, lkind, answer, text) \
+    case BRM_##name: return true;
+        BRINTAL_MESSAGES(HANDLED_GRID_MESSAGE)
+#undef HANDLED_GRID_MESSAGE
+    default: return false;
+    }
+}
+
 }  // namespace
 
 // found is the window's record as the caller just read it (null for WM_CREATE).
@@ -114,7 +132,11 @@ static LRESULT RouteMessage(Texts texts, HWND hwnd, UINT message, WPARAM wParam,
     }
     if (!found) return DefaultProcedure(texts, hwnd, message, wParam, lParam);
     CGrid& g = *found;
+    const uint64_t changesSeen = g.Search.ChangesSeen;
     CountPossibleChange(g, message, wParam);
+    if (g.Search.ChangesSeen != changesSeen && HasHandler(message) &&
+        !LeavesColumnFits(g, message, wParam, static_cast<int64_t>(lParam)))
+        ForgetColumnFits(g);
     if (texts == Texts::Wide) {
         bool routed = false;
         const LRESULT result = RouteWideTextMessage(g, message, wParam, lParam, routed);

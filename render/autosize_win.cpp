@@ -54,13 +54,17 @@ public:
         if (w > fit.content) fit.content = w;
     }
 
+    // What the measured texts need with the indents and the icon room, before the grid-width rule.
+    int32_t ContentWidth() const {
+        return fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
+               (iconSpace ? g.Settings.ROWHEIGHT : 0);
+    }
+
     // The width that fits what was measured.
     int32_t FittingWidth() const {
-        int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
-                        (iconSpace ? g.Settings.ROWHEIGHT : 0);
+        const int32_t width = ContentWidth();
         // Wider than the whole grid helps nobody: the column then fits its title only.
-        if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
-        return width;
+        return g.View.GridWidth > 0 && width >= g.View.GridWidth ? fit.titleFit : width;
     }
 
 private:
@@ -117,20 +121,50 @@ void AutoSizeColumn(CGrid& g, int32_t c) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
+namespace {
+
+// The column's width, unchanged since it was last known to fit all the column needs, still fits it.
+bool ColumnFitHolds(const CGrid& g, int32_t c) {
+    return c >= 1 && g.View.FitColumn == c && g.View.FitAt == g.View.FitInputChanges &&
+           g.View.FitWidth == WidthOfColumn(g, c);
+}
+
+}  // namespace
+
 void WidenColumnToFit(CGrid& g, int32_t c, int64_t cell) {
-    // The column only ever widens after an edit, so the cells it already holds need no measure:
-    // the title and the new text decide.
-    int32_t width = 0;
+    // While the column's width is known to fit every other cell and nothing else changed, the
+    // title and the new text give what measuring every cell would: the rest need no more room than
+    // the width has. Else every cell is measured.
+    // A host's rows cannot all be measured: a virtual grid's commit measures the title and the new
+    // text alone, and never knows the column to fit.
+    const int64_t row = RowOfIndex(g, cell);
+    const bool inColumn =
+        g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c;
+    const bool oneCell = inColumn && (IsVirtual(g) || ColumnFitHolds(g, c));
+    int32_t content = 0, width = 0;
     {
         ColumnMeasure measure(g, c);
-        measure.Add(0);
-        const int64_t row = RowOfIndex(g, cell);
-        if (g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c)
+        if (oneCell) {
+            measure.Add(0);
             measure.Add(row);
+        } else {
+            for (int32_t r = 0; r <= g.Table.ROWS; ++r) measure.Add(r);
+        }
+        content = measure.ContentWidth();
         width = measure.FittingWidth();
     }
-    if (width > WidthOfColumn(g, c)) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
+    const int32_t before = WidthOfColumn(g, c);
+    if (width > before) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
     SendSelf(g, BRM_REFRESH, 0, 0);
+    // What the column needs at most: measured in full, the content; measured by one cell, the
+    // other cells need no more than the width before.
+    const int32_t needed = oneCell ? std::max(content, before) : content;
+    const int32_t now = WidthOfColumn(g, c);
+    if (!IsVirtual(g) && c >= 1 && needed <= now) {
+        g.View.FitColumn = c;
+        g.View.FitWidth = now;
+        g.View.FitAt = g.View.FitInputChanges;
+    }
 }
 
 void OnAutoSizeColumn(CGrid& g, int64_t column, Unused) {

@@ -43,6 +43,7 @@ HRESULT RunCellAction(CGrid& g, const TableNode& n, CellAction action) {
         case CellAction::Press: NotifyParent(g, BRN_BUTTONUP); break;
         case CellAction::Toggle:
             ForgetLastHits(g);
+            ForgetColumnFits(g);
             ToggleBoolean(g, static_cast<int32_t>(index));
             break;
         case CellAction::Edit: StartEditAtCursor(g); break;

@@ -47,6 +47,15 @@ struct Timing {
 };
 Timing Repeat(int times, const std::function<void()>& setup, const std::function<void()>& work);
 
+// Paints of two 1280 x 800 windows into a memory DC through WM_PRINTCLIENT, taking turns so that a
+// load coming and going on the machine falls on both alike, after five paints of each not counted.
+struct TurnTimes {
+    std::vector<double> a, b;
+};
+TurnTimes PaintInTurns(HWND a, HWND b, int times);
+// The median and the spread of the times.
+Timing Summary(std::vector<double> t);
+
 // A grid window in the benchmark host, sized like a real one.
 HWND CreateBenchGrid(BenchContext& ctx, int width = 1280, int height = 800);
 size_t PrivateBytes();

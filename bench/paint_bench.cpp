@@ -87,20 +87,13 @@ BENCH_WORKLOAD(PaintCostIgnoresRowCount, 51) {
     }
 }
 
-namespace {
-
-// The median of paints into a memory DC of the grid's size, the two grids taking turns.
-struct TurnTimes {
-    std::vector<double> a, b;
-};
-
 TurnTimes PaintInTurns(HWND a, HWND b, int times) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 1280, 800);
     HGDIOBJ old = SelectObject(dc, bitmap);
     auto paint = [dc](HWND w) {
-        return SecondsOf([&] { Send(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); });
+        return SecondsOf([&] { SendMessageA(w, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT); });
     };
     for (int i = 0; i < 5; ++i) paint(a), paint(b);  // caches, fonts and glyphs first
     TurnTimes t;
@@ -124,8 +117,6 @@ Timing Summary(std::vector<double> t) {
     std::sort(t.begin(), t.end());
     return {t[t.size() / 2], t.back() - t.front()};
 }
-
-}  // namespace
 
 // The same table in the same 1280 x 800 window at 96 dpi and, told its DPI changed, at 144 dpi:
 // fonts, rows and columns one and a half times as large, so each cell covers 2.25 times the area.

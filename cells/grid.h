@@ -107,6 +107,8 @@ constexpr int GridBuildNumber = BRINTAL_VERSION_PATCH;  // the build number is t
 // The Win32 layer's record of a grid's windows, device context, back buffer, fonts, icons and
 // bitmap (window/window_win.h); the platform-free code never looks into it.
 struct GridWindows;
+// The keys a sort in UTF-8 mode compares instead of its texts (sort/text_keys.h).
+class SortTextKeys;
 
 // Each record below is written by the subsystem named on its first line (and read by whoever needs
 // it); docs/architecture.md draws them. Settings in capitals are the host's, after the state-file
@@ -195,6 +197,7 @@ struct GridSettings {
     int32_t TINTSELECTION = 1;
     int32_t STRETCHCOLUMNTITLE = 0;
     int32_t SILENT = 0;  // no message boxes: each takes its safe answer
+    int32_t UTF8 = 0;  // every text the grid takes and gives is UTF-8 (off: the ANSI code page)
     int32_t VIRTUALMODE = 0;  // the data rows are the host's (GridVirtual)
     int32_t HOVERTINT = 0;  // the data cell under the pointer is tinted
     int32_t COLUMNDEFAULTS = 0;  // column setters are remembered for the rows that appear later
@@ -278,6 +281,16 @@ struct GridView {
     int32_t HScrollHeight = 0;
     int32_t FillColumnOn = 0;
     int32_t FillColumnWidth = 0;
+
+    // --- the commit's widening ---
+    // FitColumn's width was FitWidth and at least what its title and every cell need (before the
+    // grid-width rule) when FitInputChanges stood at FitAt. The window procedure counts in
+    // FitInputChanges each message that may change a cell, a font, a width or a length the measure
+    // uses; while it stands and the width is the same, a commit need measure only its own cell.
+    int32_t FitColumn = 0;
+    int32_t FitWidth = 0;
+    uint64_t FitAt = 0;
+    uint64_t FitInputChanges = 1;
 
     // --- repaint requests ---
     // What has been invalidated since the last paint: asking again for the same area is skipped.
@@ -423,7 +436,8 @@ struct GridEditing {
 // The hits of the search box's last search: a text that holds that one can only match among them.
 struct SearchHits {
     int32_t Valid = 0;  // the data cells' marks and texts are as that search left them
-    std::string Lower;  // its text, lower-cased
+    std::string Text;  // its text, as searched
+    char32_t (*Fold)(char32_t) = nullptr;  // how it folded case (null: A to Z only)
     int32_t Column = 0;  // the column searched, 0 for every column
     int32_t Rows = 0, Columns = 0;
     uint64_t AtChange = 0;  // ChangesSeen when the search ended
@@ -454,6 +468,9 @@ struct GridSorting {
     uint32_t SortedShape = 0;
     int32_t SortStackCount = 0;
     int32_t SortStack[SortStackSize] = {};
+    // While a sort in UTF-8 mode runs, the keys that stand in for its texts (sort/text_keys.h);
+    // null otherwise, and the texts compare as themselves.
+    const SortTextKeys* TextKeys = nullptr;
 };
 
 // The registers the host reads back, written by module/ (the range sum by cells/): the build, the

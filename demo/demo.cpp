@@ -58,17 +58,47 @@ LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 void SetText(int index, const char* text) { Send(BRM_SETCELLTEXT, index, reinterpret_cast<LPARAM>(text)); }
 
+// The customer of each order, in several scripts: the grid is in UTF-8 mode (the list view it is
+// compared with shows the orders without them).
+const char* const Customers[OrderRows] = {
+    "M\xC3\xBCller & S\xC3\xB6hne",  // Müller & Söhne
+    "\xE6\x9D\xB1\xE4\xBA\xAC\xE5\x95\x86\xE4\xBA\x8B",  // 東京商事
+    "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xCE\x91.\xCE\x95.",  // Ελλάδα Α.Ε.
+    "\xD0\xA1\xD0\xB8\xD0\xB1\xD0\xB8\xD1\x80\xD1\x8C",  // Сибирь
+    "\xC5\x81\xC3\xB3"
+    "d\xC5\xBA Stal",  // Łódź Stal
+    "\xD8\xB4\xD8\xB1\xD9\x83\xD8\xA9 \xD8\xA7\xD9\x84\xD9\x86\xD9\x88\xD8\xB1",  // شركة النور
+    "\xEC\x84\x9C\xEC\x9A\xB8 \xEC\x83\x81\xEC\x82\xAC",  // 서울 상사
+    "Caf\xC3\xA9 \xC3\x91"
+    "and\xC3\xBA",  // Café Ñandú
+};
+
 // Fills the grid through messages only, as any host would: a small order book with a fixed
-// region column (merged), numbers in two formats, dates, check boxes, a button column and row numbers.
+// region column (merged), numbers in two formats, dates, check boxes, a button column, the
+// customers' names in several scripts and row numbers.
 // Every column but the region and the button can be edited in place: text and numbers in the edit
 // box (numbers only take digits), the carrier from a drop-down list the demo fills when it opens,
 // the shipping date with the date picker, and the stock check box with Space or a double click.
 void FillGrid(int visualStyle) {
-    enum { Region = 1, Product, Carrier, Units, Price, Share, Shipped, InStock, Action, Columns = Action };
+    enum {
+        Region = 1,
+        Product,
+        Carrier,
+        Units,
+        Price,
+        Share,
+        Shipped,
+        InStock,
+        Action,
+        Customer,
+        Columns = Customer
+    };
     Send(BRM_SETVISUALSTYLE, visualStyle);
+    Send(BRM_SETUTF8, 1);  // the customers' names are UTF-8
     const bool dark = visualStyle == BRVS_MODERNDARK;
     Send(BRM_SETCOLUMNS, MAKEWPARAM(Columns, Columns), 1);
-    for (int c = 1; c <= Columns; ++c) SetText(c, OrderTitles[c - 1]);
+    for (int c = 1; c <= OrderColumns; ++c) SetText(c, OrderTitles[c - 1]);
+    SetText(Customer, "Customer");
     // The host's colours, dark ones in the dark style.
     Send(BRM_SETCOLOR, 20, dark ? RGB(40, 44, 52) : RGB(232, 240, 252));  // alternate rows
     Send(BRM_SETCOLOR, 21, dark ? RGB(255, 130, 120) : RGB(180, 30, 30));  // low stock
@@ -81,7 +111,8 @@ void FillGrid(int visualStyle) {
         wsprintfA(order, "Order #%d", FirstOrderNumber + static_cast<int>(&o - Orders));
         const char* values[] = {o.region, o.product, o.carrier, o.units, o.price,
                                 o.share,  o.shipped, o.inStock, order};
-        for (int c = 0; c < Columns; ++c) SetText(first + c, values[c]);
+        for (int c = 0; c < OrderColumns; ++c) SetText(first + c, values[c]);
+        SetText(first + Customer - 1, Customers[&o - Orders]);
     }
     Send(BRM_SETCOLUMNTYPE, Action, BRCT_BUTTON);
     Send(BRM_SETCOLUMNJUSTIFY, Action, BRJ_CENTERMIDDLE);

@@ -1,11 +1,13 @@
-// Copy, cut and paste through the system clipboard (CF_TEXT), the permission messages and the
-// paste's message boxes.
+// Copy, cut and paste through the system clipboard (CF_TEXT; in UTF-8 mode CF_UNICODETEXT first), the
+// permission messages and the paste's message boxes.
 #include "cells/cell_source.h"
 #include "exchange/exchange_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,29 +19,65 @@ namespace {
 
 void ShowCursorShape(LPCSTR shape) { SetCursor(LoadCursorA(nullptr, shape)); }
 
-void PlaceOnClipboard(HWND owner, const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
-    if (!block) return;
-    if (char* bytes = static_cast<char*>(GlobalLock(block))) {
-        memcpy(bytes, text.c_str(), text.size() + 1);
+// A global block holding size bytes of data, for the clipboard; null when there is no memory.
+HGLOBAL BlockOf(const void* data, size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    if (!block) return nullptr;
+    if (void* bytes = GlobalLock(block)) {
+        memcpy(bytes, data, size);
         GlobalUnlock(block);
+    }
+    return block;
+}
+
+// Puts the text on the clipboard as CF_TEXT; in UTF-8 mode as CF_UNICODETEXT, and as CF_TEXT in
+// the ANSI code page for the programs that read only that.
+void PlaceOnClipboard(HWND owner, TextMode mode, const std::string& text) {
+    HGLOBAL wide = nullptr;
+    std::string ansi;
+    if (mode == TextMode::Utf8) {
+        const std::wstring unicode = WideString(mode, text.c_str());
+        wide = BlockOf(unicode.c_str(), (unicode.size() + 1) * sizeof(wchar_t));
+        if (!wide) return;
+        ansi = TextBytes(TextMode::Ansi, unicode);
+    }
+    const std::string& bytes = mode == TextMode::Utf8 ? ansi : text;
+    HGLOBAL block = BlockOf(bytes.c_str(), bytes.size() + 1);
+    if (!block) {
+        if (wide) GlobalFree(wide);
+        return;
     }
     if (OpenClipboard(owner)) {
         EmptyClipboard();
-        // Once set, the block belongs to the clipboard.
+        // Once set, a block belongs to the clipboard.
+        if (wide && SetClipboardData(CF_UNICODETEXT, wide)) wide = nullptr;
         if (SetClipboardData(CF_TEXT, block)) block = nullptr;
         CloseClipboard();
     }
+    if (wide) GlobalFree(wide);
     if (block) GlobalFree(block);
 }
 
-// The clipboard's text as bytes of our own; empty when it holds none.
-std::vector<char> ClipboardText(HWND owner) {
+// The clipboard's text as bytes of our own; empty when it holds none. In UTF-8 mode its
+// CF_UNICODETEXT as UTF-8 (the system offers it for a CF_TEXT too).
+std::vector<char> ClipboardText(HWND owner, TextMode mode) {
     std::vector<char> text;
     if (!OpenClipboard(owner)) return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text.assign(bytes, bytes + GlobalSize(data));
+    const UINT format = mode == TextMode::Utf8 ? CF_UNICODETEXT : CF_TEXT;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const void* bytes = GlobalLock(data)) {
+            const size_t size = GlobalSize(data);
+            if (format == CF_TEXT) {
+                const char* chars = static_cast<const char*>(bytes);
+                text.assign(chars, chars + size);
+            } else {
+                // The text ends at its first NUL, or with the block.
+                const wchar_t* units = static_cast<const wchar_t*>(bytes);
+                const size_t count = size / sizeof(wchar_t);
+                const size_t length = std::find(units, units + count, L'\0') - units;
+                const std::string utf8 = TextBytes(mode, units, length);
+                text.assign(utf8.begin(), utf8.end());
+            }
             GlobalUnlock(data);
         }
     }
@@ -114,7 +152,7 @@ void CopySelection(CGrid& g) {
     const size_t most = IsVirtual(g) ? MostVirtualCopyBytes : SIZE_MAX;
     std::string text;
     const bool whole = SelectionCopyTextWithin(g, most, text);
-    if (whole) PlaceOnClipboard(GridWindow(g), text);
+    if (whole) PlaceOnClipboard(GridWindow(g), TextModeOf(g), text);
     ShowCursorShape(IDC_ARROW);
     if (!whole) {
         MessageBeep(0);
@@ -133,7 +171,7 @@ void CutSelection(CGrid& g) {
 void PasteAtCursor(CGrid& g) {
     const HWND window = GridWindow(g);
     ShowCursorShape(IDC_WAIT);
-    const std::vector<char> text = ClipboardText(window);
+    const std::vector<char> text = ClipboardText(window, TextModeOf(g));
     uint32_t shape = g.Table.RowsReshaped;
     const int32_t rowsBefore = g.Table.ROWS;
     const unsigned noted = PasteText(g, text.data(), text.size(), ReportPastedCell, &shape,

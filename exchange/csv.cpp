@@ -120,7 +120,8 @@ int32_t LastExportedPosition(const CGrid& g) {
     return 0;
 }
 
-bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSink& sink) {
+bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSink& sink,
+                  bool byteOrderMark) {
     const int32_t last = LastExportedPosition(g);
     // The exported columns in display order, each with whether a separator follows it.
     struct Field {
@@ -143,6 +144,10 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
         if (bytes > block.size()) block.resize(bytes);
         return true;
     };
+    if (byteOrderMark) {
+        std::memcpy(block.data(), Utf8ByteOrderMark, sizeof Utf8ByteOrderMark - 1);
+        used = sizeof Utf8ByteOrderMark - 1;
+    }
     // A virtual grid's rows are asked for one by one: what a row takes is its own texts alone.
     SourcedCell scratch;
     const int64_t rows = DataRowCount(g);
@@ -164,8 +169,8 @@ bool WriteCsvRows(const CGrid& g, char separator, int32_t firstRow, const ByteSi
     return flush();
 }
 
-std::string CsvText(const CGrid& g, char separator, int32_t firstRow) {
+std::string CsvText(const CGrid& g, char separator, int32_t firstRow, bool byteOrderMark) {
     std::string text;
-    WriteCsvRows(g, separator, firstRow, StringSink(text));
+    WriteCsvRows(g, separator, firstRow, StringSink(text), byteOrderMark);
     return text;
 }

@@ -1,6 +1,7 @@
 // CSV export to a file: the save dialog, the warning boxes and BRM_EXPORTCSV.
 #include "cells/cell_source.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 #include <commdlg.h>
@@ -8,6 +9,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "exchange/csv.h"
@@ -21,9 +23,12 @@ constexpr uint32_t ExportToNamedFile = BREX_TOFILE;
 constexpr uint32_t ExportUseSeparator = BREX_SEPARATOR;
 constexpr uint32_t ExportQuietly = BREX_QUIET;
 constexpr uint32_t ExportSkipTitles = BREX_NOTITLES;
+constexpr uint32_t ExportWithoutMark = BREX_NOBOM;
 
-// Shared by all grids of the process: the dialog starts from the name chosen last.
+// Shared by all grids of the process: the dialog starts from the name chosen last (the one of
+// the dialog of the grids in ANSI mode, and the one of the grids in UTF-8 mode).
 char ExportFileName[512];
+wchar_t ExportFileNameW[512];
 
 // The error that the host reads once the message has answered 0: the file system's, or fallback.
 void WarnExport(CGrid& g, const std::string& text, DWORD fallback) {
@@ -31,7 +36,29 @@ void WarnExport(CGrid& g, const std::string& text, DWORD fallback) {
     ShowGridBox(&g, GridWindow(g), text.c_str(), "Export error", MB_OK | MB_ICONWARNING);
 }
 
-bool ChooseExportFile(CGrid& g) {
+// The save dialog of a grid in UTF-8 mode: the same, through the wide call; the name as UTF-8.
+bool ChooseExportFileWide(CGrid& g, std::string& name) {
+    wchar_t filter[] = L"CSV|*.CSV||";
+    for (wchar_t& c : filter)
+        if (c == L'|') c = L'\0';
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GridWindow(g);
+    dialog.lpstrFilter = filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = ExportFileNameW;
+    dialog.nMaxFile = sizeof ExportFileNameW / sizeof ExportFileNameW[0];
+    dialog.lpstrInitialDir = L"c:\\";
+    dialog.lpstrTitle = L"Export data";
+    dialog.lpstrDefExt = L"CSV";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXTENSIONDIFFERENT;
+    if (!GetSaveFileNameW(&dialog)) return false;
+    name = TextBytes(TextMode::Utf8, ExportFileNameW, std::wcslen(ExportFileNameW));
+    return true;
+}
+
+bool ChooseExportFile(CGrid& g, std::string& name) {
+    if (TextModeOf(g) == TextMode::Utf8) return ChooseExportFileWide(g, name);
     char filter[] = "CSV|*.CSV||";
     for (char& c : filter)
         if (c == '|') c = '\0';
@@ -46,7 +73,9 @@ bool ChooseExportFile(CGrid& g) {
     dialog.lpstrTitle = "Export data";
     dialog.lpstrDefExt = "CSV";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXTENSIONDIFFERENT;
-    return GetSaveFileNameA(&dialog) != 0;
+    if (!GetSaveFileNameA(&dialog)) return false;
+    name = ExportFileName;
+    return true;
 }
 
 }  // namespace
@@ -63,25 +92,27 @@ int ExportCsv(CGrid& g, uint32_t flags, const char* fileName) {
     if (flags & ExportToNamedFile) {
         name = fileName ? fileName : "";
     } else {
-        if (!ChooseExportFile(g)) {
+        if (!ChooseExportFile(g, name)) {
             SetLastError(CommDlgExtendedError() == 0 ? ERROR_CANCELLED : ERROR_INVALID_PARAMETER);
             return 0;
         }
-        name = ExportFileName;
     }
+    const TextMode mode = TextModeOf(g);
+    // A UTF-8 file says so in its first bytes, for the spreadsheets that would read it as ANSI.
+    const bool mark = mode == TextMode::Utf8 && !(flags & ExportWithoutMark);
     // The writer opens the file, so that replacing a large old file overlaps making the first
     // rows; the rows then go past the stream's buffer straight to its file.
     FILE* file = nullptr;
-    auto open = [&name, &file] {
+    auto open = [&name, &file, mode] {
         SetLastError(ERROR_SUCCESS);
-        file = std::fopen(name.c_str(), "wb");
+        file = OpenFileIn(mode, name.c_str(), "wb");
         return file ? reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))) : INVALID_HANDLE_VALUE;
     };
     bool written = false;
     SetLastError(ERROR_SUCCESS);
     try {
         written = WriteThroughPipe(
-            open, 0, [&](const ByteSink& sink) { return WriteCsvRows(g, separator, firstRow, sink); });
+            open, 0, [&](const ByteSink& sink) { return WriteCsvRows(g, separator, firstRow, sink, mark); });
     } catch (...) {
         if (file) std::fclose(file);
         throw;

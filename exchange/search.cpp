@@ -9,45 +9,105 @@
 #include "cells/cell_source.h"
 #include "cells/store.h"
 #include "cells/structure.h"
+#include "cells/utf8.h"
 
 namespace {
 inline unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
-// The search text lower-cased once with its prefix table, so that each cell costs one pass over
-// its own bytes whatever the two texts hold (a plain restart at every byte can take the product of
-// their lengths on texts of repeated letters).
+// The search text folded once with its prefix table, so that each cell costs one pass over its
+// own text whatever the two texts hold (a plain restart at every character can take the product
+// of their lengths on texts of repeated letters). Characters are bytes in the ANSI code page, and
+// code points in UTF-8 mode.
+template <typename Char>
 struct Pattern {
-    std::string lower;
-    std::vector<size_t> fallback;  // fallback[k]: the longest proper border of lower[0..k)
-    explicit Pattern(const char* text) : lower(text ? text : "") {
-        for (char& c : lower) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
-        fallback.assign(lower.size() + 1, 0);
+    std::basic_string<Char> folded;
+    std::vector<size_t> fallback;  // fallback[k]: the longest proper border of folded[0..k)
+    void MakeFallback() {
+        fallback.assign(folded.size() + 1, 0);
         size_t k = 0;
-        for (size_t i = 1; i < lower.size(); ++i) {
-            while (k > 0 && lower[i] != lower[k]) k = fallback[k];
-            if (lower[i] == lower[k]) ++k;
+        for (size_t i = 1; i < folded.size(); ++i) {
+            while (k > 0 && folded[i] != folded[k]) k = fallback[k];
+            if (folded[i] == folded[k]) ++k;
             fallback[i + 1] = k;
         }
     }
+    // One more character of the text: true once the whole pattern has been met.
+    bool Step(size_t& k, Char c) const {
+        while (k > 0 && folded[k] != c) k = fallback[k];
+        return folded[k] == c && ++k == folded.size();
+    }
 };
 
-bool Contains(const char* text, const Pattern& p) {
-    const size_t n = p.lower.size();
-    if (n == 0) return true;
+Pattern<char> BytePattern(const char* text) {
+    Pattern<char> p;
+    p.folded = text ? text : "";
+    for (char& c : p.folded) c = static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
+    p.MakeFallback();
+    return p;
+}
+
+// The code point at s (a NUL ends the text) folded, and the bytes it took.
+inline char32_t FoldedAt(const unsigned char* s, CaseFold fold, size_t& length) {
+    if (*s < 0x80) {
+        length = 1;
+        return LowerAscii(*s);
+    }
+    size_t available = 1;
+    while (available < 4 && s[available] != 0) ++available;
+    const Utf8Step step = ReadUtf8(s, available);
+    length = step.length;
+    return fold(step.codePoint);
+}
+
+Pattern<char32_t> CodePointPattern(const char* text, CaseFold fold) {
+    Pattern<char32_t> p;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text ? text : ""); *s;) {
+        size_t length = 1;
+        p.folded += FoldedAt(s, fold, length);
+        s += length;
+    }
+    p.MakeFallback();
+    return p;
+}
+
+// The search text as the mode compares it.
+struct Needle {
+    CaseFold fold;
+    Pattern<char> bytes;
+    Pattern<char32_t> codePoints;
+    Needle(const char* text, CaseFold f) : fold(f) {
+        if (fold)
+            codePoints = CodePointPattern(text, fold);
+        else
+            bytes = BytePattern(text);
+    }
+};
+
+bool Contains(const char* text, const Needle& needle) {
+    if (!needle.fold) {
+        const Pattern<char>& p = needle.bytes;
+        if (p.folded.empty()) return true;
+        if (!text) return false;
+        size_t k = 0;
+        for (const char* s = text; *s; ++s)
+            if (p.Step(k, static_cast<char>(LowerAscii(static_cast<unsigned char>(*s))))) return true;
+        return false;
+    }
+    const Pattern<char32_t>& p = needle.codePoints;
+    if (p.folded.empty()) return true;
     if (!text) return false;
-    const char* needle = p.lower.data();
     size_t k = 0;
-    for (const char* s = text; *s; ++s) {
-        const char c = static_cast<char>(LowerAscii(static_cast<unsigned char>(*s)));
-        while (k > 0 && needle[k] != c) k = p.fallback[k];
-        if (needle[k] == c && ++k == n) return true;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s;) {
+        size_t length = 1;
+        if (p.Step(k, FoldedAt(s, needle.fold, length))) return true;
+        s += length;
     }
     return false;
 }
 
 int64_t LastDataCell(const CGrid& g) { return (int64_t{g.Table.ROWS} + 1) * g.Table.COLUMNS; }
 
-int32_t FindLowered(const CGrid& g, int64_t start, int64_t column, const Pattern& needle) {
+int32_t FindFolded(const CGrid& g, int64_t start, int64_t column, const Needle& needle) {
     const int64_t C = g.Table.COLUMNS, last = LastDataCell(g);
     if (C < 1 || column > C || start > last) return 0;
     int64_t index = start > C + 1 ? start : C + 1;
@@ -67,7 +127,6 @@ int32_t SearchedColumn(const CGrid& g) {
     return g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
 }
 
-// Marks hits in order, each as MarkMatches says; the number marked.
 // Marks hits as MarkMatches says, one after another, and counts them.
 class HitMarker {
 public:
@@ -93,23 +152,26 @@ private:
     std::vector<uint8_t> markOf;
 };
 
-// The search the last hits are of: its text, column and the table's shape.
-void StartHits(CGrid& g, const Pattern& needle) {
+// The search the last hits are of: its text and fold, column and the table's shape.
+void StartHits(CGrid& g, const char* text, CaseFold fold) {
     SearchHits& last = g.Search.Last;
     last.Valid = 0;
-    last.Lower = needle.lower;
+    last.Text = text ? text : "";
+    last.Fold = fold;
     last.Column = SearchedColumn(g);
     last.Rows = g.Table.ROWS;
     last.Columns = g.Table.COLUMNS;
 }
 }  // namespace
 
-bool ContainsIgnoringCase(const char* text, const char* needle) { return Contains(text, Pattern(needle)); }
+bool ContainsIgnoringCase(const char* text, const char* needle, CaseFold fold) {
+    return Contains(text, Needle(needle, fold));
+}
 
 namespace {
 
 // The cells after (before) from in rows first..last, read from the host one by one.
-int64_t ScanHostRows(const CGrid& g, const Pattern& needle, int64_t from, int direction, int64_t first,
+int64_t ScanHostRows(const CGrid& g, const Needle& needle, int64_t from, int direction, int64_t first,
                      int64_t last, int32_t column) {
     const int64_t C = g.Table.COLUMNS;
     const std::vector<int32_t> positions = ShownPositions(g);
@@ -130,7 +192,7 @@ int64_t ScanHostRows(const CGrid& g, const Pattern& needle, int64_t from, int di
 
 }  // namespace
 
-int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
+int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction, CaseFold fold) {
     if (!IsVirtual(g) || !g.Virtual.Host || !text || !*text || direction == 0) return 0;
     const int32_t column = g.Selection.SelectedColumn > 0 ? g.Selection.SelectedColumn : 0;
     HostFind find;
@@ -145,41 +207,41 @@ int64_t FindHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
             find.row >= 1 && find.row <= DataRowCount(g) ? CellIndexAt(g, find.row, find.column) : -1;
         return cell > g.Table.COLUMNS ? cell : 0;
     }
-    return ScanHostRows(g, Pattern(text), from, direction, find.firstRow, find.lastRow, column);
+    return ScanHostRows(g, Needle(text, fold), from, direction, find.firstRow, find.lastRow, column);
 }
 
-int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text) {
-    return FindLowered(g, start, column, Pattern(text));
+int32_t FindCellText(const CGrid& g, int64_t start, int64_t column, const char* text, CaseFold fold) {
+    return FindFolded(g, start, column, Needle(text, fold));
 }
 
-int32_t MarkMatches(CGrid& g, const char* text) {
-    const Pattern needle(text);
-    StartHits(g, needle);
+int32_t MarkMatches(CGrid& g, const char* text, CaseFold fold) {
+    const Needle needle(text, fold);
+    StartHits(g, text, fold);
     std::vector<int32_t>& hits = g.Search.Last.Cells;
     hits.clear();
     const int32_t column = g.Search.Last.Column;
-    int32_t hit = FindLowered(g, 0, column, needle);
+    int32_t hit = FindFolded(g, 0, column, needle);
     if (hit == 0) return 0;
     g.Search.FirstMatch = hit;
     HitMarker marker(g);
-    for (; hit != 0; hit = FindLowered(g, int64_t{hit} + 1, column, needle)) {
+    for (; hit != 0; hit = FindFolded(g, int64_t{hit} + 1, column, needle)) {
         hits.push_back(hit);
         marker.Mark(g, hit);
     }
     return marker.count;
 }
 
-bool LastHitsCover(const CGrid& g, const char* text) {
+bool LastHitsCover(const CGrid& g, const char* text, CaseFold fold) {
     const SearchHits& last = g.Search.Last;
-    return text && *text && !last.Lower.empty() && last.Column == SearchedColumn(g) &&
+    return text && *text && !last.Text.empty() && last.Fold == fold && last.Column == SearchedColumn(g) &&
            last.Rows == g.Table.ROWS && last.Columns == g.Table.COLUMNS &&
-           Contains(text, Pattern(last.Lower.c_str()));
+           Contains(text, Needle(last.Text.c_str(), fold));
 }
 
-int32_t MarkAmongLastHits(CGrid& g, const char* text) {
-    const Pattern needle(text);
+int32_t MarkAmongLastHits(CGrid& g, const char* text, CaseFold fold) {
+    const Needle needle(text, fold);
     std::vector<int32_t> hits = std::move(g.Search.Last.Cells);
-    StartHits(g, needle);
+    StartHits(g, text, fold);
     HitMarker marker(g);
     size_t kept = 0;
     for (const int32_t hit : hits) {

@@ -1,5 +1,6 @@
 // Search and marking in the window: message 1095, its two switches and the search panel's commands.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "cells/cell_source.h"
@@ -9,7 +10,9 @@
 #include "exchange/search.h"
 #include "interact/mouse_win.h"
 #include "render/render_win.h"
+#include "window/collation_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 namespace {
@@ -28,10 +31,13 @@ void ShowMatchCount(CGrid& g, int32_t count) {
 
 void ReturnFocus(CGrid& g) { SetFocus(GridWindow(g)); }
 
+// In UTF-8 mode every letter folds by the system's case mapping; in ANSI mode A to Z.
+CaseFold CaseFoldOf(const CGrid& g) { return TextModeOf(g) == TextMode::Utf8 ? SystemCaseFold : nullptr; }
+
 // A virtual grid marks nothing: the search moves the cursor to the next match the host finds, or that
 // the grid finds in the rows the host names, from the cell after from; the label counts it.
 void StepToHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
-    const int64_t cell = FindHostMatch(g, text, from < 0 ? 0 : from, direction);
+    const int64_t cell = FindHostMatch(g, text, from < 0 ? 0 : from, direction, CaseFoldOf(g));
     if (g.WindowGone) return;
     g.Search.MatchCount = cell > 0 ? 1 : 0;
     ShowMatchCount(g, g.Search.MatchCount);
@@ -41,14 +47,22 @@ void StepToHostMatch(CGrid& g, const char* text, int64_t from, int direction) {
         MessageBeep(0);
 }
 
+// The search box's text in the grid's text mode.
+std::string SearchBoxText(CGrid& g) {
+    if (TextModeOf(g) == TextMode::Utf8) return WindowTextIn(TextMode::Utf8, SearchBox(g));
+    char bytes[SearchTextBytes] = {};
+    GetWindowTextA(SearchBox(g), bytes, SearchTextBytes);
+    bytes[SearchTextBytes - 1] = '\0';
+    return bytes;
+}
+
 // Clears every mark, marks the hits of the box's text and shows their number. A text that holds
 // the last one is searched among the last hits when no message since could have changed a cell.
 void SearchFromBox(CGrid& g, bool byEnter) {
-    char text[SearchTextBytes] = {};
-    GetWindowTextA(SearchBox(g), text, SearchTextBytes);
-    text[SearchTextBytes - 1] = '\0';
+    const std::string text = SearchBoxText(g);
     SearchHits& last = g.Search.Last;
-    const bool narrow = last.Valid && last.AtChange == g.Search.ChangesSeen && LastHitsCover(g, text);
+    const bool narrow =
+        last.Valid && last.AtChange == g.Search.ChangesSeen && LastHitsCover(g, text.c_str(), CaseFoldOf(g));
     last.Valid = 0;
     if (narrow)
         ClearLastHits(g);
@@ -56,14 +70,14 @@ void SearchFromBox(CGrid& g, bool byEnter) {
         ClearAllMarks(g);
     g.Search.MatchCount = 0;
     if (IsVirtual(g)) {
-        StepToHostMatch(g, text, g.Cursor.CURSORCELL - 1, 1);
+        StepToHostMatch(g, text.c_str(), g.Cursor.CURSORCELL - 1, 1);
         return;
     }
-    if (text[0]) {
+    if (!text.empty()) {
         g.Search.BoxMarkPending = narrow ? 2 : 1;
         g.Search.BoxMarkAt = g.Search.ChangesSeen;
         g.Search.MatchCount =
-            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text)));
+            static_cast<int32_t>(SendSelf(g, BRM_MARKMATCHES, 0, reinterpret_cast<LPARAM>(text.c_str())));
         g.Search.BoxMarkPending = 0;
         // Only the box's own message may have come in (a host's subclass may send more around it).
         if (g.Search.ChangesSeen != g.Search.BoxMarkAt + 1) last.Valid = 0;
@@ -101,10 +115,7 @@ int32_t NearestReachableMark(const CGrid& g, int direction) {
 // virtual grid to the nearest match of the search box's text.
 void StepToMark(CGrid& g, int direction) {
     if (IsVirtual(g)) {
-        char text[SearchTextBytes] = {};
-        GetWindowTextA(SearchBox(g), text, SearchTextBytes);
-        text[SearchTextBytes - 1] = '\0';
-        StepToHostMatch(g, text, g.Cursor.CURSORCELL, direction);
+        StepToHostMatch(g, SearchBoxText(g).c_str(), g.Cursor.CURSORCELL, direction);
         if (!g.WindowGone) ReturnFocus(g);
         return;
     }
@@ -129,8 +140,10 @@ int64_t OnMarkMatches(CGrid& g, Unused, const char* text) {
     if (!text || IsVirtual(g)) return 0;  // a virtual grid's marks are the host's
     // The search box's own message, with nothing between the box's clearing and it.
     const bool fromBox = pending != 0 && g.Search.ChangesSeen == g.Search.BoxMarkAt + 1;
-    const int32_t count =
-        fromBox && pending == 2 && LastHitsCover(g, text) ? MarkAmongLastHits(g, text) : MarkMatches(g, text);
+    const CaseFold fold = CaseFoldOf(g);
+    const int32_t count = fromBox && pending == 2 && LastHitsCover(g, text, fold)
+                              ? MarkAmongLastHits(g, text, fold)
+                              : MarkMatches(g, text, fold);
     g.Search.Last.Valid = fromBox ? 1 : 0;
     if (count > 0) RefreshRows(g);
     return count;

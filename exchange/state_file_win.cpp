@@ -6,6 +6,7 @@
 #include "exchange/state_load.h"
 #include "exchange/state_writer.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 namespace {
@@ -15,15 +16,19 @@ constexpr DWORD ReadChunk = 1 << 20;
 // replaces the old file finds little left to do.
 constexpr size_t DurableEvery = 8 << 20;
 
-// The ANSI file functions take names below MAX_PATH; longer names are refused whole rather
-// than cut to a different file.
-bool IsUsableFileName(const char* name) {
+// The file functions take names below MAX_PATH characters; longer names are refused whole rather
+// than cut to a different file. A UTF-8 name takes up to 4 bytes a character.
+bool IsUsableFileName(TextMode mode, const char* name) {
     if (!name || !*name) {
         SetLastError(ERROR_INVALID_NAME);
         return false;
     }
-    for (size_t i = 0; i < MAX_PATH; ++i)
-        if (!name[i]) return true;
+    const size_t bytes = mode == TextMode::Utf8 ? 4 * MAX_PATH : MAX_PATH;
+    for (size_t i = 0; i < bytes; ++i) {
+        if (name[i]) continue;
+        if (mode == TextMode::Ansi || WideText(mode, name, i).size() < MAX_PATH) return true;
+        break;
+    }
     SetLastError(ERROR_FILENAME_EXCED_RANGE);
     return false;
 }
@@ -52,8 +57,7 @@ std::string FolderOf(const char* name) {
 }
 
 bool WriteStateTo(const CGrid& g, const char* temporary) {
-    HANDLE file =
-        CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileIn(TextModeOf(g), temporary, GENERIC_WRITE, CREATE_ALWAYS);
     if (file == INVALID_HANDLE_VALUE) return false;
     SetLastError(ERROR_SUCCESS);
     bool written = false;
@@ -100,13 +104,15 @@ DWORD ErrorOf(StateLoadResult result) {
 // 1 when the file was written completely (the old file is replaced only then), 0 otherwise with
 // GetLastError telling why.
 int SaveGridState(CGrid& g, const char* fileName) {
-    if (!IsUsableFileName(fileName)) return 0;
+    const TextMode mode = TextModeOf(g);
+    if (!IsUsableFileName(mode, fileName)) return 0;
     // The new state goes to a temporary file beside the old one and replaces it only when complete.
-    char temporary[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(fileName).c_str(), "brs", 0, temporary)) return 0;
-    const bool saved = WriteStateTo(g, temporary) &&
-                       MoveFileExA(temporary, fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!saved) KeepingLastError([&temporary] { DeleteFileA(temporary); });
+    const std::string temporary = TemporaryFileIn(mode, FolderOf(fileName).c_str());
+    if (temporary.empty()) return 0;
+    const bool saved =
+        WriteStateTo(g, temporary.c_str()) &&
+        MoveFileIn(mode, temporary.c_str(), fileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!saved) KeepingLastError([&] { DeleteFileIn(mode, temporary.c_str()); });
     return saved ? 1 : 0;
 }
 
@@ -115,9 +121,8 @@ int SaveGridState(CGrid& g, const char* fileName) {
 // header (ERROR_BAD_FORMAT), it lacks the closing lines of a save (ERROR_HANDLE_EOF), or it names
 // an index beyond what the store may hold or memory ran out (ERROR_NOT_ENOUGH_MEMORY).
 int LoadGridState(CGrid& g, const char* fileName) {
-    if (!IsUsableFileName(fileName)) return 0;
-    HANDLE file =
-        CreateFileA(fileName, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!IsUsableFileName(TextModeOf(g), fileName)) return 0;
+    HANDLE file = CreateFileIn(TextModeOf(g), fileName, GENERIC_READ, OPEN_EXISTING);
     if (file == INVALID_HANDLE_VALUE) return 0;
     // The grid stays as it was until the whole file has been read and applied aside.
     StateLoad load;

@@ -25,6 +25,8 @@ constexpr SettingField Default(uint8_t CellDefaults::*member) { return {nullptr,
     { key, #field, Wide(&GridSettings::field), SettingRule::Whole, 0, 0 }
 #define ADDED_SWITCH(key, field) \
     { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, 0, true }
+#define ADDED_SWITCH_BY_MESSAGE(key, field, message) \
+    { key, #field, Wide(&GridSettings::field), SettingRule::Switch, 0, message, true }
 #define ADDED_COUNT(key, field) \
     { key, #field, Wide(&GridSettings::field), SettingRule::AtLeastZero, 0, 0, true }
 
@@ -87,6 +89,8 @@ const SettingKey Keys[] = {
     // written after the settings above, before the structure, and only while on; readers that know
     // only the keys above pass over them, and a file without one leaves the setting as it is.
     ADDED_SWITCH(601, SILENT),
+    // The text mode: the message turns the window's editors to it as well.
+    ADDED_SWITCH_BY_MESSAGE(602, UTF8, BRM_SETUTF8),
     {604, "VISUALSTYLE", Wide(&GridSettings::VISUALSTYLE), SettingRule::UpTo, 2, BRM_SETVISUALSTYLE, true},
     ADDED_SWITCH(605, VIRTUALMODE),
     ADDED_SWITCH(607, COLUMNDEFAULTS),
@@ -101,6 +105,7 @@ const SettingKey Keys[] = {
 #undef DEFAULT_BYTE
 #undef WHOLE_KEY
 #undef ADDED_SWITCH
+#undef ADDED_SWITCH_BY_MESSAGE
 #undef ADDED_COUNT
 
 }  // namespace

@@ -2,15 +2,18 @@
 //
 // Every method sends one message through the typed macro of brintal_macros.h, which the message
 // catalogue generates, so a C++ host writes no casts. The wrapper owns nothing: copying a Grid copies the
-// window handle, and the window lives until the host destroys it. Texts are 8-bit text in the ANSI code page,
-// as the control stores them (std::string in, std::string out); use the ...A window functions for titles, or
-// convert wide text with WideCharToMultiByte(CP_ACP, ...) first.
+// window handle, and the window lives until the host destroys it. A std::string text is the grid's own
+// bytes: in the ANSI code page, or UTF-8 once SetUtf8(true) has switched the grid to UTF-8 mode. Every text
+// also goes in as std::wstring_view (UTF-16) and, from C++20, as std::u8string_view, and comes out as
+// std::wstring (the ...W methods) and as UTF-8 (the ...Utf8 methods), converted for the grid's mode; in
+// ANSI mode a character the ANSI code page lacks becomes '?'.
 #ifndef BRINTAL_HPP
 #define BRINTAL_HPP
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "brintal.h"
 
@@ -40,6 +43,14 @@ public:
         HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
         return Grid(CreateWindowExA(0, BRINTAL_CLASSNAMEA, title, style, x, y, width, height, parent, menu,
                                     instance ? instance : GetModuleHandleA(nullptr), nullptr));
+    }
+    // The same with a UTF-16 title; the grid keeps it whole for UTF-8 mode (SetUtf8).
+    static Grid Create(HWND parent, int id, int x, int y, int width, int height, const wchar_t* title,
+                       DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                       HINSTANCE instance = nullptr) noexcept {
+        HMENU menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+        return Grid(CreateWindowExW(0, BRINTAL_CLASSNAMEW, title ? title : L"", style, x, y, width, height,
+                                    parent, menu, instance ? instance : GetModuleHandleW(nullptr), nullptr));
     }
 
     HWND Window() const noexcept { return window_; }
@@ -83,18 +94,53 @@ public:
     // Repaints after a batch of changes; the setters themselves do not repaint.
     void Refresh() const noexcept { Brintal_Refresh(window_); }
 
+    // --- text mode -----------------------------------------------------------------------------
+    // While on, every text the grid takes and gives is UTF-8 instead of the ANSI code page, and every
+    // script is kept and shown. Answers the previous setting.
+    bool SetUtf8(bool on) const noexcept { return Brintal_SetUtf8(window_, on) != FALSE; }
+    bool Utf8() const noexcept { return Brintal_GetUtf8(window_) != FALSE; }
+    // A text as the grid's bytes in its mode, and the grid's bytes as UTF-16 and as UTF-8.
+    std::string BytesOf(std::wstring_view text) const { return Narrow(text, CodePage()); }
+#if defined(__cpp_char8_t)
+    std::string BytesOf(std::u8string_view text) const {
+        const std::string utf8(reinterpret_cast<const char*>(text.data()), text.size());
+        return Utf8() ? utf8 : Narrow(Widen(utf8, CP_UTF8), CP_ACP);
+    }
+#endif
+    std::wstring WideOf(std::string_view bytes) const { return Widen(bytes, CodePage()); }
+    std::string Utf8Of(std::string_view bytes) const {
+        return Utf8() ? std::string(bytes) : Narrow(Widen(bytes, CP_ACP), CP_UTF8);
+    }
+
     // --- texts and values --------------------------------------------------------------------
-    // The grid title (cell 0), which is also the window text.
-    void SetTitle(const std::string& title) const noexcept { SetWindowTextA(window_, title.c_str()); }
-    std::string Title() const {
-        std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window_)) + 1, '\0');
+    // The grid title (cell 0), which is also the window text (UTF-16, converted for the grid's mode).
+    void SetTitle(const std::string& title) const {
+        if (Utf8())
+            SetTitle(Widen(title, CP_UTF8));
+        else
+            SetWindowTextA(window_, title.c_str());
+    }
+    void SetTitle(std::wstring_view title) const { SetWindowTextW(window_, std::wstring(title).c_str()); }
+#if defined(__cpp_char8_t)
+    void SetTitle(std::u8string_view title) const {
+        SetTitle(Widen(std::string_view(reinterpret_cast<const char*>(title.data()), title.size()), CP_UTF8));
+    }
+#endif
+    std::string Title() const { return CellText(0); }
+    std::wstring TitleW() const {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
         text.resize(
-            static_cast<std::size_t>(GetWindowTextA(window_, &text[0], static_cast<int>(text.size()))));
+            static_cast<std::size_t>(GetWindowTextW(window_, &text[0], static_cast<int>(text.size()))));
         return text;
     }
+    std::string TitleUtf8() const { return Utf8Of(Title()); }
     // Stores the text, interpreting it as a number, a date or a boolean as the column allows.
     void SetCellText(Cell cell, const char* text) const noexcept { Brintal_SetCellText(window_, cell, text); }
     void SetCellText(Cell cell, const std::string& text) const noexcept { SetCellText(cell, text.c_str()); }
+    void SetCellText(Cell cell, std::wstring_view text) const { SetCellText(cell, BytesOf(text)); }
+#if defined(__cpp_char8_t)
+    void SetCellText(Cell cell, std::u8string_view text) const { SetCellText(cell, BytesOf(text)); }
+#endif
     std::size_t CellTextLength(Cell cell) const noexcept {
         return static_cast<std::size_t>(Brintal_GetCellTextLength(window_, cell));
     }
@@ -105,6 +151,8 @@ public:
         text.resize(std::char_traits<char>::length(text.c_str()));
         return text;
     }
+    std::wstring CellTextW(Cell cell) const { return WideOf(CellText(cell)); }
+    std::string CellTextUtf8(Cell cell) const { return Utf8Of(CellText(cell)); }
     void SetCellDouble(Cell cell, double value) const noexcept {
         Brintal_SetCellDouble(window_, cell, &value);
     }
@@ -256,6 +304,9 @@ public:
     bool LoadState(const std::string& path) const noexcept {
         return Brintal_LoadState(window_, path.c_str()) == TRUE;
     }
+    // Paths as UTF-16: in ANSI mode they go through the ANSI code page.
+    bool SaveState(std::wstring_view path) const { return SaveState(BytesOf(path)); }
+    bool LoadState(std::wstring_view path) const { return LoadState(BytesOf(path)); }
     // Writes the shown columns to a CSV file without asking and without a closing box.
     bool ExportCsv(const std::string& path, ExportOptions options = {}) const noexcept {
         UINT flags = BREX_TOFILE | BREX_QUIET;
@@ -263,12 +314,44 @@ public:
         if (!options.titles) flags |= BREX_NOTITLES;
         return Brintal_ExportCsv(window_, flags, path.c_str()) == TRUE;
     }
+    bool ExportCsv(std::wstring_view path, ExportOptions options = {}) const {
+        return ExportCsv(BytesOf(path), options);
+    }
     // Shows the save dialog and writes the file the user chose; false when cancelled or not written.
     bool ExportCsvWithDialog() const noexcept { return Brintal_ExportCsv(window_, 0, nullptr) == TRUE; }
+
+    // --- editors and search --------------------------------------------------------------------
+    // An entry of the drop-down list, which the host fills while the grid waits on BRN_DROPDOWN.
+    void AddDropDownItem(const std::string& text) const noexcept {
+        Brintal_AddDropDownItem(window_, text.c_str());
+    }
+    void AddDropDownItem(std::wstring_view text) const { AddDropDownItem(BytesOf(text)); }
+    // Marks every data cell that holds the text, case aside; the number marked.
+    int MarkMatches(const std::string& text) const noexcept {
+        return Brintal_MarkMatches(window_, text.c_str());
+    }
+    int MarkMatches(std::wstring_view text) const { return MarkMatches(BytesOf(text)); }
 
 private:
     static std::optional<Cell> Found(INT_PTR answer) noexcept {
         return answer < 0 ? std::nullopt : std::optional<Cell>(answer);
+    }
+    UINT CodePage() const noexcept { return Utf8() ? CP_UTF8 : CP_ACP; }
+    static std::string Narrow(std::wstring_view text, UINT codePage) {
+        if (text.empty()) return std::string();
+        const int units = static_cast<int>(text.size());
+        const int bytes = WideCharToMultiByte(codePage, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+        std::string out(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+        if (bytes > 0) WideCharToMultiByte(codePage, 0, text.data(), units, &out[0], bytes, nullptr, nullptr);
+        return out;
+    }
+    static std::wstring Widen(std::string_view text, UINT codePage) {
+        if (text.empty()) return std::wstring();
+        const int bytes = static_cast<int>(text.size());
+        const int units = MultiByteToWideChar(codePage, 0, text.data(), bytes, nullptr, 0);
+        std::wstring out(static_cast<std::size_t>(units > 0 ? units : 0), L'\0');
+        if (units > 0) MultiByteToWideChar(codePage, 0, text.data(), bytes, &out[0], units);
+        return out;
     }
 
     HWND window_ = nullptr;

@@ -128,7 +128,8 @@ enum { BRN_KEYCODE = 258 };
     X(BREX_TOFILE, 0x00010000, "Write to the file lParam names, without the save dialog") \
     X(BREX_SEPARATOR, 0x00020000, "Use the separator of the low 16 bits instead of ','") \
     X(BREX_QUIET, 0x00040000, "Show no \"Export Complete\" box") \
-    X(BREX_NOTITLES, 0x00080000, "Leave out the column titles")
+    X(BREX_NOTITLES, 0x00080000, "Leave out the column titles") \
+    X(BREX_NOBOM, 0x00100000, "In UTF-8 mode, leave out the byte-order mark (EF BB BF) the file otherwise begins with")
 
 /* The flags of an export with another separator than the comma, for example BREX_SEPARATORCHAR(';'). */
 #define BREX_SEPARATORCHAR(c) (BREX_SEPARATOR | ((c) & 0xFF))

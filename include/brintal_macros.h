@@ -993,6 +993,10 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 #define Brintal_SetSilent(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETSILENT, BRINTAL_CAST_(WPARAM, (on)), 0))
 
+/* 1281 BRM_SETUTF8: While on, every text the grid takes and gives is UTF-8 instead of the ANSI code page, and every script is kept and shown; answers the previous setting */
+#define Brintal_SetUtf8(hwnd, on) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETUTF8, BRINTAL_CAST_(WPARAM, (on)), 0))
+
 /* 1283 BRM_SETVISUALSTYLE: Draws the grid classic (0, as a new grid), modern (1: the system's visual style, hot titles, sort arrows, flat panels) or modern dark (2); other values change nothing; answers the previous style */
 #define Brintal_SetVisualStyle(hwnd, value) \
     BrintalAnswer_NUMBER_(SendMessageA((hwnd), BRM_SETVISUALSTYLE, BRINTAL_CAST_(WPARAM, (value)), 0))
@@ -1024,6 +1028,10 @@ static BRINTAL_INLINE_ ULONG_PTR BrintalAnswer_DATA_(LRESULT answer) { return BR
 /* 1290 BRM_SETHOVERTINT: While on, the data cell under the pointer is tinted; answers the previous setting */
 #define Brintal_SetHoverTint(hwnd, on) \
     BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_SETHOVERTINT, BRINTAL_CAST_(WPARAM, (on)), 0))
+
+/* 1291 BRM_GETUTF8: Whether the grid is in UTF-8 mode */
+#define Brintal_GetUtf8(hwnd) \
+    BrintalAnswer_STATUS_(SendMessageA((hwnd), BRM_GETUTF8, 0, 0))
 
 /* 2024 BRM_BEEP: Plays the default beep */
 #define Brintal_Beep(hwnd) \

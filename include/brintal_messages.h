@@ -28,9 +28,9 @@
     X(SERIAL, "a day serial; a value outside 55792 to 3068037 is no date") \
     X(COLORREF, "a colour value in the low 32 bits, red in the low byte") \
     X(HANDLE, "a handle of the host's (icon, font or bitmap); the grid never deletes it") \
-    X(TEXT, "the address of a NUL-terminated 8-bit text, or 0; the grid copies what it keeps") \
-    X(BUFFER, "the address of the caller's buffer, of the size the message asks for") \
-    X(BUFFERSIZE, "the size in bytes of the buffer in lParam") \
+    X(TEXT, "the address of a NUL-terminated 8-bit text, or 0: in the ANSI code page, in UTF-8 mode UTF-8; the grid copies what it keeps") \
+    X(BUFFER, "the address of the caller's buffer, of the size the message asks for; a text written there is in the ANSI code page, in UTF-8 mode UTF-8") \
+    X(BUFFERSIZE, "the size in bytes of the buffer in lParam; in UTF-8 mode a character that does not fit whole is left out whole") \
     X(DOUBLEIN, "the address of a double the grid reads; an unreadable address is answered as the message says") \
     X(DOUBLEOUT, "the address of an 8-byte variable the grid writes a double into; an unwritable address is not written") \
     X(INTIN, "the address of a signed 32-bit integer the grid reads; an unreadable address is answered as the message says") \
@@ -303,6 +303,7 @@
     X( 1267, GETSELECTIONRIGHT, GetSelectionRight, interact, IGNORED, IGNORED, INDEX, "The rightmost display position of the selection") \
     X( 1268, GETSELECTIONACTIVE, GetSelectionActive, interact, IGNORED, IGNORED, STATUS, "Whether a range is selected") \
     X( 1280, SETSILENT, SetSilent, module, SWITCH, IGNORED, STATUS, "While on, the grid shows no message box: each takes its safe answer (no sort, nothing extra) and the answer and GetLastError say what went wrong; answers the previous setting") \
+    X( 1281, SETUTF8, SetUtf8, module, SWITCH, IGNORED, STATUS, "While on, every text the grid takes and gives is UTF-8 instead of the ANSI code page, and every script is kept and shown; answers the previous setting") \
     X( 1283, SETVISUALSTYLE, SetVisualStyle, module, NUMBER, IGNORED, NUMBER, "Draws the grid classic (0, as a new grid), modern (1: the system's visual style, hot titles, sort arrows, flat panels) or modern dark (2); other values change nothing; answers the previous style") \
     X( 1284, SETVIRTUALMODE, SetVirtualMode, module, SWITCH, IGNORED, STATUS, "While on, the data rows are the host's: the grid asks the parent for each cell it shows (BRN_GETDISPINFO) and keeps nothing per row; switching empties the data rows; answers the previous setting") \
     X( 1285, SETVIRTUALROWCOUNT, SetVirtualRowCount, module, COUNT, IGNORED, STATUS, "Sets the number of data rows of a virtual grid, 0 to 2^40; answers 1, or 0 (nothing changes) outside virtual mode or the range") \
@@ -311,6 +312,7 @@
     X( 1288, SETCOLUMNDRAG, SetColumnDrag, interact, SWITCH, IGNORED, STATUS, "While on (with column reordering allowed), a column title dragged sideways moves its column where the drop marker shows. Answers the previous setting") \
     X( 1289, SETFIXEDROWS, SetFixedRows, render, COUNT, IGNORED, COUNT, "Keeps the first data rows below the column titles while the others scroll (0: none); a negative count changes nothing. Answers the previous count") \
     X( 1290, SETHOVERTINT, SetHoverTint, render, SWITCH, IGNORED, STATUS, "While on, the data cell under the pointer is tinted; answers the previous setting") \
+    X( 1291, GETUTF8, GetUtf8, module, IGNORED, IGNORED, STATUS, "Whether the grid is in UTF-8 mode") \
     X( 2024, BEEP, Beep, module, IGNORED, IGNORED, NONE, "Plays the default beep") \
     X(11125, COPYCELLTEXT, CopyCellText, module, CELL, BUFFER, NONE, "Copies a cell's text into the caller's buffer, as GETCELLTEXT")
 

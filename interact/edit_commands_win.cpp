@@ -14,7 +14,7 @@ void EditPanelChanged(CGrid& g) {
     g.Edit.PanelBoxInUse = 1;
     g.Edit.EditedCell = g.Cursor.CURSORCELL;
     if (!IsWindowVisible(ChildWindow(g, SlotInPlaceEdit))) RefreshRows(g);
-    SetBoxText(g, InPlaceBox, WindowText(ChildWindow(g, SlotEditPanelBox)).c_str());
+    SetBoxText(g, InPlaceBox, EditorText(g, ChildWindow(g, SlotEditPanelBox)).c_str());
 }
 
 int CommitDirection(int code) {
@@ -29,7 +29,7 @@ void EditBoxCommand(CGrid& g, EditBox box, int code) {
         if (box == PanelBox)
             EditPanelChanged(g);
         else if (InPlaceBoxOpen(g))
-            SetBoxText(g, PanelBox, WindowText(ChildWindow(g, SlotInPlaceEdit)).c_str());
+            SetBoxText(g, PanelBox, EditorText(g, ChildWindow(g, SlotInPlaceEdit)).c_str());
         break;
     case EN_KILLFOCUS: SendSelf(g, WM_KILLFOCUS, 0, 0); break;
     case EditCommitCode:

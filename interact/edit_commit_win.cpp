@@ -9,6 +9,7 @@
 #include "dates/serial.h"
 #include "interact/editing_win.h"
 #include "render/render_win.h"
+#include "window/text_win.h"
 
 #include <commctrl.h>
 
@@ -95,6 +96,8 @@ void FinishCommit(CGrid& g, int64_t cell, bool cursorLeaves, bool autoSize, int 
     const int64_t column = ColumnOfIndex(g, cell);  // 0 for no cell: nothing to widen
     if (autoSize && g.Settings.AUTOSIZECOLUMNONEDIT)
         WidenColumnToFit(g, column > 0 ? static_cast<int32_t>(column) : 0, cell);
+    else
+        ForgetColumnFits(g);  // a new text the width was not checked against
     RefreshRows(g);
     NotifyParent(g, BRN_CELLCHANGED);
     CatchUpWithCursor(g, cell, cursorLeaves);
@@ -118,7 +121,7 @@ void CommitEditText(CGrid& g, EditBox box, bool cursorLeaves, int advance) {
         KeepEditorOpen(g, editor, &caret);
         return;
     }
-    const std::string text = WindowText(editor);
+    const std::string text = EditorText(g, editor);
     const bool stored = StoreEditText(g, box, cell, text);
     g.Edit.EditBoxInUse = g.Edit.PanelBoxInUse = 0;
     g.Edit.ShownCell[InPlaceBox] = -1;
@@ -165,11 +168,7 @@ void CommitDropDown(CGrid& g) {
     const LRESULT selected = SendMessageA(list, CB_GETCURSEL, 0, 0);
     const bool current = !EditorOutdated(g) && IsWritableDataCell(g, g.Edit.EditedCell);
     if (selected >= 0 && current) {
-        const LRESULT length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0);
-        std::vector<char> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
-        if (length > 0)
-            SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(selected),
-                         reinterpret_cast<LPARAM>(entry.data()));
+        const std::string entry = ComboEntryIn(TextModeOf(g), list, static_cast<WPARAM>(selected));
         // The entry equal to the cell's text is what the list opened on: storing it again could
         // only round a number.
         SourcedCell scratch;
@@ -193,7 +192,7 @@ void CommitDropDown(CGrid& g) {
                          reinterpret_cast<LPARAM>(entry.data()));
         }
         if (g.WindowGone) return;
-        SetBoxText(g, PanelBox, entry.data());
+        SetBoxText(g, PanelBox, entry.c_str());
     }
     const bool stored = selected >= 0 && current;
     g.Edit.DropDownInUse = 0;

@@ -1,19 +1,23 @@
 // The editing messages: the edited cell, the in-place box's text, auto-size on edit, the list.
 #include <cstring>
 
+#include "cells/utf8.h"
 #include "interact/editing_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 
 int64_t OnGetEditCell(CGrid& g, Unused, Unused) { return g.Edit.EditedCell; }
 
-// At most size bytes, the terminating zero included; a size below 1 writes nothing.
-// While the parent is asked about a toggle, a choice or a pasted piece, the text it would store.
+// At most size bytes, the terminating zero included; a size below 1 writes nothing. In UTF-8 mode a
+// character that does not fit whole stays out whole. While the parent is asked about a toggle, a
+// choice or a pasted piece, the text it would store.
 void OnGetEditText(CGrid& g, int64_t size, char* buffer) {
     if (!buffer || size < 1) return;
     const std::string text =
-        g.Edit.QuestionOpen ? g.Edit.QuestionText : WindowText(ChildWindow(g, SlotInPlaceEdit));
+        g.Edit.QuestionOpen ? g.Edit.QuestionText : EditorText(g, ChildWindow(g, SlotInPlaceEdit));
     const uint64_t room = static_cast<uint64_t>(size) - 1;
-    const size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
+    size_t n = text.size() < room ? text.size() : static_cast<size_t>(room);
+    if (TextModeOf(g) == TextMode::Utf8) n = Utf8PrefixLength(text.data(), text.size(), n);
     if (IsBadWritePtr(buffer, n + 1)) return;
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
@@ -47,7 +51,7 @@ void OnResetDropDown(CGrid& g, bool sorted, Unused) {
 }
 
 void OnAddDropDownItem(CGrid& g, Unused, const char* text) {
-    SendMessageA(ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+    SendTextIn(TextModeOf(g), ChildWindow(g, SlotDropDown), CB_ADDSTRING, 0, text);
 }
 
 // An editor open when the switch goes off stays as it is; the next commit follows the new setting.

@@ -2,20 +2,22 @@
 #include "cells/cell_source.h"
 #include "cells/restriction.h"
 #include "cells/store.h"
+#include "cells/utf8.h"
 #include "dates/serial.h"
 #include "interact/editing_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 
 #include <commctrl.h>
-
-namespace {
 
 bool CursorOnDataCell(const CGrid& g) {
     if (IsVirtual(g)) return IsWritableDataCell(g, g.Cursor.CURSORCELL);
     return g.Table.Cells && g.Cursor.CURSORCELL > g.Table.COLUMNS && IsCellInStore(g, g.Cursor.CURSORCELL) &&
            g.Cursor.CursorRow >= 1 && g.Cursor.CursorRow <= g.Table.ROWS;
 }
+
+namespace {
 
 // The cursor cell from its source; the caller's scratch holds what a virtual grid's host gave.
 const GridCell& CursorCell(const CGrid& g, SourcedCell& scratch) {
@@ -59,14 +61,21 @@ void StartEditBox(CGrid& g, int ch) {
     SendMessageA(box, WM_SETFONT, EditorFont(g, g.Cursor.CURSORCELL), FALSE);
     g.Edit.EditRestriction = cell.CELLRESTRICTION;
     if (ch >= 0) {
-        if (!FirstKeyAllowed(g.Edit.EditRestriction, static_cast<unsigned char>(ch))) return;
+        // Beyond the bytes only letters and signs that no restriction lets in.
+        if (!FirstKeyAllowed(g.Edit.EditRestriction, static_cast<unsigned char>(ch > 0xFF ? 0xFF : ch)))
+            return;
         g.Edit.EditBoxInUse = 1;
         BeginEdit(g);
-        const char text[2] = {static_cast<char>(ch), 0};
-        SetBoxText(g, InPlaceBox, text);
-        SetBoxText(g, PanelBox, text);
+        std::string text;
+        if (TextModeOf(g) == TextMode::Utf8)
+            AppendUtf8(text, static_cast<char32_t>(ch));
+        else
+            text = static_cast<char>(ch);
+        SetBoxText(g, InPlaceBox, text.c_str());
+        SetBoxText(g, PanelBox, text.c_str());
         SetFocus(box);
-        SendMessageA(box, EM_SETSEL, 1, 1);
+        const int caret = ch > 0xFFFF ? 2 : 1;  // after the character, in UTF-16 units for a Unicode box
+        SendMessageA(box, EM_SETSEL, caret, caret);
     } else {
         g.Edit.EditBoxInUse = 1;
         BeginEdit(g);
@@ -130,10 +139,28 @@ void StartEditAtCursor(CGrid& g) {
     }
 }
 
-// Typing on the grid: characters 0 to 27 (Enter, Escape and the control keys) start nothing.
-LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
-    if (wParam <= 27 || wParam > 255 || !CursorOnDataCell(g)) return 0;
-    const int ch = static_cast<int>(wParam);
+namespace {
+
+// A code point out of the UTF-16 units typed on the grid in UTF-8 mode, the two halves of a
+// surrogate pair put together; -1 while there is no whole character (a first half, a half alone).
+int CodePointTyped(CGrid& g, WPARAM unit) {
+    wchar_t& high = WindowsOf(g).TypedHighSurrogate;
+    if (unit > 0xFFFF) return -1;
+    const wchar_t ch = static_cast<wchar_t>(unit);
+    if (IS_HIGH_SURROGATE(ch)) {
+        high = ch;
+        return -1;
+    }
+    const wchar_t first = high;
+    high = 0;
+    if (IS_LOW_SURROGATE(ch)) return first ? 0x10000 + ((first - 0xD800) << 10) + (ch - 0xDC00) : -1;
+    return ch;
+}
+
+// Typing on the grid: characters 0 to 27 (Enter, Escape and the control keys) start nothing. ch is
+// a byte in ANSI mode, a code point in UTF-8 mode.
+void TypeOnGrid(CGrid& g, int ch) {
+    if (ch <= 27 || !CursorOnDataCell(g)) return;
     SourcedCell scratch;
     switch (CursorCell(g, scratch).CELLEDIT) {
     case BRE_TEXT: StartEditBox(g, ch); break;
@@ -148,5 +175,30 @@ LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
         break;
     default: break;
     }
+}
+
+}  // namespace
+
+// The ANSI procedure's WM_CHAR: a byte of the ANSI code page; in UTF-8 mode the character it stands for.
+LRESULT OnWindowChar(CGrid& g, WPARAM wParam, LPARAM) {
+    if (TextModeOf(g) == TextMode::Ansi) {
+        if (wParam <= 255) TypeOnGrid(g, static_cast<int>(wParam));
+        return 0;
+    }
+    if (wParam > 255) return 0;
+    const char byte = static_cast<char>(wParam);
+    wchar_t unit = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &unit, 1) == 1) TypeOnGrid(g, CodePointTyped(g, unit));
+    return 0;
+}
+
+// The Unicode procedure's WM_CHAR: a UTF-16 unit; in ANSI mode the byte an ANSI window receives for it.
+LRESULT OnWindowCharWide(CGrid& g, WPARAM wParam, LPARAM) {
+    if (TextModeOf(g) == TextMode::Ansi) {
+        const WPARAM ch = AnsiCharacterOf(wParam);
+        if (ch <= 255) TypeOnGrid(g, static_cast<int>(ch));
+        return 0;
+    }
+    TypeOnGrid(g, CodePointTyped(g, wParam));
     return 0;
 }

@@ -10,15 +10,9 @@
 #include "interact/navigation.h"
 #include "interact/selection.h"
 #include "render/render_win.h"
+#include "window/text_win.h"
 
-std::string WindowText(HWND window) {
-    if (!window) return std::string();
-    const int length = GetWindowTextLengthA(window);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    const int copied = GetWindowTextA(window, buffer.data(), length + 1);
-    return std::string(buffer.data(), copied > 0 ? static_cast<size_t>(copied) : 0);
-}
+std::string EditorText(const CGrid& g, HWND window) { return WindowTextIn(TextModeOf(g), window); }
 
 std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals) {
     if (!IsVirtual(g) && (!g.Table.Cells || !IsCellInStore(g, cell))) return std::string();
@@ -44,14 +38,14 @@ void ShowCellInBox(CGrid& g, EditBox box, int64_t cell, const std::string& text)
         g.Edit.PanelBoxText = text;  // given by BringPanelBoxUpToDate before the box handles anything else
         g.Edit.PanelBoxBehind = 1;
     } else {
-        SetWindowTextA(window, text.c_str());
+        SetWindowTextIn(TextModeOf(g), window, text.c_str());
     }
     g.Edit.ShownCell[box] = cell;
     g.Edit.ShownText[box] = text;
 }
 
 void SetBoxText(CGrid& g, EditBox box, const char* text) {
-    SetWindowTextA(ChildWindow(g, SlotOfBox(box)), text ? text : "");
+    SetWindowTextIn(TextModeOf(g), ChildWindow(g, SlotOfBox(box)), text);
     g.Edit.ShownCell[box] = -1;
     g.Edit.ShownText[box].clear();
 }

@@ -15,8 +15,8 @@ constexpr int EditCommitLeftCode = 0x503;
 
 inline int SlotOfBox(EditBox box) { return box == PanelBox ? SlotEditPanelBox : SlotInPlaceEdit; }
 
-// The whole text of a window, however long.
-std::string WindowText(HWND window);
+// The whole text of an editor, however long, in the grid's text mode.
+std::string EditorText(const CGrid& g, HWND window);
 // The text an edit box shows for a cell: a number with its precision (two more decimals for a
 // percent number when asked), anything else as its text.
 std::string EditTextOfCell(const CGrid& g, int64_t cell, bool percentDecimals);
@@ -27,6 +27,8 @@ void SetBoxText(CGrid& g, EditBox box, const char* text);
 // The font of a cell for an editor (font 2 when the cell's slot is empty).
 WPARAM EditorFont(const CGrid& g, int64_t cell);
 
+// True when the cursor stands on a data cell of a row that exists.
+bool CursorOnDataCell(const CGrid& g);
 void StartEditBox(CGrid& g, int firstCharacter);  // -1: no character (double click)
 void StartDropDown(CGrid& g, bool byDoubleClick);
 void StartDatePicker(CGrid& g);

@@ -84,5 +84,5 @@ LRESULT OnWindowSetCursor(CGrid& g, WPARAM wParam, LPARAM lParam) {
         ShowZoneCursor(g);
         return TRUE;
     }
-    return DefWindowProcA(GridWindow(g), WM_SETCURSOR, wParam, lParam);
+    return DefWindowProcW(GridWindow(g), WM_SETCURSOR, wParam, lParam);
 }

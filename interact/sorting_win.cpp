@@ -6,6 +6,9 @@
 #include "sort/quicksort.h"
 #include "sort/sort_order.h"
 #include "sort/sort_stack.h"
+#include "sort/text_keys.h"
+#include "window/collation_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 namespace {
@@ -26,6 +29,19 @@ void AskHostToSort(CGrid& g, int32_t column, int32_t secondary, bool ascending) 
 
 }  // namespace
 
+void SortInTextOrder(CGrid& g, int32_t column, bool ascending, void (*sort)(CGrid&, int32_t, bool)) {
+    if (TextModeOf(g) == TextMode::Ansi) {
+        sort(g, column, ascending);
+        return;
+    }
+    // The texts' collation keys stand in for them while the sort compares; without memory for the
+    // keys the texts compare as themselves.
+    SortTextKeys keys;
+    const bool keyed = MakeSortTextKeys(g, column, g.Sort.SecondarySortColumn, keys);
+    const SortTextKeysInUse use(g, keyed ? &keys : nullptr);
+    sort(g, column, ascending);
+}
+
 void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascending) {
     g.Sort.SecondarySortColumn = secondary;
     if (IsVirtual(g)) {
@@ -36,7 +52,7 @@ void SortRowsByColumn(CGrid& g, int32_t column, int32_t secondary, bool ascendin
     SortStackOverflowAlert = ShowSortStackOverflow;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
-    QuickSortRows(g, column, ascending);
+    SortInTextOrder(g, column, ascending, QuickSortRows);
     NoteSortOrder(g, column, ascending);
     NotifyParent(g, BRN_SORTED);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));

@@ -41,7 +41,7 @@ void ToolbarSort(CGrid& g, bool ascending) {
     if (g.Selection.SelectedColumn != column || column > g.Table.COLUMNS) return;
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetFocus(GridWindow(g));
-    SelectionSortRows(g, column, ascending);
+    SortInTextOrder(g, column, ascending, SelectionSortRows);
     NoteSortOrder(g, column, ascending);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     RefreshRows(g);

@@ -7,6 +7,7 @@
 #include "module/module_win.h"
 #include "render/render_win.h"
 #include "window/handlers_win.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 #include <commctrl.h>
@@ -135,7 +136,7 @@ void ReleaseToolbarIcons(CGrid& g) {
     WindowsOf(g).ToolbarIconsOwned = false;
 }
 
-LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
+LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTW& cs) {
     CGrid* grid = new (std::nothrow) CGrid;
     if (!grid) return -1;  // no record, no grid: the creation is refused
     grid->Windows = new (std::nothrow) GridWindows;
@@ -153,7 +154,10 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
 
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    SetCellText(g, 0, cs.lpszName ? cs.lpszName : "");
+    // A new grid is in ANSI mode: its title is the window text in the ANSI code page, and the text
+    // itself is kept for a switch to UTF-8 mode.
+    if (cs.lpszName) WindowsOf(g).WindowTitle = cs.lpszName;
+    SetCellText(g, 0, TextBytes(TextMode::Ansi, WindowsOf(g).WindowTitle).c_str());
     WindowsOf(g).Parent = cs.hwndParent;
     g.ControlId = reinterpret_cast<uint64_t>(cs.hMenu);
     WindowsOf(g).HostInstance = cs.hInstance;
@@ -182,6 +186,8 @@ LRESULT OnWindowCreate(HWND hwnd, const CREATESTRUCTA& cs) {
     SendSelf(g, BRM_SETDEFAULTEDIT, 0, 0);
     SendSelf(g, BRM_SHOWTOOLBAR, 0, 0);
     SetTimer(hwnd, 100, 550, nullptr);
+    // The class's procedure took the title whole; the grid goes on as an ANSI window.
+    UseProcedureOfTextMode(g);
     return 0;
 }
 

@@ -10,10 +10,8 @@
 #include "render/row_slots.h"
 #include "window/handlers_win.h"
 
-int LineWidth(HDC dc, const char* text, size_t length) {
-    SIZE size = {};
-    GetTextExtentPoint32A(dc, text, static_cast<int>(std::min<size_t>(length, INT32_MAX)), &size);
-    return size.cx;
+int LineWidth(HDC dc, TextMode mode, const char* text, size_t length) {
+    return TextWidthIn(mode, dc, text, std::min<size_t>(length, INT32_MAX));
 }
 
 namespace {
@@ -32,7 +30,8 @@ public:
           window(GridWindow(grid)),
           dc(GetDC(window)),
           original(GetCurrentObject(dc, OBJ_FONT)),
-          iconSpace(HasIconSpace(grid, column)) {}
+          iconSpace(HasIconSpace(grid, column)),
+          mode(TextModeOf(grid)) {}
     ~ColumnMeasure() {
         SelectObject(dc, original);
         ReleaseDC(window, dc);
@@ -49,19 +48,23 @@ public:
         HGDIOBJ font = GridFont(g, cell.CELLFONT);
         if (font != selected) SelectObject(dc, selected = font);
         const char* text = HasText(cell) ? cell.CELLTEXT : "";
-        int32_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
+        int32_t w = r == 0 ? WidestLine(dc, mode, text) : LineWidth(dc, mode, text, std::strlen(text));
         if (r == 0) fit.titleFit = g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT + w;
         if (cell.CELLICON && !iconSpace) w += g.Settings.ROWHEIGHT;
         if (w > fit.content) fit.content = w;
     }
 
+    // What the measured texts need with the indents and the icon room, before the grid-width rule.
+    int32_t ContentWidth() const {
+        return fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
+               (iconSpace ? g.Settings.ROWHEIGHT : 0);
+    }
+
     // The width that fits what was measured.
     int32_t FittingWidth() const {
-        int32_t width = fit.content + g.Settings.LEFTINDENT + g.Settings.RIGHTINDENT +
-                        (iconSpace ? g.Settings.ROWHEIGHT : 0);
+        const int32_t width = ContentWidth();
         // Wider than the whole grid helps nobody: the column then fits its title only.
-        if (g.View.GridWidth > 0 && width >= g.View.GridWidth) width = fit.titleFit;
-        return width;
+        return g.View.GridWidth > 0 && width >= g.View.GridWidth ? fit.titleFit : width;
     }
 
 private:
@@ -77,6 +80,7 @@ private:
     HGDIOBJ original;
     HGDIOBJ selected = nullptr;
     const bool iconSpace;
+    const TextMode mode;
     Fit fit;
     SourcedCell scratch;
 };
@@ -97,13 +101,13 @@ int32_t FittingWidth(CGrid& g, int32_t c) {
 
 }  // namespace
 
-int WidestLine(HDC dc, const char* text) {
+int WidestLine(HDC dc, TextMode mode, const char* text) {
     int widest = 0;
     for (const char* p = text ? text : ""; *p;) {
         const char* end = std::strchr(p, '\n');
         const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
         if (length) {
-            const int w = LineWidth(dc, p, length);
+            const int w = LineWidth(dc, mode, p, length);
             if (w > widest) widest = w;
         }
         p += length;
@@ -117,20 +121,50 @@ void AutoSizeColumn(CGrid& g, int32_t c) {
     SendSelf(g, BRM_REFRESH, 0, 0);
 }
 
+namespace {
+
+// The column's width, unchanged since it was last known to fit all the column needs, still fits it.
+bool ColumnFitHolds(const CGrid& g, int32_t c) {
+    return c >= 1 && g.View.FitColumn == c && g.View.FitAt == g.View.FitInputChanges &&
+           g.View.FitWidth == WidthOfColumn(g, c);
+}
+
+}  // namespace
+
 void WidenColumnToFit(CGrid& g, int32_t c, int64_t cell) {
-    // The column only ever widens after an edit, so the cells it already holds need no measure:
-    // the title and the new text decide.
-    int32_t width = 0;
+    // While the column's width is known to fit every other cell and nothing else changed, the
+    // title and the new text give what measuring every cell would: the rest need no more room than
+    // the width has. Else every cell is measured.
+    // A host's rows cannot all be measured: a virtual grid's commit measures the title and the new
+    // text alone, and never knows the column to fit.
+    const int64_t row = RowOfIndex(g, cell);
+    const bool inColumn =
+        g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c;
+    const bool oneCell = inColumn && (IsVirtual(g) || ColumnFitHolds(g, c));
+    int32_t content = 0, width = 0;
     {
         ColumnMeasure measure(g, c);
-        measure.Add(0);
-        const int64_t row = RowOfIndex(g, cell);
-        if (g.Table.COLUMNS > 0 && row >= 1 && row <= DataRowCount(g) && ColumnOfIndex(g, cell) == c)
+        if (oneCell) {
+            measure.Add(0);
             measure.Add(row);
+        } else {
+            for (int32_t r = 0; r <= g.Table.ROWS; ++r) measure.Add(r);
+        }
+        content = measure.ContentWidth();
         width = measure.FittingWidth();
     }
-    if (width > WidthOfColumn(g, c)) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
+    const int32_t before = WidthOfColumn(g, c);
+    if (width > before) SendSelf(g, BRM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), width);
     SendSelf(g, BRM_REFRESH, 0, 0);
+    // What the column needs at most: measured in full, the content; measured by one cell, the
+    // other cells need no more than the width before.
+    const int32_t needed = oneCell ? std::max(content, before) : content;
+    const int32_t now = WidthOfColumn(g, c);
+    if (!IsVirtual(g) && c >= 1 && needed <= now) {
+        g.View.FitColumn = c;
+        g.View.FitWidth = now;
+        g.View.FitAt = g.View.FitInputChanges;
+    }
 }
 
 void OnAutoSizeColumn(CGrid& g, int64_t column, Unused) {

@@ -30,7 +30,7 @@ bool UnderPointer(const CGrid& g, int64_t row, int32_t position) {
 
 void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc, int32_t span, bool hot) {
     if (g.Settings.MERGEROWS && span > 1) {
-        DrawCellText(dc, cell, rc);
+        DrawCellText(dc, TextModeOf(g), cell, rc);
         return;
     }
     ContentRects place;
@@ -41,7 +41,7 @@ void DrawContent(CGrid& g, HDC dc, const GridCell& cell, int64_t index, RECT rc,
     face.pushed = cell.CELLTYPE == 5 && index == g.Cursor.CURSORCELL && g.Mouse.ButtonDrawnPressed;
     face.hot = hot;
     if (face.pushed) place.text.top += Scaled(g, PressedTextShift);
-    DrawCellContent(PainterOf(g), dc, cell, place, face, EditorCovers(g, index));
+    DrawCellContent(PainterOf(g), dc, TextModeOf(g), cell, place, face, EditorCovers(g, index));
 }
 
 // The cursor cell that opens a drop-down list shows it (where the style draws a sign of it) while
@@ -85,13 +85,13 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t ind
     DrawContent(g, dc, cell, index, rc, a.span, UnderPointer(g, row, position));
 }
 
-void DrawCellText(HDC dc, const GridCell& cell, RECT rc) {
+void DrawCellText(HDC dc, TextMode mode, const GridCell& cell, RECT rc) {
     if (!HasText(cell)) return;
-    DrawFittedText(dc, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, mode, cell.CELLTEXT, rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
-void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, ContentRects place,
-                     CellFace face, bool textCovered) {
+void DrawCellContent(const GridPainter& painter, HDC dc, TextMode mode, const GridCell& cell,
+                     ContentRects place, CellFace face, bool textCovered) {
     switch (cell.CELLTYPE) {
     case 0:
     case 1:
@@ -100,11 +100,11 @@ void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, C
     case 2:
     case 3:
     case 4:
-        if (!textCovered) DrawCellText(dc, cell, place.text);
+        if (!textCovered) DrawCellText(dc, mode, cell, place.text);
         break;
     case 5:
         painter.ButtonFace(dc, place.face, face.pushed, face.hot);
-        DrawCellText(dc, cell, place.text);
+        DrawCellText(dc, mode, cell, place.text);
         break;
     default: break;  // no content to show
     }

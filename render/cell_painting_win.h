@@ -40,7 +40,7 @@ void PaintDataCell(CGrid& g, ColumnPass& pass, const GridCell& cell, int64_t ind
                    int32_t position, const CellArea& area);
 
 // A cell's text with its justify flags; nothing for a cell without text.
-void DrawCellText(HDC dc, const GridCell& cell, RECT rc);
+void DrawCellText(HDC dc, TextMode mode, const GridCell& cell, RECT rc);
 // Where a cell's content goes: its text, the face of a button and the frame of a check box.
 struct ContentRects {
     RECT text, face, checkBox;
@@ -55,5 +55,5 @@ class GridPainter;
 // painter): types 0 and 1 an unticked and a ticked check box, 2 to 4 the text (unless an editor
 // covers it), 5 a button face with the text on it (lower by 2 pixels when pushed); any other type
 // nothing.
-void DrawCellContent(const GridPainter& painter, HDC dc, const GridCell& cell, ContentRects place,
-                     CellFace face, bool textCovered);
+void DrawCellContent(const GridPainter& painter, HDC dc, TextMode mode, const GridCell& cell,
+                     ContentRects place, CellFace face, bool textCovered);

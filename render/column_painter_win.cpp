@@ -22,7 +22,8 @@ int32_t MeasuredTitleHeight(const CGrid& g, FontRun& fonts, int32_t c, int32_t w
     GridCell scratch;
     const GridCell& cell = CellOrDefault(g, c, scratch);
     UseFont(fonts, GridFont(g, cell.CELLFONT));
-    return TextHeight(fonts.dc, TitleText(cell), {g.Settings.LEFTINDENT, 0, w - g.Settings.RIGHTINDENT, 0},
+    return TextHeight(fonts.dc, TextModeOf(g), TitleText(cell),
+                      {g.Settings.LEFTINDENT, 0, w - g.Settings.RIGHTINDENT, 0},
                       JustifyFlags(cell.CELLJUSTIFY));
 }
 
@@ -64,7 +65,7 @@ void PaintColumnTitle(CGrid& g, ColumnPass& pass, int32_t c, int32_t x, int32_t 
     UseFont(pass.fonts, GridFont(g, cell.CELLFONT));
     SetTextColor(dc, painter.Colour(g, cell.CELLFCOLOR));
     RECT rc = {room.left + g.Settings.LEFTINDENT, textTop, room.right - g.Settings.RIGHTINDENT, bottom};
-    DrawFittedText(dc, TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
+    DrawFittedText(dc, TextModeOf(g), TitleText(cell), rc, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // Each cell is read from its source once; the one above stays in the other buffer for the merge.

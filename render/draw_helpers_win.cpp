@@ -2,10 +2,13 @@
 // and the placing of child windows.
 #include "render/painting_win.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "cells/store.h"
+#include "cells/utf8.h"
 
 bool HasIconSpace(const CGrid& g, int32_t c) {
     return c >= 1 && c < static_cast<int32_t>(g.Table.ColumnFlags.size()) &&
@@ -30,14 +33,57 @@ UINT JustifyFlags(int code) {
     return code >= 0 && code < 12 ? flags[code] : 0x8A26;
 }
 
+namespace {
+
+// A line of UTF-8 as at most across UTF-16 units: no code point takes more than 4 bytes, and a
+// surrogate pair that does not fit whole stays out.
+void AppendWideLine(std::wstring& out, const char* line, size_t length, size_t across) {
+    const size_t bytes = Utf8PrefixLength(line, length, across > SIZE_MAX / 4 ? length : across * 4);
+    const WideText wide(TextMode::Utf8, line, bytes);
+    size_t units = std::min(static_cast<size_t>(wide.size()), across);
+    if (units < static_cast<size_t>(wide.size()) && units > 0 && IS_HIGH_SURROGATE(wide.c_str()[units - 1]))
+        --units;
+    out.append(wide.c_str(), units);
+}
+
+// The cut of DrawFittedText in UTF-8 mode, counted in UTF-16 units.
+void DrawFittedUtf8(HDC dc, const char* text, size_t length, RECT rc, UINT flags, size_t across,
+                    size_t down) {
+    std::wstring shown;
+    if (flags & DT_SINGLELINE) {
+        AppendWideLine(shown, text, length, across);
+    } else {
+        for (size_t lines = 0; *text && lines < down; ++lines) {
+            const char* end = std::strchr(text, '\n');
+            const size_t n = end ? static_cast<size_t>(end - text) : std::strlen(text);
+            AppendWideLine(shown, text, n, across);
+            if (!end) break;
+            shown += L'\n';
+            text = end + 1;
+        }
+    }
+    DrawWideText(dc, shown.c_str(), static_cast<int>(shown.size()), &rc, flags);
+}
+
+}  // namespace
+
 // No line shows more characters than the rectangle has pixels across, nor more lines than it has
 // pixels down, so the text is cut there (with room to spare) before it is drawn: fitting a line
 // with an end ellipsis costs the square of its length, and a long text would otherwise cost
 // seconds in every paint however little of it shows.
-void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
+void DrawFittedText(HDC dc, TextMode mode, const char* text, RECT rc, UINT flags) {
     const size_t across = static_cast<size_t>(rc.right > rc.left ? rc.right - rc.left : 0) + 16;
     const size_t down = static_cast<size_t>(rc.bottom > rc.top ? rc.bottom - rc.top : 0) + 16;
-    if (std::strlen(text) <= across) {
+    const size_t length = std::strlen(text);
+    if (mode == TextMode::Utf8) {
+        // A text of no more bytes than that has no more UTF-16 units.
+        if (length <= across)
+            DrawTextIn(mode, dc, text, static_cast<int>(length), &rc, flags);
+        else
+            DrawFittedUtf8(dc, text, length, rc, flags, across, down);
+        return;
+    }
+    if (length <= across) {
         DrawTextA(dc, text, -1, &rc, flags);
         return;
     }
@@ -60,8 +106,8 @@ void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags) {
     DrawTextA(dc, shown.c_str(), -1, &rc, flags);
 }
 
-int32_t TextHeight(HDC dc, const char* text, RECT rc, UINT flags) {
-    DrawTextA(dc, text, -1, &rc, flags | DT_CALCRECT);
+int32_t TextHeight(HDC dc, TextMode mode, const char* text, RECT rc, UINT flags) {
+    DrawTextIn(mode, dc, text, -1, &rc, flags | DT_CALCRECT);
     return rc.bottom - rc.top;
 }
 

@@ -3,6 +3,7 @@
 #include "cells/store.h"
 #include "render/painting_win.h"
 #include "render/render_win.h"
+#include "window/text_win.h"
 
 void AbandonEdit(CGrid& g) {
     const int editors[] = {SlotInPlaceEdit, SlotDropDown, SlotDatePicker};
@@ -45,8 +46,7 @@ void PlaceDropDown(CGrid& g) {
     PlaceOverCursor(g, list, true, g.Settings.DROPDOWNHEIGHT);
     SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
     g.Edit.DropDownPlaced = 1;
-    const char* text = CellText(g, g.Edit.EditedCell);
-    SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : ""));
+    SendTextIn(TextModeOf(g), list, CB_SELECTSTRING, static_cast<WPARAM>(-1), CellText(g, g.Edit.EditedCell));
 }
 
 }  // namespace

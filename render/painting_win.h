@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cells/structure.h"
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 // The widest indent a cell text keeps from its cell's edges, like the tallest row: wider ones
@@ -24,10 +25,11 @@ inline bool HasText(const GridCell& c) { return c.CELLTEXT && c.CELLTEXT[0]; }
 
 // Text-drawing flags of a justify code.
 UINT JustifyFlags(int code);
-// DrawTextA of a text cut to what the rectangle can show (see draw_helpers_win.cpp).
-void DrawFittedText(HDC dc, const char* text, RECT rc, UINT flags);
+// A text drawn as DrawTextA or, in UTF-8 mode, DrawTextW draw it, cut to what the rectangle can show
+// (see draw_helpers_win.cpp).
+void DrawFittedText(HDC dc, TextMode mode, const char* text, RECT rc, UINT flags);
 // The height of a text drawn in rc with flags, measured (DT_CALCRECT) and not drawn.
-int32_t TextHeight(HDC dc, const char* text, RECT rc, UINT flags);
+int32_t TextHeight(HDC dc, TextMode mode, const char* text, RECT rc, UINT flags);
 // A grid font by index; the system font stands in for an empty slot.
 HGDIOBJ GridFont(const CGrid& g, int index);
 // A DC's font through a run of drawing. Selecting a font costs a lookup even when it is the one
@@ -68,8 +70,8 @@ void RedrawChangedScrollBars(CGrid& g);
 
 // The widest line of a text, and the width of the first length bytes of a text as one line (column
 // auto-sizing and printing measure with them).
-int WidestLine(HDC dc, const char* text);
-int LineWidth(HDC dc, const char* text, size_t length);
+int WidestLine(HDC dc, TextMode mode, const char* text);
+int LineWidth(HDC dc, TextMode mode, const char* text, size_t length);
 
 // Fill-column stretch: widens FILLCOLUMN by the width the columns leave free.
 void StretchFillColumn(CGrid& g);

@@ -24,17 +24,21 @@ struct PrintJob {
     std::vector<Band> bands;
     PagePlaces places;
     HPEN gridPen = nullptr;
+    TextMode mode = TextMode::Ansi;
+    PaperFonts* fonts = nullptr;  // the font of each text, selected before it is measured or printed
 };
 
 const char* TextOf(const GridCell& cell) { return HasText(cell) ? cell.CELLTEXT : ""; }
 
 // Height of a cell's text drawn with its flags in a rectangle of the given width.
-int32_t CellTextHeight(HDC dc, const GridCell& cell, int32_t width) {
-    return TextHeight(dc, TextOf(cell), {0, 0, width, 0}, JustifyFlags(cell.CELLJUSTIFY));
+int32_t CellTextHeight(HDC dc, const PrintJob& job, const GridCell& cell, int32_t width) {
+    job.fonts->SelectFor(TextOf(cell));
+    return TextHeight(dc, job.mode, TextOf(cell), {0, 0, width, 0}, JustifyFlags(cell.CELLJUSTIFY));
 }
 
 // The widest of a column's title lines and cell texts in the print font, plus the indents.
-int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32_t c) {
+int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PrintJob& job, int32_t c) {
+    const PageMetrics& m = job.m;
     int64_t widest = 0;
     // A virtual grid's column is measured over its title and the rows on screen, as auto-size does.
     const bool hosts = IsVirtual(g);
@@ -47,7 +51,9 @@ int32_t MeasurePrintedColumn(const CGrid& g, HDC dc, const PageMetrics& m, int32
         if (!hosts && !IsCellInStore(g, index)) continue;
         const GridCell& cell = SourceCellAt(g, index, scratch, SourceText | SourceAttributes);
         const char* text = TextOf(cell);
-        int64_t w = r == 0 ? WidestLine(dc, text) : LineWidth(dc, text, std::strlen(text));
+        job.fonts->SelectFor(text);
+        int64_t w =
+            r == 0 ? WidestLine(dc, job.mode, text) : LineWidth(dc, job.mode, text, std::strlen(text));
         if (cell.CELLICON) w += m.rowHeight;
         widest = std::max(widest, w);
     }
@@ -63,8 +69,8 @@ std::vector<PaperColumn> MeasureColumns(const CGrid& g, HDC dc, PrintJob& job) {
     for (int32_t p = 1; p <= g.Table.VISIBLECOLUMNS; ++p) {
         const int32_t c = ColumnAtPosition(g, p);
         if (c < 1 || static_cast<size_t>(c) >= slots || WidthOfColumn(g, c) < 1) continue;
-        const int32_t w = MeasurePrintedColumn(g, dc, job.m, c);
-        const int32_t h = CellTextHeight(dc, CellOrDefault(g, c, scratch), w);
+        const int32_t w = MeasurePrintedColumn(g, dc, job, c);
+        const int32_t h = CellTextHeight(dc, job, CellOrDefault(g, c, scratch), w);
         job.titleHeights[static_cast<size_t>(c)] = h;
         job.tallestTitle = std::max(job.tallestTitle, h);
         paper.push_back({c, w});
@@ -77,7 +83,8 @@ void PrintGridTitle(const CGrid& g, HDC dc, const PrintJob& job) {
     const GridCell& title = CellOrDefault(g, 0, scratch);
     SetTextColor(dc, RGB(0, 0, 0));
     RECT rc = {job.m.left, job.places.titleTop, job.m.pageWidth, job.places.titleTop + job.titleBand};
-    DrawTextA(dc, TextOf(title), -1, &rc, JustifyFlags(title.CELLJUSTIFY));
+    job.fonts->SelectFor(TextOf(title));
+    DrawTextIn(job.mode, dc, TextOf(title), -1, &rc, JustifyFlags(title.CELLJUSTIFY));
 }
 
 void PrintColumnTitles(const CGrid& g, HDC dc, const PrintJob& job, const Band& band) {
@@ -92,7 +99,8 @@ void PrintColumnTitles(const CGrid& g, HDC dc, const PrintJob& job, const Band& 
         SetTextColor(dc, PaletteColor(g, title.CELLFCOLOR));
         RECT rc = {x + job.m.leftIndent, bottom - job.titleHeights[static_cast<size_t>(placed.column)],
                    x + placed.width - job.m.rightIndent, bottom};
-        DrawCellText(dc, title, rc);
+        job.fonts->SelectFor(TextOf(title));
+        DrawCellText(dc, job.mode, title, rc);
     }
 }
 
@@ -112,7 +120,8 @@ void PrintCell(const CGrid& g, HDC dc, const PrintJob& job, const GridCell& cell
     place.text = {x + job.m.leftIndent, top, x + width - job.m.rightIndent, bottom};
     place.face = {x, top, x + width, bottom};
     place.checkBox = place.text;
-    DrawCellContent(ClassicPainter(), dc, cell, place, CellFace{}, false);
+    job.fonts->SelectFor(TextOf(cell));
+    DrawCellContent(ClassicPainter(), dc, job.mode, cell, place, CellFace{}, false);
 }
 
 void PrintRow(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, int64_t row, int32_t top) {
@@ -138,6 +147,7 @@ void PrintRows(const CGrid& g, HDC dc, const PrintJob& job, const Band& band, in
 
 void PrintPageLabel(HDC dc, const PrintJob& job, int32_t page, int32_t band) {
     const std::string label = PageLabel(page, band, job.pagesDown, static_cast<int32_t>(job.bands.size()));
+    job.fonts->SelectFor(label.c_str());
     SetTextColor(dc, RGB(0, 0, 0));
     RECT rc = {job.m.left, job.places.labelTop, job.m.pageWidth, job.places.labelTop + job.m.rowHeight};
     DrawTextA(dc, label.c_str(), -1, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
@@ -185,15 +195,22 @@ bool PrintPages(CGrid& g, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     HFONT font = CreatePrintFont(job.m);
     if (font) SelectObject(dc, font);
-    GridCell scratch;
-    job.titleBand = CellTextHeight(dc, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
-    job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
-    job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
-    job.repeatedRows = RepeatedRows(g.Settings.FIXEDROWS, DataRowCount(g), job.rowsPerPage);
-    job.pagesDown = PagesDown(DataRowCount(g), job.rowsPerPage, job.repeatedRows);
-    job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
-    job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
-    const bool printed = PrintAllPages(g, dc, job);
+    job.mode = TextModeOf(g);
+    bool printed = false;
+    {
+        // The fonts go before the context is restored: the print font is still selected then.
+        PaperFonts fonts(dc, job.mode);
+        job.fonts = &fonts;
+        GridCell scratch;
+        job.titleBand = CellTextHeight(dc, job, CellOrDefault(g, 0, scratch), job.m.pageWidth) + 20;
+        job.bands = PlanBands(MeasureColumns(g, dc, job), job.m.pageWidth);
+        job.rowsPerPage = RowsPerPage(job.m, job.titleBand, job.tallestTitle);
+        job.repeatedRows = RepeatedRows(g.Settings.FIXEDROWS, DataRowCount(g), job.rowsPerPage);
+        job.pagesDown = PagesDown(DataRowCount(g), job.rowsPerPage, job.repeatedRows);
+        job.places = PlaceOnPage(job.m, job.titleBand, job.tallestTitle, job.rowsPerPage);
+        job.gridPen = CreatePen(PS_SOLID, 1, PaletteColor(g, g.Settings.GRIDLINECOLOR));
+        printed = PrintAllPages(g, dc, job);
+    }
     RestoreDC(dc, savedState);
     if (job.gridPen) DeleteObject(job.gridPen);
     if (font) DeleteObject(font);

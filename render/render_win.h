@@ -25,9 +25,12 @@ int SyncHorizontalScrollBar(CGrid& g);
 
 // Gives the column the width its title lines and cell texts need, and repaints.
 void AutoSizeColumn(CGrid& g, int32_t column);
-// After an edit of cell in column, which may only grow: narrower than its title or the cell's new
-// text it widens to fit them, else it stays; and repaints.
+// After an edit of cell in column, which may only grow: narrower than its title and cell texts it
+// widens to fit them, else it stays; and repaints.
 void WidenColumnToFit(CGrid& g, int32_t column, int64_t cell);
+// For a change to a cell or to what measures it, made without a message the window procedure
+// counts: no column's width is known to fit its cells any more.
+inline void ForgetColumnFits(CGrid& g) { ++g.View.FitInputChanges; }
 // Measures the grid title as the next paint would; true when its height changed.
 bool MeasureGridTitle(CGrid& g);
 
@@ -38,6 +41,8 @@ int32_t ShownVisualStyle(const CGrid& g);
 void UseVisualStyle(CGrid& g, int32_t style);
 // The visual style's painter and what it styled go with the window.
 void ReleaseVisualStyle(CGrid& g);
+// Runs a change of the children's own procedures beneath the style's subclass of them.
+void UnderChildrenStyle(CGrid& g, void (*change)(CGrid&));
 
 // The editor windows stand over the cursor cell while they are open (every paint places them).
 // The in-place box is open for an edit started on the grid or by typing in the edit panel's box.

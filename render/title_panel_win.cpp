@@ -12,9 +12,11 @@ void FitTitleHeight(CGrid& g, HDC dc, const GridCell& title, int32_t width) {
         g.Settings.GRIDTITLEHEIGHT = title.CELLICON ? Scaled(g, TitleIconOnlyHeight) : 0;
         return;
     }
-    const int32_t blockBottom = TextHeight(dc, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT},
-                                           JustifyFlags(title.CELLJUSTIFY));
-    const int32_t lineHeight = TextHeight(dc, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
+    const TextMode mode = TextModeOf(g);
+    const int32_t blockBottom = TextHeight(
+        dc, mode, title.CELLTEXT, {0, 0, width, g.Settings.GRIDTITLEHEIGHT}, JustifyFlags(title.CELLJUSTIFY));
+    const int32_t lineHeight =
+        TextHeight(dc, mode, title.CELLTEXT, {0, 0, width, 0}, DT_SINGLELINE | DT_NOPREFIX);
     const int32_t margin = Scaled(g, TitleTextMargin);
     if (g.Settings.GRIDTITLEHEIGHT < lineHeight + margin) g.Settings.GRIDTITLEHEIGHT = lineHeight + margin;
     if (g.Settings.GRIDTITLEHEIGHT < blockBottom) g.Settings.GRIDTITLEHEIGHT = blockBottom + margin;
@@ -55,7 +57,7 @@ void PaintGridTitle(CGrid& g, HDC dc) {
     }
     if (HasText(title)) {
         RECT rc = {textStart + g.Settings.LEFTINDENT, 0, width - g.Settings.RIGHTINDENT, height - 2};
-        DrawFittedText(dc, title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
+        DrawFittedText(dc, TextModeOf(g), title.CELLTEXT, rc, JustifyFlags(title.CELLJUSTIFY));
     }
     SelectObject(dc, previous);
 }

@@ -38,6 +38,15 @@ int64_t OnSetHoverTint(CGrid& g, bool on, Unused) {
     return previous;
 }
 
+// A visual style subclasses the children on top of the procedures the grid gave them: a change of
+// those goes in under the style's, or the style's subclass would call itself through ours.
+void UnderChildrenStyle(CGrid& g, void (*change)(CGrid&)) {
+    const bool styled = WindowsOf(g).Painter != nullptr;
+    if (styled) UnstyleChildren(g);
+    change(g);
+    if (styled) StyleChildren(g);
+}
+
 void ReleaseVisualStyle(CGrid& g) {
     UnstyleChildren(g);
     delete WindowsOf(g).Painter;

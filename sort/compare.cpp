@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cells/store.h"
+#include "sort/text_keys.h"
 
 static int FoldCase(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
@@ -20,7 +21,10 @@ int CompareTextsNoCase(const char* a, const char* b) {
 SortKey SortKeyOfCell(const CGrid& g, int64_t index) {
     if (!IsCellInStore(g, index)) return {ClassEmpty, "", 0.0};
     const GridCell& c = g.Table.Cells[index];
-    return {SortClassOf(c.CELLTYPE), c.CELLTEXT ? c.CELLTEXT : "", c.CELLDNUM};
+    const char* text = c.CELLTEXT ? c.CELLTEXT : "";
+    // In UTF-8 mode the sort compares the texts' collation keys.
+    if (g.Sort.TextKeys && c.CELLTEXT) text = g.Sort.TextKeys->KeyOf(c.CELLTEXT);
+    return {SortClassOf(c.CELLTYPE), text, c.CELLDNUM};
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // The grid's message boxes, all shown from here; SILENT (BRM_SETSILENT) keeps them from showing.
+#include "window/text_win.h"
 #include "window/window_win.h"
 
 namespace {
@@ -22,7 +23,8 @@ int ShowGridBox(const CGrid* g, HWND owner, const char* text, const char* captio
     if (g && g->Settings.SILENT) return SafeAnswer(type);
     // The box's own calls reset the thread's error; the host reads the error of what failed.
     const DWORD error = GetLastError();
-    const int answer = MessageBoxA(owner, text, caption, type);
+    // A box that names a file shows the name as the host gave it, in UTF-8 mode too.
+    const int answer = MessageBoxIn(g ? TextModeOf(*g) : TextMode::Ansi, owner, text, caption, type);
     SetLastError(error);
     return answer;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "brintal.h"
 #include "cells/cell_source.h"
@@ -70,6 +71,11 @@ struct GridWindows {
     HICON ToolbarIcons[12] = {};
     bool ToolbarIconsOwned = false;
     HBITMAP BACKGROUNDBITMAP = nullptr;  // the host's; never deleted
+    // The window text as the system last gave it (at creation, WM_SETTEXT): a switch of the text
+    // mode reads a title that came from it again (BRM_SETUTF8).
+    std::wstring WindowTitle;
+    // The first half of a surrogate pair typed on the grid, until the second arrives.
+    wchar_t TypedHighSurrogate = 0;
     StyledPainter* Painter = nullptr;  // the visual style's, with its theme handles; null for classic
     // What the accessible table keeps for the grid (access/): made when a client first asks or an
     // event is first announced, released with the window.

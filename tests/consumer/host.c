@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include "brintal.h"
 
@@ -92,6 +93,19 @@ int main(void) {
           "the export answers that it wrote the file");
     Check(strcmp(ReadSmallFile(csvPath), "Item;Qty\r\nAnchor bolts;1200.00\r\n;0.50\r\n") == 0,
           "the exported file");
+
+    /* UTF-8 mode, the guide's pattern for C: UTF-16 to UTF-8 before a text goes in, and back after. */
+    Check(Brintal_SetUtf8(grid, TRUE) == FALSE && Brintal_GetUtf8(grid) == TRUE, "UTF-8 mode switched on");
+    WideCharToMultiByte(CP_UTF8, 0, L"\u6771\u4eac", -1, text, sizeof text, NULL, NULL);
+    Brintal_SetCellText(grid, first, text);
+    Check(Brintal_GetCellTextLength(grid, first) == 6, "six bytes of UTF-8");
+    Brintal_GetCellText(grid, first, text);
+    {
+        wchar_t wide[8] = {0};
+        MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 8);
+        Check(wcscmp(wide, L"\u6771\u4eac") == 0, "the text read back whole");
+    }
+    Check(Brintal_SetUtf8(grid, FALSE) == TRUE, "back to ANSI mode");
 
     DestroyWindow(parent);
     if (failures == 0) printf("c host: ok (Brintal %s)\n", BRINTAL_VERSION_STRING);

@@ -92,6 +92,21 @@ int main() {
     Check(!grid.LoadState("consumer_cpp.missing") && GetLastError() != ERROR_SUCCESS,
           "a missing file is not loaded");
 
+    // UTF-8 mode: texts of any script in and out as UTF-16 and UTF-8, the title through the wide
+    // window functions, and the file's bytes UTF-8 after a byte-order mark.
+    const std::wstring tokyo = L"\u6771\u4eac", greece = L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1";
+    Check(!grid.SetUtf8(true) && grid.Utf8(), "UTF-8 mode switched on");
+    grid.SetCellText(first, tokyo);
+    Check(grid.CellText(first) == "\xE6\x9D\xB1\xE4\xBA\xAC" && grid.CellTextW(first) == tokyo,
+          "a wide text kept whole");
+    grid.SetTitle(std::wstring_view(greece));
+    Check(grid.TitleW() == greece && grid.TitleUtf8() == grid.CellText(0), "a wide title");
+    Check(grid.MarkMatches(L"\u6771") == 1, "a wide search");
+    Check(grid.ExportCsv(csv, {'\t', false}) && ReadFile(csv).rfind("\xEF\xBB\xBF\xE6\x9D\xB1", 0) == 0,
+          "a UTF-8 file with its mark");
+    Check(grid.SetUtf8(false) && !grid.Utf8(), "back to ANSI mode");
+    grid.SetCellText(first, std::string("Anchor bolts"));
+
     // A parent's WM_COMMAND and WM_NOTIFY handlers read what a grid says without a cast (the
     // arguments below stand in for the ones the system delivers).
     const auto notification = Brintal::NotificationOf((static_cast<WPARAM>(BRN_CELLCLICK) << 16) | 100,

@@ -24,8 +24,8 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 #undef CATALOGUE_ENTRY
 
 TEST(MessageCatalogue, CountIsTheNumberOfEntries) {
-    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 248u);
-    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 248);
+    EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), 250u);
+    EXPECT_EQ(static_cast<int>(BRINTAL_MESSAGE_COUNT), 250);
 }
 
 TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {
@@ -36,6 +36,10 @@ TEST(MessageCatalogue, ConstantsCarryTheNumbersHostsCompiledIn) {
     EXPECT_EQ(BRM_SORTASCENDING, 1133);
     EXPECT_EQ(BRM_GETSELECTIONACTIVE, 1268);
     EXPECT_EQ(BRM_SETSILENT, 1280);
+    EXPECT_EQ(BRM_SETUTF8, 1281);
+    EXPECT_EQ(BRM_GETUTF8, 1291);
+    EXPECT_EQ(BRM_SETVIRTUALMODE, 1284);
+    EXPECT_EQ(BRM_SETVIRTUALROWCOUNT, 1285);
     EXPECT_EQ(BRM_SETCOLUMNDEFAULTS, 1286);
     EXPECT_EQ(BRM_SETEDITVALIDATION, 1287);
     EXPECT_EQ(BRM_SETCOLUMNDRAG, 1288);

@@ -93,6 +93,40 @@ void TypeKeyInOneBatch(WORD key, unsigned modifiers) {
     PumpUntil(WM_KEYUP, held.empty() ? key : held.front());
 }
 
+void PumpMessagesWide() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void TypeUnicode(const std::wstring& text) {
+    for (wchar_t unit : text) {
+        INPUT events[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            events[i].type = INPUT_KEYBOARD;
+            events[i].ki.wScan = unit;
+            events[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        }
+        SendInput(2, events, sizeof(INPUT));
+        // Until the character itself has been delivered: the next one goes where it left the focus.
+        const DWORD start = GetTickCount();
+        bool seen = false;
+        while (!seen && GetTickCount() - start < 1000) {
+            MSG msg;
+            if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            seen = msg.message == WM_CHAR && msg.wParam == unit;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        PumpMessagesWide();
+    }
+}
+
 namespace {
 
 INPUT MouseEvent(POINT at, DWORD flags) {

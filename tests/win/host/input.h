@@ -21,6 +21,13 @@ DWORD TypeKey(WORD key, unsigned modifiers = NoModifier);
 // sessions send them: the modifiers are up again before the key is handled.
 void TypeKeyInOneBatch(WORD key, unsigned modifiers);
 
+// Types text as an input method or an on-screen keyboard does: one KEYEVENTF_UNICODE press per
+// UTF-16 unit (each half of a surrogate pair too) into whatever has the focus, each delivered
+// before the next is sent by the loop of a UNICODE host (PeekMessageW, DispatchMessageW).
+void TypeUnicode(const std::wstring& text);
+// Delivers every posted message waiting for this thread, as a UNICODE host's loop does.
+void PumpMessagesWide();
+
 // Presses the left button at screen point from, moves to to and releases it there, through the
 // system's input queue, and delivers every message. The window under from is brought forward.
 void DragWithMouse(HWND host, POINT from, POINT to);

@@ -295,4 +295,25 @@ TEST_F(Printing, APrinterContextFromTheHostPrintsWithoutTheDialog) {
     ExpectPages(Printed(), {{1, 2}}, RowsPerPageAt10Points);
 }
 
+// In UTF-8 mode the printed page holds the texts of every script: the title, a column title and cells.
+TEST_F(Printing, InUtf8ModeThePageHoldsTheTextsOfEveryScript) {
+    const std::string tokyo = "\xE6\x9D\xB1\xE4\xBA\xAC",
+                      greece = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1",
+                      street =
+                          "Stra\xC3\x9F"
+                          "e";
+    Send(BRM_SETUTF8, 1);
+    MakeTable({"Item", greece}, 2);
+    SendText(BRM_SETCELLTEXT, 0, ("Stock " + token + " " + tokyo).c_str());
+    SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(Send(BRM_GETCELLINDEX, 1, 1)), tokyo.c_str());
+    SendText(BRM_SETCELLTEXT, static_cast<WPARAM>(Send(BRM_GETCELLINDEX, 2, 2)), street.c_str());
+    Print();
+    EXPECT_EQ(answer, 1) << "printed";
+    const PrintedDocument doc = Printed();
+    ASSERT_FALSE(doc.file.empty()) << "no document with " << token << " came from the printer";
+    ASSERT_EQ(doc.pages, 1);
+    for (const std::string& text : {tokyo, greece, street, CellWord(1, 2), CellWord(2, 1)})
+        EXPECT_TRUE(doc.PageShows(1, text)) << text << " in " << doc.pageTexts[0];
+}
+
 }  // namespace

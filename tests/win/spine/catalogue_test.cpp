@@ -18,13 +18,13 @@ const Entry Catalogue[] = {BRINTAL_MESSAGES(CATALOGUE_ENTRY)};
 const int Gaps[] = {1128, 1129, 1130, 1136, 1180, 1188, 1194};
 // The messages added to the first ones, numbered from 1280 up; the numbers between them are kept for
 // others, and so is every number up to LastKeptNumber.
-const int AddedMessages[] = {1280, 1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290};
+const int AddedMessages[] = {1280, 1281, 1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291};
 constexpr int FirstAddedNumber = 1280, LastKeptNumber = 1299;
 
 TEST(Catalogue, HoldsTheNumberedRangesWithoutTheirGapsPlusTwoOutliers) {
     std::set<int> numbers;
     for (const Entry& e : Catalogue) EXPECT_TRUE(numbers.insert(e.number).second) << e.name;
-    EXPECT_EQ(numbers.size(), 248u);
+    EXPECT_EQ(numbers.size(), 250u);
     EXPECT_EQ(sizeof(Catalogue) / sizeof(Catalogue[0]), static_cast<size_t>(BRINTAL_MESSAGE_COUNT));
     std::set<int> expected;
     for (int n = WM_USER + 1; n <= WM_USER + 244; ++n) expected.insert(n);
@@ -51,6 +51,7 @@ TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
         {BRM_GETMODIFIED, 1200},
         {BRM_GETSELECTIONACTIVE, 1268},
         {BRM_SETSILENT, 1280},
+        {BRM_SETUTF8, 1281},
         {BRM_SETVISUALSTYLE, 1283},
         {BRM_SETVIRTUALMODE, 1284},
         {BRM_SETVIRTUALROWCOUNT, 1285},
@@ -59,6 +60,7 @@ TEST(Catalogue, HeaderConstantsMatchTheirNumbers) {
         {BRM_SETCOLUMNDRAG, 1288},
         {BRM_SETFIXEDROWS, 1289},
         {BRM_SETHOVERTINT, 1290},
+        {BRM_GETUTF8, 1291},
         {BRM_BEEP, 2024},
         {BRN_GETDISPINFO, 1000},
         {BRN_SETDISPINFO, 1001},
@@ -104,6 +106,10 @@ TEST_F(Routing, CatalogueMessagesReachTheirHandlers) {
     EXPECT_EQ(Send(BRM_GETCELLRECORDSIZE), 48);
     EXPECT_EQ(Send(BRM_SETSILENT, 1), 0);
     EXPECT_EQ(Send(BRM_SETSILENT, 0), 1);
+    EXPECT_EQ(Send(BRM_GETUTF8), 0);
+    EXPECT_EQ(Send(BRM_SETUTF8, 1), 0);
+    EXPECT_EQ(Send(BRM_GETUTF8), 1);
+    EXPECT_EQ(Send(BRM_SETUTF8, 0), 1);
 }
 
 // A class window whose creation the grid refuses still answers through the default procedure.

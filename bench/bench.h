@@ -59,6 +59,9 @@ Timing Summary(std::vector<double> t);
 // A grid window in the benchmark host, sized like a real one.
 HWND CreateBenchGrid(BenchContext& ctx, int width = 1280, int height = 800);
 size_t PrivateBytes();
+// A file of that name in the temporary folder, and a file's size (0 when it cannot be read).
+std::string TemporaryPath(const char* name);
+size_t FileSize(const std::string& path);
 
 // A grid of rows x ExchangeColumns: words, numbers with decimals, texts with commas and quotes, dates.
 constexpr int ExchangeColumns = 10;

@@ -130,6 +130,18 @@ Timing Repeat(int times, const std::function<void()>& setup, const std::function
     return {t[t.size() / 2], t.back() - t.front()};
 }
 
+std::string TemporaryPath(const char* name) {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    return std::string(folder) + name;
+}
+
+size_t FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<size_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 HWND CreateBenchGrid(BenchContext& ctx, int width, int height) {
     return CreateWindowExA(0, BRINTAL_CLASSNAME, "Benchmark", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
                            ctx.host, reinterpret_cast<HMENU>(1), GetModuleHandleA(nullptr), nullptr);

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int Columns = ExchangeColumns;
 
-std::string TemporaryPath(const char* name) {
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    return std::string(folder) + name;
-}
-
-size_t FileSize(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<size_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 // The limit: the same number of bytes written and read with the C library's buffered streams.
 double PlainWrite(const std::string& path, size_t bytes) {
     const std::vector<char> block(64 * 1024, 'x');

@@ -34,18 +34,6 @@ double Key(int row) {
     return std::atof(text);
 }
 
-std::string TemporaryPath(const char* name) {
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    return std::string(folder) + name;
-}
-
-size_t FileSize(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-    return (static_cast<size_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 double PlainWrite(const std::string& path, size_t bytes) {
     const std::vector<char> block(64 * 1024, 'x');
     return SecondsOf([&] {
